@@ -1,0 +1,77 @@
+// Plain data types for the program's resources: dialog templates (controls in dialog units),
+// menus and popup menus. The framework builds real windows from them; nothing here knows Qt.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace orvane::res {
+
+enum class ControlKind {
+  kPushButton,         // ordinary push button; a "\n" in the caption breaks the line
+  kDefaultPushButton,  // push button that Enter presses (the About box's OK)
+  kOwnerDrawButton,    // the dialog paints the face through its draw-item handler
+  kRadioButton,        // plain radio button; the program sets its check
+  kPushLikeRadio,      // radio button that looks like a push button (the speed buttons)
+  kCheckBox,
+  kStaticText,
+  kEdit,
+  kHorizontalScrollBar,
+  kVerticalScrollBar,
+  kIcon,  // the application icon
+  kGroupBox,
+};
+
+// Style bits of a control; any combination.
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kAlignLeft = 1u << 0,    // static text, edit
+  kAlignCenter = 1u << 1,  // static text, push button caption
+  kAlignRight = 1u << 2,   // static text, edit
+  kMultiline = 1u << 3,    // push button caption on several lines
+  kAutoHScroll = 1u << 4,  // edit scrolls its text horizontally
+  kHidden = 1u << 5,       // created hidden
+  kGroupStart = 1u << 6,   // first control of a radio group
+  kBorder = 1u << 7,       // thin frame around a static text
+  kReadOnly = 1u << 8,     // edit that the user cannot type into
+  kDisabled = 1u << 9,
+};
+
+struct ControlTemplate {
+  int id;  // -1 for controls the program never addresses (static captions)
+  ControlKind kind;
+  std::string_view caption;
+  int x, y, width, height;  // dialog units
+  unsigned style = kStyleNone;
+};
+
+struct DialogTemplate {
+  int id;
+  std::string_view caption;
+  int x, y;           // position in dialog units, relative to the owner's client area
+  int width, height;  // client size in dialog units
+  std::string_view font_face;
+  int font_points;
+  bool modal;  // the About box; all other dialogs are modeless
+  std::span<const ControlTemplate> controls;
+};
+
+struct MenuItemTemplate {
+  enum class Kind { kCommand, kSeparator, kSubmenuBegin, kSubmenuEnd };
+  Kind kind;
+  int id;  // command id, 0 for separators and submenus
+  std::string_view text;
+};
+
+// A menu is a flat list; submenus are bracketed by kSubmenuBegin (with the submenu's title) and
+// kSubmenuEnd.
+struct MenuTemplate {
+  int id;
+  std::span<const MenuItemTemplate> items;
+};
+
+// Looks a dialog or menu up by its resource id; nullptr when there is none.
+const DialogTemplate* FindDialogTemplate(int id);
+const MenuTemplate* FindMenuTemplate(int id);
+
+}  // namespace orvane::res
