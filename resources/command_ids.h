@@ -1,0 +1,62 @@
+// Command ids of the main menu (menu 128), the shape popup menu (menu 139) and the standard
+// commands the accelerators reach, plus the resource ids of the dialogs, menus and icon.
+#pragma once
+
+namespace orvane::res {
+
+// Resource ids.
+inline constexpr int kDialogAbout = 100;
+inline constexpr int kDialogBinomial = 133;
+inline constexpr int kDialogPopulation = 134;
+inline constexpr int kDialogDistribution = 137;
+inline constexpr int kDialogSamples = 138;
+inline constexpr int kDialogIntervals = 149;
+inline constexpr int kDialogSettings = 150;
+inline constexpr int kMenuMain = 128;
+inline constexpr int kMenuShapePopup = 139;
+inline constexpr int kIconApp = 128;
+
+// File menu and the standard commands (always greyed or without a handler of ours).
+inline constexpr int kCmdFileNew = 57600;
+inline constexpr int kCmdFileOpen = 57601;
+inline constexpr int kCmdFilePrintSetup = 57606;
+inline constexpr int kCmdFilePrint = 57607;
+inline constexpr int kCmdFilePrintPreview = 57609;
+inline constexpr int kCmdAppExit = 57665;
+inline constexpr int kCmdHelpAbout = 57664;
+
+// Window menu.
+inline constexpr int kCmdWindowPopulation = 32771;
+inline constexpr int kCmdWindowDistribution = 32772;
+inline constexpr int kCmdWindowIntervals = 32773;
+inline constexpr int kCmdWindowSettings = 32774;
+inline constexpr int kCmdWindowClose = 32775;
+inline constexpr int kCmdWindowSamples = 32788;
+
+// Measurement menu.
+inline constexpr int kCmdMeasureBinomial = 32776;
+inline constexpr int kCmdMeasureDiscrete = 32777;
+inline constexpr int kCmdMeasureContinuous = 32778;
+
+// Options menu.
+inline constexpr int kCmdOptionsObservedValues = 32789;
+inline constexpr int kCmdOptionsZValues = 32790;
+inline constexpr int kCmdOptionsTValues = 32791;
+inline constexpr int kCmdOptionsProportionAbove = 32792;
+inline constexpr int kCmdOptionsProportionBelow = 32793;
+inline constexpr int kCmdOptionsOneSlider = 32794;
+inline constexpr int kCmdOptionsTwoSlidersSeparate = 32795;
+inline constexpr int kCmdOptionsTwoSlidersTandem = 32796;
+inline constexpr int kCmdOptionsPossibleMu = 32797;
+
+// The Population window's shape popup menu.
+inline constexpr int kCmdShapeClear = 32780;
+inline constexpr int kCmdShapeBimodal = 32781;
+inline constexpr int kCmdShapeNormal = 32782;
+inline constexpr int kCmdShapeSkewMinus = 32783;
+inline constexpr int kCmdShapeSkewPlus = 32784;
+inline constexpr int kCmdShapeTrimodal = 32785;
+inline constexpr int kCmdShapeUShaped = 32786;
+inline constexpr int kCmdShapeUniform = 32787;
+
+}  // namespace orvane::res

@@ -1,0 +1,199 @@
+// Every dialog of the program as data: caption, size and font of the dialog, and each control with
+// its id, kind, caption, style and rectangle in dialog units.
+#include <array>
+
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_types.h"
+
+namespace orvane::res {
+namespace {
+
+using K = ControlKind;
+constexpr int kNoId = -1;
+
+// The About box's second line is ours to choose.
+constexpr std::array kAboutControls{
+    ControlTemplate{kNoId, K::kIcon, "", 11, 17, 20, 20},
+    ControlTemplate{kNoId, K::kStaticText, "Orvane Version 5.3", 40, 10, 119, 8, kAlignLeft},
+    ControlTemplate{kNoId, K::kStaticText, "Sampling distributions by simulation", 40, 25, 119, 8,
+                    kAlignLeft},
+    ControlTemplate{about::kOk, K::kDefaultPushButton, "OK", 178, 7, 50, 14},
+};
+
+constexpr std::array kPopulationControls{
+    ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
+    ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
+    ControlTemplate{population::kExample3, K::kOwnerDrawButton, "", 77, 190, 27, 25},
+    ControlTemplate{population::kExample4, K::kOwnerDrawButton, "", 113, 190, 27, 25},
+};
+
+// The twenty p buttons stand in five columns of four, .05 apart down each column.
+constexpr ControlTemplate ProportionButton(int id, std::string_view caption) {
+  const int column = (id - binomial::kFirstProportion) / 4;
+  const int row = (id - binomial::kFirstProportion) % 4;
+  return {id, K::kPushButton, caption, 18 + 24 * column, 164 + 9 * row, 15, 8};
+}
+
+constexpr std::array kBinomialControls{
+    ProportionButton(2, ".05"),
+    ProportionButton(3, ".10"),
+    ProportionButton(4, ".15"),
+    ProportionButton(5, ".20"),
+    ProportionButton(6, ".25"),
+    ProportionButton(7, ".30"),
+    ProportionButton(8, ".35"),
+    ProportionButton(9, ".40"),
+    ProportionButton(10, ".45"),
+    ProportionButton(11, ".50"),
+    ProportionButton(12, ".55"),
+    ProportionButton(13, ".60"),
+    ProportionButton(14, ".65"),
+    ProportionButton(15, ".70"),
+    ProportionButton(16, ".75"),
+    ProportionButton(17, ".80"),
+    ProportionButton(18, ".85"),
+    ProportionButton(19, ".90"),
+    ProportionButton(20, ".95"),
+    ProportionButton(21, "1.00"),
+    ControlTemplate{binomial::kClear, K::kPushButton, "CLEAR", 52, 202, 33, 10},
+};
+
+constexpr std::array kSettingsControls{
+    ControlTemplate{settings::kMeanCaption, K::kStaticText, "Set the population mean to", 7, 13, 84,
+                    8, kAlignLeft},
+    ControlTemplate{settings::kMeanEdit, K::kEdit, "", 93, 7, 40, 14, kAlignLeft | kAutoHScroll},
+    ControlTemplate{settings::kSdCaption, K::kStaticText, "Set the standard deviation", 7, 30, 81,
+                    8, kAlignLeft},
+    ControlTemplate{settings::kSdEdit, K::kEdit, "", 93, 26, 40, 14, kAlignLeft | kAutoHScroll},
+    ControlTemplate{settings::kDefault, K::kPushButton, "DEFAULT", 7, 47, 40, 14},
+    ControlTemplate{settings::kCancel, K::kPushButton, "CANCEL", 52, 47, 36, 14},
+    ControlTemplate{settings::kSet, K::kPushButton, "SET", 96, 47, 37, 14},
+};
+
+constexpr unsigned kNumberEdit = kAlignRight | kAutoHScroll;
+
+constexpr std::array kDistributionControls{
+    ControlTemplate{dist::kNormalOutline, K::kOwnerDrawButton, "", 3, 11, 18, 17},
+    ControlTemplate{dist::kPopulationOutline, K::kOwnerDrawButton, "", 33, 11, 18, 17},
+    ControlTemplate{dist::kWidth21, K::kOwnerDrawButton, "", 60, 16, 12, 12},
+    ControlTemplate{dist::kWidth51, K::kOwnerDrawButton, "", 73, 18, 10, 10},
+    ControlTemplate{dist::kWidth101, K::kOwnerDrawButton, "", 84, 20, 8, 8},
+    ControlTemplate{dist::kWidth201, K::kOwnerDrawButton, "", 93, 22, 6, 6},
+    ControlTemplate{dist::kSampleSize, K::kEdit, "", 5, 55, 22, 12, kNumberEdit},
+    ControlTemplate{dist::kNumberOfSamples, K::kEdit, "", 33, 55, 29, 12, kNumberEdit},
+    ControlTemplate{dist::kSeriesMode, K::kPushButton, "ADD\nMORE", 65, 48, 35, 19,
+                    kMultiline | kAlignCenter},
+    ControlTemplate{dist::kSpeedS, K::kPushLikeRadio, "S", 9, 76, 8, 8, kGroupStart},
+    ControlTemplate{dist::kSpeed2, K::kPushLikeRadio, "2", 19, 76, 8, 8},
+    ControlTemplate{dist::kSpeed3, K::kPushLikeRadio, "3", 28, 76, 8, 8},
+    ControlTemplate{dist::kSpeed4, K::kPushLikeRadio, "4", 37, 76, 8, 8},
+    ControlTemplate{dist::kSpeedF, K::kPushLikeRadio, "F", 46, 76, 8, 8},
+    ControlTemplate{kNoId, K::kStaticText, "slow", 4, 68, 16, 8, kAlignLeft},
+    ControlTemplate{kNoId, K::kStaticText, "fast", 47, 68, 14, 8, kAlignLeft},
+    ControlTemplate{dist::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 9, 86, 45, 19,
+                    kMultiline | kAlignCenter},
+    ControlTemplate{dist::kTotalDrawn, K::kStaticText, "", 70, 96, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kMeanOfMeans, K::kStaticText, "", 38, 124, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kSdOfMeans, K::kStaticText, "", 70, 124, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kMeanOfSds, K::kStaticText, "", 38, 140, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kSdOfSds, K::kStaticText, "", 70, 140, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kStandardError, K::kStaticText, "", 53, 158, 22, 9, kAlignLeft},
+    ControlTemplate{dist::kObservedCount, K::kStaticText, "", 38, 190, 19, 9, kAlignLeft},
+    ControlTemplate{dist::kObservedProportion, K::kStaticText, "", 66, 190, 26, 9, kAlignLeft},
+    ControlTemplate{dist::kNormalCount, K::kStaticText, "", 38, 201, 19, 9, kAlignLeft},
+    ControlTemplate{dist::kNormalProportion, K::kStaticText, "", 66, 201, 26, 9, kAlignLeft},
+    ControlTemplate{dist::kTCount, K::kStaticText, "", 38, 212, 19, 9, kAlignLeft},
+    ControlTemplate{dist::kTProportion, K::kStaticText, "", 66, 212, 26, 9, kAlignLeft},
+    ControlTemplate{dist::kScrollBar, K::kHorizontalScrollBar, "", 100, 213, 212, 10, kHidden},
+};
+
+constexpr std::array kSamplesControls{
+    ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
+                    kMultiline},
+    ControlTemplate{samples::kSeriesMode, K::kPushButton, "ADD\nMORE", 18, 181, 34, 19,
+                    kMultiline | kAlignCenter},
+    ControlTemplate{samples::kViewToggle, K::kOwnerDrawButton, "", 2, 181, 14, 19},
+    ControlTemplate{samples::kSampleSize, K::kEdit, "", 55, 188, 22, 12, kNumberEdit},
+    ControlTemplate{samples::kNumberOfSamples, K::kEdit, "", 81, 188, 27, 12, kNumberEdit},
+    ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
+    ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8, kGroupStart},
+    ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8},
+    ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8},
+    ControlTemplate{samples::kSpeed2, K::kPushLikeRadio, "2", 124, 172, 8, 8},
+    ControlTemplate{samples::kSpeedS, K::kPushLikeRadio, "S", 114, 172, 8, 8},
+};
+
+// Button 1092 (which end of a one-sided interval) starts hidden: intervals start two-sided, and
+// the window shows it only while they are one-sided.
+constexpr std::array kIntervalsControls{
+    ControlTemplate{kNoId, K::kStaticText, "Sample\nSize", 6, 0, 26, 15, kAlignCenter},
+    ControlTemplate{kNoId, K::kStaticText, "Number of\nSamples", 47, 0, 37, 15, kAlignCenter},
+    ControlTemplate{intervals::kSampleSize, K::kEdit, "", 3, 16, 32, 12, kNumberEdit},
+    ControlTemplate{intervals::kNumberOfSamples, K::kEdit, "", 49, 16, 35, 12, kNumberEdit},
+    ControlTemplate{intervals::kSeriesMode, K::kPushButton, "NEW SERIES", 18, 31, 53, 12,
+                    kAlignCenter},
+    ControlTemplate{intervals::kConfidenceLevel, K::kEdit, "", 5, 49, 17, 12, kNumberEdit},
+    ControlTemplate{kNoId, K::kStaticText, "% Confidence Level", 25, 51, 65, 8, kAlignLeft},
+    ControlTemplate{intervals::kSided, K::kPushButton, "Two Sided", 5, 66, 44, 10, kAlignCenter},
+    ControlTemplate{intervals::kEnd, K::kPushButton, "High End", 55, 66, 38, 10,
+                    kAlignCenter | kHidden},
+    ControlTemplate{intervals::kSigmaKnown, K::kOwnerDrawButton, "", 5, 78, 44, 10},
+    ControlTemplate{intervals::kCriticalKind, K::kPushButton, "z Value", 5, 90, 44, 13,
+                    kAlignCenter},
+    ControlTemplate{intervals::kCriticalValue, K::kStaticText, "", 55, 91, 34, 12, kAlignRight},
+    ControlTemplate{intervals::kSpeedS, K::kPushLikeRadio, "S", 2, 109, 8, 8, kGroupStart},
+    ControlTemplate{intervals::kSpeed2, K::kPushLikeRadio, "2", 11, 109, 8, 8},
+    ControlTemplate{intervals::kSpeed3, K::kPushLikeRadio, "3", 21, 109, 8, 8},
+    ControlTemplate{intervals::kSpeed4, K::kPushLikeRadio, "4", 30, 109, 8, 8},
+    ControlTemplate{intervals::kSpeedF, K::kPushLikeRadio, "F", 39, 109, 8, 8},
+    ControlTemplate{kNoId, K::kStaticText, "Total Samples\nDrawn", 49, 110, 48, 16, kAlignCenter},
+    ControlTemplate{intervals::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 2, 118, 45, 19,
+                    kMultiline},
+    ControlTemplate{intervals::kTotalDrawn, K::kStaticText, "", 53, 126, 36, 11, kAlignRight},
+    ControlTemplate{kNoId, K::kStaticText, "Population Mean is:", 30, 142, 66, 8, kAlignLeft},
+    ControlTemplate{kNoId, K::kStaticText, "In the\nInterval", 32, 151, 29, 15, kAlignCenter},
+    ControlTemplate{kNoId, K::kStaticText, "Not In the\nInterval", 65, 151, 37, 15, kAlignCenter},
+    ControlTemplate{kNoId, K::kStaticText, "Number", 3, 169, 27, 8, kAlignLeft},
+    ControlTemplate{intervals::kInCount, K::kStaticText, "", 32, 167, 28, 12, kAlignRight},
+    ControlTemplate{intervals::kOutCount, K::kStaticText, "", 68, 167, 29, 12, kAlignRight},
+    ControlTemplate{kNoId, K::kStaticText, "Percent", 2, 185, 26, 8, kAlignLeft},
+    ControlTemplate{intervals::kInPercent, K::kStaticText, "", 32, 183, 29, 12, kAlignRight},
+    ControlTemplate{intervals::kOutPercent, K::kStaticText, "", 68, 183, 29, 12, kAlignRight},
+    ControlTemplate{kNoId, K::kStaticText, "Sort By\nSample\nAverages", 15, 200, 37, 26,
+                    kAlignCenter},
+    ControlTemplate{intervals::kSortOn, K::kRadioButton, "ON", 58, 203, 21, 8, kGroupStart},
+    ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8},
+    ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
+};
+
+constexpr std::string_view kSansSerif = "MS Sans Serif";
+constexpr std::string_view kArial = "Arial";
+
+const std::array kDialogs{
+    DialogTemplate{kDialogAbout, "About Orvane", 0, 0, 235, 55, 0, 0, kSansSerif, 8, kAboutControls,
+                   true},
+    DialogTemplate{kDialogBinomial, "Population - Binomial", 0, 0, 150, 215, 300, 432, kSansSerif,
+                   8, kBinomialControls},
+    DialogTemplate{kDialogPopulation, "Population", 1, 1, 150, 216, 300, 432, kSansSerif, 8,
+                   kPopulationControls},
+    DialogTemplate{kDialogDistribution, "Orvane", 0, 0, 312, 223, 624, 446, kArial, 8,
+                   kDistributionControls},
+    DialogTemplate{kDialogSamples, "Samples", 0, 0, 160, 201, 320, 402, kArial, 8,
+                   kSamplesControls},
+    DialogTemplate{kDialogIntervals, "Confidence Intervals", 0, 0, 291, 270, 509, 540, kArial, 8,
+                   kIntervalsControls},
+    DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
+                   kSettingsControls},
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+  for (const DialogTemplate& dialog : kDialogs) {
+    if (dialog.id == id) return &dialog;
+  }
+  return nullptr;
+}
+
+}  // namespace orvane::res

@@ -1,0 +1,97 @@
+// The main menu bar (menu 128) and the Population window's shape popup (menu 139).
+#include <array>
+
+#include "resources/command_ids.h"
+#include "resources/resource_types.h"
+
+namespace orvane::res {
+namespace {
+
+using Kind = MenuItemTemplate::Kind;
+
+constexpr MenuItemTemplate Begin(std::string_view title) {
+  return {Kind::kSubmenuBegin, 0, title};
+}
+constexpr MenuItemTemplate End() {
+  return {Kind::kSubmenuEnd, 0, ""};
+}
+constexpr MenuItemTemplate Separator() {
+  return {Kind::kSeparator, 0, ""};
+}
+constexpr MenuItemTemplate Item(int id, std::string_view text) {
+  return {Kind::kCommand, id, text};
+}
+
+// The item texts of Proportion Above and Below change with the number of sliders; these are the
+// texts with one slider, as the program starts.
+constexpr std::array kMainMenu{
+    Begin("&File"),
+    Item(kCmdFilePrint, "&Print...\tCtrl+P"),
+    Item(kCmdFilePrintPreview, "Print Pre&view"),
+    Item(kCmdFilePrintSetup, "P&rint Setup..."),
+    Separator(),
+    Item(kCmdAppExit, "E&xit"),
+    End(),
+    Begin("&Window"),
+    Item(kCmdWindowPopulation, "&Population"),
+    Item(kCmdWindowSamples, "&Samples"),
+    Item(kCmdWindowDistribution, "&Orvane"),
+    Item(kCmdWindowIntervals, "&Confidence Intervals"),
+    Separator(),
+    Item(kCmdWindowSettings, "Population &Settings"),
+    Separator(),
+    Item(kCmdWindowClose, "&Close Window"),
+    End(),
+    Begin("&Measurement"),
+    Item(kCmdMeasureBinomial, "&Binomial"),
+    Item(kCmdMeasureDiscrete, "&Discrete"),
+    Item(kCmdMeasureContinuous, "&Continuous"),
+    End(),
+    Begin("Options"),
+    Item(kCmdOptionsObservedValues, "&Observed Values"),
+    Item(kCmdOptionsZValues, "&Z-Values"),
+    Item(kCmdOptionsTValues, "&T-Values"),
+    Separator(),
+    Item(kCmdOptionsProportionAbove, "Proportion &Above"),
+    Item(kCmdOptionsProportionBelow, "Proportion &Below"),
+    Separator(),
+    Item(kCmdOptionsOneSlider, "&One Slider"),
+    Item(kCmdOptionsTwoSlidersSeparate, "Two Sliders &Separate"),
+    Item(kCmdOptionsTwoSlidersTandem, "Two Sliders Tandem"),
+    Separator(),
+    Item(kCmdOptionsPossibleMu, "Possible Mu"),
+    End(),
+    Begin("&Help"),
+    Item(kCmdHelpAbout, "&About Orvane..."),
+    End(),
+};
+
+constexpr std::array kShapePopup{
+    Begin("PopUp"),
+    Item(kCmdShapeBimodal, "Bimodal"),
+    Item(kCmdShapeNormal, "Normal"),
+    Item(kCmdShapeSkewMinus, "Skew -"),
+    Item(kCmdShapeSkewPlus, "Skew +"),
+    Item(kCmdShapeTrimodal, "Trimodal"),
+    Item(kCmdShapeUShaped, "U-Shaped"),
+    Item(kCmdShapeUniform, "Uniform"),
+    Separator(),
+    Item(kCmdShapeClear, "&Clear"),
+    End(),
+};
+
+const std::array kMenus{
+    MenuTemplate{kMenuMain, kMainMenu},
+    MenuTemplate{kMenuShapePopup, kShapePopup},
+};
+
+}  // namespace
+
+const MenuTemplate* FindMenuTemplate(int id) {
+  for (const MenuTemplate& menu : kMenus) {
+    if (menu.id == id) return &menu;
+  }
+  return nullptr;
+}
+
+}  // namespace orvane::res
