@@ -1,0 +1,3 @@
+target_sources(orvane_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/population_geometry.cpp
+)
