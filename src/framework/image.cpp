@@ -1,0 +1,45 @@
+#include "framework/image.h"
+
+#include <QImage>
+
+namespace orvane::fw {
+
+Image::Image() : image_(std::make_unique<QImage>()) {}
+Image::Image(int width, int height) : Image() {
+  Create(width, height);
+}
+Image::~Image() = default;
+Image::Image(Image&&) noexcept = default;
+Image& Image::operator=(Image&&) noexcept = default;
+
+void Image::Create(int width, int height) {
+  *image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+  image_->fill(QColor(255, 255, 255));
+  record_.Clear();
+}
+
+int Image::Width() const {
+  return image_->width();
+}
+int Image::Height() const {
+  return image_->height();
+}
+
+Color Image::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return kBlack;
+  const QRgb p = image_->pixel(x, y);
+  return Color(qRed(p), qGreen(p), qBlue(p));
+}
+
+bool Image::SavePng(const std::string& path) const {
+  return image_->save(QString::fromStdString(path), "PNG");
+}
+
+QImage& Image::Qt() {
+  return *image_;
+}
+const QImage& Image::Qt() const {
+  return *image_;
+}
+
+}  // namespace orvane::fw
