@@ -1,3 +1,4 @@
 target_sources(orvane_windows PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/population_geometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/statistics_panel.cpp
 )

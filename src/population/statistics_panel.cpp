@@ -1,0 +1,185 @@
+#include "population/statistics_panel.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/drawing_resources.h"
+#include "core/program_state.h"
+#include "framework/crt.h"
+#include "population/population_geometry.h"
+#include "population/population_model.h"
+
+namespace orvane {
+namespace {
+
+constexpr fw::Color kPanelBackground{250, 250, 250};
+constexpr fw::Color kRed{255, 0, 0};
+constexpr fw::Color kGreen{0, 255, 100};
+constexpr fw::Color kBlue{0, 0, 255};
+
+// A label's two texts: the name as it reads on the right of the marker ("M = ") and mirrored for
+// the left (" = M").
+struct LabelTexts {
+  std::string_view name;
+  std::string_view mirrored;
+  std::string value;
+};
+
+class PanelPainter {
+ public:
+  PanelPainter(const ProgramState& state, DrawingResources& gfx, int client_right)
+      : state_(state), dc_(gfx.population_image), client_right_(client_right) {}
+
+  int Sx(double units) const { return Scaled(units, state_.pop_scale_x); }
+  int Sy(double units) const { return Scaled(units, state_.pop_scale_y); }
+
+  void VerticalLine(int x, int from_y, int to_y) {
+    dc_.MoveTo(x, from_y);
+    dc_.LineTo(x, to_y);
+  }
+
+  // The bracket of one SD either side of `centre`: a bar at `bar_y` and three ticks rising from
+  // it to `tick_top`.
+  void Bracket(int centre, int half_width, int tick_top, int bar_y) {
+    dc_.MoveTo(centre - half_width, bar_y);
+    dc_.LineTo(centre + half_width, bar_y);
+    for (int x : {centre - half_width, centre, centre + half_width})
+      VerticalLine(x, tick_top, bar_y);
+  }
+
+  LabelSide Choose(int anchor, const LabelTexts& texts) const {
+    return ChooseLabelSide(anchor, Width(texts.name), Width(texts.value), client_right_,
+                           state_.pop_scale_x);
+  }
+
+  // Writes the label on the given side: on the right the name starts at `right_anchor`, on the
+  // left the mirrored name ends at `left_anchor`.
+  void Label(LabelSide side, const LabelTexts& texts, int y, int right_anchor, int left_anchor,
+             int gap) {
+    const int anchor = side == LabelSide::kRight ? right_anchor : left_anchor;
+    const LabelPlacement at = PlaceLabel(side, anchor, Width(texts.name), Width(texts.value), gap);
+    dc_.TextOut(at.name_x, y, side == LabelSide::kRight ? texts.name : texts.mirrored);
+    dc_.TextOut(at.value_x, y, texts.value);
+  }
+
+  // A label that goes right of its marker when it fits and left of it otherwise.
+  void ChosenLabel(const LabelTexts& texts, int y, int anchor, int gap) {
+    Label(Choose(anchor, texts), texts, y, anchor, anchor, gap);
+  }
+
+  // The SD label sits beside the right end of the bracket, or mirrored beside its left end.
+  void SdLabel(const LabelTexts& texts, int y, int centre, int half_width) {
+    const int right_end = centre + half_width;
+    Label(Choose(right_end, texts), texts, y, right_end + Sx(3), centre - half_width - Sx(3),
+          Sx(1));
+  }
+
+  int Width(std::string_view text) const { return dc_.GetTextExtent(text).width; }
+
+  fw::MemoryDC& dc() { return dc_; }
+
+ private:
+  const ProgramState& state_;
+  fw::MemoryDC& dc_;
+  int client_right_;
+};
+
+void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+  fw::MemoryDC& dc = panel.dc();
+  const int axis_y = state.pop_axis_y;
+  const int xp = AxisX(state, AxisRange::kZeroToOne, state.population_mean);
+
+  dc.SelectFont(gfx.font_arial_7_5);
+  dc.SelectPen(gfx.pen_blue_1);
+  dc.SetTextColor(kBlue);
+  panel.VerticalLine(xp, axis_y, panel.Sy(10));
+  // p is a proportion on the internal scale and is never transformed for display.
+  panel.ChosenLabel({"p = ", " = p", fw::Format("%.3f", state.population_mean)},
+                    axis_y + panel.Sy(18), xp, panel.Sx(3));
+
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(fw::kBlack);
+  const double sx = state.pop_scale_x;
+  const double axis_width =
+      state.pop_plot_rect.right - 10 * sx - (state.pop_plot_rect.left + 10 * sx);
+  const int half = static_cast<int>(axis_width * state.population_sd);
+  panel.Bracket(xp, half, axis_y + panel.Sy(38), axis_y + panel.Sy(43));
+
+  dc.SelectFont(gfx.font_symbol_8);
+  panel.SdLabel({"s = ", " = s", fw::Format("%.3f", state.display_scale * state.population_sd)},
+                axis_y + panel.Sy(33), xp, half);
+}
+
+void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+  fw::MemoryDC& dc = panel.dc();
+  const int axis_y = state.pop_axis_y;
+  const int baseline = state.population_baseline_y;
+  const int plot_top = panel.Sy(10);
+  auto x_of = [&](double v) { return AxisX(state, AxisRange::kZeroToTen, v); };
+  auto shown = [&](const char* format, double v) {
+    return fw::Format(format, DisplayValue(state, v));
+  };
+
+  dc.SelectFont(gfx.font_arial_7_5);
+
+  const int x_median = x_of(state.population_median);
+  dc.SelectPen(gfx.pen_red_2);
+  dc.SetTextColor(kRed);
+  // The median line reaches up to ten horizontal design units, the others to ten vertical ones;
+  // the two agree in the window's own proportions.
+  panel.VerticalLine(x_median, baseline, panel.Sx(10));
+  panel.ChosenLabel({"M = ", " = M", shown("%.1f", state.population_median)}, axis_y + panel.Sy(42),
+                    x_median, panel.Sx(3));
+
+  // The quartile labels always stand outside their lines, even past the window's edges.
+  const int quartile_y = axis_y + panel.Sy(56);
+  const int x_q1 = x_of(state.population_q1);
+  dc.SelectPen(gfx.pen_green_2);
+  dc.SetTextColor(kGreen);
+  panel.VerticalLine(x_q1, baseline, plot_top);
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(fw::kBlack);
+  panel.Label(LabelSide::kLeft, {"Q1 = ", " = Q1", shown("%.2f", state.population_q1)}, quartile_y,
+              x_q1, x_q1, 0);
+
+  const int x_q3 = x_of(state.population_q3);
+  dc.SelectPen(gfx.pen_green_2);
+  dc.SetTextColor(kGreen);
+  panel.VerticalLine(x_q3, baseline, plot_top);
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(fw::kBlack);
+  panel.Label(LabelSide::kRight, {"Q3 = ", " = Q3", shown("%.2f", state.population_q3)}, quartile_y,
+              x_q3, x_q3, panel.Sx(6));
+
+  const int x_mean = x_of(state.population_mean);
+  dc.SelectPen(gfx.pen_blue_2);
+  dc.SetTextColor(kBlue);
+  panel.VerticalLine(x_mean, axis_y, plot_top);
+  dc.SelectFont(gfx.font_symbol_8);
+  panel.ChosenLabel({"m = ", " = m", shown("%.2f", state.population_mean)}, axis_y + panel.Sy(14),
+                    x_mean, panel.Sx(1));
+
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(fw::kBlack);
+  const double sx = state.pop_scale_x;
+  const double axis_width = state.pop_plot_rect.right - 20 * sx - state.pop_plot_rect.left;
+  const int half = static_cast<int>(axis_width * state.population_sd / 10);
+  panel.Bracket(x_mean, half, baseline + panel.Sy(33), baseline + panel.Sy(38));
+  panel.SdLabel({"s = ", " = s", fw::Format("%.3f", state.display_scale * state.population_sd)},
+                axis_y + panel.Sy(27), x_mean, half);
+}
+
+}  // namespace
+
+void DrawStatisticsPanel(const ProgramState& state, DrawingResources& gfx, int client_right) {
+  gfx.population_image.SetBkColor(kPanelBackground);
+  gfx.population_image.SetBkMode(fw::BackgroundMode::kOpaque);
+  PanelPainter panel(state, gfx, client_right);
+  if (state.mode_binomial) {
+    DrawBinomialPanel(state, gfx, panel);
+  } else {
+    DrawLocationPanel(state, gfx, panel);
+  }
+}
+
+}  // namespace orvane
