@@ -1,0 +1,104 @@
+// The scale of the normal outline: its peak is the expected height of the bar at the mean.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/program_state.h"
+#include "distribution/outline_math.h"
+
+namespace orvane {
+namespace {
+
+class DistributionOutline : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ProgramState& s = *state_;
+    s.tick_spacing_px = 35;
+    s.axis_left = 251;
+    s.pixels_per_count = 4.0f;
+    s.population_mean = 5.0f;
+    s.standard_error = 0.5f;
+    s.mean_axis_x = MeanAxisX(s);
+  }
+  NormalOutlineScale Scale(IntervalWidth width, int sample_size, int sample_count) {
+    return ComputeNormalOutlineScale(*state_, AxisViewOf(width, 1), sample_size, sample_count);
+  }
+
+  std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
+};
+
+// Central shares: 1 - I(2500, 1/2, 5000/(5000 + e²)) from mpmath.betainc at 30 digits (the
+// program's normal is t with 5000 degrees of freedom; 2Φ(e) - 1 differs by 2e-5). Tolerance 1e-5.
+TEST_F(DistributionOutline, CentralBinShareOfMeans) {
+  // 21 bins: half a bin is 0.25, half a standard error.
+  const NormalOutlineScale scale = Scale(IntervalWidth::k21Bins, 25, 1000);
+  ASSERT_TRUE(scale.drawable);
+  EXPECT_EQ(scale.units_per_value, 35);
+  EXPECT_DOUBLE_EQ(scale.half_bin_z, 0.5);
+  EXPECT_NEAR(scale.central_share, 0.3829029191, 1e-5);
+}
+
+TEST_F(DistributionOutline, SmallBinomialSamplesUseTheSpacingOfTheirProportions) {
+  // p = 0.5, n = 10: se = 10 × 0.5/√10; the proportions lie 0.1 apart, so e = 0.05/se × 10.
+  ProgramState& s = *state_;
+  s.mode_continuous = 0;
+  s.mode_binomial = 1;
+  s.population_mean = 0.5f;
+  s.standard_error = 1.5811388f;
+  s.mean_axis_x = MeanAxisX(s);
+  const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 10, 100);
+  ASSERT_TRUE(scale.drawable);
+  EXPECT_NEAR(scale.half_bin_z, 0.3162278, 1e-6);
+  EXPECT_NEAR(scale.central_share, 0.2481571643, 1e-5);
+  EXPECT_EQ(scale.expected_samples, 100);
+  // The peak stands as high as 100 × 0.248 samples at 4 pixels each, to the pixel.
+  EXPECT_NEAR(NormalOutlineHeight(scale, s.mean_axis_x), 100 * 0.2481571643 * 4, 1.0);
+}
+
+TEST_F(DistributionOutline, CurveIsTheNormalDensityAroundTheMean) {
+  const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 25, 1000);
+  const int peak = NormalOutlineHeight(scale, state_->mean_axis_x);
+  const double expected_peak = 1000 * scale.central_share * 4;
+  EXPECT_NEAR(peak, expected_peak, 1.0);
+  // One standard error is 35 × 0.5 pixels: the height there is e^(-1/2) of the peak.
+  const int sd_px = 17;
+  const double falloff = std::exp(-0.5 * (sd_px / 17.5) * (sd_px / 17.5));
+  EXPECT_NEAR(NormalOutlineHeight(scale, state_->mean_axis_x + sd_px), expected_peak * falloff,
+              1.0);
+  EXPECT_EQ(NormalOutlineHeight(scale, state_->mean_axis_x + sd_px),
+            NormalOutlineHeight(scale, state_->mean_axis_x - sd_px));
+}
+
+TEST_F(DistributionOutline, ExpectedSamplesAreTheTargetOrTheNumberAboutToBeDrawn) {
+  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 1000);
+  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, -40).expected_samples, 0);
+  state_->samples_drawn = 5;
+  state_->samples_target = 250;
+  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 250);
+}
+
+TEST_F(DistributionOutline, NoCurveWithoutAStandardErrorOrABinomialSampleSize) {
+  state_->standard_error = 0.0f;
+  const NormalOutlineScale flat = Scale(IntervalWidth::k51Bins, 25, 1000);
+  EXPECT_FALSE(flat.drawable);
+  EXPECT_EQ(NormalOutlineHeight(flat, state_->mean_axis_x), 0);
+
+  state_->standard_error = 1.58f;
+  state_->mode_continuous = 0;
+  state_->mode_binomial = 1;
+  EXPECT_FALSE(Scale(IntervalWidth::k51Bins, 0, 1000).drawable);
+}
+
+TEST_F(DistributionOutline, MeanPixelAndShiftsOfAScrolledAxis) {
+  ProgramState& s = *state_;
+  EXPECT_EQ(MeanAxisX(s), 251 + 178);  // 35 × 5 + 3 design units right of the axis
+  // 101 bins at scroll position 7: six pitches of 7 scrolled off, and the doubled zoom moves the
+  // mean one more 35 × 5 to the right.
+  const AxisView view = AxisViewOf(IntervalWidth::k101Bins, 7);
+  EXPECT_EQ(NormalOutlineShift(s, view), 42 - 175);
+  EXPECT_EQ(PopulationOutlineShift(s, view), 42);
+}
+
+}  // namespace
+}  // namespace orvane
