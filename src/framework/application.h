@@ -1,0 +1,53 @@
+// The application object: owns the toolkit's application, runs the event loop and knows the
+// display scale every window is laid out with. Exactly one exists while windows do; window code
+// reaches it through Application::Instance().
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace orvane::fw {
+
+// The title every message box carries and the application's name for the window system.
+inline constexpr std::string_view kApplicationTitle = "Orvane";
+
+class Application {
+ public:
+  // argc and argv must outlive the object (the toolkit keeps references to them).
+  Application(int& argc, char** argv);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The one instance; calling it when none exists is a programming error (it aborts).
+  static Application& Instance();
+  static bool Exists();
+
+  // Runs the event loop until Quit(); returns the exit code.
+  int Run();
+  void Quit(int exit_code = 0);
+
+  // The user's enlargement factor (--scale); 1 by default. Set it before any window is built:
+  // windows keep the scale they were created with. Values outside 0.25..8 are clamped.
+  void SetUserScale(double factor);
+  double UserScale() const { return user_scale_; }
+  // The primary screen's device-pixel ratio (1 under the offscreen platform).
+  double DevicePixelRatio() const;
+  // Device-pixel ratio x user factor: design units to window pixels.
+  double DisplayScale() const { return DevicePixelRatio() * user_scale_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  double user_scale_ = 1.0;
+};
+
+// Lets the window system repaint and move windows for about `milliseconds` (0: only what is
+// already waiting) without running any user input: keys and mouse clicks wait until the caller
+// returns to the event loop. This is how a long draw stays visible without reacting to the user.
+void WaitWithoutInput(int milliseconds);
+
+// Runs every event that is already waiting, user input included (tests, start-up).
+void ProcessPendingEvents();
+
+}  // namespace orvane::fw

@@ -1,0 +1,229 @@
+// The base of every window of the program: a dialog built from a resource template, with its
+// controls placed by the template, its client area as a pixel surface the window paints into,
+// and virtual handlers for the messages windows react to. The framework owns the toolkit side;
+// a derived window only reads and writes through these operations.
+//
+// Coordinates are window pixels: a template's design space times the display scale. "Screen"
+// points are in the coordinate system of the whole display (what ClientToScreen gives, what a
+// popup menu opens at, what MoveTo and GetWindowRect use for the outer window).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/rect.h"
+#include "framework/device_context.h"
+#include "framework/image.h"
+
+namespace orvane::res {
+struct DialogTemplate;
+struct MenuTemplate;
+}  // namespace orvane::res
+
+namespace orvane::fw {
+
+class WindowArea;
+struct DialogAccess;
+
+enum class Visibility { kHidden, kShown };
+enum class EraseBackground { kNo, kYes };
+
+// UpdateData(kFromFields) copies every bound field's text into its member; UpdateData(kToFields)
+// writes the members into the fields.
+enum class DataExchange { kFromFields, kToFields };
+
+// What a scroll bar reports. A horizontal bar reports kLineUp for "line left" and kPageUp for
+// "page left", and so on; the bar does not move by itself: the window sets the new position.
+enum class ScrollCode {
+  kLineUp,
+  kLineDown,
+  kPageUp,
+  kPageDown,
+  kThumbTrack,     // the thumb is being dragged; pos is where it is now
+  kThumbPosition,  // the thumb was released at pos
+  kTop,
+  kBottom,
+  kEndScroll,  // the user let go of the bar
+};
+
+// The mouse buttons and modifier keys held while a mouse message arrives.
+struct KeyState {
+  enum Flag : unsigned {
+    kNone = 0,
+    kLeftButton = 1u << 0,
+    kRightButton = 1u << 1,
+    kMiddleButton = 1u << 2,
+    kShift = 1u << 3,
+    kControl = 1u << 4,
+  };
+  unsigned flags = kNone;
+
+  bool Has(Flag f) const { return (flags & f) != 0; }
+  // The left button and nothing else: no other button, no Shift, no Ctrl.
+  bool LeftButtonAlone() const { return flags == kLeftButton; }
+  friend bool operator==(const KeyState&, const KeyState&) = default;
+};
+
+// The default background of a dialog's client area, what an erasing repaint starts from.
+inline constexpr Color kDialogFace{240, 240, 240};
+
+class Dialog {
+ public:
+  // The template is looked up by id (res::FindDialogTemplate; an unknown id aborts). Modeless
+  // dialogs live in the area as floating windows; modal ones (DoModal) sit over its window.
+  // Nothing is built until Create().
+  Dialog(int template_id, WindowArea& area);
+  // The same with a template that is not among the program's resources (tests, tools).
+  Dialog(const res::DialogTemplate& dialog_template, WindowArea& area);
+  virtual ~Dialog();
+  Dialog(const Dialog&) = delete;
+  Dialog& operator=(const Dialog&) = delete;
+
+  // Builds the window and its controls, runs OnInitDialog, then shows the window if asked.
+  // Call it once, from the derived constructor, after binding the text members. The window is
+  // placed at the template's position in the area and cannot be resized by the user.
+  void Create(Visibility visibility);
+  bool IsCreated() const;
+
+  const res::DialogTemplate& Template() const { return *template_; }
+  // The scale the window was created with (design units to pixels).
+  double DisplayScale() const { return scale_; }
+  // Template dialog units to client pixels: the template's design / template ratio times the
+  // display scale, truncated.
+  Rect DialogUnitsToClient(int x, int y, int width, int height) const;
+
+  // Runs the dialog modally (creating it if needed) until EndDialog; returns EndDialog's result.
+  int DoModal();
+  // Ends a modal run with the result; on a modeless dialog it hides the window.
+  void EndDialog(int result);
+
+  // --- The window
+  void Show();
+  void Hide();
+  bool IsVisible() const;
+  // Raises the window above its siblings and activates it.
+  void BringToTop();
+  // Moves the outer window so that its top-left corner is at the screen point; runs OnMove.
+  void MoveTo(Point screen_top_left);
+  // Outer window size (title bar and border included); the client area follows. Runs OnMove.
+  void Resize(int outer_width, int outer_height);
+  // The outer window in screen coordinates.
+  Rect GetWindowRect() const;
+  // (0, 0, client width, client height).
+  Rect GetClientRect() const;
+  Point ClientToScreen(Point client) const;
+  Point ScreenToClient(Point screen) const;
+  void SetCaption(std::string_view caption);
+  std::string Caption() const;
+
+  // --- Painting. The client area is kept in Surface(); OnPaint draws into it and the window
+  // shows it. Child controls paint themselves on top.
+  // Marks the rectangle for repainting (the whole client when none is given); with kYes the
+  // repaint fills it with kDialogFace before OnPaint. Owner-drawn buttons under it get their
+  // faces redrawn too. Without UpdateWindow the repaint happens from the event loop.
+  void InvalidateRect(const Rect& r, EraseBackground erase = EraseBackground::kYes);
+  void Invalidate(EraseBackground erase = EraseBackground::kYes);
+  // Repaints the invalid part at once: OnPaint (clipped to it) and OnDrawItem for the stale
+  // owner-drawn faces run, and the result is on screen, before this returns. Nothing invalid,
+  // nothing runs.
+  void UpdateWindow();
+  // What the client area shows (without the child controls).
+  const Image& Surface() const { return surface_; }
+
+  // --- Controls, by id. An id the template does not have is ignored (getters return empty).
+  bool HasControl(int id) const;
+  // The control's rectangle in client pixels.
+  Rect ControlRect(int id) const;
+  void SetControlText(int id, std::string_view text);
+  std::string GetControlText(int id) const;
+  void ShowControl(int id, Visibility visibility);
+  bool IsControlVisible(int id) const;
+  void EnableControl(int id);
+  void DisableControl(int id);
+  bool IsControlEnabled(int id) const;
+  // Radio buttons, push-like radios and check boxes. A click never changes the check by itself
+  // (the template's radios are not automatic): the window sets it.
+  void SetCheck(int id, bool checked);
+  bool GetCheck(int id) const;
+  // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
+  void RedrawControl(int id);
+
+  // Scroll bars; each call repaints the bar. The position is clamped to the range.
+  void SetScrollRange(int id, int min, int max);
+  void SetScrollPos(int id, int pos);
+  int GetScrollPos(int id) const;
+  int GetScrollMin(int id) const;
+  int GetScrollMax(int id) const;
+
+  // --- Data exchange. Binds an edit or static control to a text member; the member must
+  // outlive the dialog.
+  void BindText(int id, std::string* member);
+  // kToFields: a write that changes an edit field's text runs OnEditChange for it before the
+  // next field is written and before this returns; a field that already holds the text is left
+  // alone and runs nothing. Typing by the user runs OnEditChange as well.
+  void UpdateData(DataExchange direction);
+
+  // --- Popup menu: opens the template's first submenu at the screen point, owned by this
+  // window. A chosen item runs OnCommand(its id) once, after the menu has closed; dismissing the
+  // menu runs nothing. Returns when the menu has closed.
+  void TrackPopupMenu(const res::MenuTemplate& menu, Point screen);
+
+ protected:
+  // Default: UpdateData(kToFields).
+  virtual void OnInitDialog();
+  // Paints the invalid part of the client area; dc draws on Surface(), clipped to it, with the
+  // default pen, brush and font of a fresh device context.
+  virtual void OnPaint(DeviceContext& dc);
+  // Paints an owner-drawn button's face; dc draws on the button's own surface, whose client
+  // rectangle is (0, 0, width, height) of ControlRect(id).
+  virtual void OnDrawItem(int id, DeviceContext& dc);
+  virtual void OnLButtonDown(Point client, KeyState keys);
+  virtual void OnLButtonUp(Point client, KeyState keys);
+  virtual void OnMouseMove(Point client, KeyState keys);
+  // The outer window moved (by the user or by MoveTo/Resize).
+  virtual void OnMove();
+  // The window was shown (true) or hidden (false).
+  virtual void OnShowWindow(bool shown);
+  // The close box. Default: Hide() (EndDialog(2) for a modal dialog).
+  virtual void OnClose();
+  // Button clicks (push, owner-drawn, radio, check box) and popup-menu commands. Default: a
+  // modal dialog ends with ids 1 (OK) and 2 (Cancel); nothing otherwise.
+  virtual void OnCommand(int id);
+  // An edit field's text changed (typing, SetControlText, UpdateData).
+  virtual void OnEditChange(int id);
+  virtual void OnHScroll(int id, ScrollCode code, int pos);
+  virtual void OnVScroll(int id, ScrollCode code, int pos);
+
+ private:
+  friend struct DialogAccess;
+  friend class ClientDC;
+  struct Impl;
+
+  Image& OwnerDrawSurface(int id);
+  void ShowOnScreen(int control_id);
+
+  const res::DialogTemplate* template_;
+  WindowArea* area_;
+  double scale_ = 1.0;
+  Image surface_;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Draws directly on a dialog's client area, or on one owner-drawn button's face, between
+// paints. What was drawn is shown when the context is destroyed (at once, not from the event
+// loop); the next paint of that area draws over it.
+class ClientDC : public DeviceContext {
+ public:
+  explicit ClientDC(Dialog& dialog);
+  ClientDC(Dialog& dialog, int owner_draw_id);
+  ~ClientDC();
+  ClientDC(const ClientDC&) = delete;
+  ClientDC& operator=(const ClientDC&) = delete;
+
+ private:
+  Dialog& dialog_;
+  int control_id_;
+};
+
+}  // namespace orvane::fw

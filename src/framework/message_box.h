@@ -1,0 +1,12 @@
+// The program's message box: modal, one OK button, the application title as its caption. The
+// caller continues once the user has closed it. Tests capture it (fw::testing::MessageBoxCapture)
+// so that it records the text and returns at once.
+#pragma once
+
+#include <string_view>
+
+namespace orvane::fw {
+
+void ShowMessageBox(std::string_view text);
+
+}  // namespace orvane::fw
