@@ -1,8 +1,12 @@
 #include "framework/crt.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "base/random15.h"
 
@@ -18,23 +22,144 @@ std::int64_t Time() {
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-int Atoi(std::string_view) {
-  return 0;
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-long Atol(std::string_view) {
-  return 0;
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
-double Atof(std::string_view) {
-  return 0;
+
+// Position after the leading blanks and the sign; negative is set for '-'.
+std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  return i;
+}
+
+// The leading integer of the text, saturated at the limits of T.
+template <typename T>
+T ReadInteger(std::string_view text) {
+  bool negative = false;
+  std::size_t i = SkipBlanksAndSign(text, negative);
+  // Accumulate the magnitude towards the negative limit, which is one larger than the positive.
+  constexpr T kMin = std::numeric_limits<T>::min();
+  T value = 0;
+  bool saturated = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    const int digit = text[i] - '0';
+    if (saturated) continue;
+    if (value < (kMin + digit) / 10) {
+      saturated = true;
+      continue;
+    }
+    value = static_cast<T>(value * 10 - digit);
+  }
+  if (negative) return saturated ? kMin : value;
+  if (saturated || value == kMin) return std::numeric_limits<T>::max();
+  return static_cast<T>(-value);
+}
+
+}  // namespace
+
+int Atoi(std::string_view text) {
+  return ReadInteger<int>(text);
+}
+long Atol(std::string_view text) {
+  return ReadInteger<long>(text);
+}
+
+double Atof(std::string_view text) {
+  bool negative = false;
+  std::size_t i = SkipBlanksAndSign(text, negative);
+
+  // Copy the part that reads as a number into a clean form for from_chars, which ignores the
+  // locale and accepts neither blanks nor words like "inf".
+  std::string number;
+  int int_digits = 0;     // significant digits before the point
+  int leading_zeros = 0;  // zeros after the point before the first significant digit
+  bool any_digit = false;
+  bool nonzero = false;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    any_digit = true;
+    if (text[i] != '0') nonzero = true;
+    if (nonzero) {
+      ++int_digits;
+      number += text[i];
+    }
+  }
+  if (number.empty()) number.push_back('0');
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    number += '.';
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      any_digit = true;
+      if (text[i] != '0') nonzero = true;
+      if (!nonzero) ++leading_zeros;
+      number += text[i];
+    }
+  }
+  if (!any_digit || !nonzero) return 0.0;
+
+  // The exponent counts only with at least one digit after "e" and its sign.
+  long long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool exponent_negative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+      exponent_negative = text[j] == '-';
+      ++j;
+    }
+    if (j < text.size() && IsDigit(text[j])) {
+      for (; j < text.size() && IsDigit(text[j]); ++j)
+        exponent = std::min(exponent * 10 + (text[j] - '0'), 1000000LL);
+      if (exponent_negative) exponent = -exponent;
+    }
+  }
+
+  // Decimal order of magnitude of the first significant digit; beyond the limit there is no need
+  // to convert (and from_chars would report the overflow without a value).
+  const long long magnitude = (int_digits > 0 ? int_digits - 1 : -leading_zeros - 1) + exponent;
+  double value = 0.0;
+  if (magnitude > 30) {
+    value = kAtofLimit;
+  } else {
+    number += 'e';
+    number += std::to_string(exponent);
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc()) value = 0.0;  // underflow: smaller than any double
+    value = std::min(value, kAtofLimit);
+  }
+  if (value == 0.0) return 0.0;
+  return negative ? -value : value;
 }
 
 std::string Format(const char* format, ...) {
   va_list args;
   va_start(args, format);
+  va_list again;
+  va_copy(again, args);
   char buffer[256];
-  std::vsnprintf(buffer, sizeof buffer, format, args);
+  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  return buffer;
+  std::string result;
+  if (length < 0) {
+    result.clear();
+  } else if (static_cast<std::size_t>(length) < sizeof buffer) {
+    result.assign(buffer, static_cast<std::size_t>(length));
+  } else {
+    result.resize(static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(result.data(), result.size(), format, again);
+    result.resize(static_cast<std::size_t>(length));
+  }
+  va_end(again);
+  return result;
 }
 
 }  // namespace orvane::fw

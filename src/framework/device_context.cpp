@@ -1,11 +1,42 @@
 #include "framework/device_context.h"
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include "framework/font_data.h"
 
 namespace orvane::fw {
 
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+QRgb ToQt(Color c) {
+  return qRgb(c.red, c.green, c.blue);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
 DeviceContext::DeviceContext(Image& target, double display_scale)
-    : target_(&target), font_(DefaultFont(display_scale)) {}
+    : target_(&target), display_scale_(display_scale) {}
 
 Pen DeviceContext::SelectPen(const Pen& pen) {
   return std::exchange(pen_, pen);
@@ -15,6 +46,9 @@ Brush DeviceContext::SelectBrush(const Brush& brush) {
 }
 Font DeviceContext::SelectFont(const Font& font) {
   return std::exchange(font_, font);
+}
+Font DeviceContext::CurrentFont() const {
+  return font_.IsCreated() ? font_ : DefaultFont(display_scale_);
 }
 Color DeviceContext::SetTextColor(Color c) {
   return std::exchange(text_color_, c);
@@ -26,30 +60,313 @@ BackgroundMode DeviceContext::SetBkMode(BackgroundMode m) {
   return std::exchange(bk_mode_, m);
 }
 
+Rect DeviceContext::ClipBounds() const {
+  const Rect image{0, 0, target_->Width(), target_->Height()};
+  return clip_ ? Intersect(image, *clip_) : image;
+}
+
+void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip) {
+  if (y < clip.top || y >= clip.bottom) return;
+  x_begin = std::max(x_begin, clip.left);
+  x_end = std::min(x_end, clip.right);
+  if (x_begin >= x_end) return;
+  auto* row = reinterpret_cast<QRgb*>(target_->Qt().scanLine(y));
+  std::fill(row + x_begin, row + x_end, ToQt(c));
+}
+
+void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
+  const Rect area = Intersect(r, clip);
+  for (int y = area.top; y < area.bottom; ++y) PutSpan(y, area.left, area.right, c, clip);
+}
+
+void DeviceContext::DropTexts(const Rect& filled) {
+  if (target_->TextRecordEnabled() && !filled.IsEmpty()) target_->Texts().DropInside(filled);
+}
+
+// ---- Lines ----
+
+void DeviceContext::Stamp(int x, int y, const Rect& clip) {
+  if (pen_.width <= 1) {
+    PutSpan(y, x, x + 1, pen_.color, clip);
+    return;
+  }
+  const int left = x - pen_.width / 2;
+  const int top = y - pen_.width / 2;
+  for (int row = top; row < top + pen_.width; ++row)
+    PutSpan(row, left, left + pen_.width, pen_.color, clip);
+}
+
+void DeviceContext::DrawThinLine(Point from, Point to) {
+  // Bresenham along the major axis, the end point itself not drawn. Step i lies at major offset
+  // i and minor offset floor((2 i d_minor + d_major - 1) / (2 d_major)), the rounding of the
+  // ideal line with halves going back towards the start; computing it directly lets a line that
+  // runs far outside the image visit only the steps within reach of it.
+  const Rect clip = ClipBounds();
+  const Rect reach = clip.Inflated(pen_.width);
+  if (reach.IsEmpty()) return;
+  const bool x_major = std::abs(static_cast<long long>(to.x) - from.x) >=
+                       std::abs(static_cast<long long>(to.y) - from.y);
+  const long long major_from = x_major ? from.x : from.y;
+  const long long major_to = x_major ? to.x : to.y;
+  const long long minor_from = x_major ? from.y : from.x;
+  const long long minor_to = x_major ? to.y : to.x;
+  const long long d_major = std::abs(major_to - major_from);
+  const long long d_minor = std::abs(minor_to - minor_from);
+  if (d_major == 0) return;
+  const int major_step = major_to > major_from ? 1 : -1;
+  const int minor_step = minor_to > minor_from ? 1 : -1;
+  const long long low = x_major ? reach.left : reach.top;
+  const long long high = x_major ? reach.right : reach.bottom;
+  // Steps i in [0, d_major) whose major coordinate major_from + i * major_step is in [low, high).
+  long long first = 0;
+  long long last = d_major;
+  if (major_step > 0) {
+    first = std::max(first, low - major_from);
+    last = std::min(last, high - major_from);
+  } else {
+    first = std::max(first, major_from - high + 1);
+    last = std::min(last, major_from - low + 1);
+  }
+  for (long long i = first; i < last; ++i) {
+    const auto minor = static_cast<long long>(
+        (static_cast<__int128>(2) * i * d_minor + d_major - 1) / (2 * d_major));
+    const long long major_pos = major_from + i * major_step;
+    const long long minor_pos = minor_from + minor * minor_step;
+    if (minor_pos < (x_major ? reach.top : reach.left) ||
+        minor_pos >= (x_major ? reach.bottom : reach.right))
+      continue;
+    if (x_major)
+      Stamp(static_cast<int>(major_pos), static_cast<int>(minor_pos), clip);
+    else
+      Stamp(static_cast<int>(minor_pos), static_cast<int>(major_pos), clip);
+  }
+}
+
 void DeviceContext::MoveTo(int x, int y) {
   current_ = {x, y};
+  if (in_path_) figures_.push_back({current_});
 }
+
 void DeviceContext::LineTo(int x, int y) {
+  if (in_path_) {
+    if (figures_.empty() || figure_closed_) figures_.push_back({current_});
+    figure_closed_ = false;
+    figures_.back().push_back({x, y});
+  } else {
+    DrawThinLine(current_, {x, y});
+  }
   current_ = {x, y};
 }
-void DeviceContext::Polyline(std::span<const Point>) {}
-void DeviceContext::FillRect(const Rect&, const Brush&) {}
-void DeviceContext::FrameRect(const Rect&, const Brush&) {}
-void DeviceContext::FillWhole(const Brush&) {}
-void DeviceContext::Rectangle(const Rect&) {}
-void DeviceContext::RoundRect(const Rect&, int, int) {}
-void DeviceContext::TextOut(int, int, std::string_view) {}
-TextSize DeviceContext::GetTextExtent(std::string_view) const {
-  return {};
+
+void DeviceContext::Polyline(std::span<const Point> points) {
+  for (std::size_t i = 1; i < points.size(); ++i) DrawThinLine(points[i - 1], points[i]);
 }
-void DeviceContext::DrawText(std::string_view, const Rect&) {}
-void DeviceContext::BitBlt(int, int, int, int, const DeviceContext&, int, int) {}
-void DeviceContext::BeginPath() {}
-void DeviceContext::CloseFigure() {}
-void DeviceContext::EndPath() {}
+
+// ---- Fills and frames ----
+
+void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
+  const Rect clip = ClipBounds();
+  FillClipped(r, brush.color, clip);
+  DropTexts(Intersect(r, clip));
+}
+
+void DeviceContext::FrameRect(const Rect& r, const Brush& brush) {
+  if (r.IsEmpty()) return;
+  const Rect clip = ClipBounds();
+  FillClipped({r.left, r.top, r.right, r.top + 1}, brush.color, clip);
+  FillClipped({r.left, r.bottom - 1, r.right, r.bottom}, brush.color, clip);
+  FillClipped({r.left, r.top, r.left + 1, r.bottom}, brush.color, clip);
+  FillClipped({r.right - 1, r.top, r.right, r.bottom}, brush.color, clip);
+}
+
+void DeviceContext::FillWhole(const Brush& brush) {
+  target_->Qt().fill(ToQt(brush.color));
+  target_->Texts().Clear();
+}
+
+void DeviceContext::Rectangle(const Rect& r) {
+  if (r.IsEmpty()) return;
+  FillRect(r, brush_);
+  const Point corners[] = {{r.left, r.top},
+                           {r.right - 1, r.top},
+                           {r.right - 1, r.bottom - 1},
+                           {r.left, r.bottom - 1},
+                           {r.left, r.top}};
+  Polyline(corners);
+  // A one-pixel-wide rectangle has no interior; its single column or row still needs its last
+  // pixel, which every segment above stops short of.
+  if (r.Width() == 1 || r.Height() == 1) Stamp(r.right - 1, r.bottom - 1, ClipBounds());
+}
+
+void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height) {
+  if (r.IsEmpty()) return;
+  // A pixel belongs to the shape when its centre lies in the rectangle with its corners cut along
+  // quarter ellipses of radii corner_width / 2 and corner_height / 2.
+  const double rx = std::clamp(corner_width / 2.0, 0.0, r.Width() / 2.0);
+  const double ry = std::clamp(corner_height / 2.0, 0.0, r.Height() / 2.0);
+  auto inside = [&](int x, int y) {
+    if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return false;
+    const double cx = x + 0.5;
+    const double cy = y + 0.5;
+    const double ex = cx < r.left + rx ? r.left + rx : (cx > r.right - rx ? r.right - rx : cx);
+    const double ey = cy < r.top + ry ? r.top + ry : (cy > r.bottom - ry ? r.bottom - ry : cy);
+    if (ex == cx || ey == cy) return true;
+    const double u = (cx - ex) / rx;
+    const double v = (cy - ey) / ry;
+    return u * u + v * v <= 1.0;
+  };
+  const Rect clip = ClipBounds();
+  const Rect visit = Intersect(r, clip.Inflated(pen_.width));
+  for (int y = visit.top; y < visit.bottom; ++y) {
+    for (int x = visit.left; x < visit.right; ++x) {
+      if (!inside(x, y)) continue;
+      const bool edge =
+          !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      if (!edge) PutSpan(y, x, x + 1, brush_.color, clip);
+    }
+  }
+  DropTexts(Intersect(r, clip));
+  for (int y = visit.top; y < visit.bottom; ++y) {
+    for (int x = visit.left; x < visit.right; ++x) {
+      if (inside(x, y) &&
+          (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1)))
+        Stamp(x, y, clip);
+    }
+  }
+}
+
+void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
+  const Rect clip = ClipBounds();
+  for (const Region::Span& s : region.Spans()) PutSpan(s.y, s.x_begin, s.x_end, brush.color, clip);
+  if (target_->TextRecordEnabled())
+    target_->Texts().DropCovered([&](Point p) { return clip.Contains(p) && region.Contains(p); });
+}
+
+// ---- Text ----
+
+void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& font,
+                             const Rect& clip) {
+  const Font::Data& data = *font.GetData();
+  const QString line = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+  const Rect cell{x, y, x + data.metrics.horizontalAdvance(line), y + data.metrics.height()};
+  if (bk_mode_ == BackgroundMode::kOpaque) {
+    FillClipped(cell, bk_color_, clip);
+    DropTexts(Intersect(cell, clip));
+  }
+  if (line.isEmpty() || Intersect(cell, clip).IsEmpty()) return;
+  QPainter painter(&target_->Qt());
+  painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
+  painter.setFont(data.font);
+  painter.setPen(QColor(ToQt(text_color_)));
+  painter.drawText(QPoint(x, y + data.metrics.ascent()), line);
+}
+
+void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell,
+                           const Font& font) {
+  if (!target_->TextRecordEnabled()) return;
+  target_->Texts().Add(
+      {std::string(text), anchor, cell, text_color_, font.Face(), font.TenthsOfPoint()});
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text) {
+  const Font font = CurrentFont();
+  const TextSize size = GetTextExtent(text);
+  DrawLine(font.ShownText(text), x, y, font, ClipBounds());
+  Record(text, {x, y}, {x, y, x + size.width, y + size.height}, font);
+}
+
+TextSize DeviceContext::GetTextExtent(std::string_view text) const {
+  const Font font = CurrentFont();
+  const std::string shown = font.ShownText(text);
+  const QFontMetrics& metrics = font.GetData()->metrics;
+  return {metrics.horizontalAdvance(QString::fromStdString(shown)), metrics.height()};
+}
+
+void DeviceContext::DrawText(std::string_view text, const Rect& r) {
+  const Font font = CurrentFont();
+  const Rect clip = Intersect(ClipBounds(), r);
+  Rect cells{r.left, r.top, r.left, r.top};
+  Point anchor{r.left, r.top};
+  int y = r.top;
+  bool first = true;
+  for (std::string_view line : SplitLines(text)) {
+    const TextSize size = GetTextExtent(line);
+    const int x = r.left + (r.Width() - size.width) / 2;
+    DrawLine(font.ShownText(line), x, y, font, clip);
+    if (first) {
+      anchor = {x, y};
+      cells = {x, y, x + size.width, y + size.height};
+      first = false;
+    }
+    cells = {std::min(cells.left, x), cells.top, std::max(cells.right, x + size.width),
+             y + size.height};
+    y += size.height;
+  }
+  Record(text, anchor, cells, font);
+}
+
+// ---- Copies ----
+
+void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& source,
+                           int source_x, int source_y) {
+  // Clip the source rectangle to the source image and the destination to this context, keeping
+  // the two aligned.
+  const Rect source_image{0, 0, source.target_->Width(), source.target_->Height()};
+  Rect from = Intersect({source_x, source_y, source_x + width, source_y + height}, source_image);
+  Rect to = Intersect(from.Offset(x - source_x, y - source_y), ClipBounds());
+  if (to.IsEmpty()) return;
+  from = to.Offset(source_x - x, source_y - y);
+
+  const QImage& source_pixels = source.target_->Qt();
+  const bool same = source.target_ == target_;
+  const QImage copy =
+      same ? source_pixels.copy(from.left, from.top, from.Width(), from.Height()) : QImage();
+  QImage& pixels = target_->Qt();
+  for (int row = 0; row < to.Height(); ++row) {
+    const auto* in =
+        same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
+             : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(from.top + row)) +
+                   from.left;
+    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(to.top + row)) + to.left;
+    std::memcpy(out, in, static_cast<std::size_t>(to.Width()) * sizeof(QRgb));
+  }
+
+  if (!target_->TextRecordEnabled()) return;
+  std::vector<RecordedText> carried;
+  if (source.target_->TextRecordEnabled()) carried = source.target_->Texts().InRect(from);
+  target_->Texts().DropInside(to);
+  for (RecordedText& entry : carried) {
+    const int dx = to.left - from.left;
+    const int dy = to.top - from.top;
+    entry.anchor = {entry.anchor.x + dx, entry.anchor.y + dy};
+    entry.cell = entry.cell.Offset(dx, dy);
+    target_->Texts().Add(std::move(entry));
+  }
+}
+
+// ---- Paths ----
+
+void DeviceContext::BeginPath() {
+  in_path_ = true;
+  figure_closed_ = false;
+  figures_.clear();
+}
+
+void DeviceContext::CloseFigure() {
+  if (!in_path_ || figures_.empty() || figure_closed_) return;
+  figure_closed_ = true;
+  current_ = figures_.back().front();
+}
+
+void DeviceContext::EndPath() {
+  in_path_ = false;
+}
+
 Region DeviceContext::PathToRegion() {
-  return {};
+  in_path_ = false;
+  Region region = Region::FromPolygons(figures_);
+  figures_.clear();
+  return region;
 }
-void DeviceContext::FillRgn(const Region&, const Brush&) {}
 
 }  // namespace orvane::fw

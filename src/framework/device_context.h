@@ -35,7 +35,7 @@ struct TextSize {
 class DeviceContext {
  public:
   // Draws on the image, which must outlive the context. The context starts with the black
-  // 1-pixel pen, the stock white brush, DefaultFont(display_scale), black text on a stock white
+  // 1-pixel pen, the stock white brush, the default font, black text on a stock white
   // background, opaque mode, no clipping, current point (0, 0).
   explicit DeviceContext(Image& target, double display_scale = 1.0);
 
@@ -48,7 +48,8 @@ class DeviceContext {
   Font SelectFont(const Font& font);
   const Pen& CurrentPen() const { return pen_; }
   const Brush& CurrentBrush() const { return brush_; }
-  const Font& CurrentFont() const { return font_; }
+  // The selected font, or DefaultFont(display_scale) while none (or one not yet created) is.
+  Font CurrentFont() const;
 
   Color SetTextColor(Color c);
   Color SetBkColor(Color c);
@@ -109,13 +110,16 @@ class DeviceContext {
 
  private:
   Rect ClipBounds() const;
-  void PutSpan(int y, int x_begin, int x_end, Color c);
+  void PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip);
   void DrawThinLine(Point from, Point to);
-  void Stamp(int x, int y);
-  void DrawTextCell(int x, int y, std::string_view text, const Rect* clip);
-  void Record(std::string_view text, Point anchor, const Rect& cell);
+  void Stamp(int x, int y, const Rect& clip);
+  void FillClipped(const Rect& r, Color c, const Rect& clip);
+  void DropTexts(const Rect& filled);
+  void DrawLine(std::string_view shown, int x, int y, const Font& font, const Rect& clip);
+  void Record(std::string_view text, Point anchor, const Rect& cell, const Font& font);
 
   Image* target_;
+  double display_scale_;
   Pen pen_;
   Brush brush_;
   Font font_;
@@ -125,6 +129,7 @@ class DeviceContext {
   std::optional<Rect> clip_;
   Point current_;
   bool in_path_ = false;
+  bool figure_closed_ = false;
   std::vector<std::vector<Point>> figures_;
 };
 

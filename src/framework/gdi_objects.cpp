@@ -1,27 +1,44 @@
 #include "framework/gdi_objects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "framework/font_data.h"
+
 namespace orvane::fw {
 
-struct Font::Data {
-  std::string face;
-  int tenths = 0;
-  int pixel_size = 0;
-  bool bold = false;
-  bool symbol = false;
-};
+namespace {
+
+QFont MakeQtFont(int pixels, bool bold) {
+  // Arial, which fontconfig maps to Liberation Sans on Linux (same widths).
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setKerning(false);
+  return font;
+}
+
+}  // namespace
+
+Font::Data::Data(std::string face_name, int tenths_of_point, int pixels)
+    : face(std::move(face_name)),
+      tenths(tenths_of_point),
+      pixel_size(pixels),
+      bold(face == "Arial Bold"),
+      symbol(face == "Symbol"),
+      font(MakeQtFont(pixels, bold)),
+      metrics(font) {}
 
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }
 
 void Font::Create(std::string_view face, int tenths_of_point, double display_scale) {
-  auto data = std::make_shared<Data>();
-  data->face = std::string(face);
-  data->tenths = tenths_of_point;
-  data->pixel_size = static_cast<int>(tenths_of_point * display_scale / 6.0 + 0.5);
-  data->bold = face == "Arial Bold";
-  data->symbol = face == "Symbol";
-  data_ = std::move(data);
+  // p points are p x 5/3 pixels at scale 1, i.e. tenths / 6.
+  const double pixels = tenths_of_point * display_scale / 6.0;
+  data_ = std::make_shared<const Data>(std::string(face), tenths_of_point,
+                                       std::max(1, static_cast<int>(std::lround(pixels))));
 }
 
 const std::string& Font::Face() const {
@@ -40,14 +57,33 @@ bool Font::IsBold() const {
 bool Font::IsSymbol() const {
   return data_ && data_->symbol;
 }
+
 std::string Font::ShownText(std::string_view text) const {
-  return std::string(text);
+  if (!IsSymbol()) return std::string(text);
+  std::string shown;
+  for (char c : text) shown += SymbolGlyph(c);
+  return shown;
 }
 
 Font DefaultFont(double display_scale) {
-  return Font("Arial Bold", 80, display_scale);
+  // Device contexts are made for every paint; keep one default font per scale.
+  static std::map<double, Font> cache;
+  auto [it, inserted] = cache.try_emplace(display_scale);
+  if (inserted) it->second.Create("Arial Bold", 80, display_scale);
+  return it->second;
 }
+
 std::string SymbolGlyph(char c) {
+  // The Symbol face's letters: mostly the Greek letter of the same sound; j, v, J and V hold
+  // the variant forms.
+  static constexpr const char* kLower[26] = {"α", "β", "χ", "δ", "ε", "φ", "γ", "η", "ι",
+                                             "ϕ", "κ", "λ", "μ", "ν", "ο", "π", "θ", "ρ",
+                                             "σ", "τ", "υ", "ϖ", "ω", "ξ", "ψ", "ζ"};
+  static constexpr const char* kUpper[26] = {"Α", "Β", "Χ", "Δ", "Ε", "Φ", "Γ", "Η", "Ι",
+                                             "ϑ", "Κ", "Λ", "Μ", "Ν", "Ο", "Π", "Θ", "Ρ",
+                                             "Σ", "Τ", "Υ", "ς", "Ω", "Ξ", "Ψ", "Ζ"};
+  if (c >= 'a' && c <= 'z') return kLower[c - 'a'];
+  if (c >= 'A' && c <= 'Z') return kUpper[c - 'A'];
   return std::string(1, c);
 }
 

@@ -1,0 +1,25 @@
+// The Qt side of a Font, shared by gdi_objects.cpp and device_context.cpp only; window code never
+// sees it.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <string>
+
+#include "framework/gdi_objects.h"
+
+namespace orvane::fw {
+
+struct Font::Data {
+  Data(std::string face_name, int tenths_of_point, int pixels);
+
+  std::string face;
+  int tenths = 0;
+  int pixel_size = 0;
+  bool bold = false;
+  bool symbol = false;
+  QFont font;
+  QFontMetrics metrics;
+};
+
+}  // namespace orvane::fw
