@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -16,6 +17,19 @@ namespace {
 Rect Intersect(const Rect& a, const Rect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
           std::min(a.bottom, b.bottom)};
+}
+
+// A rectangle from 64-bit edges, saturated to int: text cells and copies may start far outside
+// the image, where adding a width could overflow.
+Rect Saturated(long long left, long long top, long long right, long long bottom) {
+  auto fit = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  };
+  return {fit(left), fit(top), fit(right), fit(bottom)};
+}
+
+Rect OffsetSaturated(const Rect& r, long long dx, long long dy) {
+  return Saturated(r.left + dx, r.top + dy, r.right + dx, r.bottom + dy);
 }
 
 QRgb ToQt(Color c) {
@@ -195,15 +209,18 @@ void DeviceContext::Rectangle(const Rect& r) {
   Polyline(corners);
   // A one-pixel-wide rectangle has no interior; its single column or row still needs its last
   // pixel, which every segment above stops short of.
-  if (r.Width() == 1 || r.Height() == 1) Stamp(r.right - 1, r.bottom - 1, ClipBounds());
+  if (r.left + 1 == r.right || r.top + 1 == r.bottom)
+    Stamp(r.right - 1, r.bottom - 1, ClipBounds());
 }
 
 void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height) {
   if (r.IsEmpty()) return;
   // A pixel belongs to the shape when its centre lies in the rectangle with its corners cut along
   // quarter ellipses of radii corner_width / 2 and corner_height / 2.
-  const double rx = std::clamp(corner_width / 2.0, 0.0, r.Width() / 2.0);
-  const double ry = std::clamp(corner_height / 2.0, 0.0, r.Height() / 2.0);
+  const double rx =
+      std::clamp(corner_width / 2.0, 0.0, (static_cast<double>(r.right) - r.left) / 2.0);
+  const double ry =
+      std::clamp(corner_height / 2.0, 0.0, (static_cast<double>(r.bottom) - r.top) / 2.0);
   auto inside = [&](int x, int y) {
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return false;
     const double cx = x + 0.5;
@@ -248,7 +265,8 @@ void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& f
                              const Rect& clip) {
   const Font::Data& data = *font.GetData();
   const QString line = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
-  const Rect cell{x, y, x + data.metrics.horizontalAdvance(line), y + data.metrics.height()};
+  const Rect cell = Saturated(x, y, 0LL + x + data.metrics.horizontalAdvance(line),
+                              0LL + y + data.metrics.height());
   if (bk_mode_ == BackgroundMode::kOpaque) {
     FillClipped(cell, bk_color_, clip);
     DropTexts(Intersect(cell, clip));
@@ -272,7 +290,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   const Font font = CurrentFont();
   const TextSize size = GetTextExtent(text);
   DrawLine(font.ShownText(text), x, y, font, ClipBounds());
-  Record(text, {x, y}, {x, y, x + size.width, y + size.height}, font);
+  Record(text, {x, y}, Saturated(x, y, 0LL + x + size.width, 0LL + y + size.height), font);
 }
 
 TextSize DeviceContext::GetTextExtent(std::string_view text) const {
@@ -291,16 +309,17 @@ void DeviceContext::DrawText(std::string_view text, const Rect& r) {
   bool first = true;
   for (std::string_view line : SplitLines(text)) {
     const TextSize size = GetTextExtent(line);
-    const int x = r.left + (r.Width() - size.width) / 2;
+    const int x = Saturated(r.left + (0LL + r.right - r.left - size.width) / 2, 0, 0, 0).left;
     DrawLine(font.ShownText(line), x, y, font, clip);
     if (first) {
       anchor = {x, y};
-      cells = {x, y, x + size.width, y + size.height};
+      cells = Saturated(x, y, 0LL + x + size.width, 0LL + y + size.height);
       first = false;
     }
-    cells = {std::min(cells.left, x), cells.top, std::max(cells.right, x + size.width),
-             y + size.height};
-    y += size.height;
+    cells =
+        Saturated(std::min(cells.left, x), cells.top,
+                  std::max<long long>(cells.right, 0LL + x + size.width), 0LL + y + size.height);
+    y = Saturated(0, 0LL + y + size.height, 0, 0).top;
   }
   Record(text, anchor, cells, font);
 }
@@ -312,10 +331,13 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   // Clip the source rectangle to the source image and the destination to this context, keeping
   // the two aligned.
   const Rect source_image{0, 0, source.target_->Width(), source.target_->Height()};
-  Rect from = Intersect({source_x, source_y, source_x + width, source_y + height}, source_image);
-  Rect to = Intersect(from.Offset(x - source_x, y - source_y), ClipBounds());
+  Rect from = Intersect(
+      Saturated(source_x, source_y, 0LL + source_x + width, 0LL + source_y + height), source_image);
+  if (from.IsEmpty()) return;
+  const Rect to =
+      Intersect(OffsetSaturated(from, 0LL + x - source_x, 0LL + y - source_y), ClipBounds());
   if (to.IsEmpty()) return;
-  from = to.Offset(source_x - x, source_y - y);
+  from = OffsetSaturated(to, 0LL + source_x - x, 0LL + source_y - y);
 
   const QImage& source_pixels = source.target_->Qt();
   const bool same = source.target_ == target_;
@@ -339,7 +361,7 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     const int dx = to.left - from.left;
     const int dy = to.top - from.top;
     entry.anchor = {entry.anchor.x + dx, entry.anchor.y + dy};
-    entry.cell = entry.cell.Offset(dx, dy);
+    entry.cell = OffsetSaturated(entry.cell, dx, dy);
     target_->Texts().Add(std::move(entry));
   }
 }

@@ -197,6 +197,19 @@ TEST_F(GfxTextTest, BitBltCarriesTheTextsOfTheCopiedArea) {
   EXPECT_TRUE(quiet.Texts().Entries().empty());
 }
 
+TEST_F(GfxTextTest, TextAndCopiesFarOutsideTheImageDrawNothing) {
+  // Positions computed from absurd values: nothing drawn, nothing overflows, still recorded.
+  dc.TextOut(2147483600, 10, "far right");
+  dc.TextOut(-2147483600, -2147483600, "far left");
+  dc.DrawText("wide", {2147483000, 0, 2147483647, 30});
+  dc.DrawText("tall", {0, -2147483647, 200, -2147483000});
+  dc.BitBlt(2147483600, 0, 2147483647, 50, dc, -2147483600, 0);
+  dc.BitBlt(-10, -10, 2147483647, 2147483647, dc, 2147483600, 2147483600);
+  EXPECT_EQ(testing::CountOtherThan(image, {0, 0, 200, 80}, kStockWhite), 0);
+  EXPECT_NE(image.Texts().Find("far right"), nullptr);
+  EXPECT_NE(image.Texts().Find("far left"), nullptr);
+}
+
 TEST_F(GfxTextTest, UncreatedFontFallsBackToTheDefault) {
   dc.SelectFont(Font());
   EXPECT_EQ(dc.CurrentFont(), DefaultFont());
