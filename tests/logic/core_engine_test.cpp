@@ -1,0 +1,498 @@
+// The sampling engine: what it asks of the windows and in which order, the series it builds
+// (modes, limits, sorted means, bins, cells, read-outs), the draws of each measurement mode and
+// the cases that draw nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "base/random15.h"
+#include "core/bin_rule.h"
+#include "core/field_text.h"
+#include "core/sampling_engine.h"
+#include "core/series_limits.h"
+#include "population/population_model.h"
+#include "tests/logic/core_recording_windows.h"
+
+namespace orvane {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct Engine {
+  explicit Engine(int continuous = 1, int discrete = 0)
+      : state(PopulationState(continuous, discrete)), windows(*state) {}
+
+  void SetHeights(const std::vector<int>& heights) {
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+      state->population_top_y[i + 1] = state->population_baseline_y - heights[i];
+    }
+    ComputePopulationStatistics(*state);
+  }
+  void Normal() {
+    ApplyPresetShape(*state, PresetShape::kNormal);
+    ComputePopulationStatistics(*state);
+  }
+  void OpenWindows(int distribution, int samples, int intervals) {
+    state->distribution_window_open = distribution;
+    state->samples_window_open = samples;
+    state->intervals_window_open = intervals;
+  }
+  void Draw(int n, int k) { Draw(std::to_string(n), std::to_string(k)); }
+  void Draw(const std::string& n, const std::string& k) {
+    windows.fields[EngineField::kDistSampleSize] = n;
+    windows.fields[EngineField::kDistSampleCount] = k;
+    windows.calls.clear();
+    DrawSamples(*state, windows);
+  }
+  std::string Field(EngineField field) { return windows.fields[field]; }
+
+  std::unique_ptr<ProgramState> state;
+  RecordingWindows windows;
+};
+
+std::vector<int> Heights(int points, int at, int height) {
+  std::vector<int> heights(points, 0);
+  heights[at - 1] = height;
+  return heights;
+}
+
+// The whole conversation of a two-sample draw at the slowest speed with every window open.
+TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
+  Engine e;
+  e.Normal();
+  e.OpenWindows(1, 1, 1);
+  e.state->draw_speed = 5;
+  e.Draw(3, 2);
+  Calls expected = {"Set 1104=",
+                    "Set 1106=",
+                    "Set 1105=",
+                    "Set 1107=",
+                    "ToControls Intervals",
+                    "Clock",
+                    "Set 1022=",
+                    "Set 1023=",
+                    "Set 1024=",
+                    "Set 1025=",
+                    "ToControls Distribution",
+                    "FromControls Distribution",
+                    "PlotHistogram",
+                    "UpdatePlotFrame",
+                    "ComputeCriticalValue",
+                    "RedrawIntervals"};
+  for (int r : {1, 2}) {
+    const std::string s = std::to_string(r);
+    const Calls sample = {"UpdateLatestBar",       "Pause 8",
+                          "Set 1021=" + s,         "ToControls Distribution",
+                          "Set 1103=" + s,         "ToControls Intervals",
+                          "Range Samples 1.." + s, "Pos Samples " + s,
+                          "DrawSampleLarge " + s,  "Range Intervals 1.." + s,
+                          "Pos Intervals " + s,    "DrawIntervalRow 3 " + s,
+                          "UpdateIntervalPlot"};
+    expected.insert(expected.end(), sample.begin(), sample.end());
+  }
+  const Calls end = {"Range Samples 1..2",
+                     "Pos Samples 2",
+                     "DrawSampleLarge 2",
+                     "Set 1021=2",
+                     "ToControls Distribution",
+                     "Set 1022=x.x",
+                     "Set 1023=x.x",
+                     "Set 1024=x.x",
+                     "Set 1025=x.x",
+                     "Set 1013=2",
+                     "ToControls Distribution",
+                     "PlaceSlider 1",
+                     "Refresh",
+                     "RedrawSamples",
+                     "Redraw",
+                     "RedrawSamples",
+                     "CountCoverage",
+                     "RedrawIntervals"};
+  expected.insert(expected.end(), end.begin(), end.end());
+  EXPECT_EQ(e.windows.calls, expected);
+}
+
+TEST(CoreEngineOrder, FastestSpeedOnlySetsScrollBarsPerSample) {
+  Engine e;
+  e.Normal();
+  e.OpenWindows(1, 1, 1);
+  e.state->one_slider = 0;
+  e.Draw(3, 2);
+  const Calls& calls = e.windows.calls;
+  const auto first = std::find(calls.begin(), calls.end(), "RedrawIntervals");
+  const auto last = std::find(calls.begin(), calls.end(), "DrawSampleLarge 2");
+  ASSERT_NE(last, calls.end());
+  const Calls per_sample(first + 1, last - 2);
+  EXPECT_EQ(per_sample, (Calls{"Range Samples 1..1", "Pos Samples 1", "Range Intervals 1..1",
+                               "Pos Intervals 1", "Range Samples 1..2", "Pos Samples 2",
+                               "Range Intervals 1..2", "Pos Intervals 2"}));
+  EXPECT_EQ(
+      e.windows.WindowCalls(),
+      (Calls{"PlotHistogram", "UpdatePlotFrame", "ComputeCriticalValue", "RedrawIntervals",
+             "DrawSampleLarge 2", "PlaceSlider 1", "PlaceSlider 2", "Refresh", "RedrawSamples",
+             "Redraw", "RedrawSamples", "CountCoverage", "RedrawIntervals"}));
+}
+
+// One-sample draws (n = 4) at each speed with windows open or closed: what is drawn per sample,
+// and that the pause belongs to the Distribution window's step.
+TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
+  struct Case {
+    int speed;
+    int distribution, samples, intervals;
+    int add_more;
+    Calls expected;
+  };
+  const Calls kStart = {"PlotHistogram", "UpdatePlotFrame", "ComputeCriticalValue"};
+  const Case cases[] = {
+      {2,
+       1,
+       1,
+       1,
+       0,
+       {"RedrawIntervals", "UpdateLatestBar", "DrawSampleLarge 1", "DrawIntervalRow 4 1",
+        "UpdateIntervalPlot", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "RedrawSamples",
+        "Redraw", "RedrawSamples", "CountCoverage", "RedrawIntervals"}},
+      {3,
+       1,
+       0,
+       0,
+       0,
+       {"UpdateLatestBar", "Pause 1", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "Redraw",
+        "CountCoverage"}},
+      {4,
+       1,
+       0,
+       1,
+       0,
+       {"RedrawIntervals", "UpdateLatestBar", "Pause 4", "DrawIntervalRow 4 1",
+        "UpdateIntervalPlot", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "Redraw",
+        "CountCoverage", "RedrawIntervals"}},
+      // Distribution closed: the other two draw each sample, without pause.
+      {5,
+       0,
+       1,
+       1,
+       0,
+       {"RedrawIntervals", "DrawSampleLarge 1", "DrawIntervalRow 4 1", "UpdateIntervalPlot",
+        "DrawSampleLarge 1", "RedrawSamples", "RedrawSamples", "CountCoverage", "RedrawIntervals"}},
+      {5, 0, 0, 0, 0, {"DrawSampleLarge 1", "CountCoverage"}},
+      // ADD MORE redraws the current intervals page before the first new sample.
+      {2,
+       0,
+       0,
+       1,
+       1,
+       {"DrawIntervalPage", "RedrawIntervals", "DrawIntervalRow 4 1", "UpdateIntervalPlot",
+        "DrawSampleLarge 1", "CountCoverage", "RedrawIntervals"}},
+      {1, 0, 0, 1, 1, {"RedrawIntervals", "DrawSampleLarge 1", "CountCoverage", "RedrawIntervals"}},
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    e.Normal();
+    e.OpenWindows(c.distribution, c.samples, c.intervals);
+    e.state->draw_speed = c.speed;
+    e.state->add_more_mode = c.add_more;
+    e.Draw(4, 1);
+    Calls expected = kStart;
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    EXPECT_EQ(e.windows.WindowCalls(), expected)
+        << "speed " << c.speed << " open " << c.distribution << c.samples << c.intervals
+        << " add more " << c.add_more;
+  }
+}
+
+TEST(CoreEngineOrder, ResetSamplesRedrawsOpenWindowsOnly) {
+  for (int open : {0, 1}) {
+    Engine e;
+    e.Normal();
+    e.state->add_more_mode = 1;
+    e.Draw(5, 4);
+    e.OpenWindows(open, open, open);
+    e.state->sample_selected = 1;
+    e.state->selected_rank = 2;
+    e.windows.calls.clear();
+    ResetSamples(*e.state, e.windows);
+    const Calls redraws = {"Refresh", "RedrawIntervals", "RedrawSamples"};
+    EXPECT_EQ(e.windows.WindowCalls(), open ? redraws : Calls{});
+    const ProgramState& s = *e.state;
+    EXPECT_EQ(s.samples_drawn, 0);
+    EXPECT_EQ(s.series_sample_size, 0);
+    EXPECT_EQ(s.samples_exist, 0);
+    EXPECT_EQ(s.add_more_mode, 0);
+    EXPECT_EQ(s.bar_erase_pending, 1);
+    EXPECT_EQ(s.pixels_per_count, 4.0f);
+    EXPECT_EQ(s.y_tick_count, 3);
+    EXPECT_EQ(s.sum_of_means, 0);
+    EXPECT_EQ(s.selected_rank, 0);
+    EXPECT_EQ(s.sample_selected, 0);
+    EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), 0);
+  }
+}
+
+void ExpectSortedSeries(const ProgramState& s) {
+  std::vector<int> rows(s.sorted_rows + 1, s.sorted_rows + s.samples_drawn + 1);
+  for (int p = 1; p <= s.samples_drawn; ++p) {
+    ASSERT_EQ(s.sorted_means[p], s.sample_store[s.sorted_rows[p]].mean) << p;
+    if (p > 1) {
+      ASSERT_LE(s.sorted_means[p - 1], s.sorted_means[p]) << p;
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  std::vector<int> all(s.samples_drawn);
+  std::iota(all.begin(), all.end(), 1);
+  EXPECT_EQ(rows, all);
+  double sum = 0;
+  for (int r = 1; r <= s.samples_drawn; ++r) sum += s.sample_store[r].mean;
+  // sum_of_means is a running single-precision sum: a few units in its 7th digit.
+  EXPECT_NEAR(s.sum_of_means, sum, 1e-3 + 1e-5 * sum);
+  EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), s.samples_drawn);
+}
+
+TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
+  for (int add_more : {0, 1}) {
+    Engine e;
+    e.Normal();
+    e.state->add_more_mode = add_more;
+    e.Draw(10, 5);
+    e.Draw(10, 7);
+    EXPECT_EQ(e.state->samples_drawn, add_more ? 12 : 7);
+    EXPECT_EQ(e.state->samples_target, add_more ? 12 : 7);
+    EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), add_more ? "12" : "7");
+    ExpectSortedSeries(*e.state);
+  }
+  // ADD MORE with another sample size starts a new series.
+  Engine e;
+  e.Normal();
+  e.state->add_more_mode = 1;
+  e.Draw(10, 5);
+  e.Draw(11, 7);
+  EXPECT_EQ(e.state->samples_drawn, 7);
+  EXPECT_EQ(e.state->series_sample_size, 11);
+}
+
+TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {
+  // Every value is 3, so every mean is 3: each new sample goes first.
+  Engine e(0, 1);
+  e.SetHeights(Heights(11, 4, 100));
+  e.state->add_more_mode = 1;
+  e.Draw(5, 3);
+  e.Draw(5, 2);
+  ASSERT_EQ(e.state->samples_drawn, 5);
+  EXPECT_EQ(std::vector<int>(e.state->sorted_rows + 1, e.state->sorted_rows + 6),
+            (std::vector<int>{5, 4, 3, 2, 1}));
+}
+
+TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
+  Engine e;
+  e.Normal();
+  e.Draw(1, 9990);
+  ASSERT_EQ(e.state->samples_drawn, 9990);
+  e.state->add_more_mode = 1;
+  for (EngineField f : {EngineField::kDistSampleCount, EngineField::kSamplesSampleCount,
+                        EngineField::kIntervalsSampleCount}) {
+    e.windows.fields[f] = "50";
+  }
+  e.windows.calls.clear();
+  DrawSamplesClicked(*e.state, e.windows, SamplingWindow::kSamples);
+  EXPECT_EQ(e.windows.messages, std::vector<std::string>{std::string(kSampleCountLimitMessage)});
+  EXPECT_EQ(Calls(e.windows.calls.begin(), e.windows.calls.begin() + 9),
+            (Calls{"Pause 5", "Message", "Set 1046=10", "ToControls Samples", "Set 1013=10",
+                   "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "Clock"}));
+  EXPECT_EQ(e.state->samples_drawn, 10000);
+  ExpectSortedSeries(*e.state);
+
+  // A full series: the click leaves 0 samples to draw, and the draw runs with it.
+  e.windows.messages.clear();
+  DrawSamplesClicked(*e.state, e.windows, SamplingWindow::kDistribution);
+  EXPECT_EQ(e.windows.messages.size(), 1u);
+  EXPECT_EQ(e.Field(EngineField::kDistSampleCount), "0");
+  EXPECT_EQ(e.state->samples_drawn, 10000);
+}
+
+TEST(CoreEngineSeries, LimitChecksAndModeToggle) {
+  ProgramState state;
+  EXPECT_EQ(CheckSampleSize(1500), 1000);
+  EXPECT_EQ(CheckSampleSize(1000), std::nullopt);
+  state.samples_drawn = 9990;
+  state.add_more_mode = 0;
+  EXPECT_EQ(CheckSampleCount(state, 50), std::nullopt);
+  EXPECT_EQ(CheckSampleCount(state, 10001), 10000);
+  state.add_more_mode = 1;
+  EXPECT_EQ(CheckSampleCount(state, 50), 10);
+  EXPECT_EQ(CheckSampleCount(state, 10), std::nullopt);
+  EXPECT_EQ(CheckSampleCount(state, 2147483647), 10);
+
+  // ADD MORE -> NEW SERIES checks against 10,000; NEW SERIES -> ADD MORE against what is left.
+  EXPECT_EQ(ToggleSeriesMode(state, 50), std::nullopt);
+  EXPECT_EQ(state.add_more_mode, 0);
+  EXPECT_EQ(state.bar_erase_pending, 1);
+  EXPECT_EQ(ToggleSeriesMode(state, 50), 10);
+  EXPECT_EQ(state.add_more_mode, 1);
+  EXPECT_EQ(state.bar_erase_pending, 0);
+  EXPECT_EQ(ToggleSeriesMode(state, 20000), 10000);
+}
+
+TEST(CoreEngineReadouts, SampleSizeOneAndSingleSampleSeries) {
+  Engine e;
+  e.Normal();
+  e.Draw(1, 20);
+  for (int r = 1; r <= 20; ++r) EXPECT_EQ(e.state->sample_store[r].sd, -1) << r;
+  EXPECT_NE(e.Field(EngineField::kDistMeanOfMeans), "");
+  EXPECT_NE(e.Field(EngineField::kDistSdOfMeans), "");
+  EXPECT_EQ(e.Field(EngineField::kDistMeanOfSds), "");
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfSds), "");
+
+  e.Draw(10, 1);
+  EXPECT_NE(e.Field(EngineField::kDistMeanOfMeans), "");
+  EXPECT_NE(e.Field(EngineField::kDistMeanOfSds), "");
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), "");
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfSds), "");
+}
+
+TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
+  // Every value is 10: means 10, SDs 0. Shown through a display scale of 2 around 5 -> 50.
+  Engine e(0, 1);
+  e.SetHeights(Heights(11, 11, 80));
+  e.state->display_center = 5;
+  e.state->display_mean = 50;
+  e.state->display_scale = 2;
+  e.Draw(6, 3);
+  EXPECT_EQ(e.Field(EngineField::kDistMeanOfMeans), "60.00");
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), "0.000");
+  EXPECT_EQ(e.Field(EngineField::kDistMeanOfSds), "0.000");
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfSds), "0.000");
+  EXPECT_EQ(e.state->sample_store[2].cell_counts[21], 6);
+  EXPECT_EQ(e.state->sample_store[2].values[6], 10.0f);
+}
+
+TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
+  struct Case {
+    const char* name;
+    bool empty_population;
+    std::string n, k;
+  };
+  const Case cases[] = {
+      {"n = 0", false, "0", "10"},          {"n empty", false, "", "10"},
+      {"n letters", false, "abc", "10"},    {"n negative", false, "-4", "10"},
+      {"n too large", false, "1001", "10"}, {"k = 0", false, "5", "0"},
+      {"k negative", false, "5", "-3"},     {"empty population", true, "5", "10"},
+  };
+  for (const Case& c : cases) {
+    Engine e;
+    if (!c.empty_population) e.Normal();
+    e.Draw(c.n, c.k);
+    const ProgramState& s = *e.state;
+    EXPECT_EQ(s.samples_drawn, 0) << c.name;
+    EXPECT_EQ(s.samples_exist, 0) << c.name;
+    EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), "0") << c.name;
+    for (EngineField f : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
+                          EngineField::kDistSdOfMeans, EngineField::kDistSdOfSds}) {
+      EXPECT_EQ(e.Field(f), "") << c.name << " field " << ControlId(f);
+    }
+    EXPECT_TRUE(std::isfinite(s.mean_of_means) && std::isfinite(s.sd_of_means)) << c.name;
+    EXPECT_EQ(s.mean_of_means, 0) << c.name;
+  }
+}
+
+TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
+  // Binomial p = 1/2 with n = 2: proportions 0, 0.5 and 1 fall in bins 1, 26 and 51.
+  Engine b(0, 0);
+  InitialiseBinomialGeometry(*b.state, 300);
+  SetBinomialProportion(*b.state, 0.5f);
+  b.Draw(2, 400);
+  int counted[4] = {};
+  for (int r = 1; r <= 400; ++r) {
+    const SampleRecord& record = b.state->sample_store[r];
+    const int successes = static_cast<int>(record.mean * 2);
+    ASSERT_EQ(record.cell_counts[2], successes);
+    ASSERT_EQ(record.cell_counts[1], 2 - successes);
+    ++counted[successes];
+  }
+  EXPECT_EQ(b.state->bin_counts[1], counted[0]);
+  EXPECT_EQ(b.state->bin_counts[26], counted[1]);
+  EXPECT_EQ(b.state->bin_counts[51], counted[2]);
+  EXPECT_GT(counted[1], 0);
+
+  // Continuous values go to half-unit cells trunc(2x + 1).
+  Engine c;
+  c.Normal();
+  c.Draw(50, 20);
+  for (int r = 1; r <= 20; ++r) {
+    const SampleRecord& record = c.state->sample_store[r];
+    int cells[22] = {};
+    for (int j = 1; j <= 50; ++j) ++cells[static_cast<int>(2.0 * record.values[j] + 1)];
+    for (int cell = 1; cell <= 21; ++cell) ASSERT_EQ(record.cell_counts[cell], cells[cell]);
+  }
+}
+
+TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
+  // Every sample of a one-point population has SD 0 and so no t value.
+  Engine e(0, 1);
+  e.SetHeights(Heights(11, 6, 100));
+  e.state->show_t_values = 1;
+  e.state->standard_error = 0.1f;
+  e.Draw(5, 8);
+  EXPECT_EQ(e.state->samples_drawn, 8);
+  EXPECT_EQ(std::accumulate(e.state->bin_counts, e.state->bin_counts + kMaxBins + 1, 0), 0);
+  EXPECT_EQ(e.state->last_bin, 0);
+  // Observed values count them.
+  e.state->show_t_values = 0;
+  e.Draw(5, 8);
+  EXPECT_EQ(e.state->bin_counts[26], 8);  // mean 5 at width 0.2
+}
+
+TEST(CoreEngineBins, BinRule) {
+  const BinWidth w51 = BinWidthOf(IntervalWidth::k51Bins, false);
+  EXPECT_EQ(BinOf(0.1f, w51), 2);
+  EXPECT_EQ(BinOf(0.0, w51), 1);
+  EXPECT_EQ(BinOf(10.0, w51), 51);
+  EXPECT_EQ(BinOf(0.5f, BinWidthOf(IntervalWidth::k51Bins, true)), 26);
+  EXPECT_EQ(BinOf(10.0, BinWidthOf(IntervalWidth::k201Bins, false)), 201);
+  EXPECT_EQ(BinOf(1.0, BinWidthOf(IntervalWidth::k21Bins, true)), 21);
+  EXPECT_EQ(BinOf(std::nan(""), w51), 0);
+  EXPECT_EQ(BinOf(1e300, w51), 0);
+}
+
+TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
+  for (int k : {210, 211}) {
+    Engine e;
+    e.Normal();
+    e.OpenWindows(0, 0, 1);
+    e.Draw(2, k);
+    const bool new_page = k == 211;
+    EXPECT_EQ(e.state->intervals_first_shown, new_page ? 211 : 1) << k;
+    EXPECT_EQ(e.state->intervals_scroll_pos, new_page ? 1 : 210) << k;
+    EXPECT_EQ(e.windows.page_drawn_with, new_page ? std::vector<int>{211} : std::vector<int>{});
+    if (new_page) {
+      const auto page =
+          std::find(e.windows.calls.begin(), e.windows.calls.end(), "DrawIntervalPage");
+      EXPECT_EQ(*(page - 1), "ClearIntervalPlot");
+      EXPECT_EQ(*(page - 2), "Pos Intervals 1");
+    }
+    EXPECT_EQ(e.state->samples_drawn, k);
+  }
+}
+
+// Seeding: the calendar time plus seed_offset, which then takes the generator's next output.
+TEST(CoreEngineSeeding, SameClockAndOffsetSameSeries) {
+  Engine a;
+  Engine b;
+  a.Normal();
+  b.Normal();
+  a.Draw(5, 3);
+  b.Draw(5, 3);
+  EXPECT_EQ(a.state->sample_store[3].values[5], b.state->sample_store[3].values[5]);
+  Random15 expected(static_cast<std::uint32_t>(1'000'000 + 12345));
+  EXPECT_EQ(a.state->seed_offset, expected.Next());
+  b.windows.clock += 1;
+  b.Draw(5, 3);
+  a.Draw(5, 3);
+  EXPECT_NE(a.state->sample_store[3].mean, b.state->sample_store[3].mean);
+}
+
+}  // namespace
+}  // namespace orvane
