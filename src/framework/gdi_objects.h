@@ -57,6 +57,7 @@ class Font {
   struct Data;
   const Data* GetData() const { return data_.get(); }
 
+  // The same created font (copies of one Create compare equal, two Creates do not).
   friend bool operator==(const Font& a, const Font& b) { return a.data_ == b.data_; }
 
  private:

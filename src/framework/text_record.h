@@ -6,7 +6,8 @@
 // RoundRect, an opaque text's cell, or the destination of BitBlt) drops every entry whose anchor
 // lies in the filled area; BitBlt carries the source's entries whose anchors lie in the copied
 // rectangle over to the destination. Lines never drop texts. So the record lists the texts that
-// are currently visible in the sense that nothing was filled over their top-left corner.
+// are currently visible in the sense that nothing was filled over their top-left corner. A text
+// is recorded wherever it is placed, even where the clip or the image edge hides it.
 #pragma once
 
 #include <string>
