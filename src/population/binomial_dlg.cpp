@@ -1,22 +1,160 @@
 #include "population/binomial_dlg.h"
 
+#include "core/drawing_resources.h"
+#include "core/program_state.h"
+#include "core/sampling_engine.h"
+#include "distribution/distribution_dlg.h"
+#include "population/population_dlg.h"
+#include "population/population_geometry.h"
+#include "population/population_model.h"
+#include "population/statistics_panel.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 namespace orvane {
+namespace {
+
+constexpr const char* kScaleLabels[] = {"0",  ".1", ".2", ".3", ".4", ".5",
+                                        ".6", ".7", ".8", ".9", "1.0"};
+
+}  // namespace
 
 CBinomialDlg::CBinomialDlg(const WindowContext& context, fw::WindowArea& area)
     : fw::Dialog(res::kDialogBinomial, area), ctx_(context) {
   Create(fw::Visibility::kShown);
 }
 
-void CBinomialDlg::DrawBinomial() {}
-void CBinomialDlg::RefreshAfterModeChange() {}
 void CBinomialDlg::OnInitDialog() {
   fw::Dialog::OnInitDialog();
+  ProgramState& state = ctx_.state;
+  state.binom_hover = state.binom_hover_prev = 0;
+  InitialiseBinomialGeometry(state, GetClientRect().Width());
+  ComputeHandleRects(state);
+  // The shared picture still shows the Population window's plot until the first DrawBinomial.
+  if (state.mode_binomial) DrawBinomial();
 }
-void CBinomialDlg::OnPaint(fw::DeviceContext&) {}
-void CBinomialDlg::OnLButtonDown(Point, fw::KeyState) {}
-void CBinomialDlg::OnMouseMove(Point, fw::KeyState) {}
-void CBinomialDlg::OnCommand(int) {}
+
+void CBinomialDlg::DrawBinomial() {
+  ProgramState& state = ctx_.state;
+  DrawingResources& gfx = ctx_.gfx;
+  fw::MemoryDC& dc = gfx.population_image;
+  const float sx = state.pop_scale_x;
+  const float sy = state.pop_scale_y;
+  const int left = state.pop_plot_rect.left;
+  const int axis_y = state.pop_axis_y;
+
+  dc.FillRect(GetClientRect(), gfx.brush_grey190);
+  dc.FillRect(state.pop_plot_area, gfx.brush_grey190);
+  dc.FillRect(state.binom_plot_area, gfx.brush_white);
+
+  dc.SelectPen(gfx.pen_black_1);
+  dc.MoveTo(left, state.pop_plot_rect.top);
+  dc.LineTo(left, axis_y);
+  dc.LineTo(state.pop_plot_rect.right, axis_y);
+
+  dc.SelectFont(gfx.font_arial_7_5);
+  dc.SetTextColor(fw::kBlack);
+  dc.SetBkColor({250, 250, 250});
+  for (int i = 0; i <= 10; ++i) {
+    const int centre = left + Scaled(10, sx) + i * Scaled(20, sx);
+    dc.TextOut(centre - dc.GetTextExtent(kScaleLabels[i]).width / 2, axis_y + Scaled(2, sy),
+               kScaleLabels[i]);
+  }
+
+  // Each bar is half the axis wide and stops a pixel above it: value 0 over 0..0.5, value 1 over
+  // 0.5..1.
+  const int h0 = left + Scaled(10, sx);
+  const int bars_bottom = axis_y - Scaled(1, sy);
+  dc.FillRect({h0, state.population_top_y[1], h0 + Scaled(99, sx), bars_bottom}, gfx.brush_grey150);
+  dc.FillRect({h0 + Scaled(100, sx), state.population_top_y[2], h0 + Scaled(199, sx), bars_bottom},
+              gfx.brush_grey150);
+
+  dc.FillRect(state.handle_rects[state.binom_hover], gfx.brush_black);
+  DrawStatisticsPanel(state, gfx, PanelRightEdge());
+}
+
+void CBinomialDlg::RefreshAfterModeChange() {
+  ComputeHandleRects(ctx_.state);
+  DrawBinomial();
+  Invalidate();
+  UpdateWindow();
+}
+
+int CBinomialDlg::PanelRightEdge() const {
+  // The labels keep within the Population window's width, which this window shares.
+  if (const CPopulationDlg* population = ctx_.state.population_window) {
+    return population->GetClientRect().right;
+  }
+  return GetClientRect().right;
+}
+
+void CBinomialDlg::RepaintPlot() {
+  InvalidateRect(ctx_.state.pop_plot_area);
+  UpdateWindow();
+}
+
+void CBinomialDlg::RefreshDistribution() {
+  ProgramState& state = ctx_.state;
+  if (state.distribution_window_open && state.distribution_window) {
+    state.distribution_window->Refresh();
+  }
+}
+
+void CBinomialDlg::OnPaint(fw::DeviceContext& dc) {
+  const ProgramState& state = ctx_.state;
+  const Rect from{state.binom_plot_area.left, state.binom_plot_area.top, state.pop_plot_area.right,
+                  state.pop_plot_area.bottom};
+  dc.BitBlt(from.left, from.top, from.Width(), from.Height(), ctx_.gfx.population_image, from.left,
+            from.top);
+}
+
+void CBinomialDlg::OnCommand(int id) {
+  ProgramState& state = ctx_.state;
+  if (id == res::binomial::kClear) {
+    ClearPopulation(state);
+  } else if (id >= res::binomial::kFirstProportion && id <= res::binomial::kLastProportion) {
+    SetBinomialProportion(state, static_cast<float>((id - 1) * 0.05));
+  } else {
+    return;
+  }
+  ComputeHandleRects(state);
+  DrawBinomial();
+  RepaintPlot();
+  ResetSamples(state, ctx_.windows);
+  RefreshDistribution();
+}
+
+void CBinomialDlg::OnLButtonDown(Point client, fw::KeyState) {
+  ProgramState& state = ctx_.state;
+  state.binom_dragging = 0;
+  for (int j = 1; j <= 2; ++j) {
+    if (!state.handle_rects[j].Contains(client)) continue;
+    state.binom_dragging = 1;
+    state.binom_dragged = j;
+    ResetSamples(state, ctx_.windows);
+  }
+}
+
+void CBinomialDlg::OnMouseMove(Point client, fw::KeyState keys) {
+  ProgramState& state = ctx_.state;
+  state.binom_hover = HandleAt(state, client, 2);
+  if (state.binom_hover != state.binom_hover_prev) {
+    DrawBinomial();
+    RepaintPlot();
+  }
+  state.binom_hover_prev = state.binom_hover;
+  if (!keys.LeftButtonAlone() || !state.binom_dragging) return;
+
+  // The other bar takes the rest of the full height, so the two always add up to it (to a pixel).
+  const int dragged = state.binom_dragged;
+  const int top = ClampToPlot(state, client.y);
+  state.population_top_y[dragged] = top;
+  state.population_top_y[dragged == 1 ? 2 : 1] = Scaled(280, state.pop_scale_y) - top;
+  ComputeBinomialStatistics(state);
+  ComputeHandleRects(state);
+  DrawBinomial();
+  RepaintPlot();
+  RefreshDistribution();
+}
 
 }  // namespace orvane

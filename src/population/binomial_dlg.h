@@ -30,6 +30,12 @@ class CBinomialDlg : public fw::Dialog {
   void OnCommand(int id) override;
 
  private:
+  // The right edge the panel's labels keep within.
+  int PanelRightEdge() const;
+  // Invalidates the plot area and repaints it at once.
+  void RepaintPlot();
+  void RefreshDistribution();
+
   WindowContext ctx_;
 };
 

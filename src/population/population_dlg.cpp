@@ -1,36 +1,284 @@
 #include "population/population_dlg.h"
 
+#include <cmath>
+#include <optional>
+
+#include "core/drawing_resources.h"
+#include "core/program_state.h"
+#include "core/sampling_engine.h"
+#include "distribution/distribution_dlg.h"
+#include "framework/crt.h"
+#include "framework/screen.h"
+#include "intervals/intervals_dlg.h"
+#include "population/population_drawing.h"
+#include "population/population_geometry.h"
+#include "population/population_model.h"
+#include "population/settings_dlg.h"
+#include "population/smoothing.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_types.h"
 
 namespace orvane {
+namespace {
+
+constexpr std::string_view kDrawnShapeName = "DISTRIBUTION";
+constexpr int kExampleButtons[] = {res::population::kExample1, res::population::kExample2,
+                                   res::population::kExample3, res::population::kExample4};
+
+// What one shape command loads: a preset (none for Clear) and the name the box then shows.
+struct ShapeCommand {
+  int id;
+  std::optional<PresetShape> preset;
+  std::string_view name;
+};
+
+constexpr ShapeCommand kShapeCommands[] = {
+    {res::kCmdShapeBimodal, PresetShape::kBimodal, "BIMODAL"},
+    {res::kCmdShapeNormal, PresetShape::kNormal, "NORMAL"},
+    {res::kCmdShapeSkewMinus, PresetShape::kSkewMinus, "SKEWED -"},
+    {res::kCmdShapeSkewPlus, PresetShape::kSkewPlus, "SKEWED +"},
+    {res::kCmdShapeTrimodal, PresetShape::kTrimodal, "TRIMODAL"},
+    {res::kCmdShapeUShaped, PresetShape::kUShaped, "U-SHAPED"},
+    {res::kCmdShapeUniform, PresetShape::kUniform, "UNIFORM"},
+    {res::kCmdShapeClear, std::nullopt, kDrawnShapeName},
+    {res::population::kExample1, PresetShape::kExample1, kDrawnShapeName},
+    {res::population::kExample2, PresetShape::kExample2, kDrawnShapeName},
+    {res::population::kExample3, PresetShape::kExample3, kDrawnShapeName},
+    {res::population::kExample4, PresetShape::kExample4, kDrawnShapeName},
+};
+
+const ShapeCommand* FindShapeCommand(int id) {
+  for (const ShapeCommand& command : kShapeCommands) {
+    if (command.id == id) return &command;
+  }
+  return nullptr;
+}
+
+// The widest and tallest client area any window may have at this scale (the Distribution
+// window's width, the Intervals window's height with its Possible Mu strip), so that every
+// window has picture behind each of its pixels even on a screen smaller than the window.
+constexpr int kLargestDesignWidth = 624;
+constexpr int kLargestDesignHeight = 640;
+
+}  // namespace
 
 CPopulationDlg::CPopulationDlg(const WindowContext& context, fw::WindowArea& area)
     : fw::Dialog(res::kDialogPopulation, area), ctx_(context) {
   Create(fw::Visibility::kShown);
 }
 
-void CPopulationDlg::UpdateHandleRects() {}
-void CPopulationDlg::PopulationRefresh() {}
+void CPopulationDlg::OnInitDialog() {
+  fw::Dialog::OnInitDialog();
+  ProgramState& state = ctx_.state;
+  const Rect client = GetClientRect();
+  InitialisePopulationGeometry(state, client.Width(), client.Height());
+  shape_name_ = kDrawnShapeName;
+  UpdateHandleRects();
+
+  const fw::ScreenSize screen = fw::GetScreenSize();
+  const double scale = DisplayScale();
+  ctx_.gfx.CreateSharedImages(screen.width, screen.height, scale,
+                              static_cast<int>(std::ceil(kLargestDesignWidth * scale)),
+                              static_cast<int>(std::ceil(kLargestDesignHeight * scale)));
+
+  state.hover_handle = state.hover_handle_prev = 0;
+  Invalidate();
+  UpdateWindow();
+}
+
+void CPopulationDlg::UpdateHandleRects() {
+  ComputeHandleRects(ctx_.state);
+}
+
+void CPopulationDlg::PopulationRefresh() {
+  UpdateHandleRects();
+  InvalidateRect(ctx_.state.pop_plot_area);
+  InvalidateRect(ctx_.state.pop_name_box);
+  UpdateWindow();
+  for (int id : kExampleButtons) DrawExampleButton(id);
+}
+
 void CPopulationDlg::SetShapeName(std::string_view name) {
   shape_name_ = name;
 }
-void CPopulationDlg::ApplyShapeCommand(int) {}
-void CPopulationDlg::DrawContinuousPopulation() {}
-void CPopulationDlg::DrawDiscretePopulation() {}
-void CPopulationDlg::DrawAxes() {}
-void CPopulationDlg::DrawExampleButton(int) {}
-void CPopulationDlg::PaintExampleButton(int, fw::DeviceContext&) {}
-void CPopulationDlg::OnInitDialog() {
-  fw::Dialog::OnInitDialog();
+
+void CPopulationDlg::ApplyShapeCommand(int command_id) {
+  ProgramState& state = ctx_.state;
+  const ShapeCommand* command = FindShapeCommand(command_id);
+  // The window is hidden in Binomial mode, which has no shapes.
+  if (!command || state.mode_binomial) return;
+
+  shape_name_ = command->name;
+  if (!command->preset) {
+    ClearPopulation(state);
+    UpdateHandleRects();
+  } else {
+    ApplyPresetShape(state, *command->preset);
+    ComputePopulationStatistics(state);
+  }
+  ResetDisplayTransform(state);
+  state.hypothesised_mean = state.population_mean;
+
+  if (CSettingsDlg* settings = state.settings_dialog) {
+    if (!command->preset) {
+      settings->mean_text = ProgramState::empty_text;
+      settings->sd_text = ProgramState::empty_text;
+    } else {
+      settings->mean_text = fw::Format("%s%.2f", "  ", state.population_mean);
+      settings->sd_text = fw::Format("%s%.3f", "  ", state.population_sd);
+    }
+    settings->UpdateData(fw::DataExchange::kToFields);
+  }
+
+  InvalidateRect(state.pop_plot_area);
+  InvalidateRect(state.pop_name_box);
+  UpdateWindow();
+  ResetSamples(state, ctx_.windows);
+  RefreshDistribution();
 }
-void CPopulationDlg::OnPaint(fw::DeviceContext&) {}
-void CPopulationDlg::OnDrawItem(int, fw::DeviceContext&) {}
-void CPopulationDlg::OnLButtonDown(Point, fw::KeyState) {}
-void CPopulationDlg::OnMouseMove(Point, fw::KeyState) {}
-void CPopulationDlg::OnMove() {}
+
+void CPopulationDlg::DrawContinuousPopulation() {
+  RenderContinuousPopulation(ctx_.state, ctx_.gfx, GetClientRect().right);
+  fw::ClientDC dc(*this);
+  CopyPlot(dc);
+}
+
+void CPopulationDlg::DrawDiscretePopulation() {
+  RenderDiscretePopulation(ctx_.state, ctx_.gfx, GetClientRect().right);
+  fw::ClientDC dc(*this);
+  CopyPlot(dc);
+}
+
+void CPopulationDlg::DrawAxes() {
+  DrawPopulationAxes(ctx_.state, ctx_.gfx);
+}
+
+void CPopulationDlg::DrawExampleButton(int id) {
+  RedrawControl(id);
+}
+
+void CPopulationDlg::CopyPlot(fw::DeviceContext& dc) {
+  const Rect& area = ctx_.state.pop_plot_area;
+  dc.BitBlt(area.left, area.top, area.Width(), area.Height(), ctx_.gfx.population_image, area.left,
+            area.top);
+}
+
+void CPopulationDlg::RefreshDistribution() {
+  ProgramState& state = ctx_.state;
+  if (state.distribution_window_open && state.distribution_window) {
+    state.distribution_window->Refresh();
+  }
+}
+
+void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
+  ProgramState& state = ctx_.state;
+  ctx_.gfx.population_image.SetBkColor({250, 250, 250});
+
+  // The name box is drawn on the window itself, with the plain pen, brush and font of a fresh
+  // device context: a black outline round a pure white box.
+  dc.RoundRect(state.pop_name_box, 2, 2);
+  dc.SetBkColor({250, 250, 250});
+  Rect text_box = state.pop_name_box;
+  text_box.top += 2;
+  dc.DrawText(shape_name_, text_box);
+
+  if (state.mode_continuous) {
+    RenderContinuousPopulation(state, ctx_.gfx, GetClientRect().right);
+    CopyPlot(dc);
+  } else if (state.mode_discrete) {
+    RenderDiscretePopulation(state, ctx_.gfx, GetClientRect().right);
+    CopyPlot(dc);
+  }
+}
+
+void CPopulationDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
+  const Rect control = ControlRect(id);
+  PaintExampleButton(ctx_.state, ctx_.gfx, id, dc, {0, 0, control.Width(), control.Height()});
+}
+
+void CPopulationDlg::OnCommand(int id) {
+  ApplyShapeCommand(id);
+}
+
+void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
+  ProgramState& state = ctx_.state;
+  state.active_window_tag = "POP";
+  const Point screen = ClientToScreen(client);
+
+  state.pop_dragging = 0;
+  // Overlapping handles (tall neighbouring bars, or an empty population whose handles all lie on
+  // the axis) leave the highest-numbered one dragged; each of them empties the series.
+  for (int j = 1; j <= 11; ++j) {
+    if (!state.handle_rects[j].Contains(client)) continue;
+    state.pop_dragging = 1;
+    state.dragged_handle = j;
+    ResetSamples(state, ctx_.windows);
+    shape_name_ = kDrawnShapeName;
+    InvalidateRect(state.pop_name_box);
+    UpdateWindow();
+  }
+
+  const bool in_name_box = state.pop_name_box.Contains(client);
+  if (!state.pop_plot_rect.Contains(client) && !in_name_box) RedrawPopulation();
+  if (in_name_box) {
+    if (const res::MenuTemplate* menu = res::FindMenuTemplate(res::kMenuShapePopup)) {
+      TrackPopupMenu(*menu, screen);
+    }
+  }
+  RefreshDistribution();
+}
+
+void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
+  ProgramState& state = ctx_.state;
+  if (state.mode_binomial) return;
+  if (state.mode_discrete) {
+    state.hover_handle = HandleAt(state, client, 11);
+    if (state.hover_handle != state.hover_handle_prev) DrawDiscretePopulation();
+    state.hover_handle_prev = state.hover_handle;
+  }
+  if (!keys.LeftButtonAlone() || !state.pop_dragging) return;
+
+  if (state.mode_continuous) {
+    state.population_top_y[5 * state.dragged_handle - 4] = ClampToPlot(state, client.y);
+    SmoothCurve(state);
+    ComputeContinuousStatistics(state);
+    // A drag keeps the display transform, so the fields show the new mean and SD through it.
+    if (CSettingsDlg* settings = state.settings_dialog) {
+      settings->mean_text = fw::Format("%s%.2f", "  ", DisplayValue(state, state.population_mean));
+      settings->sd_text = fw::Format(
+          "%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale));
+      settings->UpdateData(fw::DataExchange::kToFields);
+    }
+  } else {
+    state.population_top_y[state.dragged_handle] = ClampToPlot(state, client.y);
+    ComputeDiscreteStatistics(state);
+  }
+  // The repaint draws the shape and the panel with the new statistics.
+  InvalidateRect(state.pop_plot_area, fw::EraseBackground::kNo);
+  UpdateWindow();
+  RefreshDistribution();
+
+  state.hypothesised_mean = state.population_mean;
+  if (state.intervals_window) state.intervals_window->RedrawIntervals();
+}
+
+void CPopulationDlg::OnMove() {
+  ctx_.state.active_window_tag = "POP";
+  RefreshDistribution();
+}
+
 void CPopulationDlg::OnClose() {
   Hide();
+  RefreshDistribution();
 }
-void CPopulationDlg::OnCommand(int) {}
+
+void CPopulationDlg::RedrawPopulation() {
+  if (ctx_.state.mode_continuous) {
+    DrawContinuousPopulation();
+  } else if (ctx_.state.mode_discrete) {
+    DrawDiscretePopulation();
+  }
+}
 
 }  // namespace orvane

@@ -50,7 +50,11 @@ class CPopulationDlg : public fw::Dialog {
   void OnCommand(int id) override;
 
  private:
-  void PaintExampleButton(int id, fw::DeviceContext& dc);
+  // Copies the plot area of the population picture to the same place on the window.
+  void CopyPlot(fw::DeviceContext& dc);
+  // DrawContinuousPopulation or DrawDiscretePopulation by the mode.
+  void RedrawPopulation();
+  void RefreshDistribution();
 
   WindowContext ctx_;
   std::string shape_name_ = "DISTRIBUTION";

@@ -1,9 +1,54 @@
 #include "population/settings_dlg.h"
 
+#include <cmath>
+#include <string_view>
+
+#include "core/program_state.h"
+#include "distribution/distribution_dlg.h"
+#include "framework/crt.h"
+#include "framework/main_frame.h"
+#include "intervals/intervals_dlg.h"
+#include "population/population_dlg.h"
+#include "population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "samples/samples_dlg.h"
 
 namespace orvane {
+namespace {
+
+// Typed numbers beyond this size are refused: no teaching scale needs them, and they would push
+// the labels past what a float shows faithfully.
+constexpr double kLargestTypedNumber = 1e9;
+
+constexpr std::string_view kNoSpreadReason =
+    "SET needs a population with some spread: draw or choose a shape first";
+constexpr std::string_view kNegativeSdReason = "The standard deviation cannot be negative";
+constexpr std::string_view kTooLargeReason =
+    "The mean and the standard deviation must lie within 1,000,000,000 of zero";
+
+// Why the typed mean and SD cannot set the display transform, or an empty text when they can.
+std::string_view RefusalReason(const ProgramState& state, double mean, double sd) {
+  const double population_sd = state.population_sd;
+  if (state.population_total <= 0 || !(population_sd > 0) || !std::isfinite(population_sd)) {
+    return kNoSpreadReason;
+  }
+  if (!std::isfinite(mean) || !std::isfinite(sd) || std::fabs(mean) > kLargestTypedNumber ||
+      sd > kLargestTypedNumber) {
+    return kTooLargeReason;
+  }
+  if (sd < 0) return kNegativeSdReason;
+  return {};
+}
+
+template <typename Window>
+void RepaintWhole(Window* window) {
+  if (!window) return;
+  window->Invalidate();
+  window->UpdateWindow();
+}
+
+}  // namespace
 
 CSettingsDlg::CSettingsDlg(const WindowContext& context, fw::WindowArea& area)
     : fw::Dialog(res::kDialogSettings, area), ctx_(context) {
@@ -13,16 +58,75 @@ CSettingsDlg::CSettingsDlg(const WindowContext& context, fw::WindowArea& area)
 }
 
 void CSettingsDlg::ClearFields() {
-  mean_text.clear();
-  sd_text.clear();
+  mean_text = ProgramState::empty_text;
+  sd_text = ProgramState::empty_text;
   UpdateData(fw::DataExchange::kToFields);
 }
 
-void CSettingsDlg::OnLButtonDown(Point, fw::KeyState) {}
-void CSettingsDlg::OnCommand(int) {}
-void CSettingsDlg::Set() {}
-void CSettingsDlg::Default() {}
-void CSettingsDlg::Cancel() {}
-void CSettingsDlg::RedrawAll() {}
+void CSettingsDlg::OnLButtonDown(Point, fw::KeyState) {
+  ctx_.state.active_window_tag = "CONT_SETTINGS";
+}
+
+void CSettingsDlg::OnCommand(int id) {
+  switch (id) {
+    case res::settings::kSet:
+      Set();
+      break;
+    case res::settings::kDefault:
+      Default();
+      break;
+    case res::settings::kCancel:
+      Cancel();
+      break;
+  }
+}
+
+void CSettingsDlg::Set() {
+  ProgramState& state = ctx_.state;
+  UpdateData(fw::DataExchange::kFromFields);
+  const double mean = fw::Atof(mean_text);
+  const double sd = fw::Atof(sd_text);
+  // A refused SET keeps the transform in force and the fields as typed.
+  if (const std::string_view reason = RefusalReason(state, mean, sd); !reason.empty()) {
+    if (status_frame_) status_frame_->SetStatusText(reason);
+    return;
+  }
+  state.display_mean = static_cast<float>(mean);
+  state.display_center = state.population_mean;
+  state.display_shift = static_cast<float>(mean - state.population_mean);
+  state.display_scale = static_cast<float>(sd / state.population_sd);
+  if (status_frame_) status_frame_->SetStatusText(fw::kStatusReady);
+  RedrawAll();
+}
+
+void CSettingsDlg::Default() {
+  ProgramState& state = ctx_.state;
+  ResetDisplayTransform(state);
+  mean_text = fw::Format("%.2f", state.population_mean);
+  sd_text = fw::Format("%.3f", state.population_sd);
+  UpdateData(fw::DataExchange::kToFields);
+  RedrawAll();
+}
+
+void CSettingsDlg::Cancel() {
+  const ProgramState& state = ctx_.state;
+  mean_text = fw::Format("%.2f", DisplayValue(state, state.population_mean));
+  sd_text = fw::Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
+  UpdateData(fw::DataExchange::kToFields);
+  RedrawAll();
+}
+
+// Every window shows values through the transform, so each is rebuilt and repainted, whether it
+// is shown or not.
+void CSettingsDlg::RedrawAll() {
+  ProgramState& state = ctx_.state;
+  RepaintWhole(state.population_window);
+  if (state.distribution_window) state.distribution_window->Redraw();
+  RepaintWhole(state.distribution_window);
+  if (state.intervals_window) state.intervals_window->RedrawIntervals();
+  RepaintWhole(state.intervals_window);
+  if (state.samples_window) state.samples_window->RedrawSamples();
+  RepaintWhole(state.samples_window);
+}
 
 }  // namespace orvane
