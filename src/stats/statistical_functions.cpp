@@ -113,8 +113,9 @@ float TailProbability(float z, TailSide side, TailReference reference, int sampl
     case TailReference::kNormal:
       break;
     case TailReference::kStudentT:
+      // Tested before subtracting: the field can hold any int.
+      if (sample_size < 2) return kNoTailProbability;
       d = sample_size - 1;
-      if (d <= 0) return kNoTailProbability;
       break;
   }
   const double beyond = static_cast<double>(TwoSidedTail(z, d)) * 0.5;

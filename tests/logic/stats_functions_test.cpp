@@ -31,8 +31,9 @@ TEST(StatsLogGamma, KnownValues) {
 
 // References: mpmath.betainc(a, b, 0, x, regularized=True) at 30 digits, evaluated at the float
 // values of a, b and x; (1, 1, x) is x itself and (3, 7, 0.2) + (7, 3, 0.8) = 1 by symmetry.
-// Tolerance: 2e-6 relative for small a. For a of 500 and more, ln Γ(a + b) is rounded to float
-// before the difference is taken (about 1e-3 absolute at 17000), so 2e-3 relative there.
+// Tolerance: 2e-6 relative for small a. For a of 500 and more the float steps of the continued
+// fraction leave up to 6e-5 relative, so 1e-4 there; that still catches ln Γ(a + b) rounded to
+// float before the difference is taken, which is off by 7e-4 to 4e-3 relative at a = 2500.
 TEST(StatsIncompleteBeta, MatchesReferenceValues) {
   struct Case {
     float a;
@@ -46,8 +47,8 @@ TEST(StatsIncompleteBeta, MatchesReferenceValues) {
       {3.0f, 7.0f, 0.2f, 0.2618025039, 2e-6},        {7.0f, 3.0f, 0.8f, 0.7381975355, 2e-6},
       {2.5f, 0.5f, 0.9f, 0.4895896899, 2e-6},        {0.5f, 3.0f, 0.01f, 0.1862537479, 2e-6},
       {12.0f, 0.5f, 0.5f, 5.370758946e-5, 2e-6},     {12.0f, 0.5f, 0.95f, 0.2721705302, 2e-6},
-      {0.5f, 0.5f, 0.999f, 0.979865088, 2e-6},       {500.0f, 0.5f, 0.999f, 0.3173135642, 2e-3},
-      {2500.0f, 0.5f, 0.9992f, 0.04546603373, 2e-3}, {2500.0f, 0.5f, 0.9995f, 0.113810735, 2e-3},
+      {0.5f, 0.5f, 0.999f, 0.979865088, 2e-6},       {500.0f, 0.5f, 0.999f, 0.3173135642, 1e-4},
+      {2500.0f, 0.5f, 0.9992f, 0.04546603373, 1e-4}, {2500.0f, 0.5f, 0.9995f, 0.113810735, 1e-4},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x), c.expected, c.expected * c.relative_tolerance)
@@ -127,7 +128,7 @@ TEST(StatsTailProbability, LargeProbabilitiesAreCappedJustBelowOne) {
 }
 
 TEST(StatsTailProbability, StudentTNeedsTwoValuesPerSample) {
-  for (const int n : {1, 0, -5}) {
+  for (const int n : {1, 0, -5, std::numeric_limits<int>::min()}) {
     EXPECT_EQ(TailProbability(1.0f, TailSide::kLower, TailReference::kStudentT, n),
               kNoTailProbability)
         << n;
