@@ -13,8 +13,12 @@ namespace {
 constexpr int kLowestLevel = 0;
 constexpr int kHighestLevel = 100;
 
+bool LevelInRange(int level) {
+  return level >= kLowestLevel && level <= kHighestLevel;
+}
+
 std::optional<float> NormalCriticalValue(int level, Sidedness sidedness) {
-  if (level < kLowestLevel || level > kHighestLevel) return std::nullopt;
+  if (!LevelInRange(level)) return std::nullopt;
   int q = 0;
   switch (sidedness) {
     case Sidedness::kOneSided:
@@ -30,7 +34,9 @@ std::optional<float> NormalCriticalValue(int level, Sidedness sidedness) {
 }
 
 std::optional<float> StudentCriticalValue(int sample_size, int level, Sidedness sidedness) {
-  if (sample_size <= 1) return std::nullopt;
+  // A two-sided level below 0 would give a tail beyond one half and read as its own absolute
+  // value; like the normal table, the t search answers only levels of 0..100.
+  if (sample_size <= 1 || !LevelInRange(level)) return std::nullopt;
   const auto l = static_cast<float>(level);
   float p = 0.0f;
   switch (sidedness) {
@@ -125,16 +131,18 @@ bool CoversPopulationMean(const IntervalSettings& settings, const ConfidenceInte
 
 CoverageTexts FormatCoverage(const CoverageCounts& counts) {
   const int total = counts.Counted();
-  if (total < 1) return {};
+  const auto percent = [total](int count) {
+    return total < 1 ? 0.0 : static_cast<double>(count) / total * 100.0;
+  };
   char buffer[32];
   CoverageTexts texts;
   std::snprintf(buffer, sizeof buffer, "%i", counts.in);
   texts.in = buffer;
   std::snprintf(buffer, sizeof buffer, "%i", counts.out);
   texts.out = buffer;
-  std::snprintf(buffer, sizeof buffer, "%.0f%%", static_cast<double>(counts.in) / total * 100.0);
+  std::snprintf(buffer, sizeof buffer, "%.0f%%", percent(counts.in));
   texts.in_percent = buffer;
-  std::snprintf(buffer, sizeof buffer, "%.0f%%", static_cast<double>(counts.out) / total * 100.0);
+  std::snprintf(buffer, sizeof buffer, "%.0f%%", percent(counts.out));
   texts.out_percent = buffer;
   return texts;
 }

@@ -35,8 +35,8 @@ struct CriticalValueRequest {
 
 // The positive critical value of the request. A two-sided level L uses the (50 + L/2)% point, a
 // one-sided level the L% point (the (100 - L)% point below 50). None when the request has no
-// finite value: t with n <= 1 or a level of 100 or more; z with a level outside 0..100. A
-// proportion always uses z. The random rows of the normal table draw from ProgramRandom().
+// finite value: a level outside 0..100, and for t also n <= 1, a level of 100 and a one-sided 0.
+// A proportion always uses z. The random rows of the normal table draw from ProgramRandom().
 std::optional<float> CriticalValueFor(const CriticalValueRequest& request);
 
 // What the read-out shows: the value, negated for a one-sided Low End bound.
@@ -81,7 +81,7 @@ struct CoverageCounts {
 };
 
 // The four result texts: in, out, in% and out% ("94", "6", "94%", "6%"), percentages of the
-// samples that have an interval. All four are empty when no sample has one.
+// samples that have an interval; "0", "0", "0%", "0%" when no sample has one.
 struct CoverageTexts {
   std::string in;
   std::string out;
@@ -116,8 +116,7 @@ RowSample SampleOnRow(const ProgramState& state, int row);
 std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row, int sample_size);
 
 // Recounts every sample of the series into intervals_in_count and intervals_out_count. Samples
-// without an interval are in neither; when no sample has one, FormatCoverage of the result gives
-// empty texts.
+// without an interval are in neither.
 CoverageCounts CountCoverage(ProgramState& state, int sample_size);
 
 // The row that shows the sample at sorted position `rank`: the rank itself while sorted, its

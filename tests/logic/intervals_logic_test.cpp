@@ -56,10 +56,12 @@ TEST(IntervalsCriticalValue, LevelsWithoutAFiniteValueGiveNone) {
     int level;
     int sample_size;
   };
+  // A negative two-sided level asks t for a tail beyond one half: it must not read as -L = L.
   const Case cases[] = {
       {kZ, kTwo, 101, 25}, {kZ, kTwo, -1, 25},  {kZ, kOne, 2000000000, 25},
       {kT, kTwo, 100, 25}, {kT, kOne, 100, 25}, {kT, kOne, 150, 25},
       {kT, kOne, 0, 25},   {kT, kTwo, 95, 1},   {kT, kTwo, 95, 0},
+      {kT, kTwo, -50, 25}, {kT, kTwo, -1, 25},  {kT, kTwo, -2000000000, 25},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(CriticalValueFor({.sample_size = c.sample_size,
@@ -74,7 +76,7 @@ TEST(IntervalsCriticalValue, HundredPercentWithZIsARandomValueFrom3Point6To5) {
   const auto value = CriticalValueFor({.sample_size = 25, .level = 100});
   ASSERT_TRUE(value);
   EXPECT_GE(*value, 3.6f);
-  EXPECT_LE(*value, 5.0f + 1e-5f);
+  EXPECT_LE(*value, 3.6f + 32767.0f / 23400.0f + 1e-5f);
 }
 
 class IntervalsState : public ::testing::Test {
@@ -98,8 +100,10 @@ TEST_F(IntervalsState, ComputeCriticalValueKeepsTheOldValueWhereThereIsNone) {
   EXPECT_EQ(s.t_degrees_of_freedom, 24) << "n = 1 leaves the degrees of freedom too";
 
   s.use_z = 1;
-  ComputeCriticalValue(s, 25, 250);
-  EXPECT_NEAR(s.critical_value, 2.064f, 2e-4);
+  for (const int level : {250, -50}) {
+    ComputeCriticalValue(s, 25, level);
+    EXPECT_NEAR(s.critical_value, 2.064f, 2e-4) << level;
+  }
 }
 
 TEST_F(IntervalsState, BinomialModeUsesZEvenWhenTIsChosen) {
@@ -221,15 +225,21 @@ TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
   EXPECT_EQ(texts.in_percent, "94%");
   EXPECT_EQ(texts.out_percent, "6%");
 
-  // σ unknown: samples of one value have no interval, so nothing is counted or shown.
+  // σ unknown: samples of one value have no interval, so nothing is counted; the texts say so
+  // with zeros, as they do before the first draw.
   s.sigma_known = 0;
   const CoverageCounts none = CountCoverage(s, 1);
   EXPECT_EQ(none.Counted(), 0);
   EXPECT_EQ(s.intervals_in_count, 0);
   EXPECT_EQ(s.intervals_out_count, 0);
-  const CoverageTexts empty = FormatCoverage(none);
-  EXPECT_TRUE(empty.in.empty() && empty.out.empty() && empty.in_percent.empty() &&
-              empty.out_percent.empty());
+  s.samples_drawn = 0;
+  for (const CoverageCounts& nothing : {none, CountCoverage(s, 25)}) {
+    const CoverageTexts zeros = FormatCoverage(nothing);
+    EXPECT_EQ(zeros.in, "0");
+    EXPECT_EQ(zeros.out, "0");
+    EXPECT_EQ(zeros.in_percent, "0%");
+    EXPECT_EQ(zeros.out_percent, "0%");
+  }
 }
 
 TEST_F(IntervalsState, RowsFollowTheSortAndTheSelectionStaysOnItsSample) {
