@@ -13,6 +13,8 @@ namespace {
 constexpr double kPi = 3.1415926545;
 // Below this sample size the possible proportions lie further apart than the bins.
 constexpr int kProportionSpacingBelow = 45;
+// Far above any plot; keeps a curve for an absurd number of samples within int.
+constexpr double kTallestOutline = 1 << 20;
 
 double UnitsPerValue(const ProgramState& state) {
   return state.mode_binomial ? 350.0 : 35.0;
@@ -23,7 +25,7 @@ double UnitsPerValue(const ProgramState& state) {
 NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
                                              int sample_size, int sample_count) {
   NormalOutlineScale scale;
-  scale.sy = state.dist_y_scale;
+  scale.sx = state.dist_x_scale;
   scale.mean_axis_x = state.mean_axis_x;
   scale.standard_error = state.standard_error;
   const double sx = state.dist_x_scale;
@@ -49,13 +51,18 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
   return scale;
 }
 
+// U × standard_error is the spread in design units and pixels_per_count (inside the peak factor)
+// is already in pixels, so the spread is scaled by sx and the height by nothing more; at a scale
+// of 1 this is the plain density formula.
 int NormalOutlineHeight(const NormalOutlineScale& scale, int x) {
   if (!scale.drawable) return 0;
   const double spread = scale.units_per_value * scale.standard_error;
+  const double spread_px = spread * scale.sx;
   const double dx = static_cast<double>(x) - scale.mean_axis_x;
-  return static_cast<int>(scale.sy * scale.peak_factor *
-                          std::exp(-dx * dx / (2 * spread * spread)) /
-                          (std::sqrt(2.0 * kPi) * spread));
+  const double height = scale.peak_factor * std::exp(-dx * dx / (2 * spread_px * spread_px)) /
+                        (std::sqrt(2.0 * kPi) * spread);
+  if (!(height > 0)) return 0;
+  return static_cast<int>(std::min(height, kTallestOutline));
 }
 
 int MeanAxisX(const ProgramState& state) {

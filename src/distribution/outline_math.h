@@ -19,7 +19,7 @@ struct NormalOutlineScale {
   double peak_factor = 0.0;    // w
   double standard_error = 0.0;
   int mean_axis_x = 0;
-  float sy = 1.0f;
+  float sx = 1.0f;
 };
 
 // sample_size and sample_count are the values of the window's fields 1012 and 1013; T is
@@ -28,7 +28,8 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
                                              int sample_size, int sample_count);
 
 // H(x): the curve's height in pixels above the baseline at unscrolled pixel x; 0 when not
-// drawable.
+// drawable. Its peak is T × P × pixels_per_count and its spread U × standard_error × sx pixels,
+// so at any display scale it stands over the bars it predicts.
 int NormalOutlineHeight(const NormalOutlineScale& scale, int x);
 
 // The x pixel of the population mean on the unscrolled axis.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "core/program_state.h"
@@ -56,23 +57,36 @@ TEST_F(DistributionOutline, SmallBinomialSamplesUseTheSpacingOfTheirProportions)
   EXPECT_NEAR(NormalOutlineHeight(scale, s.mean_axis_x), 100 * 0.2481571643 * 4, 1.0);
 }
 
-TEST_F(DistributionOutline, CurveIsTheNormalDensityAroundTheMean) {
-  const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 25, 1000);
-  const int peak = NormalOutlineHeight(scale, state_->mean_axis_x);
-  const double expected_peak = 1000 * scale.central_share * 4;
-  EXPECT_NEAR(peak, expected_peak, 1.0);
-  // One standard error is 35 × 0.5 pixels: the height there is e^(-1/2) of the peak.
-  const int sd_px = 17;
-  const double falloff = std::exp(-0.5 * (sd_px / 17.5) * (sd_px / 17.5));
-  EXPECT_NEAR(NormalOutlineHeight(scale, state_->mean_axis_x + sd_px), expected_peak * falloff,
-              1.0);
-  EXPECT_EQ(NormalOutlineHeight(scale, state_->mean_axis_x + sd_px),
-            NormalOutlineHeight(scale, state_->mean_axis_x - sd_px));
+// At any display scale the curve stands over the bars it predicts: its peak is the expected bar
+// height in pixels and one standard error is 35 × 0.5 design units, 17.5 pixels per unit of scale.
+TEST_F(DistributionOutline, CurveIsTheNormalDensityAroundTheMeanAtEveryScale) {
+  for (const float display_scale : {1.0f, 2.0f}) {
+    ProgramState& s = *state_;
+    s.dist_x_scale = display_scale;
+    s.dist_y_scale = display_scale;
+    s.tick_spacing_px = static_cast<int>(35 * display_scale);
+    s.axis_left = static_cast<int>(251 * display_scale);
+    s.pixels_per_count = 4.0f * display_scale;
+    s.mean_axis_x = MeanAxisX(s);
+    const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 25, 1000);
+    const double expected_peak = 1000 * scale.central_share * s.pixels_per_count;
+    EXPECT_NEAR(NormalOutlineHeight(scale, s.mean_axis_x), expected_peak, 1.0) << display_scale;
+    const int sd_px = static_cast<int>(17.5 * display_scale);
+    const double falloff = std::exp(-0.5 * std::pow(sd_px / (17.5 * display_scale), 2));
+    EXPECT_NEAR(NormalOutlineHeight(scale, s.mean_axis_x + sd_px), expected_peak * falloff, 1.0)
+        << display_scale;
+    EXPECT_EQ(NormalOutlineHeight(scale, s.mean_axis_x + sd_px),
+              NormalOutlineHeight(scale, s.mean_axis_x - sd_px));
+  }
 }
 
 TEST_F(DistributionOutline, ExpectedSamplesAreTheTargetOrTheNumberAboutToBeDrawn) {
   EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 1000);
   EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, -40).expected_samples, 0);
+  // A number typed far beyond the limit still gives a height, not an int overflow.
+  EXPECT_GT(NormalOutlineHeight(Scale(IntervalWidth::k21Bins, 25, std::numeric_limits<int>::max()),
+                                state_->mean_axis_x),
+            0);
   state_->samples_drawn = 5;
   state_->samples_target = 250;
   EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 250);
