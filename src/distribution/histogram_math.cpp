@@ -63,6 +63,10 @@ BarSpan BarSpanOf(IntervalWidth width, int j, int x0, float sx) {
   return {x0 + static_cast<int>(j * 7 * sx), static_cast<int>(6 * sx)};
 }
 
+int BarHeight(int count, float pixels_per_count) {
+  return static_cast<int>(static_cast<float>(count) * pixels_per_count);
+}
+
 void Rebin(ProgramState& state) {
   std::fill(std::begin(state.bin_counts), std::end(state.bin_counts), 0);
   const BinWidth w = SelectedBinWidth(state);

@@ -32,6 +32,10 @@ struct BarSpan {
 };
 BarSpan BarSpanOf(IntervalWidth width, int j, int x0, float sx);
 
+// The height in pixels of a bar of `count` samples: trunc(count × pixels_per_count). The red
+// shading measures its bands against the same height, so they end where the green bar does.
+int BarHeight(int count, float pixels_per_count);
+
 // Clears bin_counts and counts every sample of the series again for the selected width, by the
 // statistic the Options choose (dist_sample_size is the n of T-values). Samples without a
 // statistic or outside bins 1..N are left out.

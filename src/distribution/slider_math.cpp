@@ -297,7 +297,7 @@ BarShading ShadingOfBin(const ShadingPlan& plan, int bin) {
 
 ShadeRows BandRows(const ShareBand& band, int count, float pixels_per_count, int baseline) {
   if (band.IsEmpty()) return {baseline, baseline};
-  const auto height = static_cast<int>(count * pixels_per_count);
+  const int height = BarHeight(count, pixels_per_count);
   return {baseline - static_cast<int>(band.high * height),
           baseline - static_cast<int>(band.low * height)};
 }
