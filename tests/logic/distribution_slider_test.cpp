@@ -80,6 +80,23 @@ TEST_F(DistributionSliders, DragSetsZFromTheMouseAndTheDisplayedValue) {
   EXPECT_EQ(s.slider1_z, 0.0f);
 }
 
+// Proportions: p = 0.5 with a (tenfold) standard error of 2, so z = 0.5 is the proportion 0.6,
+// 350 pixels per unit of p right of the axis: x = 251 + 210 + 1.
+TEST_F(DistributionSliders, ProportionsUseTheTenfoldStandardError) {
+  ProgramState& s = *state_;
+  s.mode_continuous = 0;
+  s.mode_binomial = 1;
+  s.population_mean = 0.5f;
+  s.standard_error = 2.0f;
+  MoveSlider(s, view_, XOf(6.0), 1);
+  EXPECT_FLOAT_EQ(s.slider1_z, 0.5f);
+  EXPECT_FLOAT_EQ(SliderAxisValue(s, s.slider1_z), 0.6f);
+  EXPECT_EQ(s.slider1_rect.left, XOf(6.0) + 1 - 2);
+  // The visible axis ends at 51 × 0.02 = 1.02: z = (1.02 - 0.5) / 2 × 10 = 2.6.
+  EXPECT_TRUE(SliderGrip(s, view_, 2.59f));
+  EXPECT_FALSE(SliderGrip(s, view_, 2.61f));
+}
+
 TEST_F(DistributionSliders, SeparateSlidersStopJustShortOfEachOther) {
   ProgramState& s = *state_;
   s.one_slider = 0;
@@ -253,6 +270,10 @@ TEST_F(DistributionShading, TwoSlidersInDifferentBars) {
   state_->slider2_z = 0.4f;  // 5.2: bin 27, where 2 of 6 lie at or below it (c2 = 16)
   ExpectBand(Shade(SliderRegion::kBetween, 7, 16, 26).first, 0.3, 1.0);
   ExpectBand(Shade(SliderRegion::kBetween, 7, 16, 27).first, 0.0, 2.0 / 6);
+  // Outside: the bottom of slider 1's bar and the top of slider 2's.
+  ExpectBand(Shade(SliderRegion::kOutside, 7, 16, 26).first, 0.0, 0.3);
+  ExpectBand(Shade(SliderRegion::kOutside, 7, 16, 27).second, 2.0 / 6, 1.0);
+  EXPECT_TRUE(Shade(SliderRegion::kOutside, 7, 16, 27).first.IsEmpty());
   state_->slider2_z = 1.0f;  // 5.5: bin 29, empty: no partial paint there, bins 27 and 28 whole
   EXPECT_TRUE(Shade(SliderRegion::kBetween, 7, 20, 29).first.IsEmpty());
   ExpectBand(Shade(SliderRegion::kBetween, 7, 20, 27).first, 0.0, 1.0);
