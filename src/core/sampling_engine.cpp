@@ -118,11 +118,25 @@ struct SampleSums {
   double sum_of_squares = 0;
 };
 
+// Half-unit cells trunc(2x + 1) of values in 0..10. Four sets of counters take turns so that runs
+// of values in one cell do not wait on each other's increments.
+void CountCells(const float* values, int n, int* cell_counts) {
+  int cells[4][kSampleCells + 1] = {};
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    for (int lane = 0; lane < 4; ++lane)
+      ++cells[lane][static_cast<int>(2.0 * values[j + lane] + 1)];
+  }
+  for (; j <= n; ++j) ++cells[0][static_cast<int>(2.0 * values[j] + 1)];
+  for (int c = 0; c <= kSampleCells; ++c) {
+    cell_counts[c] = cells[0][c] + cells[1][c] + cells[2][c] + cells[3][c];
+  }
+}
+
 // Fills values[1..n] and cell_counts of `record`. Each value costs one discarded generator output,
 // then u, then whatever its mode's rule takes.
 SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& table, int n,
                     Random15& random, SampleRecord& record) {
-  int cells[kSampleCells + 1] = {};
   float* values = record.values;
   SampleSums sums;
   switch (rule) {
@@ -130,34 +144,37 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
       for (int j = 1; j <= n; ++j) {
         random.Next();
         const float x = ContinuousValue(table.point[random.Next()], random);
-        ++cells[static_cast<int>(2.0 * x + 1)];
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
       }
+      CountCells(values, n, record.cell_counts);
       break;
     case DrawRule::kDiscrete:
       for (int j = 1; j <= n; ++j) {
         random.Next();
         const float x = DiscreteValue(state, table.point[random.Next()]);
-        ++cells[static_cast<int>(2.0 * x + 1)];
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
       }
+      CountCells(values, n, record.cell_counts);
       break;
-    case DrawRule::kBinomial:
+    case DrawRule::kBinomial: {
+      int successes = 0;
       for (int j = 1; j <= n; ++j) {
         random.Next();
-        const float x = table.point[random.Next()] == 1 ? 0.0f : 1.0f;
-        ++cells[static_cast<int>(x) + 1];
-        sums.sum += x;
-        sums.sum_of_squares += x;
-        values[j] = x;
+        const int success = table.point[random.Next()] == 1 ? 0 : 1;
+        successes += success;
+        values[j] = static_cast<float>(success);
       }
+      std::fill(record.cell_counts, record.cell_counts + kSampleCells + 1, 0);
+      record.cell_counts[1] = n - successes;
+      record.cell_counts[2] = successes;
+      sums.sum = sums.sum_of_squares = successes;
       break;
+    }
   }
-  std::copy(cells, cells + kSampleCells + 1, record.cell_counts);
   return sums;
 }
 
