@@ -1,0 +1,45 @@
+// Not a check: renders the population windows to PNG files for a person to look at. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*RenderPopulationPictures*'; the files go to
+// $ORVANE_RENDER_DIR (default /tmp).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "population_session.h"
+
+namespace orvane::testing {
+namespace {
+
+std::string RenderPath(const std::string& name) {
+  const char* dir = std::getenv("ORVANE_RENDER_DIR");
+  return std::string(dir ? dir : "/tmp") + "/" + name + ".png";
+}
+
+void Save(const fw::Dialog& window, const std::string& name) {
+  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(RenderPath(name))) << name;
+}
+
+TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
+  PopulationSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  Save(session.Population(), "population_continuous_normal");
+
+  session.Choose(res::kCmdWindowSettings);
+  session.TypeSettings("100", "15");
+  session.ClickSettings(res::settings::kSet);
+  Save(session.Population(), "population_after_set");
+  Save(session.Settings(), "population_settings");
+
+  session.Choose(res::kCmdMeasureDiscrete);
+  session.ChooseShape(res::kCmdShapeBimodal);
+  fwt::MoveMouse(session.Population(), {90, session.State().population_top_y[3]});
+  Save(session.Population(), "population_discrete_bimodal");
+
+  session.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(session.Binomial(), 7));
+  Save(session.Binomial(), "population_binomial_030");
+}
+
+}  // namespace
+}  // namespace orvane::testing
