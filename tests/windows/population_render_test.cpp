@@ -1,6 +1,6 @@
 // Not a check: renders the population windows to PNG files for a person to look at. Run it with
 // --gtest_also_run_disabled_tests --gtest_filter='*RenderPopulationPictures*'; the files go to
-// $ORVANE_RENDER_DIR (default /tmp).
+// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +21,8 @@ void Save(const fw::Dialog& window, const std::string& name) {
 }
 
 TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
-  PopulationSession session;
+  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
+  PopulationSession session(scale ? std::atof(scale) : 1.0);
   session.ChooseShape(res::kCmdShapeNormal);
   Save(session.Population(), "population_continuous_normal");
 
@@ -33,7 +34,8 @@ TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
 
   session.Choose(res::kCmdMeasureDiscrete);
   session.ChooseShape(res::kCmdShapeBimodal);
-  fwt::MoveMouse(session.Population(), {90, session.State().population_top_y[3]});
+  const Rect& bar3 = session.State().handle_rects[3];
+  fwt::MoveMouse(session.Population(), {(bar3.left + bar3.right) / 2, bar3.top + 2});
   Save(session.Population(), "population_discrete_bimodal");
 
   session.Choose(res::kCmdMeasureBinomial);
