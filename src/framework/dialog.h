@@ -169,6 +169,9 @@ class Dialog {
   // menu runs nothing. Returns when the menu has closed.
   void TrackPopupMenu(const res::MenuTemplate& menu, Point screen);
 
+  // The toolkit side, known only inside the framework.
+  struct Impl;
+
  protected:
   // Default: UpdateData(kToFields).
   virtual void OnInitDialog();
@@ -198,7 +201,6 @@ class Dialog {
  private:
   friend struct DialogAccess;
   friend class ClientDC;
-  struct Impl;
 
   Image& OwnerDrawSurface(int id);
   void ShowOnScreen(int control_id);

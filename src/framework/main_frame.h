@@ -90,6 +90,7 @@ class MainFrame {
 
   // For the framework only.
   QWidget* Widget() const;
+  struct Impl;
 
  protected:
   // A menu command was chosen.
@@ -102,7 +103,6 @@ class MainFrame {
 
  private:
   friend struct DialogAccess;
-  struct Impl;
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<WindowArea> area_;
 };

@@ -106,9 +106,10 @@ class PopupMenuCapture {
   std::vector<Opening> openings_;
 };
 
-// While one exists, DoModal shows the dialog without blocking, calls the handler (which may look
-// at it, grab it or click in it) and ends the run with the handler's result; without a handler
-// the result is 1 (OK). Captures nest: the newest one answers.
+// While one exists, DoModal shows the dialog without blocking and calls the handler, which may
+// look at it, grab it or click in it. The run's result is what EndDialog was given if the handler
+// ended the dialog (clicking OK, say), else the handler's return value; without a handler it is
+// 1 (OK). Captures nest: the newest one answers.
 class ModalCapture {
  public:
   explicit ModalCapture(std::function<int(Dialog&)> handler = {});

@@ -1,0 +1,418 @@
+// The controls of a dialog: built from the template's entries, addressed by id, and the scroll
+// bar that reports requests instead of moving by itself.
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/application.h"
+#include "framework/dialog.h"
+#include "framework/window_glue.h"
+
+namespace orvane::fw {
+namespace {
+
+using res::ControlKind;
+
+// A font of p points is p x 5/3 pixels at scale 1; the toolkit applies the device-pixel ratio
+// itself, so only the user's factor enters here.
+QFont ControlFont(const res::DialogTemplate& t, double display_scale) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  const double user_factor = display_scale / CurrentDevicePixelRatio();
+  font.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(t.font_points * 5.0 / 3.0 * user_factor))));
+  return font;
+}
+
+Qt::Alignment HorizontalAlignment(unsigned style) {
+  if (style & res::kAlignRight) return Qt::AlignRight;
+  if (style & res::kAlignCenter) return Qt::AlignHCenter;
+  return Qt::AlignLeft;
+}
+
+// Static texts and radio buttons fill their rectangle with the dialog face, as the platform's
+// controls do, so that nothing drawn under them shows through.
+void FillWithDialogFace(QWidget* w) {
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, QColor(kDialogFace.red, kDialogFace.green, kDialogFace.blue));
+  w->setPalette(palette);
+  w->setAutoFillBackground(true);
+}
+
+QAbstractButton* AsButton(const Control* c) {
+  return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
+}
+
+}  // namespace
+
+// --- Owner-drawn button.
+
+OwnerDrawButton::OwnerDrawButton(Dialog& dialog, int id, QWidget* parent)
+    : QAbstractButton(parent), dialog_(dialog), id_(id) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void OwnerDrawButton::paintEvent(QPaintEvent*) {
+  Dialog::Impl& impl = DialogAccess::Of(dialog_);
+  Control* c = impl.Find(id_);
+  if (c == nullptr) return;
+  ++impl.paint_depth;
+  if (!c->face_valid) impl.PaintFace(*c);
+  --impl.paint_depth;
+  QPainter painter(this);
+  painter.drawImage(QRectF(rect()), c->face.Qt());
+}
+
+// --- Scroll bar.
+
+DialogScrollBar::DialogScrollBar(Qt::Orientation orientation, QWidget* parent, Notify notify)
+    : QScrollBar(orientation, parent), notify_(std::move(notify)) {
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setSingleStep(1);
+  setPageStep(1);
+  SetProgramRange(0, 100);
+  connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
+  connect(this, &QAbstractSlider::sliderReleased, this,
+          [this] { notify_(ScrollCode::kThumbPosition, sliderPosition()); });
+}
+
+void DialogScrollBar::SetProgramRange(int min, int max) {
+  setRange(min, std::max(min, max));
+  program_pos_ = std::clamp(program_pos_, minimum(), maximum());
+  ReturnToProgramPos();
+}
+
+void DialogScrollBar::SetProgramPos(int pos) {
+  program_pos_ = std::clamp(pos, minimum(), maximum());
+  ReturnToProgramPos();
+}
+
+void DialogScrollBar::ReturnToProgramPos() {
+  if (isSliderDown()) return;
+  setValue(program_pos_);
+  setSliderPosition(program_pos_);
+}
+
+void DialogScrollBar::OnAction(int action) {
+  ScrollCode code = ScrollCode::kEndScroll;
+  switch (static_cast<SliderAction>(action)) {
+    case SliderNoAction:
+      return;
+    case SliderMove:
+      notify_(ScrollCode::kThumbTrack, sliderPosition());
+      return;
+    case SliderSingleStepAdd:
+      code = ScrollCode::kLineDown;
+      break;
+    case SliderSingleStepSub:
+      code = ScrollCode::kLineUp;
+      break;
+    case SliderPageStepAdd:
+      code = ScrollCode::kPageDown;
+      break;
+    case SliderPageStepSub:
+      code = ScrollCode::kPageUp;
+      break;
+    case SliderToMinimum:
+      code = ScrollCode::kTop;
+      break;
+    case SliderToMaximum:
+      code = ScrollCode::kBottom;
+      break;
+  }
+  // The bar has already stepped; put it back so that only the window decides where it goes.
+  setSliderPosition(program_pos_);
+  notify_(code, program_pos_);
+  setSliderPosition(program_pos_);
+}
+
+void DialogScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  QScrollBar::mouseReleaseEvent(event);
+  notify_(ScrollCode::kEndScroll, program_pos_);
+  ReturnToProgramPos();
+}
+
+void DialogScrollBar::Request(ScrollCode code, int pos) {
+  switch (code) {
+    case ScrollCode::kLineUp:
+      triggerAction(SliderSingleStepSub);
+      return;
+    case ScrollCode::kLineDown:
+      triggerAction(SliderSingleStepAdd);
+      return;
+    case ScrollCode::kPageUp:
+      triggerAction(SliderPageStepSub);
+      return;
+    case ScrollCode::kPageDown:
+      triggerAction(SliderPageStepAdd);
+      return;
+    case ScrollCode::kTop:
+      triggerAction(SliderToMinimum);
+      return;
+    case ScrollCode::kBottom:
+      triggerAction(SliderToMaximum);
+      return;
+    case ScrollCode::kThumbTrack:
+    case ScrollCode::kThumbPosition:
+    case ScrollCode::kEndScroll:
+      notify_(code, pos);
+      return;
+  }
+}
+
+// --- Building.
+
+Control* Dialog::Impl::Find(int id) {
+  if (id == -1) return nullptr;
+  for (auto& c : controls) {
+    if (c->Id() == id) return c.get();
+  }
+  return nullptr;
+}
+
+const Control* Dialog::Impl::Find(int id) const {
+  return const_cast<Impl*>(this)->Find(id);
+}
+
+void Dialog::Impl::BuildControls() {
+  client->setFont(ControlFont(*self.template_, self.scale_));
+  for (const res::ControlTemplate& t : self.template_->controls) {
+    auto c = std::make_unique<Control>();
+    c->tmpl = &t;
+    c->rect = self.DialogUnitsToClient(t.x, t.y, t.width, t.height);
+    BuildControl(*c);
+    if (c->widget) {
+      c->widget->setGeometry(ToToolkit(c->rect));
+      if (t.style & res::kHidden) c->widget->hide();
+      if (t.style & res::kDisabled) c->widget->setEnabled(false);
+    }
+    controls.push_back(std::move(c));
+  }
+}
+
+void Dialog::Impl::BuildControl(Control& c) {
+  const res::ControlTemplate& t = *c.tmpl;
+  const QString caption = ToQString(t.caption);
+  const int id = t.id;
+  Dialog& dialog = self;
+  auto command = [&dialog, id] { DialogAccess::Command(dialog, id); };
+  switch (t.kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton: {
+      auto* b = new QPushButton(caption, client);
+      b->setAutoDefault(t.kind == ControlKind::kDefaultPushButton);
+      b->setDefault(t.kind == ControlKind::kDefaultPushButton);
+      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      c.widget = b;
+      return;
+    }
+    case ControlKind::kOwnerDrawButton: {
+      auto* b = new OwnerDrawButton(self, id, client);
+      c.face.Create(c.rect.Width(), c.rect.Height());
+      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      c.widget = b;
+      return;
+    }
+    case ControlKind::kRadioButton: {
+      auto* b = new ProgramCheckedRadio(caption, client);
+      b->setAutoExclusive(false);
+      FillWithDialogFace(b);
+      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      c.widget = b;
+      return;
+    }
+    case ControlKind::kPushLikeRadio: {
+      auto* b = new ProgramCheckedPushRadio(caption, client);
+      b->setCheckable(true);
+      b->setAutoExclusive(false);
+      b->setAutoDefault(false);
+      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      c.widget = b;
+      return;
+    }
+    case ControlKind::kCheckBox: {
+      auto* b = new ProgramCheckedBox(caption, client);
+      FillWithDialogFace(b);
+      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      c.widget = b;
+      return;
+    }
+    case ControlKind::kStaticText: {
+      auto* label = new QLabel(caption, client);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(HorizontalAlignment(t.style) | Qt::AlignTop);
+      label->setWordWrap(true);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      FillWithDialogFace(label);
+      if (t.style & res::kBorder) label->setFrameShape(QFrame::Box);
+      c.widget = label;
+      return;
+    }
+    case ControlKind::kEdit: {
+      auto* edit = new QLineEdit(caption, client);
+      edit->setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
+      edit->setReadOnly((t.style & res::kReadOnly) != 0);
+      QObject::connect(edit, &QLineEdit::textChanged, edit,
+                       [&dialog, id] { DialogAccess::EditChange(dialog, id); });
+      c.widget = edit;
+      return;
+    }
+    case ControlKind::kHorizontalScrollBar:
+    case ControlKind::kVerticalScrollBar: {
+      const bool horizontal = t.kind == ControlKind::kHorizontalScrollBar;
+      auto* bar = new DialogScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, client,
+                                      [&dialog, id, horizontal](ScrollCode code, int pos) {
+                                        if (horizontal) {
+                                          DialogAccess::HScroll(dialog, id, code, pos);
+                                        } else {
+                                          DialogAccess::VScroll(dialog, id, code, pos);
+                                        }
+                                      });
+      c.scroll_bar = bar;
+      c.widget = bar;
+      return;
+    }
+    case ControlKind::kIcon: {
+      auto* label = new QLabel(client);
+      const QSize size = ToToolkit(c.rect).size();
+      label->setPixmap(AppIcon().pixmap(size));
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      c.widget = label;
+      return;
+    }
+    case ControlKind::kGroupBox: {
+      auto* box = new QGroupBox(caption, client);
+      box->setAttribute(Qt::WA_TransparentForMouseEvents);
+      c.widget = box;
+      return;
+    }
+  }
+}
+
+// --- Operations by id.
+
+bool Dialog::HasControl(int id) const {
+  return impl_->Find(id) != nullptr;
+}
+
+Rect Dialog::ControlRect(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr ? c->rect : Rect{};
+}
+
+void Dialog::SetControlText(int id, std::string_view text) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget) return;
+  const QString value = ToQString(text);
+  if (auto* edit = qobject_cast<QLineEdit*>(c->widget)) {
+    // Changing the text reports the change (textChanged runs OnEditChange) before setText
+    // returns; the same text is not a change.
+    if (edit->text() != value) edit->setText(value);
+  } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+    label->setText(value);
+  } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
+    box->setTitle(value);
+  } else if (auto* button = AsButton(c)) {
+    button->setText(value);
+  }
+}
+
+std::string Dialog::GetControlText(int id) const {
+  const Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget) return {};
+  if (auto* edit = qobject_cast<QLineEdit*>(c->widget)) return FromQString(edit->text());
+  if (auto* label = qobject_cast<QLabel*>(c->widget)) return FromQString(label->text());
+  if (auto* box = qobject_cast<QGroupBox*>(c->widget)) return FromQString(box->title());
+  if (auto* button = AsButton(c)) return FromQString(button->text());
+  return {};
+}
+
+void Dialog::ShowControl(int id, Visibility visibility) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget) return;
+  const bool show = visibility == Visibility::kShown;
+  if (show && c->widget->isHidden()) c->face_valid = false;
+  c->widget->setVisible(show);
+}
+
+bool Dialog::IsControlVisible(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr && c->widget && !c->widget->isHidden();
+}
+
+void Dialog::EnableControl(int id) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget || c->widget->isEnabled()) return;
+  c->face_valid = false;
+  c->widget->setEnabled(true);
+}
+
+void Dialog::DisableControl(int id) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget || !c->widget->isEnabled()) return;
+  c->face_valid = false;
+  c->widget->setEnabled(false);
+}
+
+bool Dialog::IsControlEnabled(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr && c->widget && c->widget->isEnabled();
+}
+
+void Dialog::SetCheck(int id, bool checked) {
+  if (QAbstractButton* b = AsButton(impl_->Find(id)); b != nullptr && b->isCheckable()) {
+    b->setChecked(checked);
+  }
+}
+
+bool Dialog::GetCheck(int id) const {
+  const QAbstractButton* b = AsButton(impl_->Find(id));
+  return b != nullptr && b->isChecked();
+}
+
+void Dialog::RedrawControl(int id) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget) return;
+  if (c->Kind() == ControlKind::kOwnerDrawButton) impl_->PaintFace(*c);
+  if (impl_->paint_depth > 0) {
+    c->widget->update();
+  } else {
+    c->widget->repaint();
+  }
+}
+
+void Dialog::SetScrollRange(int id, int min, int max) {
+  if (Control* c = impl_->Find(id); c != nullptr && c->scroll_bar != nullptr) {
+    c->scroll_bar->SetProgramRange(min, max);
+  }
+}
+
+void Dialog::SetScrollPos(int id, int pos) {
+  if (Control* c = impl_->Find(id); c != nullptr && c->scroll_bar != nullptr) {
+    c->scroll_bar->SetProgramPos(pos);
+  }
+}
+
+int Dialog::GetScrollPos(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->ProgramPos() : 0;
+}
+
+int Dialog::GetScrollMin(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->minimum() : 0;
+}
+
+int Dialog::GetScrollMax(int id) const {
+  const Control* c = impl_->Find(id);
+  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->maximum() : 0;
+}
+
+}  // namespace orvane::fw

@@ -1,0 +1,459 @@
+// The dialog's window, placement, painting and modal run. Controls and data exchange live in
+// controls.cpp and data_exchange.cpp.
+#include "framework/dialog.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "framework/window_glue.h"
+#include "resources/resource_types.h"
+
+namespace orvane::fw {
+namespace {
+
+constexpr int kClientArea = -1;  // ShowOnScreen's id for the client area itself
+
+const res::DialogTemplate& LookUp(int template_id) {
+  const res::DialogTemplate* t = res::FindDialogTemplate(template_id);
+  if (t == nullptr) {
+    std::fprintf(stderr, "no dialog template %d\n", template_id);
+    std::abort();
+  }
+  return *t;
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+  Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  return r.IsEmpty() ? Rect{} : r;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+int DesignWidth(const res::DialogTemplate& t) {
+  return t.design_width > 0 ? t.design_width : 2 * t.width;
+}
+int DesignHeight(const res::DialogTemplate& t) {
+  return t.design_height > 0 ? t.design_height : 2 * t.height;
+}
+
+// Repaints a widget now, or from the event loop when a paint is already running (the toolkit
+// refuses to paint inside a paint).
+void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRect& r = {}) {
+  if (w == nullptr) return;
+  if (impl.paint_depth > 0) {
+    r.isNull() ? w->update() : w->update(r);
+  } else {
+    r.isNull() ? w->repaint() : w->repaint(r);
+  }
+}
+
+}  // namespace
+
+// --- Widgets of the dialog window.
+
+ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  Dialog::Impl& impl = DialogAccess::Of(dialog_);
+  ++impl.paint_depth;
+  impl.PaintInvalid();
+  --impl.paint_depth;
+  QPainter painter(this);
+  const double dpr = CurrentDevicePixelRatio();
+  const QRectF target = event->rect();
+  const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
+                      target.height() * dpr);
+  painter.drawImage(target, dialog_.Surface().Qt(), source);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  DialogAccess::LButtonDown(dialog_, FromToolkit(event->position().toPoint()),
+                            KeyStateOf(event->buttons(), event->modifiers()));
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  DialogAccess::LButtonUp(dialog_, FromToolkit(event->position().toPoint()),
+                          KeyStateOf(event->buttons(), event->modifiers()));
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+  DialogAccess::MouseMove(dialog_, FromToolkit(event->position().toPoint()),
+                          KeyStateOf(event->buttons(), event->modifiers()));
+}
+
+DialogSubWindow::DialogSubWindow(Dialog& dialog, QWidget* parent)
+    : QMdiSubWindow(parent), dialog_(dialog) {
+  setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setSystemMenu(nullptr);
+}
+
+void DialogSubWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  DialogAccess::Close(dialog_);
+}
+
+void DialogSubWindow::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  Dialog::Impl& impl = DialogAccess::Of(dialog_);
+  if (pos() == impl.last_reported_pos) return;
+  impl.last_reported_pos = pos();
+  DialogAccess::Move(dialog_);
+}
+
+// A double click on the title bar would maximise the window; these windows keep their size.
+void DialogSubWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+}
+
+ModalWindow::ModalWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+}
+
+// Escape asks the dialog to cancel, as a Cancel button would.
+void ModalWindow::reject() {
+  DialogAccess::Command(dialog_, 2);
+}
+
+void ModalWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  DialogAccess::Close(dialog_);
+}
+
+// --- Painting.
+
+bool Dialog::Impl::PaintInvalid() {
+  if (invalid.IsEmpty()) return false;
+  const Rect r = invalid;
+  const bool erase = erase_pending;
+  invalid = {};
+  erase_pending = false;
+  DeviceContext dc(self.surface_, self.scale_);
+  if (erase) dc.FillRect(r, Brush(kDialogFace));
+  dc.SetClipRect(r);
+  ++paint_depth;
+  DialogAccess::Paint(self, dc);
+  --paint_depth;
+  return true;
+}
+
+void Dialog::Impl::PaintFace(Control& c) {
+  c.face_valid = true;
+  DeviceContext dc(c.face, self.scale_);
+  ++paint_depth;
+  DialogAccess::DrawItem(self, c.Id(), dc);
+  --paint_depth;
+}
+
+void Dialog::Impl::MarkFacesStale(const Rect& r) {
+  for (auto& c : controls) {
+    if (c->Kind() != res::ControlKind::kOwnerDrawButton) continue;
+    if (Intersection(c->rect, r).IsEmpty()) continue;
+    c->face_valid = false;
+    if (c->widget) c->widget->update();
+  }
+}
+
+QWidget* Dialog::Impl::Window() const {
+  if (sub_window) return sub_window;
+  return modal_window;
+}
+
+// --- Dialog.
+
+Dialog::Dialog(int template_id, WindowArea& area) : Dialog(LookUp(template_id), area) {}
+
+Dialog::Dialog(const res::DialogTemplate& dialog_template, WindowArea& area)
+    : template_(&dialog_template),
+      area_(&area),
+      scale_(area.DisplayScale()),
+      impl_(std::make_unique<Impl>(*this)) {}
+
+Dialog::~Dialog() {
+  delete impl_->sub_window.data();
+  delete impl_->modal_window.data();
+}
+
+Rect Dialog::DialogUnitsToClient(int x, int y, int width, int height) const {
+  const double fx = static_cast<double>(DesignWidth(*template_)) / template_->width * scale_;
+  const double fy = static_cast<double>(DesignHeight(*template_)) / template_->height * scale_;
+  return {static_cast<int>(x * fx), static_cast<int>(y * fy), static_cast<int>((x + width) * fx),
+          static_cast<int>((y + height) * fy)};
+}
+
+void Dialog::Create(Visibility visibility) {
+  if (impl_->created) return;
+  impl_->created = true;
+  const int width = static_cast<int>(DesignWidth(*template_) * scale_);
+  const int height = static_cast<int>(DesignHeight(*template_) * scale_);
+  surface_.Create(width, height);
+  const QSize client_size(ToToolkit(width), ToToolkit(height));
+  QWidget* area_widget = area_->Widget();
+  if (template_->modal) {
+    impl_->modal_window = new ModalWindow(*this, area_widget->window());
+    impl_->client = new ClientWidget(*this, impl_->modal_window);
+    impl_->client->setFixedSize(client_size);
+    impl_->modal_window->setFixedSize(client_size);
+    impl_->modal_window->setWindowTitle(ToQString(template_->caption));
+  } else {
+    auto* sub = new DialogSubWindow(*this, nullptr);
+    impl_->sub_window = sub;
+    impl_->client = new ClientWidget(*this, nullptr);
+    impl_->client->setFixedSize(client_size);
+    sub->setWidget(impl_->client);
+    sub->setWindowTitle(ToQString(template_->caption));
+    qobject_cast<QMdiArea*>(area_widget)->addSubWindow(sub);
+    sub->adjustSize();
+    sub->setFixedSize(sub->size());
+    sub->hide();
+    const Rect at = DialogUnitsToClient(template_->x, template_->y, 0, 0);
+    sub->move(ToToolkit(Point{at.left, at.top}));
+    impl_->last_reported_pos = sub->pos();
+  }
+  impl_->BuildControls();
+  Invalidate(EraseBackground::kYes);
+  OnInitDialog();
+  if (visibility == Visibility::kShown) Show();
+}
+
+bool Dialog::IsCreated() const {
+  return impl_->created;
+}
+
+int Dialog::DoModal() {
+  Create(Visibility::kHidden);
+  ModalWindow* window = impl_->modal_window;
+  if (window == nullptr) return -1;
+  impl_->modal_result = 0;
+  impl_->shown = true;
+  Invalidate(EraseBackground::kYes);
+  if (QWidget* owner = window->parentWidget()) {
+    window->move(owner->geometry().center() - window->rect().center());
+  }
+  int result = 0;
+  if (testing::ModalCapture* capture = CurrentModalCapture()) {
+    impl_->modal_ended = false;
+    window->show();
+    result = capture->Answer(*this);
+    if (impl_->modal_ended) result = impl_->modal_result;
+    window->hide();
+  } else {
+    impl_->modal_running = true;
+    window->exec();
+    impl_->modal_running = false;
+    result = impl_->modal_result;
+  }
+  impl_->shown = false;
+  return result;
+}
+
+void Dialog::EndDialog(int result) {
+  if (impl_->modal_window == nullptr) {
+    Hide();
+    return;
+  }
+  impl_->modal_result = result;
+  impl_->modal_ended = true;
+  impl_->shown = false;
+  impl_->modal_window->done(result);
+}
+
+void Dialog::Show() {
+  if (!impl_->created || impl_->shown) return;
+  impl_->shown = true;
+  Invalidate(EraseBackground::kYes);
+  OnShowWindow(true);
+  impl_->Window()->show();
+}
+
+void Dialog::Hide() {
+  if (!impl_->created || !impl_->shown) return;
+  impl_->shown = false;
+  OnShowWindow(false);
+  impl_->Window()->hide();
+}
+
+bool Dialog::IsVisible() const {
+  return impl_->shown;
+}
+
+void Dialog::BringToTop() {
+  QWidget* w = impl_->Window();
+  if (w == nullptr) return;
+  w->raise();
+  if (impl_->sub_window && impl_->sub_window->mdiArea() && impl_->shown) {
+    impl_->sub_window->mdiArea()->setActiveSubWindow(impl_->sub_window);
+  }
+}
+
+void Dialog::MoveTo(Point screen_top_left) {
+  QWidget* w = impl_->Window();
+  if (w == nullptr) return;
+  QPoint target = ToToolkit(screen_top_left);
+  if (w->parentWidget() != nullptr && !w->isWindow()) {
+    target = w->parentWidget()->mapFromGlobal(target);
+  }
+  // The toolkit reports the move of a visible window at once; this call reports it itself.
+  impl_->last_reported_pos = target;
+  w->move(target);
+  impl_->last_reported_pos = w->pos();
+  OnMove();
+}
+
+void Dialog::Resize(int outer_width, int outer_height) {
+  QWidget* w = impl_->Window();
+  if (w == nullptr) return;
+  const Rect outer = GetWindowRect();
+  const int width = std::max(0, surface_.Width() + outer_width - outer.Width());
+  const int height = std::max(0, surface_.Height() + outer_height - outer.Height());
+  const Rect old_client = GetClientRect();
+  Image grown(width, height);
+  {
+    QPainter painter(&grown.Qt());
+    painter.drawImage(0, 0, surface_.Qt());
+  }
+  surface_ = std::move(grown);
+  impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
+  w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
+  if (width > old_client.right) InvalidateRect({old_client.right, 0, width, height});
+  if (height > old_client.bottom) InvalidateRect({0, old_client.bottom, width, height});
+  impl_->last_reported_pos = w->pos();
+  OnMove();
+}
+
+Rect Dialog::GetWindowRect() const {
+  QWidget* w = impl_->Window();
+  if (w == nullptr) return {};
+  QRect g = w->isWindow() ? w->frameGeometry() : w->geometry();
+  QPoint top_left = g.topLeft();
+  if (!w->isWindow() && w->parentWidget() != nullptr) {
+    top_left = w->parentWidget()->mapToGlobal(top_left);
+  }
+  const Point p = FromToolkit(top_left);
+  return {p.x, p.y, p.x + FromToolkit(g.width()), p.y + FromToolkit(g.height())};
+}
+
+Rect Dialog::GetClientRect() const {
+  return {0, 0, surface_.Width(), surface_.Height()};
+}
+
+Point Dialog::ClientToScreen(Point client) const {
+  if (!impl_->client) return client;
+  return FromToolkit(impl_->client->mapToGlobal(ToToolkit(client)));
+}
+
+Point Dialog::ScreenToClient(Point screen) const {
+  if (!impl_->client) return screen;
+  return FromToolkit(impl_->client->mapFromGlobal(ToToolkit(screen)));
+}
+
+void Dialog::SetCaption(std::string_view caption) {
+  if (QWidget* w = impl_->Window()) w->setWindowTitle(ToQString(caption));
+}
+
+std::string Dialog::Caption() const {
+  QWidget* w = impl_->Window();
+  return w != nullptr ? FromQString(w->windowTitle()) : std::string(template_->caption);
+}
+
+void Dialog::InvalidateRect(const Rect& r, EraseBackground erase) {
+  const Rect clipped = Intersection(r, GetClientRect());
+  if (clipped.IsEmpty()) return;
+  impl_->invalid = Union(impl_->invalid, clipped);
+  if (erase == EraseBackground::kYes) impl_->erase_pending = true;
+  impl_->MarkFacesStale(clipped);
+  if (impl_->client) impl_->client->update(ToToolkit(clipped));
+}
+
+void Dialog::Invalidate(EraseBackground erase) {
+  InvalidateRect(GetClientRect(), erase);
+}
+
+void Dialog::UpdateWindow() {
+  if (!impl_->created || !impl_->shown) return;
+  const Rect painted = impl_->invalid;
+  if (impl_->PaintInvalid()) RepaintNow(impl_->client, *impl_, ToToolkit(painted));
+  for (auto& c : impl_->controls) {
+    if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
+    if (!c->widget || c->widget->isHidden()) continue;
+    impl_->PaintFace(*c);
+    RepaintNow(c->widget, *impl_);
+  }
+}
+
+Image& Dialog::OwnerDrawSurface(int id) {
+  Control* c = impl_->Find(id);
+  if (c == nullptr || c->Kind() != res::ControlKind::kOwnerDrawButton) return impl_->no_face;
+  return c->face;
+}
+
+void Dialog::ShowOnScreen(int control_id) {
+  if (control_id == kClientArea) {
+    RepaintNow(impl_->client, *impl_);
+    return;
+  }
+  Control* c = impl_->Find(control_id);
+  if (c == nullptr) return;
+  c->face_valid = true;
+  RepaintNow(c->widget, *impl_);
+}
+
+void Dialog::OnInitDialog() {
+  UpdateData(DataExchange::kToFields);
+}
+void Dialog::OnPaint(DeviceContext&) {}
+void Dialog::OnDrawItem(int, DeviceContext&) {}
+void Dialog::OnLButtonDown(Point, KeyState) {}
+void Dialog::OnLButtonUp(Point, KeyState) {}
+void Dialog::OnMouseMove(Point, KeyState) {}
+void Dialog::OnMove() {}
+void Dialog::OnShowWindow(bool) {}
+void Dialog::OnEditChange(int) {}
+void Dialog::OnHScroll(int, ScrollCode, int) {}
+void Dialog::OnVScroll(int, ScrollCode, int) {}
+
+void Dialog::OnClose() {
+  if (impl_->modal_window) {
+    EndDialog(2);
+  } else {
+    Hide();
+  }
+}
+
+void Dialog::OnCommand(int id) {
+  if (impl_->modal_window && (id == 1 || id == 2)) EndDialog(id);
+}
+
+ClientDC::ClientDC(Dialog& dialog)
+    : DeviceContext(dialog.surface_, dialog.scale_), dialog_(dialog), control_id_(kClientArea) {}
+
+ClientDC::ClientDC(Dialog& dialog, int owner_draw_id)
+    : DeviceContext(dialog.OwnerDrawSurface(owner_draw_id), dialog.scale_),
+      dialog_(dialog),
+      control_id_(owner_draw_id) {}
+
+ClientDC::~ClientDC() {
+  dialog_.ShowOnScreen(control_id_);
+}
+
+}  // namespace orvane::fw

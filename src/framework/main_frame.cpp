@@ -1,0 +1,239 @@
+// The main frame (menu bar, status bar, window area) and the window area itself.
+#include "framework/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "framework/application.h"
+#include "framework/dialog.h"
+#include "framework/window_glue.h"
+#include "resources/resource_types.h"
+
+namespace orvane::fw {
+namespace {
+
+constexpr const char* kLockIndicators[] = {"CAP", "NUM", "SCRL"};
+
+// The area behind the floating windows is the empty view's white.
+QMdiArea* NewArea(QWidget* parent) {
+  auto* area = new QMdiArea(parent);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setBackground(QBrush(Qt::white));
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setActivationOrder(QMdiArea::StackingOrder);
+  return area;
+}
+
+}  // namespace
+
+// --- Window area.
+
+struct WindowArea::Impl {
+  QPointer<QMdiArea> area;
+  std::unique_ptr<QMdiArea> owned;  // a stand-alone area is its own window
+};
+
+WindowArea::WindowArea(int width, int height) : impl_(std::make_unique<Impl>()) {
+  impl_->owned.reset(NewArea(nullptr));
+  impl_->area = impl_->owned.get();
+  impl_->owned->setWindowTitle(ToQString(kApplicationTitle));
+  impl_->owned->resize(ToToolkit(width), ToToolkit(height));
+  impl_->owned->show();
+}
+
+WindowArea::WindowArea(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+WindowArea::~WindowArea() = default;
+
+Rect WindowArea::ScreenRect() const {
+  if (!impl_->area) return {};
+  QWidget* viewport = impl_->area->viewport();
+  const Point top_left = FromToolkit(viewport->mapToGlobal(QPoint(0, 0)));
+  return {top_left.x, top_left.y, top_left.x + FromToolkit(viewport->width()),
+          top_left.y + FromToolkit(viewport->height())};
+}
+
+double WindowArea::DisplayScale() const {
+  return Application::Exists() ? Application::Instance().DisplayScale() : 1.0;
+}
+
+QWidget* WindowArea::Widget() const {
+  return impl_->area;
+}
+
+// --- Main frame.
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  DialogAccess::FrameClose(frame_);
+}
+
+MainFrame::Impl::MenuCommand* MainFrame::Impl::Find(int id) {
+  for (MenuCommand& c : commands) {
+    if (c.id == id && c.action) return &c;
+  }
+  return nullptr;
+}
+
+CommandUi MainFrame::Impl::Update(MenuCommand& command) {
+  CommandUi ui;
+  ui.id = command.id;
+  ui.text = command.text;
+  DialogAccess::FrameUpdate(self, command.id, ui);
+  QAction* action = command.action;
+  action->setText(ToQString(ui.text));
+  // Only a checked item is checkable, so an unchecked one shows no empty box.
+  action->setCheckable(ui.checked);
+  action->setChecked(ui.checked);
+  action->setEnabled(ui.enabled);
+  return ui;
+}
+
+MainFrame::MainFrame() : impl_(std::make_unique<Impl>(*this)) {
+  impl_->window = std::make_unique<FrameWindow>(*this);
+  FrameWindow& window = *impl_->window;
+  window.setWindowTitle(ToQString(kApplicationTitle));
+
+  auto area_impl = std::make_unique<WindowArea::Impl>();
+  area_impl->area = NewArea(&window);
+  window.setCentralWidget(area_impl->area);
+  area_ = std::unique_ptr<WindowArea>(new WindowArea(std::move(area_impl)));
+
+  QStatusBar* status = window.statusBar();
+  status->setSizeGripEnabled(false);
+  impl_->message_pane = new QLabel(ToQString(kStatusReady), status);
+  status->addWidget(impl_->message_pane, 1);
+  for (const char* text : kLockIndicators) {
+    auto* pane = new QLabel(QString::fromLatin1(text), status);
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+    status->addPermanentWidget(pane);
+    impl_->indicators.emplace_back(pane);
+  }
+  window.menuBar();
+}
+
+MainFrame::~MainFrame() {
+  // The floating windows belong to the area's widgets; the dialogs that own them have gone
+  // (or hold guarded pointers) by now.
+  area_.reset();
+  impl_->window.reset();
+}
+
+void MainFrame::SetMenu(const res::MenuTemplate& menu) {
+  QMenuBar* bar = impl_->window->menuBar();
+  bar->clear();
+  impl_->commands.clear();
+  std::size_t i = 0;
+  const auto& items = menu.items;
+  while (i < items.size()) {
+    const res::MenuItemTemplate& item = items[i++];
+    if (item.kind != res::MenuItemTemplate::Kind::kSubmenuBegin) continue;
+    QMenu* sub = bar->addMenu(ToQString(item.text));
+    FillMenu(*sub, items, i, [this](QAction* action, const res::MenuItemTemplate& command) {
+      impl_->commands.push_back({command.id, std::string(command.text), action});
+      const int id = command.id;
+      QObject::connect(action, &QAction::triggered, action,
+                       [this, id] { DialogAccess::FrameCommand(*this, id); });
+    });
+  }
+  // Command update before every opening, for the menu's own items and its submenus'.
+  for (QMenu* menu_widget : bar->findChildren<QMenu*>()) {
+    QObject::connect(menu_widget, &QMenu::aboutToShow, menu_widget, [this, menu_widget] {
+      for (QAction* action : menu_widget->actions()) {
+        if (action->isSeparator() || action->menu() != nullptr) continue;
+        if (Impl::MenuCommand* c = impl_->Find(action->data().toInt())) impl_->Update(*c);
+      }
+    });
+  }
+}
+
+void MainFrame::SetTitle(std::string_view title) {
+  impl_->window->setWindowTitle(ToQString(title));
+}
+
+std::string MainFrame::Title() const {
+  return FromQString(impl_->window->windowTitle());
+}
+
+void MainFrame::SetStatusText(std::string_view text) {
+  if (impl_->message_pane) impl_->message_pane->setText(ToQString(text));
+}
+
+std::string MainFrame::StatusText() const {
+  return impl_->message_pane ? FromQString(impl_->message_pane->text()) : std::string();
+}
+
+std::vector<std::string> MainFrame::StatusPanes() const {
+  std::vector<std::string> panes{StatusText()};
+  for (const auto& pane : impl_->indicators) {
+    if (pane) panes.push_back(FromQString(pane->text()));
+  }
+  return panes;
+}
+
+void MainFrame::SetGeometry(int x, int y, int width, int height) {
+  FrameWindow& window = *impl_->window;
+  // The toolkit sizes the inside of a top-level window; take off what the window system adds,
+  // which is known once the window exists.
+  window.winId();
+  const QSize decoration = window.frameGeometry().size() - window.geometry().size();
+  window.move(ToToolkit(Point{x, y}));
+  window.resize(ToToolkit(width) - decoration.width(), ToToolkit(height) - decoration.height());
+}
+
+Rect MainFrame::GetWindowRect() const {
+  const QRect g = impl_->window->frameGeometry();
+  const Point p = FromToolkit(g.topLeft());
+  return {p.x, p.y, p.x + FromToolkit(g.width()), p.y + FromToolkit(g.height())};
+}
+
+void MainFrame::Show() {
+  impl_->window->show();
+}
+
+bool MainFrame::IsVisible() const {
+  return impl_->window->isVisible();
+}
+
+void MainFrame::Close() {
+  OnClose();
+}
+
+int MainFrame::RunModal(Dialog& dialog) {
+  return dialog.DoModal();
+}
+
+bool MainFrame::ChooseCommand(int id) {
+  Impl::MenuCommand* c = impl_->Find(id);
+  if (c == nullptr || !impl_->Update(*c).enabled) return false;
+  OnCommand(id);
+  return true;
+}
+
+CommandUi MainFrame::QueryCommand(int id) {
+  Impl::MenuCommand* c = impl_->Find(id);
+  return c != nullptr ? impl_->Update(*c) : CommandUi{};
+}
+
+QWidget* MainFrame::Widget() const {
+  return impl_->window.get();
+}
+
+void MainFrame::OnCommand(int) {}
+void MainFrame::OnUpdateCommand(int, CommandUi&) {}
+
+void MainFrame::OnClose() {
+  impl_->window->hide();
+  if (Application::Exists()) Application::Instance().Quit();
+}
+
+}  // namespace orvane::fw

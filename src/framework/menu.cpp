@@ -1,0 +1,59 @@
+// Menus from templates: filling a toolkit menu and the popup menu a dialog opens.
+#include <QAction>
+#include <QMenu>
+#include <algorithm>
+
+#include "framework/dialog.h"
+#include "framework/window_glue.h"
+#include "resources/resource_types.h"
+
+namespace orvane::fw {
+
+void FillMenu(QMenu& menu, std::span<const res::MenuItemTemplate> items, std::size_t& i,
+              const std::function<void(QAction*, const res::MenuItemTemplate&)>& on_command) {
+  using Kind = res::MenuItemTemplate::Kind;
+  while (i < items.size()) {
+    const res::MenuItemTemplate& item = items[i++];
+    switch (item.kind) {
+      case Kind::kSubmenuEnd:
+        return;
+      case Kind::kSeparator:
+        menu.addSeparator();
+        break;
+      case Kind::kSubmenuBegin: {
+        QMenu* sub = menu.addMenu(ToQString(item.text));
+        FillMenu(*sub, items, i, on_command);
+        break;
+      }
+      case Kind::kCommand: {
+        QAction* action = menu.addAction(ToQString(item.text));
+        action->setData(item.id);
+        on_command(action, item);
+        break;
+      }
+    }
+  }
+}
+
+void Dialog::TrackPopupMenu(const res::MenuTemplate& menu, Point screen) {
+  const auto& items = menu.items;
+  std::size_t i = 0;
+  while (i < items.size() && items[i].kind != res::MenuItemTemplate::Kind::kSubmenuBegin) ++i;
+  if (i == items.size()) return;
+  ++i;
+  QMenu popup(impl_->client);
+  std::vector<int> ids;
+  FillMenu(popup, items, i,
+           [&ids](QAction*, const res::MenuItemTemplate& item) { ids.push_back(item.id); });
+  int chosen = 0;
+  if (testing::PopupMenuCapture* capture = CurrentPopupMenuCapture()) {
+    chosen = capture->Answer(screen, ids);
+    if (std::find(ids.begin(), ids.end(), chosen) == ids.end()) chosen = 0;
+  } else if (const QAction* action = popup.exec(ToToolkit(screen))) {
+    chosen = action->data().toInt();
+  }
+  // The command runs after the menu has closed, once per choice.
+  if (chosen != 0) OnCommand(chosen);
+}
+
+}  // namespace orvane::fw
