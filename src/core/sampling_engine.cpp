@@ -124,8 +124,9 @@ void CountCells(const float* values, int n, int* cell_counts) {
   int cells[4][kSampleCells + 1] = {};
   int j = 1;
   for (; j + 3 <= n; j += 4) {
-    for (int lane = 0; lane < 4; ++lane)
+    for (int lane = 0; lane < 4; ++lane) {
       ++cells[lane][static_cast<int>(2.0 * values[j + lane] + 1)];
+    }
   }
   for (; j <= n; ++j) ++cells[0][static_cast<int>(2.0 * values[j] + 1)];
   for (int c = 0; c <= kSampleCells; ++c) {
@@ -214,7 +215,7 @@ void SetAndShow(SamplingWindows& windows, EngineField field, SamplingWindow wind
   windows.UpdateData(window, DataDirection::kToControls);
 }
 
-// Steps 7 to 12 of one sample: what the windows see of it while the draw runs.
+// What the windows see of one new sample while the draw runs.
 void ShowSample(ProgramState& state, SamplingWindows& windows, int n, int r) {
   const bool animated = DrawsEachSample(state.draw_speed);
   if (state.distribution_window_open && animated) {
