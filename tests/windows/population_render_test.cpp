@@ -23,6 +23,7 @@ void Save(const fw::Dialog& window, const std::string& name) {
 TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
   const char* scale = std::getenv("ORVANE_RENDER_SCALE");
   PopulationSession session(scale ? std::atof(scale) : 1.0);
+  Save(session.Population(), "population_startup");
   session.ChooseShape(res::kCmdShapeNormal);
   Save(session.Population(), "population_continuous_normal");
 
