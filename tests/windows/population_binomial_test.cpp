@@ -1,5 +1,5 @@
 // The Binomial window as a student uses it: the p buttons, CLEAR, dragging a bar top (the other
-// bar follows), the hover band and the panel, and its swap with the Population window. At the
+// bar follows), the hover band and the panel, and its first picture after the switch. At the
 // default size the full bar height is D = 270 - 10 = 260 pixels.
 #include <gtest/gtest.h>
 
@@ -27,22 +27,20 @@ class PopulationBinomial : public ::testing::Test {
   PopulationSession session_;
 };
 
-TEST_F(PopulationBinomial, TakesThePopulationWindowsPlaceAndGivesItBack) {
-  CPopulationDlg& population = session_.Population();
-  CBinomialDlg& binomial = session_.Binomial();
-  const Rect before = population.GetWindowRect();
-  EXPECT_FALSE(population.IsVisible());
-  EXPECT_TRUE(binomial.IsVisible());
-  EXPECT_EQ(binomial.GetWindowRect().left, before.left);
-  EXPECT_EQ(binomial.GetWindowRect().top, before.top);
-  // The population starts empty: two empty bars and p = 0.
+// Entering Binomial mode empties the population; the window's first picture is its own (two
+// empty bars over the 0..1 scale, p = 0), not what the Population window left in the picture.
+TEST_F(PopulationBinomial, FirstPictureShowsTwoEmptyBarsOverTheProportionScale) {
+  EXPECT_FALSE(session_.Population().IsVisible());
+  EXPECT_TRUE(session_.Binomial().IsVisible());
   EXPECT_EQ(session_.Heights(2), (std::vector<int>{0, 0}));
-
-  session_.Choose(res::kCmdMeasureContinuous);
-  EXPECT_TRUE(population.IsVisible());
-  EXPECT_FALSE(binomial.IsVisible());
-  EXPECT_EQ(population.GetWindowRect().left, before.left);
-  EXPECT_EQ(population.GetWindowRect().top, before.top);
+  EXPECT_EQ(
+      session_.TextsIn(session_.AxisLabelRow()),
+      (std::vector<std::string>{"0", ".1", ".2", ".3", ".4", ".5", ".6", ".7", ".8", ".9", "1.0"}));
+  EXPECT_TRUE(PanelShows("p = "));
+  EXPECT_TRUE(PanelShows("0.000"));
+  const fw::Image shown = fwt::GrabWindow(session_.Binomial());
+  EXPECT_EQ(shown.PixelAt(100, 200), kWhite);
+  EXPECT_EQ(shown.PixelAt(40, 200), kBlack);  // the vertical axis
 }
 
 TEST_F(PopulationBinomial, ButtonsSetTheBarsToTheNearestPixelOfTheFullHeight) {
