@@ -1,0 +1,43 @@
+// The program's command line: --seed N, --scale F and --help, plus two options for development
+// (--benchmark-startup, --render-png). Parsing is pure; main() acts on the result.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// The user factor of --scale is limited to this range, so that the largest window at the largest
+// factor still fits the off-screen images.
+inline constexpr double kMinUserScale = 0.5;
+inline constexpr double kMaxUserScale = 4.0;
+
+struct CommandLine {
+  // Seeds the generator from this number instead of the clock: a reproducible session.
+  std::optional<std::uint32_t> seed;
+  double scale = 1.0;
+  bool help = false;
+  // Quits as soon as the main frame with the Population window has been painted once.
+  bool benchmark_startup = false;
+  // Renders the main frame to this PNG file and quits.
+  std::string render_png;
+  // Windows to show before rendering, by their Window menu command ids.
+  std::vector<int> render_show;
+};
+
+struct ParseResult {
+  CommandLine options;
+  std::string error;  // empty when the command line was understood
+};
+
+// args excludes the program name. Unknown options, missing values and numbers out of range give an
+// error; nothing is clamped silently.
+ParseResult ParseCommandLine(std::span<const std::string> args);
+
+// The text --help prints.
+std::string UsageText();
+
+}  // namespace orvane

@@ -1,0 +1,334 @@
+#include "app/main_frame.h"
+
+#include <cmath>
+
+#include "app/about_dlg.h"
+#include "core/program_state.h"
+#include "core/sampling_engine.h"
+#include "distribution/distribution_dlg.h"
+#include "distribution/slider_math.h"
+#include "framework/screen.h"
+#include "intervals/intervals_dlg.h"
+#include "population/binomial_dlg.h"
+#include "population/population_dlg.h"
+#include "population/population_model.h"
+#include "population/settings_dlg.h"
+#include "resources/command_ids.h"
+#include "resources/resource_types.h"
+#include "samples/samples_dlg.h"
+
+namespace orvane {
+namespace {
+
+Point TopLeft(const Rect& r) {
+  return {r.left, r.top};
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(const WindowContext& context) : context_(context), state_(context.state) {
+  SetMenu(*res::FindMenuTemplate(res::kMenuMain));
+  const fw::ScreenSize screen = fw::GetScreenSize();
+  SetGeometry(0, 0, screen.width, screen.height - kFrameHeightMargin);
+
+  OnCommand(res::kCmdWindowPopulation);
+  OnCommand(res::kCmdMeasureContinuous);
+  OnCommand(res::kCmdWindowDistribution);
+  OnCommand(res::kCmdWindowSamples);
+  OnCommand(res::kCmdWindowIntervals);
+  OnCommand(res::kCmdWindowSettings);
+  state_.possible_mu_extra_height = static_cast<int>(100 * state_.intervals_scale_y);
+  PlaceWindows();
+}
+
+CMainFrame::~CMainFrame() {
+  state_.population_window = nullptr;
+  state_.binomial_window = nullptr;
+  state_.distribution_window = nullptr;
+  state_.samples_window = nullptr;
+  state_.intervals_window = nullptr;
+  state_.settings_dialog = nullptr;
+}
+
+void CMainFrame::PlaceWindows() {
+  // Moving a window makes it the active one; placing them is no choice of the student's, so the
+  // tag the start-up commands left stays.
+  const std::string tag = state_.active_window_tag;
+  const int left = population_->GetWindowRect().right;
+  fw::Dialog* const windows[] = {samples_.get(), distribution_.get(), intervals_.get(),
+                                 settings_.get()};
+  for (fw::Dialog* window : windows) {
+    window->MoveTo({left, window->GetWindowRect().top});
+  }
+  const Rect intervals = intervals_->GetWindowRect();
+  state_.intervals_window_width = intervals.Width();
+  state_.intervals_window_height = intervals.Height();
+  state_.active_window_tag = tag;
+}
+
+void CMainFrame::OnCommand(int id) {
+  switch (id) {
+    case res::kCmdWindowPopulation:
+      return ShowPopulationWindow();
+    case res::kCmdWindowDistribution:
+      return ShowDistributionWindow();
+    case res::kCmdWindowSamples:
+      return ShowSamplesWindow();
+    case res::kCmdWindowIntervals:
+      return ShowIntervalsWindow();
+    case res::kCmdWindowSettings:
+      return ShowSettingsDialog();
+    case res::kCmdWindowClose:
+      return CloseActiveWindow();
+    case res::kCmdMeasureBinomial:
+      return ChooseMode(Mode::kBinomial);
+    case res::kCmdMeasureDiscrete:
+      return ChooseMode(Mode::kDiscrete);
+    case res::kCmdMeasureContinuous:
+      return ChooseMode(Mode::kContinuous);
+    case res::kCmdOptionsObservedValues:
+      return ChooseValues(0, 0);
+    case res::kCmdOptionsZValues:
+      return ChooseValues(1, 0);
+    case res::kCmdOptionsTValues:
+      return ChooseValues(0, 1);
+    case res::kCmdOptionsProportionAbove:
+    case res::kCmdOptionsProportionBelow:
+      state_.proportion_above = id == res::kCmdOptionsProportionAbove ? 1 : 0;
+      return RedrawDistribution();
+    case res::kCmdOptionsOneSlider:
+      SetSliderMode(state_, SliderMode::kOne);
+      return RedrawDistribution();
+    case res::kCmdOptionsTwoSlidersSeparate:
+      SetSliderMode(state_, SliderMode::kTwoSeparate);
+      return RedrawDistribution();
+    case res::kCmdOptionsTwoSlidersTandem:
+      SetSliderMode(state_, SliderMode::kTwoTandem);
+      return RedrawDistribution();
+    case res::kCmdOptionsPossibleMu:
+      return TogglePossibleMu();
+    case res::kCmdHelpAbout: {
+      CAboutDlg about(Area());
+      RunModal(about);
+      return;
+    }
+    case res::kCmdAppExit:
+      return Close();
+    default:
+      return;
+  }
+}
+
+void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
+  switch (id) {
+    case res::kCmdFilePrint:
+    case res::kCmdFilePrintPreview:
+    case res::kCmdFilePrintSetup:
+      return ui.Enable(false);
+    case res::kCmdWindowSettings:
+      return ui.Enable(state_.mode_continuous == 1);
+    case res::kCmdMeasureBinomial:
+      return ui.SetCheck(state_.mode_binomial == 1);
+    case res::kCmdMeasureDiscrete:
+      return ui.SetCheck(state_.mode_discrete == 1);
+    case res::kCmdMeasureContinuous:
+      return ui.SetCheck(state_.mode_continuous == 1);
+    case res::kCmdOptionsObservedValues:
+      return ui.SetCheck(state_.show_z_values == 0 && state_.show_t_values == 0);
+    case res::kCmdOptionsZValues:
+      return ui.SetCheck(state_.show_z_values == 1 && state_.show_t_values == 0);
+    case res::kCmdOptionsTValues:
+      return ui.SetCheck(state_.show_z_values == 0 && state_.show_t_values == 1);
+    case res::kCmdOptionsProportionAbove:
+      ui.SetCheck(state_.proportion_above == 1);
+      return ui.SetText(state_.one_slider == 1 ? "Proportion &Above" : "Proportion &Outside");
+    case res::kCmdOptionsProportionBelow:
+      ui.SetCheck(state_.proportion_above == 0);
+      return ui.SetText(state_.one_slider == 1 ? "Proportion &Below" : "Proportion &Between");
+    case res::kCmdOptionsOneSlider:
+      return ui.SetCheck(state_.one_slider == 1 && state_.sliders_tandem == 0);
+    case res::kCmdOptionsTwoSlidersSeparate:
+      return ui.SetCheck(state_.one_slider == 0 && state_.sliders_tandem == 0);
+    case res::kCmdOptionsTwoSlidersTandem:
+      return ui.SetCheck(state_.one_slider == 0 && state_.sliders_tandem == 1);
+    case res::kCmdOptionsPossibleMu:
+      return ui.SetCheck(state_.possible_mu == 1);
+    default:
+      return;
+  }
+}
+
+// --- Window menu
+
+namespace {
+
+// Creates a window once; its constructor decides whether it shows itself.
+template <typename Window>
+void CreateOnce(std::unique_ptr<Window>& window, Window*& registry, const WindowContext& context,
+                fw::WindowArea& area) {
+  if (window) return;
+  window = std::make_unique<Window>(context, area);
+  registry = window.get();
+}
+
+// A Window menu command: show the window if it exists, else create it; then bring it to the top.
+template <typename Window>
+Window& ShowOrCreate(std::unique_ptr<Window>& window, Window*& registry,
+                     const WindowContext& context, fw::WindowArea& area) {
+  if (window) {
+    window->Show();
+  } else {
+    CreateOnce(window, registry, context, area);
+  }
+  window->BringToTop();
+  return *window;
+}
+
+}  // namespace
+
+void CMainFrame::CreatePopulationWindow() {
+  CreateOnce(population_, state_.population_window, context_, Area());
+}
+
+void CMainFrame::CreateBinomialWindow() {
+  CreateOnce(binomial_, state_.binomial_window, context_, Area());
+}
+
+void CMainFrame::ShowPopulationWindow() {
+  if (state_.mode_binomial) {
+    ShowOrCreate(binomial_, state_.binomial_window, context_, Area());
+  } else {
+    ShowOrCreate(population_, state_.population_window, context_, Area());
+  }
+  state_.active_window_tag = "POP";
+}
+
+void CMainFrame::ShowDistributionWindow() {
+  ShowOrCreate(distribution_, state_.distribution_window, context_, Area());
+  state_.active_window_tag = "CLT";
+  state_.distribution_window_open = 1;
+  distribution_->RefreshFaces();
+}
+
+void CMainFrame::ShowSamplesWindow() {
+  ShowOrCreate(samples_, state_.samples_window, context_, Area());
+  state_.active_window_tag = "SAMPLE";
+  state_.samples_window_open = 1;
+}
+
+void CMainFrame::ShowIntervalsWindow() {
+  ShowOrCreate(intervals_, state_.intervals_window, context_, Area());
+  state_.active_window_tag = "CI";
+  state_.intervals_window_open = 1;
+  intervals_->RedrawIntervals();
+}
+
+void CMainFrame::ShowSettingsDialog() {
+  ShowOrCreate(settings_, state_.settings_dialog, context_, Area()).SetStatusFrame(this);
+  state_.active_window_tag = "CONT_SETTINGS";
+}
+
+void CMainFrame::CloseActiveWindow() {
+  const std::string& tag = state_.active_window_tag;
+  if (tag == "POP") {
+    fw::Dialog* window = state_.mode_binomial ? static_cast<fw::Dialog*>(binomial_.get())
+                                              : static_cast<fw::Dialog*>(population_.get());
+    if (window) window->Hide();
+  } else if (tag == "CLT") {
+    if (distribution_) distribution_->Hide();
+    state_.distribution_window_open = 0;
+  } else if (tag == "CI") {
+    if (intervals_) intervals_->Hide();
+    state_.intervals_window_open = 0;
+  } else if (tag == "SAMPLE") {
+    if (samples_) samples_->Hide();
+    state_.samples_window_open = 0;
+  } else if (tag == "CONT_SETTINGS") {
+    if (settings_) settings_->Hide();
+  }
+}
+
+// --- Measurement menu
+
+void CMainFrame::ChooseMode(Mode mode) {
+  switch (mode) {
+    case Mode::kBinomial:
+      ResetSettings();
+      if (!state_.mode_binomial) SwitchToBinomial();
+      break;
+    case Mode::kDiscrete:
+    case Mode::kContinuous: {
+      if (mode == Mode::kDiscrete) ResetSettings();
+      if (state_.mode_binomial) SwitchFromBinomial();
+      const int already = mode == Mode::kDiscrete ? state_.mode_discrete : state_.mode_continuous;
+      if (!already) ClearPopulationForNewMode();
+      SetModeFlags(mode);
+      population_->PopulationRefresh();
+      break;
+    }
+  }
+  ResetSamples(state_, context_.windows);
+  RedrawDistribution();
+}
+
+void CMainFrame::ResetSettings() {
+  if (settings_) settings_->Hide();
+  ResetDisplayTransform(state_);
+  if (settings_) settings_->ClearFields();
+}
+
+void CMainFrame::SetModeFlags(Mode mode) {
+  state_.mode_binomial = mode == Mode::kBinomial ? 1 : 0;
+  state_.mode_discrete = mode == Mode::kDiscrete ? 1 : 0;
+  state_.mode_continuous = mode == Mode::kContinuous ? 1 : 0;
+}
+
+void CMainFrame::ClearPopulationForNewMode() {
+  ClearPopulation(state_);
+  if (population_) population_->SetShapeName("DISTRIBUTION");
+}
+
+// The Binomial window takes the Population window's place, at the same corner.
+void CMainFrame::SwitchToBinomial() {
+  ClearPopulationForNewMode();
+  SetModeFlags(Mode::kBinomial);
+  const Point corner = TopLeft(population_->GetWindowRect());
+  population_->Hide();
+  CreateBinomialWindow();
+  binomial_->MoveTo(corner);
+  binomial_->Show();
+  population_->UpdateHandleRects();
+  binomial_->RefreshAfterModeChange();
+}
+
+void CMainFrame::SwitchFromBinomial() {
+  const Point corner = TopLeft(binomial_->GetWindowRect());
+  binomial_->Hide();
+  CreatePopulationWindow();
+  population_->MoveTo(corner);
+  population_->Show();
+}
+
+// --- Options menu
+
+void CMainFrame::ChooseValues(int show_z, int show_t) {
+  state_.show_z_values = show_z;
+  state_.show_t_values = show_t;
+  distribution_->Rebin();
+  RedrawDistribution();
+}
+
+void CMainFrame::TogglePossibleMu() {
+  state_.possible_mu = 1 - state_.possible_mu;
+  const int extra = state_.possible_mu ? state_.possible_mu_extra_height : 0;
+  intervals_->Resize(state_.intervals_window_width, state_.intervals_window_height + extra);
+  intervals_->RedrawIntervals();
+  intervals_->Invalidate();
+  intervals_->UpdateWindow();
+}
+
+void CMainFrame::RedrawDistribution() {
+  if (state_.distribution_window_open && distribution_) distribution_->Refresh();
+}
+
+}  // namespace orvane

@@ -1,0 +1,117 @@
+#include "distribution/distribution_dlg.h"
+
+#include "core/drawing_resources.h"
+#include "core/field_text.h"
+#include "core/program_state.h"
+#include "framework/crt.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+
+namespace orvane {
+namespace {
+
+namespace id = res::dist;
+
+// The speed buttons by draw_speed 1..5.
+constexpr int kSpeedButtons[] = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2, id::kSpeedS};
+
+// The sample size and the number of samples both start at 1. (Assigned as a built string: GCC 12
+// warns falsely about copying a short literal into a std::string here.)
+constexpr std::string_view kStartFieldText = "1";
+
+}  // namespace
+
+CDistributionDlg::CDistributionDlg(const WindowContext& context, fw::WindowArea& area)
+    : fw::Dialog(res::kDialogDistribution, area), context_(context) {
+  BindText(id::kSampleSize, &sample_size_text);
+  BindText(id::kNumberOfSamples, &sample_count_text);
+  BindText(id::kTotalDrawn, &total_drawn_text);
+  BindText(id::kMeanOfMeans, &mean_of_means_text);
+  BindText(id::kMeanOfSds, &mean_of_sds_text);
+  BindText(id::kSdOfMeans, &sd_of_means_text);
+  BindText(id::kSdOfSds, &sd_of_sds_text);
+  BindText(id::kStandardError, &standard_error_text);
+  BindText(id::kObservedCount, &observed_count_text);
+  BindText(id::kObservedProportion, &observed_proportion_text);
+  BindText(id::kNormalCount, &normal_count_text);
+  BindText(id::kNormalProportion, &normal_proportion_text);
+  BindText(id::kTCount, &t_count_text);
+  BindText(id::kTProportion, &t_proportion_text);
+  Create(fw::Visibility::kHidden);
+}
+
+void CDistributionDlg::OnInitDialog() {
+  ProgramState& state = context_.state;
+  const Rect client = GetClientRect();
+  state.dist_x_scale = static_cast<float>(client.Width()) / 624.0f;
+  state.dist_y_scale = static_cast<float>(client.Height()) / 446.0f;
+  SyncSpeedButtons();
+  state.seed_offset = fw::Rand();
+  state.draw_speed = 2;
+  state.zoom_level = 0;
+  state.shading_enabled = 1;
+  state.width_21_bins = 0;
+  state.width_51_bins = 1;
+  state.width_101_bins = 0;
+  state.width_201_bins = 0;
+  state.show_normal_outline = 0;
+  state.show_population_outline = 0;
+  state.bar_erase_pending = 1;
+  sample_size_text = std::string(kStartFieldText);
+  sample_count_text = std::string(kStartFieldText);
+  state.dist_sample_size = 1;
+  standard_error_text = FormatNumber("%.4f", static_cast<double>(state.population_sd));
+  UpdateData(fw::DataExchange::kToFields);
+  SetScrollRange(id::kScrollBar, 1, 151);
+  state.scroll_max = 151;
+  Redraw();
+}
+
+void CheckSpeedButton(fw::Dialog& window, const int (&buttons_by_speed)[5], int speed) {
+  const int checked = speed >= 1 && speed <= 5 ? buttons_by_speed[speed - 1] : buttons_by_speed[4];
+  for (int button : buttons_by_speed) window.SetCheck(button, button == checked);
+}
+
+void CDistributionDlg::SyncSpeedButtons() {
+  CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
+}
+
+void CDistributionDlg::Refresh() {
+  Redraw();
+  Invalidate(fw::EraseBackground::kNo);
+  UpdateWindow();
+  RefreshFaces();
+}
+
+// FIXME: the histogram, outlines, sliders and read-outs are drawn by the window's later work;
+// until then these leave the image and the counts as they are.
+void CDistributionDlg::Redraw() {}
+void CDistributionDlg::RefreshFaces() {}
+void CDistributionDlg::Rebin() {}
+void CDistributionDlg::PlotHistogram() {}
+void CDistributionDlg::PlaceSlider(int) {}
+void CDistributionDlg::UpdateLatestBar() {}
+
+void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
+  const Rect client = GetClientRect();
+  dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.distribution_image, 0, 0);
+}
+
+void CDistributionDlg::OnLButtonDown(Point, fw::KeyState) {
+  context_.state.active_window_tag = "CLT";
+}
+
+void CDistributionDlg::OnMove() {
+  context_.state.active_window_tag = "CLT";
+}
+
+void CDistributionDlg::OnShowWindow(bool shown) {
+  if (shown && context_.state.distribution_window_open) Refresh();
+}
+
+void CDistributionDlg::OnClose() {
+  Hide();
+  context_.state.distribution_window_open = 0;
+}
+
+}  // namespace orvane

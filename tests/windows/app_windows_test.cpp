@@ -1,0 +1,224 @@
+// The Distribution, Samples and Intervals windows as the shell builds them (their close boxes,
+// their fields, their speed buttons, painting from their pictures), the About box, the message
+// box the engine's limits use, and the fixed clock of a --seed session.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/main_frame.h"
+#include "app/orvane_app.h"
+#include "core/drawing_resources.h"
+#include "core/program_state.h"
+#include "core/sampling_windows.h"
+#include "distribution/distribution_dlg.h"
+#include "framework/crt.h"
+#include "framework/test_driver.h"
+#include "intervals/intervals_dlg.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "resources/resource_types.h"
+#include "samples/samples_dlg.h"
+
+namespace orvane {
+namespace {
+
+namespace fwt = fw::testing;
+
+class AppWindowsTest : public ::testing::Test {
+ protected:
+  AppWindowsTest() { app_.InitInstance(); }
+
+  ProgramState& state() { return app_.State(); }
+  CMainFrame& frame() { return app_.Frame(); }
+
+  COrvaneApp app_;
+};
+
+TEST_F(AppWindowsTest, CloseBoxHidesTheWindowAndCountsItClosed) {
+  struct Case {
+    int command;
+    int ProgramState::*open_flag;
+    fw::Dialog* (*window)(ProgramState&);
+  };
+  const Case cases[] = {
+      {res::kCmdWindowDistribution, &ProgramState::distribution_window_open,
+       [](ProgramState& s) -> fw::Dialog* { return s.distribution_window; }},
+      {res::kCmdWindowSamples, &ProgramState::samples_window_open,
+       [](ProgramState& s) -> fw::Dialog* { return s.samples_window; }},
+      {res::kCmdWindowIntervals, &ProgramState::intervals_window_open,
+       [](ProgramState& s) -> fw::Dialog* { return s.intervals_window; }},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
+    fw::Dialog& window = *c.window(state());
+    ASSERT_TRUE(window.IsVisible());
+    fwt::CloseWindow(window);
+    EXPECT_FALSE(window.IsVisible()) << c.command;
+    EXPECT_EQ(state().*c.open_flag, 0) << c.command;
+  }
+}
+
+TEST_F(AppWindowsTest, ClickingOrMovingAWindowMakesItTheActiveOne) {
+  struct Case {
+    int command;
+    fw::Dialog* window;
+    std::string tag;
+  };
+  const Case cases[] = {{res::kCmdWindowDistribution, state().distribution_window, "CLT"},
+                        {res::kCmdWindowSamples, state().samples_window, "SAMPLE"},
+                        {res::kCmdWindowIntervals, state().intervals_window, "CI"}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowSettings));
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
+    state().active_window_tag = "CONT_SETTINGS";
+    fwt::PressMouse(*c.window, {5, 5});
+    EXPECT_EQ(state().active_window_tag, c.tag);
+    state().active_window_tag = "CONT_SETTINGS";
+    const Rect r = c.window->GetWindowRect();
+    c.window->MoveTo({r.left + 3, r.top + 4});
+    EXPECT_EQ(state().active_window_tag, c.tag);
+  }
+}
+
+// The sample-size and number-of-samples fields start at 1 in all three windows; the Intervals
+// window's confidence level at 95; what the student types reaches the bound members.
+TEST_F(AppWindowsTest, FieldsStartFilledAndTypingReachesTheMembers) {
+  CDistributionDlg& dist = *state().distribution_window;
+  CSamplesDlg& samples = *state().samples_window;
+  CIntervalsDlg& intervals = *state().intervals_window;
+  EXPECT_EQ(dist.GetControlText(res::dist::kSampleSize), "1");
+  EXPECT_EQ(dist.GetControlText(res::dist::kNumberOfSamples), "1");
+  EXPECT_EQ(samples.GetControlText(res::samples::kSampleSize), "1");
+  EXPECT_EQ(samples.GetControlText(res::samples::kNumberOfSamples), "1");
+  EXPECT_EQ(intervals.GetControlText(res::intervals::kSampleSize), "1");
+  EXPECT_EQ(intervals.GetControlText(res::intervals::kNumberOfSamples), "1");
+  EXPECT_EQ(intervals.GetControlText(res::intervals::kConfidenceLevel), "95");
+  EXPECT_EQ(state().dist_sample_size, 1);
+
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowDistribution));
+  ASSERT_TRUE(fwt::TypeText(dist, res::dist::kNumberOfSamples, "250"));
+  dist.UpdateData(fw::DataExchange::kFromFields);
+  EXPECT_EQ(dist.sample_count_text, "250");
+
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowIntervals));
+  ASSERT_TRUE(fwt::TypeText(intervals, res::intervals::kConfidenceLevel, "90"));
+  intervals.UpdateData(fw::DataExchange::kFromFields);
+  EXPECT_EQ(intervals.confidence_level_text, "90");
+
+  // The engine writes read-outs through the bridge; the label shows them after the exchange.
+  app_.Windows().SetFieldText(EngineField::kDistTotalDrawn, "17");
+  app_.Windows().UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  EXPECT_EQ(dist.GetControlText(res::dist::kTotalDrawn), "17");
+  EXPECT_EQ(app_.Windows().FieldText(EngineField::kIntervalsSampleCount), "1");
+}
+
+// At start-up the speed is 2, the button captioned "4" in all three groups.
+TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
+  struct Case {
+    fw::Dialog* window;
+    int checked;
+    std::vector<int> unchecked;
+  };
+  const Case cases[] = {
+      {state().distribution_window,
+       res::dist::kSpeed4,
+       {res::dist::kSpeedF, res::dist::kSpeed3, res::dist::kSpeed2, res::dist::kSpeedS}},
+      {state().samples_window,
+       res::samples::kSpeed4,
+       {res::samples::kSpeedF, res::samples::kSpeed3, res::samples::kSpeed2,
+        res::samples::kSpeedS}},
+      {state().intervals_window,
+       res::intervals::kSpeed4,
+       {res::intervals::kSpeedF, res::intervals::kSpeed3, res::intervals::kSpeed2,
+        res::intervals::kSpeedS}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.window->GetCheck(c.checked)) << c.window->Caption();
+    for (int id : c.unchecked) EXPECT_FALSE(c.window->GetCheck(id)) << id;
+  }
+}
+
+// Each window shows its own picture: a mark drawn into it appears on screen at the same client
+// point after a repaint.
+TEST_F(AppWindowsTest, EachWindowPaintsItsOwnPicture) {
+  DrawingResources& gfx = app_.Graphics();
+  struct Case {
+    int command;
+    fw::Dialog* window;
+    fw::MemoryDC* picture;
+    Point mark;  // a client point clear of the window's controls
+  };
+  const Case cases[] = {
+      {res::kCmdWindowDistribution,
+       state().distribution_window,
+       &gfx.distribution_image,
+       {500, 200}},
+      {res::kCmdWindowSamples, state().samples_window, &gfx.samples_image, {150, 150}},
+      {res::kCmdWindowIntervals, state().intervals_window, &gfx.intervals_image, {350, 250}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
+    ASSERT_FALSE(c.picture->GetImage().IsEmpty());
+    c.picture->FillRect({c.mark.x, c.mark.y, c.mark.x + 4, c.mark.y + 4}, gfx.brush_purple);
+    c.window->Invalidate();
+    c.window->UpdateWindow();
+    const fw::Image shown = fwt::GrabWindow(*c.window);
+    EXPECT_EQ(shown.PixelAt(c.mark.x + 1, c.mark.y + 1), (fw::Color{160, 2, 190}))
+        << c.window->Caption();
+    EXPECT_NE(shown.PixelAt(c.mark.x + 6, c.mark.y + 1), (fw::Color{160, 2, 190}));
+  }
+}
+
+TEST_F(AppWindowsTest, AboutBoxShowsTheVersionAndClosesWithOk) {
+  std::string caption;
+  std::vector<std::string> texts;
+  bool text_drawn = false;
+  fwt::ModalCapture modal([&](fw::Dialog& about) {
+    caption = about.Caption();
+    for (const res::ControlTemplate& control : about.Template().controls) {
+      if (control.kind == res::ControlKind::kStaticText) texts.emplace_back(control.caption);
+    }
+    // Some dark pixels of the version line are on screen.
+    const fw::Image shown = fwt::GrabWindow(about);
+    const Rect line = about.DialogUnitsToClient(40, 10, 119, 8);
+    for (int y = line.top; y < line.bottom; ++y) {
+      for (int x = line.left; x < line.right; ++x) {
+        const fw::Color c = shown.PixelAt(x, y);
+        if (c.red < 100 && c.green < 100 && c.blue < 100) text_drawn = true;
+      }
+    }
+    return fwt::Click(about, res::about::kOk) ? 1 : 0;
+  });
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdHelpAbout));
+  EXPECT_EQ(modal.Runs(), (std::vector<int>{res::kDialogAbout}));
+  EXPECT_EQ(caption, "About Orvane");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Orvane Version 5.3");
+  EXPECT_FALSE(texts[1].empty());
+  EXPECT_TRUE(text_drawn);
+}
+
+TEST_F(AppWindowsTest, EngineMessagesGoToAMessageBoxTitledWithTheProgram) {
+  fwt::MessageBoxCapture boxes;
+  app_.Windows().ShowMessage(kSampleCountLimitMessage);
+  ASSERT_EQ(boxes.Messages().size(), 1u);
+  EXPECT_EQ(boxes.Messages()[0].caption, "Orvane");
+  EXPECT_EQ(boxes.Messages()[0].text, "The total number of samples cannot exceed 10,000");
+}
+
+TEST(AppSeed, ASeededSessionAnswersTheSeedAsTheClock) {
+  CommandLine seeded;
+  seeded.seed = 42;
+  COrvaneApp fixed(seeded);
+  EXPECT_EQ(fixed.Windows().CalendarTime(), 42);
+  EXPECT_EQ(fixed.Windows().CalendarTime(), 42);
+
+  COrvaneApp clock;
+  const std::int64_t before = fw::Time();
+  const std::int64_t now = clock.Windows().CalendarTime();
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, fw::Time());
+}
+
+}  // namespace
+}  // namespace orvane
