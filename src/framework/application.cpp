@@ -131,6 +131,21 @@ QPoint ToToolkit(Point p) {
   return QPoint(ToToolkit(p.x), ToToolkit(p.y));
 }
 
+QPointF ToToolkitF(Point p) {
+  const double dpr = CurrentDevicePixelRatio();
+  return QPointF(p.x / dpr, p.y / dpr);
+}
+
+Point FromToolkitF(const QPointF& p) {
+  const double dpr = CurrentDevicePixelRatio();
+  return {static_cast<int>(std::lround(p.x() * dpr)), static_cast<int>(std::lround(p.y() * dpr))};
+}
+
+Point PixelAt(const QPointF& p) {
+  const double dpr = CurrentDevicePixelRatio();
+  return {static_cast<int>(std::floor(p.x() * dpr)), static_cast<int>(std::floor(p.y() * dpr))};
+}
+
 KeyState KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
   unsigned flags = KeyState::kNone;
   if (buttons & Qt::LeftButton) flags |= KeyState::kLeftButton;

@@ -1,5 +1,6 @@
 // The controls of a dialog: built from the template's entries, addressed by id, and the scroll
 // bar that reports requests instead of moving by itself.
+#include <QApplication>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QProxyStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +46,41 @@ void FillWithDialogFace(QWidget* w) {
   palette.setColor(QPalette::Window, QColor(kDialogFace.red, kDialogFace.green, kDialogFace.blue));
   w->setPalette(palette);
   w->setAutoFillBackground(true);
+}
+
+// Radio buttons and check boxes sized like the platform's (a 13-pixel mark, its caption 4 pixels
+// to the right), so that captions fit the narrow rectangles the templates give them.
+class CompactIndicatorStyle : public QProxyStyle {
+ public:
+  explicit CompactIndicatorStyle(double user_factor) : factor_(user_factor) {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+        return static_cast<int>(std::lround(13 * factor_));
+      case PM_RadioButtonLabelSpacing:
+      case PM_CheckBoxLabelSpacing:
+        return static_cast<int>(std::lround(4 * factor_));
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+
+ private:
+  double factor_;
+};
+
+QStyle* CompactIndicators(double display_scale) {
+  static CompactIndicatorStyle* style = nullptr;
+  if (style == nullptr) {
+    style = new CompactIndicatorStyle(display_scale / CurrentDevicePixelRatio());
+    style->setParent(qApp);
+  }
+  return style;
 }
 
 QAbstractButton* AsButton(const Control* c) {
@@ -222,6 +259,7 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kRadioButton: {
       auto* b = new ProgramCheckedRadio(caption, client);
+      b->setStyle(CompactIndicators(self.scale_));
       b->setAutoExclusive(false);
       FillWithDialogFace(b);
       QObject::connect(b, &QAbstractButton::clicked, b, command);
@@ -239,6 +277,7 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kCheckBox: {
       auto* b = new ProgramCheckedBox(caption, client);
+      b->setStyle(CompactIndicators(self.scale_));
       FillWithDialogFace(b);
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;

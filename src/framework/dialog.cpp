@@ -84,18 +84,18 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DialogAccess::LButtonDown(dialog_, FromToolkit(event->position().toPoint()),
+  DialogAccess::LButtonDown(dialog_, PixelAt(event->position()),
                             KeyStateOf(event->buttons(), event->modifiers()));
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DialogAccess::LButtonUp(dialog_, FromToolkit(event->position().toPoint()),
+  DialogAccess::LButtonUp(dialog_, PixelAt(event->position()),
                           KeyStateOf(event->buttons(), event->modifiers()));
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-  DialogAccess::MouseMove(dialog_, FromToolkit(event->position().toPoint()),
+  DialogAccess::MouseMove(dialog_, PixelAt(event->position()),
                           KeyStateOf(event->buttons(), event->modifiers()));
 }
 
@@ -258,9 +258,7 @@ int Dialog::DoModal() {
     if (impl_->modal_ended) result = impl_->modal_result;
     window->hide();
   } else {
-    impl_->modal_running = true;
     window->exec();
-    impl_->modal_running = false;
     result = impl_->modal_result;
   }
   impl_->shown = false;
@@ -359,12 +357,12 @@ Rect Dialog::GetClientRect() const {
 
 Point Dialog::ClientToScreen(Point client) const {
   if (!impl_->client) return client;
-  return FromToolkit(impl_->client->mapToGlobal(ToToolkit(client)));
+  return FromToolkitF(impl_->client->mapToGlobal(ToToolkitF(client)));
 }
 
 Point Dialog::ScreenToClient(Point screen) const {
   if (!impl_->client) return screen;
-  return FromToolkit(impl_->client->mapFromGlobal(ToToolkit(screen)));
+  return FromToolkitF(impl_->client->mapFromGlobal(ToToolkitF(screen)));
 }
 
 void Dialog::SetCaption(std::string_view caption) {

@@ -195,6 +195,8 @@ class Dialog {
   virtual void OnCommand(int id);
   // An edit field's text changed (typing, SetControlText, UpdateData).
   virtual void OnEditChange(int id);
+  // pos is the thumb's position for kThumbTrack and kThumbPosition, the bar's current position
+  // otherwise.
   virtual void OnHScroll(int id, ScrollCode code, int pos);
   virtual void OnVScroll(int id, ScrollCode code, int pos);
 

@@ -62,11 +62,6 @@ void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton but
   QApplication::sendEvent(w, &event);
 }
 
-QPointF ToolkitPoint(Point client) {
-  const double dpr = CurrentDevicePixelRatio();
-  return QPointF(client.x / dpr, client.y / dpr);
-}
-
 // Where a click lands: the middle of a button, the indicator of a radio button or check box
 // (whose clickable part is only the indicator and its caption).
 QPointF ClickPoint(QWidget* w) {
@@ -142,17 +137,17 @@ bool Click(Dialog& dialog, int id) {
 
 void PressMouse(Dialog& dialog, Point client, KeyState keys) {
   const Qt::MouseButtons buttons = ButtonsOf(keys) | Qt::LeftButton;
-  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonPress, ToolkitPoint(client),
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonPress, ToToolkitF(client),
             Qt::LeftButton, buttons, ModifiersOf(keys));
 }
 
 void ReleaseMouse(Dialog& dialog, Point client, KeyState keys) {
-  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonRelease, ToolkitPoint(client),
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonRelease, ToToolkitF(client),
             Qt::LeftButton, ButtonsOf(keys) & ~Qt::MouseButtons(Qt::LeftButton), ModifiersOf(keys));
 }
 
 void MoveMouse(Dialog& dialog, Point client, KeyState keys) {
-  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseMove, ToolkitPoint(client), Qt::NoButton,
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseMove, ToToolkitF(client), Qt::NoButton,
             ButtonsOf(keys), ModifiersOf(keys));
 }
 

@@ -66,6 +66,11 @@ int FromToolkit(double toolkit_pixels);
 QRect ToToolkit(const Rect& r);
 Point FromToolkit(const QPoint& p);
 QPoint ToToolkit(Point p);
+// Exact forms for points that go to the toolkit and back (screen conversions).
+QPointF ToToolkitF(Point p);
+Point FromToolkitF(const QPointF& p);
+// The window pixel under a toolkit position (mouse positions).
+Point PixelAt(const QPointF& p);
 
 inline QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -223,7 +228,6 @@ struct Dialog::Impl {
   bool created = false;
   QPoint last_reported_pos{-100000, -100000};
   int modal_result = 0;
-  bool modal_running = false;
   bool modal_ended = false;
   Image no_face;
 };
