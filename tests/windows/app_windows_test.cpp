@@ -11,9 +11,11 @@
 #include "core/program_state.h"
 #include "core/sampling_windows.h"
 #include "distribution/distribution_dlg.h"
+#include "framework/application.h"
 #include "framework/crt.h"
 #include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
+#include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
@@ -218,6 +220,33 @@ TEST(AppSeed, ASeededSessionAnswersTheSeedAsTheClock) {
   const std::int64_t now = clock.Windows().CalendarTime();
   EXPECT_GE(now, before);
   EXPECT_LE(now, fw::Time());
+}
+
+// --scale F multiplies every window's design space; the placement still follows the Population
+// window.
+TEST(AppScale, TheScaleEnlargesEveryWindow) {
+  CommandLine enlarged;
+  enlarged.scale = 1.5;
+  COrvaneApp app(enlarged);
+  app.InitInstance();
+  ProgramState& state = app.State();
+  struct Case {
+    fw::Dialog* window;
+    int width, height;
+  };
+  const Case cases[] = {{state.population_window, 450, 648},
+                        {state.distribution_window, 936, 669},
+                        {state.samples_window, 480, 603},
+                        {state.intervals_window, 763, 810}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.window->GetClientRect().Width(), c.width) << c.window->Caption();
+    EXPECT_EQ(c.window->GetClientRect().Height(), c.height) << c.window->Caption();
+  }
+  EXPECT_EQ(state.possible_mu_extra_height, 150);
+  EXPECT_EQ(state.samples_window->GetWindowRect().left,
+            state.population_window->GetWindowRect().right);
+  // Later windows are built at the scale of the next start-up, not this one.
+  fw::Application::Instance().SetUserScale(1.0);
 }
 
 }  // namespace
