@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/application.h"
 #include "framework/dialog.h"
@@ -53,6 +54,7 @@ void FillWithDialogFace(QWidget* w) {
 class CompactIndicatorStyle : public QProxyStyle {
  public:
   explicit CompactIndicatorStyle(double user_factor) : factor_(user_factor) {}
+  double Factor() const { return factor_; }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
                   const QWidget* widget) const override {
@@ -74,12 +76,16 @@ class CompactIndicatorStyle : public QProxyStyle {
   double factor_;
 };
 
+// One style per user factor (windows keep the factor they were built with).
 QStyle* CompactIndicators(double display_scale) {
-  static CompactIndicatorStyle* style = nullptr;
-  if (style == nullptr) {
-    style = new CompactIndicatorStyle(display_scale / CurrentDevicePixelRatio());
-    style->setParent(qApp);
+  static std::vector<CompactIndicatorStyle*> styles;
+  const double factor = display_scale / CurrentDevicePixelRatio();
+  for (CompactIndicatorStyle* style : styles) {
+    if (style->Factor() == factor) return style;
   }
+  auto* style = new CompactIndicatorStyle(factor);
+  style->setParent(qApp);
+  styles.push_back(style);
   return style;
 }
 
