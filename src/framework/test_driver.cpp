@@ -155,6 +155,20 @@ void CloseWindow(Dialog& dialog) {
   if (QWidget* w = DialogAccess::Of(dialog).Window()) w->close();
 }
 
+void DragTitleBar(Dialog& dialog, int dx, int dy) {
+  const Dialog::Impl& impl = DialogAccess::Of(dialog);
+  QWidget* sub = impl.sub_window;
+  if (sub == nullptr || !impl.client) return;
+  // The title bar is the strip above the client area; the window follows the mouse from the
+  // moment it hovers there and is pressed.
+  const QPointF grip(sub->width() / 2.0, impl.client->geometry().top() / 2.0);
+  const QPointF to = grip + ToToolkitF(Point{dx, dy});
+  SendMouse(sub, QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   if (c != nullptr && c->scroll_bar != nullptr) c->scroll_bar->Request(code, pos);

@@ -33,6 +33,8 @@ void ReleaseMouse(Dialog& dialog, Point client, KeyState keys = {});
 void MoveMouse(Dialog& dialog, Point client, KeyState keys = {});
 // Clicks the dialog's close box.
 void CloseWindow(Dialog& dialog);
+// Drags a floating window by its title bar by (dx, dy) window pixels, as the user moves it.
+void DragTitleBar(Dialog& dialog, int dx, int dy);
 // A scroll-bar notification from bar `id`, as the bar sends it: line and page requests go
 // through the bar itself (which does not move), the others are reported with pos.
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);

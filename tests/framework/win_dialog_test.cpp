@@ -313,6 +313,30 @@ TEST_F(WinDialogTest, TheCloseBoxRunsOnCloseWhichHidesTheWindow) {
   EXPECT_EQ(dlg.GetControlText(kPush), "GO\nNOW");
 }
 
+TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
+  TestDlg dlg(area);
+  ProcessEvents();
+  const Rect before = dlg.GetWindowRect();
+  testing::DragTitleBar(dlg, 30, 20);
+  EXPECT_EQ(dlg.GetWindowRect(), before.Offset(30, 20));
+  EXPECT_EQ(dlg.moves, 1);
+
+  // A drag on the bottom-right corner, where a resizable window has its grip.
+  QWidget* window = DialogAccess::Of(dlg).Window();
+  const QPointF corner(window->width() - 2, window->height() - 2);
+  auto send = [window](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+  };
+  send(QEvent::MouseMove, corner, Qt::NoButton);
+  send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+  send(QEvent::MouseMove, corner + QPointF(50, 50), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, corner + QPointF(50, 50), Qt::NoButton);
+  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width());
+  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height());
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+}
+
 TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {
   TestDlg dlg(area);
   const Rect before = dlg.GetWindowRect();
