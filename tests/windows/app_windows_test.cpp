@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "base/random15.h"
 #include "core/drawing_resources.h"
 #include "core/program_state.h"
+#include "core/sampling_engine.h"
 #include "core/sampling_windows.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
@@ -16,6 +19,8 @@
 #include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
 #include "population/population_dlg.h"
+#include "population/population_model.h"
+#include "population/preset_shapes.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
@@ -220,6 +225,70 @@ TEST(AppSeed, ASeededSessionAnswersTheSeedAsTheClock) {
   const std::int64_t now = clock.Windows().CalendarTime();
   EXPECT_GE(now, before);
   EXPECT_LE(now, fw::Time());
+}
+
+// One draw of 20 samples of 5 from the Normal shape, as a fresh process with --seed makes it (the
+// program-wide generator starts from its default seed in every process).
+struct SeededDraw {
+  std::vector<float> means;
+  std::string mean_of_means, sd_of_means, mean_of_sds, sd_of_sds, total, intervals_total;
+  int samples_scroll_max = 0, samples_scroll_pos = 0;
+  int intervals_scroll_max = 0, intervals_scroll_pos = 0;
+};
+
+SeededDraw DrawTwentySeeded(std::uint32_t seed) {
+  ProgramRandom().Seed(1);
+  CommandLine seeded;
+  seeded.seed = seed;
+  COrvaneApp app(seeded);
+  app.InitInstance();
+  ProgramState& state = app.State();
+  ApplyPresetShape(state, PresetShape::kNormal);
+  ComputeContinuousStatistics(state);
+  CDistributionDlg& dist = *state.distribution_window;
+  // The window's change handlers (not in the shell yet) keep the members in step with what is
+  // typed; the engine writes the members back into the fields before it reads them.
+  dist.sample_size_text = "5";
+  dist.sample_count_text = "20";
+  dist.UpdateData(fw::DataExchange::kToFields);
+  DrawSamples(state, app.Windows());
+
+  SeededDraw draw;
+  for (int r = 1; r <= state.samples_drawn; ++r) draw.means.push_back(state.sample_store[r].mean);
+  draw.mean_of_means = dist.GetControlText(res::dist::kMeanOfMeans);
+  draw.sd_of_means = dist.GetControlText(res::dist::kSdOfMeans);
+  draw.mean_of_sds = dist.GetControlText(res::dist::kMeanOfSds);
+  draw.sd_of_sds = dist.GetControlText(res::dist::kSdOfSds);
+  draw.total = dist.GetControlText(res::dist::kTotalDrawn);
+  draw.intervals_total = state.intervals_window->GetControlText(res::intervals::kTotalDrawn);
+  draw.samples_scroll_max = state.samples_window->GetScrollMax(res::samples::kScrollBar);
+  draw.samples_scroll_pos = state.samples_window->GetScrollPos(res::samples::kScrollBar);
+  draw.intervals_scroll_max = state.intervals_window->GetScrollMax(res::intervals::kScrollBar);
+  draw.intervals_scroll_pos = state.intervals_window->GetScrollPos(res::intervals::kScrollBar);
+
+  // The read-outs show the series summary in the formats of their labels.
+  EXPECT_EQ(draw.mean_of_means, fw::Format("%.2f", DisplayValue(state, state.mean_of_means)));
+  EXPECT_EQ(draw.sd_of_means, fw::Format("%.3f", state.sd_of_means * state.display_scale));
+  EXPECT_EQ(draw.mean_of_sds, fw::Format("%.3f", state.mean_of_sds * state.display_scale));
+  EXPECT_EQ(draw.sd_of_sds, fw::Format("%.3f", state.sd_of_sds * state.display_scale));
+  return draw;
+}
+
+TEST(AppSeed, ADrawReachesTheWindowsAndASeedRepeatsIt) {
+  const SeededDraw first = DrawTwentySeeded(42);
+  ASSERT_EQ(first.means.size(), 20u);
+  EXPECT_EQ(first.total, "20");
+  EXPECT_EQ(first.intervals_total, "20");
+  EXPECT_EQ(first.samples_scroll_max, 20);
+  EXPECT_EQ(first.samples_scroll_pos, 20);
+  EXPECT_EQ(first.intervals_scroll_max, 20);
+  EXPECT_EQ(first.intervals_scroll_pos, 20);
+
+  const SeededDraw again = DrawTwentySeeded(42);
+  EXPECT_EQ(again.means, first.means);
+  EXPECT_EQ(again.mean_of_means, first.mean_of_means);
+  // Another seed, other samples: the draw does follow the seed and not the clock.
+  EXPECT_NE(DrawTwentySeeded(43).means, first.means);
 }
 
 // --scale F multiplies every window's design space; the placement still follows the Population
