@@ -119,14 +119,15 @@ class Dialog {
 
   // --- Painting. The client area is kept in Surface(); OnPaint draws into it and the window
   // shows it. Child controls paint themselves on top.
-  // Marks the rectangle for repainting (the whole client when none is given); with kYes the
-  // repaint fills it with kDialogFace before OnPaint. Owner-drawn buttons under it get their
-  // faces redrawn too. Without UpdateWindow the repaint happens from the event loop.
+  // Marks the rectangle (Invalidate: the whole client area) for repainting. Invalid parts
+  // accumulate into their bounding rectangle; with kYes the repaint first fills it with
+  // kDialogFace. Owner-drawn buttons under it get their faces redrawn too. Without UpdateWindow
+  // the repaint happens from the event loop.
   void InvalidateRect(const Rect& r, EraseBackground erase = EraseBackground::kYes);
   void Invalidate(EraseBackground erase = EraseBackground::kYes);
   // Repaints the invalid part at once: OnPaint (clipped to it) and OnDrawItem for the stale
   // owner-drawn faces run, and the result is on screen, before this returns. Nothing invalid,
-  // nothing runs.
+  // nothing runs; a hidden window is not painted (its invalid part waits until it is shown).
   void UpdateWindow();
   // What the client area shows (without the child controls).
   const Image& Surface() const { return surface_; }
@@ -186,7 +187,8 @@ class Dialog {
   virtual void OnMouseMove(Point client, KeyState keys);
   // The outer window moved (by the user or by MoveTo/Resize).
   virtual void OnMove();
-  // The window was shown (true) or hidden (false).
+  // Show() or Hide() changed the window's state: shown (true, just before it appears) or hidden
+  // (false).
   virtual void OnShowWindow(bool shown);
   // The close box. Default: Hide() (EndDialog(2) for a modal dialog).
   virtual void OnClose();
