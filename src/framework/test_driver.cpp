@@ -102,7 +102,8 @@ namespace testing {
 bool TypeText(Dialog& dialog, int id, std::string_view text) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   auto* edit = c != nullptr ? qobject_cast<QLineEdit*>(c->widget.data()) : nullptr;
-  if (edit == nullptr || !edit->isEnabled() || edit->isHidden() || edit->isReadOnly()) {
+  if (!dialog.IsVisible() || edit == nullptr || !edit->isEnabled() || edit->isHidden() ||
+      edit->isReadOnly()) {
     return false;
   }
   edit->setFocus(Qt::OtherFocusReason);
@@ -126,7 +127,8 @@ bool TypeText(Dialog& dialog, int id, std::string_view text) {
 bool Click(Dialog& dialog, int id) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   QWidget* w = c != nullptr ? c->widget.data() : nullptr;
-  if (qobject_cast<QAbstractButton*>(w) == nullptr || w->isHidden() || !w->isEnabled()) {
+  if (!dialog.IsVisible() || qobject_cast<QAbstractButton*>(w) == nullptr || w->isHidden() ||
+      !w->isEnabled()) {
     return false;
   }
   const QPointF at = ClickPoint(w);

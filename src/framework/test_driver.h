@@ -22,10 +22,10 @@ namespace orvane::fw::testing {
 
 // Selects the field's text and types the new text key by key, as the user would: every key
 // that changes the text runs the dialog's OnEditChange. An empty text deletes the selection.
-// Returns false (and types nothing) if the id is not an enabled, visible edit.
+// Returns false (and types nothing) if the id is not an enabled, visible edit of a shown window.
 bool TypeText(Dialog& dialog, int id, std::string_view text);
 // Presses and releases the left button over the middle of the control. Returns false if the
-// control does not exist, is hidden or is disabled (nothing happens then).
+// control does not exist, is hidden or disabled, or its window is hidden (nothing happens then).
 bool Click(Dialog& dialog, int id);
 // Mouse messages on the dialog's client area at a client point.
 void PressMouse(Dialog& dialog, Point client, KeyState keys = {KeyState::kLeftButton});

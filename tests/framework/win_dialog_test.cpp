@@ -261,7 +261,7 @@ TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
   EXPECT_TRUE(dlg.GetCheck(kRadioB));
 }
 
-TEST_F(WinDialogTest, HiddenOrDisabledControlsCannotBeClicked) {
+TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {
   TestDlg dlg(area);
   dlg.DisableControl(kPush);
   EXPECT_FALSE(dlg.IsControlEnabled(kPush));
@@ -276,6 +276,13 @@ TEST_F(WinDialogTest, HiddenOrDisabledControlsCannotBeClicked) {
   EXPECT_TRUE(testing::Click(dlg, kPush));
   EXPECT_TRUE(testing::Click(dlg, kOwnerDraw));
   EXPECT_EQ(dlg.commands, (std::vector<int>{kPush, kOwnerDraw}));
+
+  // Nothing in a hidden window can be reached.
+  dlg.Hide();
+  EXPECT_FALSE(testing::Click(dlg, kPush));
+  EXPECT_FALSE(testing::TypeText(dlg, kEdit, "5"));
+  EXPECT_EQ(dlg.commands.size(), 2u);
+  EXPECT_TRUE(dlg.edit_changes.empty());
 }
 
 TEST_F(WinDialogTest, MouseMessagesCarryTheClientPointAndExactlyTheHeldKeys) {
