@@ -19,6 +19,7 @@ void Dialog::UpdateData(DataExchange direction) {
   // A change handler run by a write may bind or write again; walk by index so that it can.
   for (std::size_t i = 0; i < impl_->bindings.size(); ++i) {
     const auto [id, member] = impl_->bindings[i];
+    if (!HasControl(id)) continue;  // a binding to no control leaves its member alone
     switch (direction) {
       case DataExchange::kFromFields:
         *member = GetControlText(id);

@@ -47,7 +47,7 @@ enum class ScrollCode {
   kEndScroll,  // the user let go of the bar
 };
 
-// The mouse buttons and modifier keys held while a mouse message arrives.
+// The mouse buttons and modifier keys held while a mouse message arrives (Alt is not reported).
 struct KeyState {
   enum Flag : unsigned {
     kNone = 0,
@@ -158,7 +158,7 @@ class Dialog {
   int GetScrollMax(int id) const;
 
   // --- Data exchange. Binds an edit or static control to a text member; the member must
-  // outlive the dialog.
+  // outlive the dialog. A binding to an id the template does not have exchanges nothing.
   void BindText(int id, std::string* member);
   // kToFields: a write that changes an edit field's text runs OnEditChange for it before the
   // next field is written and before this returns; a field that already holds the text is left

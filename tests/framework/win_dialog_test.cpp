@@ -78,6 +78,15 @@ TEST_F(WinDialogTest, WritingAChangedTextRunsTheChangeHandlerBeforeUpdateDataRet
   dlg.UpdateData(DataExchange::kToFields);
   EXPECT_EQ(dlg.GetControlText(kStatic), "x = 5.00");
   EXPECT_EQ(dlg.edit_changes.size(), 1u);
+
+  // Reading back fills the members; a member bound to no control keeps its text.
+  std::string unbound = "keep";
+  dlg.BindText(999, &unbound);
+  dlg.SetControlText(kStatic, "x = 6.00");
+  dlg.UpdateData(DataExchange::kFromFields);
+  EXPECT_EQ(dlg.static_text, "x = 6.00");
+  EXPECT_EQ(dlg.edit_text, "25");
+  EXPECT_EQ(unbound, "keep");
 }
 
 TEST_F(WinDialogTest, AHandlerThatCorrectsItsFieldRunsAgainInsideTheWrite) {
