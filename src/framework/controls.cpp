@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPalette>
 #include <QProxyStyle>
 #include <algorithm>
 #include <cmath>
@@ -38,15 +37,6 @@ Qt::Alignment HorizontalAlignment(unsigned style) {
   if (style & res::kAlignRight) return Qt::AlignRight;
   if (style & res::kAlignCenter) return Qt::AlignHCenter;
   return Qt::AlignLeft;
-}
-
-// Static texts and radio buttons fill their rectangle with the dialog face, as the platform's
-// controls do, so that nothing drawn under them shows through.
-void FillWithDialogFace(QWidget* w) {
-  QPalette palette = w->palette();
-  palette.setColor(QPalette::Window, QColor(kDialogFace.red, kDialogFace.green, kDialogFace.blue));
-  w->setPalette(palette);
-  w->setAutoFillBackground(true);
 }
 
 // Radio buttons and check boxes sized like the platform's (a 13-pixel mark, its caption 4 pixels
@@ -246,6 +236,8 @@ void Dialog::Impl::BuildControl(Control& c) {
   const int id = t.id;
   Dialog& dialog = self;
   auto command = [&dialog, id] { DialogAccess::Command(dialog, id); };
+  // Static texts, radio buttons and check boxes let the window's own background show through,
+  // so that they sit on whatever panel the window paints under them.
   switch (t.kind) {
     case ControlKind::kPushButton:
     case ControlKind::kDefaultPushButton: {
@@ -267,7 +259,6 @@ void Dialog::Impl::BuildControl(Control& c) {
       auto* b = new ProgramCheckedRadio(caption, client);
       b->setStyle(CompactIndicators(self.scale_));
       b->setAutoExclusive(false);
-      FillWithDialogFace(b);
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;
       return;
@@ -284,7 +275,6 @@ void Dialog::Impl::BuildControl(Control& c) {
     case ControlKind::kCheckBox: {
       auto* b = new ProgramCheckedBox(caption, client);
       b->setStyle(CompactIndicators(self.scale_));
-      FillWithDialogFace(b);
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;
       return;
@@ -295,7 +285,6 @@ void Dialog::Impl::BuildControl(Control& c) {
       label->setAlignment(HorizontalAlignment(t.style) | Qt::AlignTop);
       label->setWordWrap(true);
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      FillWithDialogFace(label);
       if (t.style & res::kBorder) label->setFrameShape(QFrame::Box);
       c.widget = label;
       return;
