@@ -1,7 +1,5 @@
 #include "app/main_frame.h"
 
-#include <cmath>
-
 #include "app/about_dlg.h"
 #include "core/program_state.h"
 #include "core/sampling_engine.h"
