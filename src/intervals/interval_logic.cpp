@@ -129,8 +129,9 @@ bool CoversPopulationMean(const IntervalSettings& settings, const ConfidenceInte
   return false;
 }
 
-CoverageTexts FormatCoverage(const CoverageCounts& counts) {
+CoverageTexts FormatCoverage(const CoverageCounts& counts, int samples_drawn) {
   const int total = counts.Counted();
+  if (samples_drawn >= 1 && total == 0) return {};
   const auto percent = [total](int count) {
     return total < 1 ? 0.0 : static_cast<double>(count) / total * 100.0;
   };

@@ -81,14 +81,16 @@ struct CoverageCounts {
 };
 
 // The four result texts: in, out, in% and out% ("94", "6", "94%", "6%"), percentages of the
-// samples that have an interval; "0", "0", "0%", "0%" when no sample has one.
+// samples that have an interval. An empty series reads "0", "0", "0%", "0%"; a series of
+// samples none of which has an interval (one value each with sigma estimated) leaves all four
+// empty, since there is nothing to report a share of.
 struct CoverageTexts {
   std::string in;
   std::string out;
   std::string in_percent;
   std::string out_percent;
 };
-CoverageTexts FormatCoverage(const CoverageCounts& counts);
+CoverageTexts FormatCoverage(const CoverageCounts& counts, int samples_drawn);
 
 // --- On the program state (the settings sigma_known, one_sided, low_end, use_z, sort_intervals
 // and the series in the sample store). sample_size is the value of the window's sample-size field.

@@ -219,22 +219,27 @@ TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
   const CoverageCounts counts = CountCoverage(s, 1);
   EXPECT_EQ(s.intervals_in_count, 94);
   EXPECT_EQ(s.intervals_out_count, 6);
-  const CoverageTexts texts = FormatCoverage(counts);
+  const CoverageTexts texts = FormatCoverage(counts, s.samples_drawn);
   EXPECT_EQ(texts.in, "94");
   EXPECT_EQ(texts.out, "6");
   EXPECT_EQ(texts.in_percent, "94%");
   EXPECT_EQ(texts.out_percent, "6%");
 
-  // σ unknown: samples of one value have no interval, so nothing is counted; the texts say so
-  // with zeros, as they do before the first draw.
+  // σ unknown: samples of one value have no interval, so nothing is counted and the four
+  // texts stay empty; an empty series reads zeros, as before the first draw.
   s.sigma_known = 0;
   const CoverageCounts none = CountCoverage(s, 1);
   EXPECT_EQ(none.Counted(), 0);
   EXPECT_EQ(s.intervals_in_count, 0);
   EXPECT_EQ(s.intervals_out_count, 0);
+  const CoverageTexts blank = FormatCoverage(none, s.samples_drawn);
+  EXPECT_EQ(blank.in, "");
+  EXPECT_EQ(blank.out, "");
+  EXPECT_EQ(blank.in_percent, "");
+  EXPECT_EQ(blank.out_percent, "");
   s.samples_drawn = 0;
   for (const CoverageCounts& nothing : {none, CountCoverage(s, 25)}) {
-    const CoverageTexts zeros = FormatCoverage(nothing);
+    const CoverageTexts zeros = FormatCoverage(nothing, s.samples_drawn);
     EXPECT_EQ(zeros.in, "0");
     EXPECT_EQ(zeros.out, "0");
     EXPECT_EQ(zeros.in_percent, "0%");
