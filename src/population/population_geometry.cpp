@@ -15,9 +15,11 @@ int AxisX(const ProgramState& state, AxisRange range, double value) {
 }
 
 int ContinuousPointX(const ProgramState& state, int k) {
-  const int start = state.pop_plot_left + 6;
-  // Point 1 sits on the start itself; the others follow 4 design units apart from there, so the
-  // first step is one unit wider than the rest.
+  // The start is 6 design units right of the vertical axis, scaled like every other length so
+  // that control point 5j - 4 stays under handle j at any display scale (at one pixel per unit
+  // it is 6 pixels). Point 1 sits on the start itself; the others follow 4 design units apart
+  // from there, so the first step is one unit wider than the rest.
+  const int start = state.pop_plot_left + Scaled(6, state.pop_scale_x);
   return k <= 1 ? start : start + Scaled(4.0 * k, state.pop_scale_x);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/crt.h"
+#include "population/population_geometry.h"
 #include "population_session.h"
 
 namespace orvane::testing {
@@ -95,6 +96,32 @@ TEST(PopulationWindow, NameBoxMenuLoadsTheNormalCurve) {
     const Rect& handle = session.State().handle_rects[j];
     EXPECT_EQ(handle.top, session.State().population_top_y[5 * j - 4] - 4) << j;
     EXPECT_EQ(shown.PixelAt(handle.left, handle.top + 2), kRed) << j;
+  }
+}
+
+// The filled curve ends under the last handle and starts four design units left of the first, as
+// at one pixel per unit, whatever the display scale; then every control point lies under the
+// handle that moves it.
+TEST(PopulationWindow, CurveLinesUpWithItsHandlesAtEveryScale) {
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    PopulationSession session(scale);
+    session.ChooseShape(res::kCmdShapeUniform);
+    const ProgramState& state = session.State();
+    // A row through the fill, below the handles of the flat top and above the axis.
+    const int y = state.pop_axis_y - Scaled(20, state.pop_scale_y);
+    const fw::Image shown = fwt::GrabWindow(session.Population());
+    int first_grey = -1;
+    int last_grey = -1;
+    for (int x = state.pop_plot_left + 1; x < shown.Width(); ++x) {
+      if (shown.PixelAt(x, y) != kGrey210) continue;
+      if (first_grey < 0) first_grey = x;
+      last_grey = x;
+    }
+    const Rect& first = state.handle_rects[1];
+    const Rect& last = state.handle_rects[11];
+    EXPECT_EQ(first_grey, (first.left + first.right) / 2 - Scaled(4, state.pop_scale_x));
+    EXPECT_EQ(last_grey + 1, (last.left + last.right) / 2);
   }
 }
 
