@@ -149,7 +149,11 @@ void CBinomialDlg::OnMouseMove(Point client, fw::KeyState keys) {
   const int dragged = state.binom_dragged;
   const int top = ClampToPlot(state, client.y);
   state.population_top_y[dragged] = top;
-  state.population_top_y[dragged == 1 ? 2 : 1] = Scaled(280, state.pop_scale_y) - top;
+  // 280 design units is the plot top plus the axis at one pixel per unit; at other sizes their
+  // truncations can put the follower a pixel past either limit, and a bar below the axis would
+  // hold a negative share. The follower is held inside the plot like the dragged bar.
+  state.population_top_y[dragged == 1 ? 2 : 1] =
+      ClampToPlot(state, Scaled(280, state.pop_scale_y) - top);
   ComputeBinomialStatistics(state);
   ComputeHandleRects(state);
   DrawBinomial();

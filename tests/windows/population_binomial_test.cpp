@@ -3,6 +3,7 @@
 // default size the full bar height is D = 270 - 10 = 260 pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,26 @@ TEST(PopulationBinomialSmall, RoundsTheValueOneBarToTheNearestPixel) {
   ASSERT_TRUE(fwt::Click(session.Binomial(), 2));
   EXPECT_EQ(session.Heights(2), (std::vector<int>{200, 11}));
   EXPECT_NEAR(session.State().population_mean, 11.0 / 211.0, 1e-6);
+}
+
+// At 540 pixels high (A = 337, top 12, D = 325) the follower's top, trunc(280 sy) - top = 350 -
+// 12, would lie a pixel below the axis when bar 1 is dragged to the top: a negative height and a
+// negative p. It is held on the axis instead.
+TEST(PopulationBinomialLarger, DraggedToTheTopTheOtherBarStopsOnTheAxis) {
+  PopulationSession session(1.25);
+  session.Choose(res::kCmdMeasureBinomial);
+  ProgramState& state = session.State();
+  ASSERT_EQ(state.pop_axis_y, 337);
+  ASSERT_EQ(state.binom_plot_area.top, 12);
+  ASSERT_TRUE(fwt::Click(session.Binomial(), 11));  // p = .50
+
+  session.DragHandle(session.Binomial(), 1, -50);
+  EXPECT_EQ(session.Heights(2), (std::vector<int>{325, 0}));
+  EXPECT_FLOAT_EQ(state.population_mean, 0);
+  EXPECT_FLOAT_EQ(state.population_cum[1], 1);
+  const std::vector<std::string> panel = session.TextsIn(session.PanelStrip());
+  EXPECT_NE(std::find(panel.begin(), panel.end(), "0.000"), panel.end());
+  for (const std::string& text : panel) EXPECT_NE(text.front(), '-') << text;
 }
 
 }  // namespace
