@@ -274,6 +274,45 @@ TEST(PopulationWindow, LabelsAtTheRightEdgeMoveLeftOfTheirMarkers) {
   EXPECT_EQ(values_before_name, 1);
 }
 
+// Skew + spreads the four markers apart: median 2.6, Q1 1.8, mean 3.1851, Q3 4.0, at x(v) =
+// trunc(50 + 20 v) = 102, 86, 113 and 130. A 2-pixel line covers its x and the column left of it.
+TEST(PopulationWindow, PanelMarksEachStatisticInItsColourWithGreekNamesForMeanAndSd) {
+  PopulationSession session;
+  session.ChooseShape(res::kCmdShapeSkewPlus);
+  const fw::Color green{0, 255, 100};
+  struct Marker {
+    int x;
+    fw::Color color;
+  };
+  const fw::Image shown = fwt::GrabWindow(session.Population());
+  for (const Marker m :
+       {Marker{102, kRed}, Marker{86, green}, Marker{113, kBlue}, Marker{130, green}}) {
+    EXPECT_EQ(shown.PixelAt(m.x, 200), m.color) << m.x;
+    EXPECT_EQ(shown.PixelAt(m.x - 1, 200), m.color) << m.x;
+  }
+
+  struct Label {
+    const char* text;
+    fw::Color color;
+    const char* face;
+    int tenths;
+  };
+  const Label labels[] = {
+      {"M = ", kRed, "Arial", 75},    {"2.6", kRed, "Arial", 75},
+      {" = Q1", kBlack, "Arial", 75}, {"1.80", kBlack, "Arial", 75},
+      {"Q3 = ", kBlack, "Arial", 75}, {"4.00", kBlack, "Arial", 75},
+      {"m = ", kBlue, "Symbol", 80},  {"3.19", kBlue, "Symbol", 80},
+      {"s = ", kBlack, "Symbol", 80}, {"2.063", kBlack, "Symbol", 80},
+  };
+  for (const Label& l : labels) {
+    const fw::RecordedText* text = session.Picture().Texts().Find(l.text);
+    ASSERT_NE(text, nullptr) << l.text;
+    EXPECT_EQ(text->color, l.color) << l.text;
+    EXPECT_EQ(text->font_face, l.face) << l.text;
+    EXPECT_EQ(text->font_tenths, l.tenths) << l.text;
+  }
+}
+
 TEST(PopulationWindow, ExampleButtonsShowMiniaturesInTheirColourAndNothingInBinomialMode) {
   PopulationSession session;
   const Rect face = session.Population().ControlRect(res::population::kExample1);
