@@ -108,6 +108,8 @@ constexpr std::array kDistributionControls{
     ControlTemplate{dist::kScrollBar, K::kHorizontalScrollBar, "", 100, 213, 212, 10, kHidden},
 };
 
+// The radios of the Samples and Intervals windows check themselves when clicked; the
+// Distribution window's speed buttons do not, and that window sets their checks itself.
 constexpr std::array kSamplesControls{
     ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
                     kMultiline},
@@ -117,11 +119,12 @@ constexpr std::array kSamplesControls{
     ControlTemplate{samples::kSampleSize, K::kEdit, "", 55, 188, 22, 12, kNumberEdit},
     ControlTemplate{samples::kNumberOfSamples, K::kEdit, "", 81, 188, 27, 12, kNumberEdit},
     ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
-    ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8, kGroupStart},
-    ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8},
-    ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8},
-    ControlTemplate{samples::kSpeed2, K::kPushLikeRadio, "2", 124, 172, 8, 8},
-    ControlTemplate{samples::kSpeedS, K::kPushLikeRadio, "S", 114, 172, 8, 8},
+    ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8,
+                    kAutoRadio | kGroupStart},
+    ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeed2, K::kPushLikeRadio, "2", 124, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeedS, K::kPushLikeRadio, "S", 114, 172, 8, 8, kAutoRadio},
 };
 
 // Button 1092 (which end of a one-sided interval) starts hidden: intervals start two-sided, and
@@ -142,11 +145,12 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kCriticalKind, K::kPushButton, "z Value", 5, 90, 44, 13,
                     kAlignCenter},
     ControlTemplate{intervals::kCriticalValue, K::kStaticText, "", 55, 91, 34, 12, kAlignRight},
-    ControlTemplate{intervals::kSpeedS, K::kPushLikeRadio, "S", 2, 109, 8, 8, kGroupStart},
-    ControlTemplate{intervals::kSpeed2, K::kPushLikeRadio, "2", 11, 109, 8, 8},
-    ControlTemplate{intervals::kSpeed3, K::kPushLikeRadio, "3", 21, 109, 8, 8},
-    ControlTemplate{intervals::kSpeed4, K::kPushLikeRadio, "4", 30, 109, 8, 8},
-    ControlTemplate{intervals::kSpeedF, K::kPushLikeRadio, "F", 39, 109, 8, 8},
+    ControlTemplate{intervals::kSpeedS, K::kPushLikeRadio, "S", 2, 109, 8, 8,
+                    kAutoRadio | kGroupStart},
+    ControlTemplate{intervals::kSpeed2, K::kPushLikeRadio, "2", 11, 109, 8, 8, kAutoRadio},
+    ControlTemplate{intervals::kSpeed3, K::kPushLikeRadio, "3", 21, 109, 8, 8, kAutoRadio},
+    ControlTemplate{intervals::kSpeed4, K::kPushLikeRadio, "4", 30, 109, 8, 8, kAutoRadio},
+    ControlTemplate{intervals::kSpeedF, K::kPushLikeRadio, "F", 39, 109, 8, 8, kAutoRadio},
     ControlTemplate{kNoId, K::kStaticText, "Total Samples\nDrawn", 49, 110, 48, 16, kAlignCenter},
     ControlTemplate{intervals::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 2, 118, 45, 19,
                     kMultiline},
@@ -162,8 +166,9 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kOutPercent, K::kStaticText, "", 68, 183, 29, 12, kAlignRight},
     ControlTemplate{kNoId, K::kStaticText, "Sort By\nSample\nAverages", 15, 200, 37, 26,
                     kAlignCenter},
-    ControlTemplate{intervals::kSortOn, K::kRadioButton, "ON", 58, 203, 21, 8, kGroupStart},
-    ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8},
+    ControlTemplate{intervals::kSortOn, K::kRadioButton, "ON", 58, 203, 21, 8,
+                    kAutoRadio | kGroupStart},
+    ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8, kAutoRadio},
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
 };
 

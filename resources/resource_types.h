@@ -11,7 +11,7 @@ enum class ControlKind {
   kPushButton,         // ordinary push button; a "\n" in the caption breaks the line
   kDefaultPushButton,  // push button that Enter presses (the About box's OK)
   kOwnerDrawButton,    // the dialog paints the face through its draw-item handler
-  kRadioButton,        // plain radio button; the program sets its check
+  kRadioButton,        // plain radio button; the program sets its check (see kAutoRadio)
   kPushLikeRadio,      // radio button that looks like a push button (the speed buttons)
   kCheckBox,
   kStaticText,
@@ -35,6 +35,10 @@ enum ControlStyle : unsigned {
   kBorder = 1u << 7,       // thin frame around a static text
   kReadOnly = 1u << 8,     // edit that the user cannot type into
   kDisabled = 1u << 9,
+  // Radio button that checks itself when clicked and clears the other automatic radios of its
+  // group (the run of radios from a kGroupStart one), before the window hears of the click.
+  // Without it a click only reports, and the window sets the checks.
+  kAutoRadio = 1u << 10,
 };
 
 struct ControlTemplate {

@@ -83,6 +83,10 @@ QAbstractButton* AsButton(const Control* c) {
   return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
 }
 
+bool IsRadio(const Control& c) {
+  return c.Kind() == ControlKind::kRadioButton || c.Kind() == ControlKind::kPushLikeRadio;
+}
+
 }  // namespace
 
 // --- Owner-drawn button.
@@ -214,6 +218,24 @@ const Control* Dialog::Impl::Find(int id) const {
   return const_cast<Impl*>(this)->Find(id);
 }
 
+void Dialog::Impl::CheckAutoRadio(const Control& clicked) {
+  // The group is the run of radios around the clicked one, from a group start to the next
+  // group start or the first control that is no radio.
+  std::size_t at = 0;
+  while (at < controls.size() && controls[at].get() != &clicked) ++at;
+  if (at == controls.size()) return;
+  std::size_t first = at;
+  while (first > 0 && !(controls[first]->tmpl->style & res::kGroupStart) &&
+         IsRadio(*controls[first - 1])) {
+    --first;
+  }
+  for (std::size_t i = first; i < controls.size() && IsRadio(*controls[i]); ++i) {
+    if (i > first && (controls[i]->tmpl->style & res::kGroupStart)) break;
+    if (!(controls[i]->tmpl->style & res::kAutoRadio)) continue;
+    if (QAbstractButton* b = AsButton(controls[i].get())) b->setChecked(i == at);
+  }
+}
+
 void Dialog::Impl::BuildControls() {
   client->setFont(ControlFont(*self.template_, self.scale_));
   for (const res::ControlTemplate& t : self.template_->controls) {
@@ -236,6 +258,10 @@ void Dialog::Impl::BuildControl(Control& c) {
   const int id = t.id;
   Dialog& dialog = self;
   auto command = [&dialog, id] { DialogAccess::Command(dialog, id); };
+  auto radio_command = [this, &c, command] {
+    if (c.tmpl->style & res::kAutoRadio) CheckAutoRadio(c);
+    command();
+  };
   // Static texts, radio buttons and check boxes let the window's own background show through,
   // so that they sit on whatever panel the window paints under them.
   switch (t.kind) {
@@ -259,7 +285,7 @@ void Dialog::Impl::BuildControl(Control& c) {
       auto* b = new ProgramCheckedRadio(caption, client);
       b->setStyle(CompactIndicators(self.scale_));
       b->setAutoExclusive(false);
-      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
       c.widget = b;
       return;
     }
@@ -268,7 +294,7 @@ void Dialog::Impl::BuildControl(Control& c) {
       b->setCheckable(true);
       b->setAutoExclusive(false);
       b->setAutoDefault(false);
-      QObject::connect(b, &QAbstractButton::clicked, b, command);
+      QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
       c.widget = b;
       return;
     }

@@ -143,8 +143,9 @@ class Dialog {
   void EnableControl(int id);
   void DisableControl(int id);
   bool IsControlEnabled(int id) const;
-  // Radio buttons, push-like radios and check boxes. A click never changes the check by itself
-  // (the template's radios are not automatic): the window sets it.
+  // Radio buttons, push-like radios and check boxes. A click changes no check by itself, except
+  // on a radio the template marks automatic (res::kAutoRadio), which checks itself and clears the
+  // other automatic radios of its group before OnCommand runs; otherwise the window sets it.
   void SetCheck(int id, bool checked);
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.

@@ -208,6 +208,8 @@ struct Dialog::Impl {
   void BuildControl(Control& c);
   Control* Find(int id);
   const Control* Find(int id) const;
+  // A click on an automatic radio: checks it and clears the other automatic radios of its group.
+  void CheckAutoRadio(const Control& clicked);
 
   // Painting (dialog.cpp).
   bool PaintInvalid();         // runs OnPaint for the invalid part; false when none

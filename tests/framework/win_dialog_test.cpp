@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "framework/test_driver.h"
 #include "framework/window_glue.h"
@@ -268,6 +270,56 @@ TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
   dlg.SetCheck(kRadioA, false);
   EXPECT_FALSE(dlg.GetCheck(kRadioA));
   EXPECT_TRUE(dlg.GetCheck(kRadioB));
+}
+
+// Two groups of automatic radios side by side, then a plain radio after a static text.
+constexpr int kAutoA1 = 201, kAutoA2 = 202, kAutoB1 = 203, kAutoB2 = 204, kPlainAfter = 205;
+constexpr std::array kAutoRadioControls{
+    ControlTemplate{kAutoA1, ControlKind::kPushLikeRadio, "1", 5, 5, 10, 8,
+                    res::kAutoRadio | res::kGroupStart},
+    ControlTemplate{kAutoA2, ControlKind::kPushLikeRadio, "2", 20, 5, 10, 8, res::kAutoRadio},
+    ControlTemplate{kAutoB1, ControlKind::kRadioButton, "B1", 5, 20, 30, 8,
+                    res::kAutoRadio | res::kGroupStart},
+    ControlTemplate{kAutoB2, ControlKind::kRadioButton, "B2", 5, 30, 30, 8, res::kAutoRadio},
+    ControlTemplate{-1, ControlKind::kStaticText, "x", 5, 40, 10, 8},
+    ControlTemplate{kPlainAfter, ControlKind::kRadioButton, "P", 5, 50, 30, 8},
+};
+constexpr res::DialogTemplate kAutoRadioTemplate{
+    9002, "Radios", 0, 0, 60, 60, 120, 120, "MS Sans Serif", 8, kAutoRadioControls};
+
+// Records each click with the check its radio had when the window heard of it.
+class AutoRadioDlg : public Dialog {
+ public:
+  explicit AutoRadioDlg(WindowArea& area) : Dialog(kAutoRadioTemplate, area) {
+    Create(Visibility::kShown);
+  }
+  std::vector<std::pair<int, bool>> clicks;
+
+ protected:
+  void OnCommand(int id) override { clicks.emplace_back(id, GetCheck(id)); }
+};
+
+TEST_F(WinDialogTest, AnAutomaticRadioChecksItselfAndClearsOnlyItsOwnGroup) {
+  AutoRadioDlg dlg(area);
+  dlg.SetCheck(kAutoA1, true);
+  dlg.SetCheck(kAutoB1, true);
+  dlg.SetCheck(kPlainAfter, true);
+  ASSERT_TRUE(testing::Click(dlg, kAutoA2));
+  EXPECT_FALSE(dlg.GetCheck(kAutoA1));
+  EXPECT_TRUE(dlg.GetCheck(kAutoA2));
+  EXPECT_TRUE(dlg.GetCheck(kAutoB1));
+
+  // Clicking the checked one keeps it; the last of a group reaches back to its group start and
+  // no further than the static text.
+  ASSERT_TRUE(testing::Click(dlg, kAutoA2));
+  ASSERT_TRUE(testing::Click(dlg, kAutoB2));
+  EXPECT_TRUE(dlg.GetCheck(kAutoA2));
+  EXPECT_FALSE(dlg.GetCheck(kAutoB1));
+  EXPECT_TRUE(dlg.GetCheck(kAutoB2));
+  EXPECT_TRUE(dlg.GetCheck(kPlainAfter));
+  // The window hears of each click once, with the check already set.
+  EXPECT_EQ(dlg.clicks,
+            (std::vector<std::pair<int, bool>>{{kAutoA2, true}, {kAutoA2, true}, {kAutoB2, true}}));
 }
 
 TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {

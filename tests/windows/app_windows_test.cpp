@@ -145,6 +145,42 @@ TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
   }
 }
 
+// The Samples and Intervals windows' radios check themselves when clicked, each within its own
+// group.
+TEST_F(AppWindowsTest, ARadioOfTheSamplesOrIntervalsWindowChecksItselfWhenClicked) {
+  struct Case {
+    int command;
+    fw::Dialog* window;
+    int clicked;
+    std::vector<int> cleared;
+  };
+  const Case cases[] = {
+      {res::kCmdWindowSamples,
+       state().samples_window,
+       res::samples::kSpeedS,
+       {res::samples::kSpeedF, res::samples::kSpeed4, res::samples::kSpeed3,
+        res::samples::kSpeed2}},
+      {res::kCmdWindowIntervals,
+       state().intervals_window,
+       res::intervals::kSpeedF,
+       {res::intervals::kSpeedS, res::intervals::kSpeed2, res::intervals::kSpeed3,
+        res::intervals::kSpeed4}},
+      {res::kCmdWindowIntervals,
+       state().intervals_window,
+       res::intervals::kSortOn,
+       {res::intervals::kSortOff}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
+    for (int id : c.cleared) c.window->SetCheck(id, true);
+    ASSERT_TRUE(fwt::Click(*c.window, c.clicked)) << c.clicked;
+    EXPECT_TRUE(c.window->GetCheck(c.clicked)) << c.clicked;
+    for (int id : c.cleared) EXPECT_FALSE(c.window->GetCheck(id)) << c.clicked << " " << id;
+  }
+  // The two groups of the Intervals window stay apart.
+  EXPECT_TRUE(state().intervals_window->GetCheck(res::intervals::kSpeedF));
+}
+
 // Each window shows its own picture: a mark drawn into it appears on screen at the same client
 // point after a repaint.
 TEST_F(AppWindowsTest, EachWindowPaintsItsOwnPicture) {
