@@ -336,7 +336,6 @@ void Dialog::Resize(int outer_width, int outer_height) {
   if (width > old_client.right) InvalidateRect({old_client.right, 0, width, height});
   if (height > old_client.bottom) InvalidateRect({0, old_client.bottom, width, height});
   impl_->last_reported_pos = w->pos();
-  OnMove();
 }
 
 Rect Dialog::GetWindowRect() const {

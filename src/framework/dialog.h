@@ -106,7 +106,8 @@ class Dialog {
   void BringToTop();
   // Moves the outer window so that its top-left corner is at the screen point; runs OnMove.
   void MoveTo(Point screen_top_left);
-  // Outer window size (title bar and border included); the client area follows. Runs OnMove.
+  // Outer window size (title bar and border included); the client area follows. The top-left
+  // corner stays, so no move is reported.
   void Resize(int outer_width, int outer_height);
   // The outer window in screen coordinates.
   Rect GetWindowRect() const;

@@ -424,6 +424,7 @@ TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {
 
   ProcessEvents();
   dlg.Resize(after.Width(), after.Height() + 40);
+  EXPECT_EQ(dlg.moves, 1);  // the corner stayed where it was
   EXPECT_EQ(dlg.GetWindowRect().Height(), after.Height() + 40);
   EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 200}));
   EXPECT_EQ(dlg.Surface().PixelAt(100, 100), kPaintColour);  // what was there stays

@@ -321,6 +321,11 @@ TEST_F(AppFrameTest, PossibleMuMakesTheIntervalsWindowTallerAndBack) {
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
   EXPECT_EQ(state().possible_mu, 0);
   EXPECT_EQ(intervals.GetWindowRect(), start);
+
+  // Growing in place is no move: Close Window still means the window chosen last.
+  ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
+  ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
+  EXPECT_EQ(state().active_window_tag, "POP");
 }
 
 }  // namespace
