@@ -291,18 +291,22 @@ TEST(PopulationWindow, PanelMarksEachStatisticInItsColourWithGreekNamesForMeanAn
     EXPECT_EQ(shown.PixelAt(m.x - 1, 200), m.color) << m.x;
   }
 
+  // Top to bottom under the axis at 270: mean, SD, median, quartiles. A name right of its marker
+  // starts at it; the SD's starts three pixels past the bracket's end, 113 + trunc(200 x 2.0629 /
+  // 10) = 154. Values follow their names (x not checked, -1).
   struct Label {
     const char* text;
     fw::Color color;
     const char* face;
     int tenths;
+    int x, y;
   };
   const Label labels[] = {
-      {"M = ", kRed, "Arial", 75},    {"2.6", kRed, "Arial", 75},
-      {" = Q1", kBlack, "Arial", 75}, {"1.80", kBlack, "Arial", 75},
-      {"Q3 = ", kBlack, "Arial", 75}, {"4.00", kBlack, "Arial", 75},
-      {"m = ", kBlue, "Symbol", 80},  {"3.19", kBlue, "Symbol", 80},
-      {"s = ", kBlack, "Symbol", 80}, {"2.063", kBlack, "Symbol", 80},
+      {"m = ", kBlue, "Symbol", 80, 113, 284},  {"3.19", kBlue, "Symbol", 80, -1, 284},
+      {"s = ", kBlack, "Symbol", 80, 157, 297}, {"2.063", kBlack, "Symbol", 80, -1, 297},
+      {"M = ", kRed, "Arial", 75, 102, 312},    {"2.6", kRed, "Arial", 75, -1, 312},
+      {" = Q1", kBlack, "Arial", 75, -1, 326},  {"1.80", kBlack, "Arial", 75, -1, 326},
+      {"Q3 = ", kBlack, "Arial", 75, 130, 326}, {"4.00", kBlack, "Arial", 75, -1, 326},
   };
   for (const Label& l : labels) {
     const fw::RecordedText* text = session.Picture().Texts().Find(l.text);
@@ -310,7 +314,13 @@ TEST(PopulationWindow, PanelMarksEachStatisticInItsColourWithGreekNamesForMeanAn
     EXPECT_EQ(text->color, l.color) << l.text;
     EXPECT_EQ(text->font_face, l.face) << l.text;
     EXPECT_EQ(text->font_tenths, l.tenths) << l.text;
+    EXPECT_EQ(text->anchor.y, l.y) << l.text;
+    if (l.x >= 0) {
+      EXPECT_EQ(text->anchor.x, l.x) << l.text;
+    }
   }
+  // Q1's label is always on the left: it ends at its marker.
+  EXPECT_NEAR(session.Picture().Texts().Find(" = Q1")->cell.right, 86, 1);
 }
 
 TEST(PopulationWindow, ExampleButtonsShowMiniaturesInTheirColourAndNothingInBinomialMode) {
