@@ -83,6 +83,24 @@ QAbstractButton* AsButton(const Control* c) {
   return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
 }
 
+// A static text breaks lines only at its "\n"s. A text wider than the template's rectangle is
+// shown whole, the widget growing away from its aligned edge, rather than cut off: a cut-off
+// caption loses words and a cut-off number reads as another number.
+void FitStaticText(Control& c) {
+  auto* label = qobject_cast<QLabel*>(c.widget.data());
+  if (label == nullptr || c.Kind() != ControlKind::kStaticText) return;
+  QRect box = ToToolkit(c.rect);
+  const int extra = label->sizeHint().width() - box.width();
+  if (extra > 0) {
+    const unsigned style = c.tmpl->style;
+    const int left_shift = (style & res::kAlignRight) ? extra
+                           : (style & res::kAlignCenter) ? extra / 2
+                                                         : 0;
+    box.adjust(-left_shift, 0, extra - left_shift, 0);
+  }
+  label->setGeometry(box);
+}
+
 bool IsRadio(const Control& c) {
   return c.Kind() == ControlKind::kRadioButton || c.Kind() == ControlKind::kPushLikeRadio;
 }
@@ -245,6 +263,7 @@ void Dialog::Impl::BuildControls() {
     BuildControl(*c);
     if (c->widget) {
       c->widget->setGeometry(ToToolkit(c->rect));
+      FitStaticText(*c);
       if (t.style & res::kHidden) c->widget->hide();
       if (t.style & res::kDisabled) c->widget->setEnabled(false);
     }
@@ -309,7 +328,6 @@ void Dialog::Impl::BuildControl(Control& c) {
       auto* label = new QLabel(caption, client);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(HorizontalAlignment(t.style) | Qt::AlignTop);
-      label->setWordWrap(true);
       label->setAttribute(Qt::WA_TransparentForMouseEvents);
       if (t.style & res::kBorder) label->setFrameShape(QFrame::Box);
       c.widget = label;
@@ -377,6 +395,7 @@ void Dialog::SetControlText(int id, std::string_view text) {
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
     label->setText(value);
+    FitStaticText(*c);
   } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
     box->setTitle(value);
   } else if (auto* button = AsButton(c)) {

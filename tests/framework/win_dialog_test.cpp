@@ -322,6 +322,53 @@ TEST_F(WinDialogTest, AnAutomaticRadioChecksItselfAndClearsOnlyItsOwnGroup) {
             (std::vector<std::pair<int, bool>>{{kAutoA2, true}, {kAutoA2, true}, {kAutoB2, true}}));
 }
 
+// Three 20-unit static texts, left, centred and right, each 40 pixels wide from x = 80.
+constexpr int kLeftText = 301, kCentredText = 302, kRightText = 303;
+constexpr std::array kStaticControls{
+    ControlTemplate{kLeftText, ControlKind::kStaticText, "", 40, 5, 20, 8, res::kAlignLeft},
+    ControlTemplate{kCentredText, ControlKind::kStaticText, "", 40, 20, 20, 8, res::kAlignCenter},
+    ControlTemplate{kRightText, ControlKind::kStaticText, "", 40, 35, 20, 8, res::kAlignRight},
+};
+constexpr res::DialogTemplate kStaticTemplate{
+    9003, "Texts", 0, 0, 100, 50, 0, 0, "MS Sans Serif", 8, kStaticControls};
+
+// Whether any dark pixel of the picture lies in the columns [x_begin, x_end) of the rows.
+bool HasInk(const Image& shown, int x_begin, int x_end, int y_begin, int y_end) {
+  for (int y = y_begin; y < y_end; ++y) {
+    for (int x = x_begin; x < x_end; ++x) {
+      const Color c = shown.PixelAt(x, y);
+      if (c.red < 128 && c.green < 128 && c.blue < 128) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(WinDialogTest, AStaticTextWiderThanItsBoxShowsWholeAwayFromItsAlignedEdge) {
+  Dialog dlg(kStaticTemplate, area);
+  dlg.Create(Visibility::kShown);
+  struct Case {
+    int id;
+    bool ink_left_of_box, ink_right_of_box;
+  };
+  const Case cases[] = {
+      {kLeftText, false, true}, {kCentredText, true, true}, {kRightText, true, false}};
+  for (const Case& c : cases) {
+    const Rect box = dlg.ControlRect(c.id);
+    ASSERT_EQ(box.Width(), 40);
+    dlg.SetControlText(c.id, "a wider text");
+    Image shown = GrabWindow(dlg);
+    EXPECT_EQ(HasInk(shown, 0, box.left, box.top, box.bottom), c.ink_left_of_box) << c.id;
+    EXPECT_EQ(HasInk(shown, box.right, 200, box.top, box.bottom), c.ink_right_of_box) << c.id;
+
+    // A text that fits keeps to the box again.
+    dlg.SetControlText(c.id, "12");
+    shown = GrabWindow(dlg);
+    EXPECT_TRUE(HasInk(shown, box.left, box.right, box.top, box.bottom)) << c.id;
+    EXPECT_FALSE(HasInk(shown, 0, box.left, box.top, box.bottom)) << c.id;
+    EXPECT_FALSE(HasInk(shown, box.right, 200, box.top, box.bottom)) << c.id;
+  }
+}
+
 TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {
   TestDlg dlg(area);
   dlg.DisableControl(kPush);
