@@ -92,11 +92,14 @@ void FitStaticText(Control& c) {
   QRect box = ToToolkit(c.rect);
   const int extra = label->sizeHint().width() - box.width();
   if (extra > 0) {
-    const unsigned style = c.tmpl->style;
-    const int left_shift = (style & res::kAlignRight) ? extra
-                           : (style & res::kAlignCenter) ? extra / 2
-                                                         : 0;
-    box.adjust(-left_shift, 0, extra - left_shift, 0);
+    // Left-aligned texts grow to the right, right-aligned ones to the left, centred ones both.
+    int grow_left = 0;
+    if (c.tmpl->style & res::kAlignRight) {
+      grow_left = extra;
+    } else if (c.tmpl->style & res::kAlignCenter) {
+      grow_left = extra / 2;
+    }
+    box.adjust(-grow_left, 0, extra - grow_left, 0);
   }
   label->setGeometry(box);
 }
