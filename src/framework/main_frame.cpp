@@ -109,8 +109,11 @@ MainFrame::MainFrame() : impl_(std::make_unique<Impl>(*this)) {
   status->setSizeGripEnabled(false);
   impl_->message_pane = new QLabel(ToQString(kStatusReady), status);
   status->addWidget(impl_->message_pane, 1);
+  // The toolkit cannot tell whether a lock key is on, so the indicators stay greyed rather than
+  // claim that all three are.
   for (const char* text : kLockIndicators) {
     auto* pane = new QLabel(QString::fromLatin1(text), status);
+    pane->setEnabled(false);
     pane->setFrameShape(QFrame::Panel);
     pane->setFrameShadow(QFrame::Sunken);
     pane->setAlignment(Qt::AlignCenter);

@@ -66,7 +66,8 @@ class MainFrame {
   // The message pane; SetStatusText(kStatusReady) puts back the idle text.
   void SetStatusText(std::string_view text);
   std::string StatusText() const;
-  // Every pane's text from left to right: the message pane, then "CAP", "NUM", "SCRL".
+  // Every pane's text from left to right: the message pane, then "CAP", "NUM", "SCRL" (the lock
+  // indicators, always greyed).
   std::vector<std::string> StatusPanes() const;
 
   // Outer geometry in screen coordinates (window pixels).
