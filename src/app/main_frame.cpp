@@ -318,8 +318,11 @@ void CMainFrame::ChooseValues(int show_z, int show_t) {
 
 void CMainFrame::TogglePossibleMu() {
   state_.possible_mu = 1 - state_.possible_mu;
-  const int extra = state_.possible_mu ? state_.possible_mu_extra_height : 0;
-  intervals_->Resize(state_.intervals_window_width, state_.intervals_window_height + extra);
+  const int extra = state_.possible_mu_extra_height;
+  intervals_->Resize(state_.intervals_window_width,
+                     state_.intervals_window_height + (state_.possible_mu ? extra : 0));
+  // The strip under the plot, where the curve of possible means goes, ends at the window's bottom.
+  state_.intervals_strip_rect.bottom += state_.possible_mu ? extra : -extra;
   intervals_->RedrawIntervals();
   intervals_->Invalidate();
   intervals_->UpdateWindow();

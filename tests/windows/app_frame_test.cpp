@@ -317,10 +317,12 @@ TEST_F(AppFrameTest, PossibleMuMakesTheIntervalsWindowTallerAndBack) {
   EXPECT_EQ(r.top, start.top);
   EXPECT_EQ(r.Width(), start.Width());
   EXPECT_EQ(r.Height(), start.Height() + state().possible_mu_extra_height);
+  EXPECT_EQ(state().intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
 
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
   EXPECT_EQ(state().possible_mu, 0);
   EXPECT_EQ(intervals.GetWindowRect(), start);
+  EXPECT_EQ(state().intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
 
   // Growing in place is no move: Close Window still means the window chosen last.
   ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
