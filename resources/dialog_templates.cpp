@@ -84,11 +84,11 @@ constexpr std::array kDistributionControls{
     ControlTemplate{dist::kNumberOfSamples, K::kEdit, "", 33, 55, 29, 12, kNumberEdit},
     ControlTemplate{dist::kSeriesMode, K::kPushButton, "ADD\nMORE", 65, 48, 35, 19,
                     kMultiline | kAlignCenter},
-    ControlTemplate{dist::kSpeedS, K::kPushLikeRadio, "S", 9, 76, 8, 8, kGroupStart},
-    ControlTemplate{dist::kSpeed2, K::kPushLikeRadio, "2", 19, 76, 8, 8},
-    ControlTemplate{dist::kSpeed3, K::kPushLikeRadio, "3", 28, 76, 8, 8},
-    ControlTemplate{dist::kSpeed4, K::kPushLikeRadio, "4", 37, 76, 8, 8},
-    ControlTemplate{dist::kSpeedF, K::kPushLikeRadio, "F", 46, 76, 8, 8},
+    ControlTemplate{dist::kSpeedS, K::kPushLikeRadio, "S", 9, 76, 8, 8, kAutoRadio | kGroupStart},
+    ControlTemplate{dist::kSpeed2, K::kPushLikeRadio, "2", 19, 76, 8, 8, kAutoRadio},
+    ControlTemplate{dist::kSpeed3, K::kPushLikeRadio, "3", 28, 76, 8, 8, kAutoRadio},
+    ControlTemplate{dist::kSpeed4, K::kPushLikeRadio, "4", 37, 76, 8, 8, kAutoRadio},
+    ControlTemplate{dist::kSpeedF, K::kPushLikeRadio, "F", 46, 76, 8, 8, kAutoRadio},
     ControlTemplate{kNoId, K::kStaticText, "slow", 4, 68, 16, 8, kAlignLeft},
     ControlTemplate{kNoId, K::kStaticText, "fast", 47, 68, 14, 8, kAlignLeft},
     ControlTemplate{dist::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 9, 86, 45, 19,
@@ -108,8 +108,9 @@ constexpr std::array kDistributionControls{
     ControlTemplate{dist::kScrollBar, K::kHorizontalScrollBar, "", 100, 213, 212, 10, kHidden},
 };
 
-// The radios of the Samples and Intervals windows check themselves when clicked; the
-// Distribution window's speed buttons do not, and that window sets their checks itself.
+// The windows' radios check themselves when clicked (the Distribution window's speed buttons
+// too, so that its clicked speed shows as in the other two windows); the windows then set the
+// other groups' checks.
 constexpr std::array kSamplesControls{
     ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
                     kMultiline},

@@ -145,9 +145,8 @@ TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
   }
 }
 
-// The Samples and Intervals windows' radios check themselves when clicked, each within its own
-// group.
-TEST_F(AppWindowsTest, ARadioOfTheSamplesOrIntervalsWindowChecksItselfWhenClicked) {
+// The windows' radios check themselves when clicked, each within its own group.
+TEST_F(AppWindowsTest, ARadioChecksItselfWhenClicked) {
   struct Case {
     int command;
     fw::Dialog* window;
@@ -155,6 +154,10 @@ TEST_F(AppWindowsTest, ARadioOfTheSamplesOrIntervalsWindowChecksItselfWhenClicke
     std::vector<int> cleared;
   };
   const Case cases[] = {
+      {res::kCmdWindowDistribution,
+       state().distribution_window,
+       res::dist::kSpeed2,
+       {res::dist::kSpeedF, res::dist::kSpeed4, res::dist::kSpeed3, res::dist::kSpeedS}},
       {res::kCmdWindowSamples,
        state().samples_window,
        res::samples::kSpeedS,
