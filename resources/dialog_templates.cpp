@@ -109,8 +109,8 @@ constexpr std::array kDistributionControls{
 };
 
 // The windows' radios check themselves when clicked (the Distribution window's speed buttons
-// too, so that its clicked speed shows as in the other two windows); the windows then set the
-// other groups' checks.
+// too, so that a speed chosen there shows as in the other two windows); the window clicked then
+// brings the other two windows' speed buttons into line.
 constexpr std::array kSamplesControls{
     ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
                     kMultiline},
