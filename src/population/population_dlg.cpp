@@ -92,6 +92,9 @@ void CPopulationDlg::UpdateHandleRects() {
 }
 
 void CPopulationDlg::PopulationRefresh() {
+  // A Measurement command was chosen from the menu, so the mouse is not over a bar top: a hover
+  // mark left from before would otherwise reappear on the new bars.
+  ctx_.state.hover_handle = ctx_.state.hover_handle_prev = 0;
   UpdateHandleRects();
   InvalidateRect(ctx_.state.pop_plot_area);
   InvalidateRect(ctx_.state.pop_name_box);

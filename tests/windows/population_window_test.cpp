@@ -244,6 +244,13 @@ TEST(PopulationWindow, DiscreteHoverMarkAppearsOverABarTopAndGoes) {
   const fw::Image shown = fwt::GrabWindow(session.Population());
   EXPECT_EQ(shown.PixelAt(106, 118), kWhite);
   EXPECT_EQ(shown.PixelAt(106, 121), kGrey150);
+
+  // A mark left over when the mode changes from the menu does not come back on the new bars.
+  fwt::MoveMouse(session.Population(), {106, 120});
+  session.Choose(res::kCmdMeasureContinuous);
+  session.Choose(res::kCmdMeasureDiscrete);
+  EXPECT_EQ(session.State().hover_handle, 0);
+  EXPECT_NE(fwt::GrabWindow(session.Population()).PixelAt(106, 268), kBlack);
 }
 
 TEST(PopulationWindow, LabelsAtTheRightEdgeMoveLeftOfTheirMarkers) {
