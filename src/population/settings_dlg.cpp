@@ -17,15 +17,16 @@
 namespace orvane {
 namespace {
 
-// Typed numbers beyond this size are refused: no teaching scale needs them, and they would push
-// the labels past what a float shows faithfully.
-constexpr double kLargestTypedNumber = 1e9;
+// Typed numbers beyond this size are refused: no teaching scale needs them, a float shows the
+// labels' one or two decimals faithfully only up to about this size, and larger labels run into
+// one another on the axis.
+constexpr double kLargestTypedNumber = 1e6;
 
 constexpr std::string_view kNoSpreadReason =
     "SET needs a population with some spread: draw or choose a shape first";
 constexpr std::string_view kNegativeSdReason = "The standard deviation cannot be negative";
 constexpr std::string_view kTooLargeReason =
-    "The mean and the standard deviation must lie within 1,000,000,000 of zero";
+    "The mean and the standard deviation must lie within 1,000,000 of zero";
 
 // Why the typed mean and SD cannot set the display transform, or an empty text when they can.
 std::string_view RefusalReason(const ProgramState& state, double mean, double sd) {

@@ -95,6 +95,7 @@ TEST_F(PopulationSettings, RefusesASetThatCannotGiveASoundTransform) {
       {"empty population", res::kCmdShapeClear, "100", "15"},
       {"mean too large", res::kCmdShapeNormal, "1e40", "15"},
       {"SD too large", res::kCmdShapeNormal, "100", "5e9"},
+      {"mean past a million", res::kCmdShapeNormal, "1000001", "15"},
       {"negative SD", res::kCmdShapeNormal, "100", "-15"},
   };
   ProgramState& state = session_.State();
