@@ -99,6 +99,9 @@ void ComputePopulationStatistics(ProgramState& state) {
 }
 
 void SetBinomialProportion(ProgramState& state, float p) {
+  // A proportion outside 0..1 is held at the nearer end; one that is not a number counts as 0.
+  if (!(p >= 0)) p = 0;
+  if (p > 1) p = 1;
   const int full_top = state.binom_plot_area.top;
   const int axis = state.pop_axis_y;
   const int full = axis - full_top;

@@ -23,8 +23,9 @@ void ComputeBinomialStatistics(ProgramState& state);
 // The one of the three for the current measurement mode.
 void ComputePopulationStatistics(ProgramState& state);
 
-// Sets the two Binomial bars so that the value-1 bar holds p of the full height binom_plot_area.top
-// .. pop_axis_y to the nearest pixel (a half goes up), then computes the Binomial statistics.
+// Sets the two Binomial bars so that the value-1 bar holds p (held to 0..1) of the full height
+// binom_plot_area.top .. pop_axis_y to the nearest pixel (a half goes up), then computes the
+// Binomial statistics.
 void SetBinomialProportion(ProgramState& state, float p);
 
 // display_mean = display_center = population_mean, display_scale = 1, display_shift = 0.

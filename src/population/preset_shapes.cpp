@@ -1,5 +1,6 @@
 #include "population/preset_shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,7 +43,6 @@ constexpr int kContinuousExample4Tops[] = {
 constexpr double kDiscreteNormalShares[] = {0.005, 0.02, 0.057, 0.12, 0.188, 0.218,
                                             0.188, 0.12, 0.057, 0.02, 0.005};
 constexpr int kDiscreteUniformHeight = 150;
-// The Continuous Uniform is 150 pixels high whatever the window size.
 constexpr int kContinuousUniformHeightPx = 150;
 
 constexpr double kPi = 3.1415926545;
@@ -51,6 +51,12 @@ constexpr double kOneOver38 = 0.02631579f;
 
 int Trunc(double x) {
   return static_cast<int>(x);
+}
+
+// The eases of the formula shapes divide a step by a span proportional to s; a window without
+// height (s = 0) has no step and no span and gets a flat, empty shape instead of 0 / 0.
+double StepRatio(double step, double span) {
+  return span != 0 ? step / span : 0.0;
 }
 
 double OverThirtyEightToTheFourth(double x) {
@@ -111,16 +117,16 @@ void ContinuousBimodal(ProgramState& state) {
 
   const double foot_span = static_cast<float>(665 * s);
   const double flank_span = static_cast<float>(215 * s);
-  const double r1 = (a1 - a6) / foot_span;
+  const double r1 = StepRatio(a1 - a6, foot_span);
   for (int i = 5; i <= 8; ++i) top[i - 3] = top[55 - i] = Trunc(a1 - (i * i * i - 64) * s * r1);
 
-  const double r2 = (a6 - a11) / flank_span;
+  const double r2 = StepRatio(a6 - a11, flank_span);
   top[7] = top[45] = Trunc(a6 - (64 * s - 1) * r2);
   top[8] = top[44] = Trunc(a6 - (125 * s - 1) * r2);
   top[9] = top[43] = Trunc(a6 - 189 * s * r2);
   top[10] = top[42] = Trunc(a6 - 208 * s * r2);
 
-  const double r3 = (a16 - a11) / flank_span;
+  const double r3 = StepRatio(a16 - a11, flank_span);
   top[12] = top[40] = Trunc(a16 - 208 * s * r3);
   top[13] = top[39] = Trunc(a16 - 189 * s * r3);
 
@@ -151,16 +157,16 @@ void ContinuousSkewPlus(ProgramState& state) {
   top[6] = a6;
   top[11] = a11;
 
-  const double r1 = (a1 - a6) / (665 * s);
+  const double r1 = StepRatio(a1 - a6, 665 * s);
   for (int i = 5; i <= 8; ++i) top[i - 3] = Trunc(a1 - (i * i * i * s - 67 * s) * r1);
 
-  const double r2 = (a6 - a11) / (215 * s);
+  const double r2 = StepRatio(a6 - a11, 215 * s);
   top[7] = Trunc(a6 - (64 * s - 1) * r2);
   top[8] = Trunc(a6 - (125 * s - 1) * r2);
   top[9] = Trunc(a6 - (Trunc(221 * s) - 27 * s) * r2);
   top[10] = Trunc(a6 - (Trunc(221 * s) - 8 * s) * r2);
 
-  const double r3 = (a16 - a11) / (215 * s);
+  const double r3 = StepRatio(a16 - a11, 215 * s);
   top[12] = Trunc(a16 - 210 * s * r3);
   top[13] = Trunc(a16 - 191 * s * r3);
 
@@ -180,16 +186,16 @@ void ContinuousSkewMinus(ProgramState& state) {
   top[46] = a46;
   top[41] = a41;
 
-  const double r1 = (q - a46) / (665 * s);
+  const double r1 = StepRatio(q - a46, 665 * s);
   for (int i = 5; i <= 8; ++i) top[55 - i] = Trunc(q - (i * i * i - 68) * s * r1);
 
-  const double r2 = (a46 - a41) / (215 * s);
+  const double r2 = StepRatio(a46 - a41, 215 * s);
   top[45] = Trunc(a46 - (64 * s - 1) * r2);
   top[44] = Trunc(a46 - (125 * s - 1) * r2);
   top[43] = Trunc(a46 - 195 * s * r2);
   top[42] = Trunc(a46 - 214 * s * r2);
 
-  const double r3 = (a36 - a41) / (215 * s);
+  const double r3 = StepRatio(a36 - a41, 215 * s);
   top[40] = Trunc(a36 - 211 * s * r3);
   top[39] = Trunc(a36 - 192 * s * r3);
 
@@ -197,6 +203,15 @@ void ContinuousSkewMinus(ProgramState& state) {
   const double tail = OverThirtyEightToTheFourth(top[51] - top[39]);
   for (int n = 37; n >= 1; --n) top[n + 1] = Trunc(b - tail * FourthPower(n) - Trunc(15 * s));
   top[1] = top[2];
+}
+
+// 150 pixels high whatever the window size, but never above the plot's top: a window below about
+// 0.58 of its usual height has less room than that.
+void ContinuousUniform(ProgramState& state) {
+  const int b = state.population_baseline_y;
+  const int room = b - Trunc(10 * static_cast<double>(state.pop_scale_y));
+  const int height = std::min(kContinuousUniformHeightPx, std::max(room, 0));
+  for (int k = 1; k <= kContinuousPoints; ++k) Tops(state)[k] = b - height;
 }
 
 void ApplyContinuous(ProgramState& state, PresetShape shape) {
@@ -214,10 +229,7 @@ void ApplyContinuous(ProgramState& state, PresetShape shape) {
     case PresetShape::kUShaped:
       return UShaped(state, kContinuousPoints);
     case PresetShape::kUniform:
-      for (int k = 1; k <= kContinuousPoints; ++k) {
-        Tops(state)[k] = state.population_baseline_y - kContinuousUniformHeightPx;
-      }
-      return;
+      return ContinuousUniform(state);
     case PresetShape::kExample1:
       return WriteTops(state, kContinuousExample1Tops, kContinuousPoints);
     case PresetShape::kExample2:

@@ -152,9 +152,15 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
     double mean;
   };
   const Case cases[] = {
-      {432, 0.05f, 13, 247, 0.05},       {432, 1.00f, 260, 0, 1.0},
-      {432, 0.0f, 0, 260, 0.0},          {351, 0.05f, 11, 200, 11.0 / 211},
+      {432, 0.05f, 13, 247, 0.05},
+      {432, 1.00f, 260, 0, 1.0},
+      {432, 0.0f, 0, 260, 0.0},
+      {351, 0.05f, 11, 200, 11.0 / 211},
       {432, 11 * 0.05f, 143, 117, 0.55},
+      // Proportions outside 0..1 are held at the nearer end; one that is not a number counts as 0.
+      {432, -0.2f, 0, 260, 0.0},
+      {432, 1.5f, 260, 0, 1.0},
+      {432, std::nanf(""), 0, 260, 0.0},
   };
   for (const Case& c : cases) {
     auto s = StateAt(300, c.client_height);
@@ -302,6 +308,28 @@ TEST(PopulationPresets, FormulaShapesAtOtherScales) {
       ComputeContinuousStatistics(*state);
       EXPECT_NEAR(state->population_mean, c.mean, 0.03) << height << " " << int(c.shape);
       EXPECT_NEAR(state->population_sd, c.sd, 0.03) << height << " " << int(c.shape);
+    }
+  }
+}
+
+// Every preset of both modes keeps its tops between the plot's top, trunc(10 s), and the axis,
+// from a window at half its usual size (and a little more, where the Continuous Uniform's 150
+// pixels no longer fit) to one twelve times as large; a window without height gets an empty shape.
+TEST(PopulationPresets, EveryPresetStaysInsideThePlot) {
+  for (int height : {0, 216, 247, 432, 5184}) {
+    for (int discrete : {0, 1}) {
+      for (int shape = 0; shape <= static_cast<int>(PresetShape::kExample4); ++shape) {
+        auto state = StateAt(300 * height / 432, height);
+        SetMode(*state, !discrete, discrete, 0);
+        ApplyPresetShape(*state, static_cast<PresetShape>(shape));
+        const int plot_top = static_cast<int>(10 * state->pop_scale_y);
+        for (int k = 1; k <= (discrete ? kDiscretePoints : kContinuousPoints); ++k) {
+          ASSERT_GE(state->population_top_y[k], plot_top)
+              << height << " discrete " << discrete << " shape " << shape << " point " << k;
+          ASSERT_LE(state->population_top_y[k], state->pop_axis_y)
+              << height << " discrete " << discrete << " shape " << shape << " point " << k;
+        }
+      }
     }
   }
 }
