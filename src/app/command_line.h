@@ -19,6 +19,9 @@ struct CommandLine {
   // Seeds the generator from this number instead of the clock: a reproducible session.
   std::optional<std::uint32_t> seed;
   double scale = 1.0;
+  // Lower an enlargement that would not fit the screen (see screen_fit.h). The program always
+  // does; tests that lay windows out at an exact factor on the small test screen do not.
+  bool fit_to_screen = false;
   bool help = false;
   // Quits as soon as the main frame with the Population window has been painted once.
   bool benchmark_startup = false;

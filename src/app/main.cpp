@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "orvane: %s\n\n%s", parsed.error.c_str(), orvane::UsageText().c_str());
     return 2;
   }
-  const orvane::CommandLine& options = parsed.options;
+  orvane::CommandLine options = parsed.options;
+  options.fit_to_screen = true;
   if (options.help) {
     std::fputs(orvane::UsageText().c_str(), stdout);
     return 0;

@@ -1,8 +1,11 @@
 #include "app/orvane_app.h"
 
 #include "app/main_frame.h"
+#include "app/screen_fit.h"
 #include "core/program_state.h"
 #include "framework/application.h"
+#include "framework/crt.h"
+#include "framework/screen.h"
 
 namespace orvane {
 namespace {
@@ -22,9 +25,23 @@ COrvaneApp::COrvaneApp(const CommandLine& options)
 COrvaneApp::~COrvaneApp() = default;
 
 bool COrvaneApp::InitInstance() {
-  if (fw::Application::Exists()) fw::Application::Instance().SetUserScale(options_.scale);
+  double scale = options_.scale;
+  if (fw::Application::Exists()) {
+    fw::Application& application = fw::Application::Instance();
+    const fw::ScreenSize screen = fw::GetScreenSize();
+    if (options_.fit_to_screen) {
+      scale = FitUserScale(options_.scale, screen.width, screen.height,
+                           application.DevicePixelRatio());
+    }
+    application.SetUserScale(scale);
+  }
   frame_ = std::make_unique<CMainFrame>(WindowContext{*state_, gfx_, windows_});
   frame_->SetTitle(kFrameTitle);
+  if (scale < options_.scale) {
+    frame_->SetStatusText(
+        fw::Format("Scale %.2f is too large for this screen: the windows are shown at %.2f",
+                   options_.scale, scale));
+  }
   frame_->Show();
   return true;
 }
