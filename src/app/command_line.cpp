@@ -56,7 +56,8 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
   CommandLine& options = result.options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    const bool has_value = i + 1 < args.size();
+    // An option's value is the next argument, unless that is itself an option.
+    const bool has_value = i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--");
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--benchmark-startup") {

@@ -36,6 +36,7 @@ TEST(AppCommandLine, ReadsSeedScaleHelpAndShowList) {
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seed"},                 // no value
+      {"--render-png", "--benchmark-startup"},  // an option is no file name
       {"--seed", "-1"},           // negative
       {"--seed", "12abc"},        // trailing letters
       {"--seed", "99999999999"},  // beyond 32 bits
