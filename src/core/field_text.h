@@ -3,9 +3,11 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orvane {
 
@@ -28,9 +30,14 @@ inline int ReadFieldInteger(std::string_view text) {
 }
 
 // printf of one number into a string; `format` must take exactly one argument of the given type.
+// A number that is not finite gives the empty string: a read-out shows nothing rather than "inf".
 template <typename T>
 std::string FormatNumber(const char* format, T value) {
-  char buffer[64];
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::string();
+  }
+  // Wide enough for "%.3f" of the largest double.
+  char buffer[320];
   const int length = std::snprintf(buffer, sizeof buffer, format, value);
   if (length < 0) return std::string();
   return std::string(buffer, static_cast<std::size_t>(length) < sizeof buffer

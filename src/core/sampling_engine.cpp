@@ -254,46 +254,69 @@ void ShowSample(ProgramState& state, SamplingWindows& windows, int n, int r) {
   }
 }
 
+// A spread as shown: value x display_scale, in double so that no product of two floats overflows.
+double Spread(const ProgramState& state, float value) {
+  return static_cast<double>(state.display_scale) * value;
+}
+
 double RootOfNonNegative(double x) {
   return x > 0 ? std::sqrt(x) : 0.0;
 }
 
+// Sums over the series' records, in double.
+struct SeriesSums {
+  double means = 0;
+  double squared_means = 0;
+  double sds = 0;
+  double squared_sds = 0;
+};
+
+SeriesSums SumSeries(const ProgramState& state, int total) {
+  SeriesSums sums;
+  for (int r = 1; r <= total; ++r) {
+    const SampleRecord& record = state.sample_store[r];
+    sums.means += record.mean;
+    sums.squared_means += static_cast<double>(record.mean) * record.mean;
+    sums.sds += record.sd;
+    sums.squared_sds += static_cast<double>(record.sd) * record.sd;
+  }
+  return sums;
+}
+
+// (sum of squares - sum^2 / N) / (N - 1), never negative. N > 1.
+double SampleVariance(double sum, double sum_of_squares, int total) {
+  return std::max(0.0, (sum_of_squares - sum * sum / total) / (total - 1));
+}
+
 // End of the draw with N samples in the series: the summary read-outs. Nothing is divided by an
 // empty series; its read-outs stay empty.
-void WriteSeriesSummary(ProgramState& state, SamplingWindows& windows, int n, int total,
-                        double draw_sd_total) {
-  if (total >= 1) {
-    state.mean_of_means = state.sum_of_means / total;
-    windows.SetFieldText(EngineField::kDistMeanOfMeans,
-                         FormatNumber("%.2f", DisplayValue(state, state.mean_of_means)));
-  }
+//
+// The sums are taken afresh from the stored records, in double. The SD of the means is the small
+// difference of two sums near N x mean^2: with float sums, or with the mean from the running float
+// sum_of_means, it came out 1-3% too small at n = 1000.
+void WriteSeriesSummary(ProgramState& state, SamplingWindows& windows, int n, int total) {
+  if (total < 1) return;
+  const SeriesSums sums = SumSeries(state, total);
+  state.sum_of_means = static_cast<float>(sums.means);
+  state.mean_of_means = static_cast<float>(sums.means / total);
+  windows.SetFieldText(EngineField::kDistMeanOfMeans,
+                       FormatNumber("%.2f", DisplayValue(state, state.mean_of_means)));
   if (n > 1) {
-    state.sum_of_sds = static_cast<float>(state.sum_of_sds + draw_sd_total);
-    if (total >= 1) {
-      state.mean_of_sds = state.sum_of_sds / total;
-      windows.SetFieldText(EngineField::kDistMeanOfSds,
-                           FormatNumber("%.3f", state.display_scale * state.mean_of_sds));
-    }
+    state.sum_of_sds = static_cast<float>(sums.sds);
+    state.mean_of_sds = static_cast<float>(sums.sds / total);
+    windows.SetFieldText(EngineField::kDistMeanOfSds,
+                         FormatNumber("%.3f", Spread(state, state.mean_of_sds)));
   }
   if (total > 1) {
-    double squared_means = 0;
-    double squared_sds = 0;
-    for (int r = 1; r <= total; ++r) {
-      const SampleRecord& record = state.sample_store[r];
-      squared_means += static_cast<double>(record.mean) * record.mean;
-      squared_sds += static_cast<double>(record.sd) * record.sd;
-    }
-    const double mom = state.mean_of_means;
-    state.sd_of_means =
-        static_cast<float>(RootOfNonNegative((squared_means - total * mom * mom) / (total - 1)));
+    state.sd_of_means = static_cast<float>(
+        RootOfNonNegative(SampleVariance(sums.means, sums.squared_means, total)));
     windows.SetFieldText(EngineField::kDistSdOfMeans,
-                         FormatNumber("%.3f", state.display_scale * state.sd_of_means));
+                         FormatNumber("%.3f", Spread(state, state.sd_of_means)));
     if (n > 1) {
-      const double mos = state.mean_of_sds;
       state.sd_of_sds =
-          static_cast<float>(RootOfNonNegative((squared_sds - total * mos * mos) / (total - 1)));
+          static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
       windows.SetFieldText(EngineField::kDistSdOfSds,
-                           FormatNumber("%.3f", state.display_scale * state.sd_of_sds));
+                           FormatNumber("%.3f", Spread(state, state.sd_of_sds)));
     } else {
       windows.SetFieldText(EngineField::kDistSdOfSds, "");
     }
@@ -367,7 +390,6 @@ void DrawSamples(ProgramState& state, SamplingWindows& windows) {
   state.sort_intervals = 0;
   if (state.intervals_window_open) windows.RedrawIntervals();
 
-  double draw_sd_total = 0;
   if (count > 0) {
     PointTable table;
     BuildPointTable(chooser, table);
@@ -377,12 +399,7 @@ void DrawSamples(ProgramState& state, SamplingWindows& windows) {
       SampleRecord& record = state.sample_store[r];
       const SampleSums sums = DrawInto(state, rule, table, n, random, record);
       const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
-      if (n > 1) {
-        record.sd = static_cast<float>(std::sqrt(ss / (n - 1)));
-        draw_sd_total += record.sd;
-      } else {
-        record.sd = -1;
-      }
+      record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
       record.mean = static_cast<float>(sums.sum / n);
       state.sum_of_means += record.mean;
       InsertSorted(state, record.mean, r);
@@ -404,7 +421,7 @@ void DrawSamples(ProgramState& state, SamplingWindows& windows) {
   }
   SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution,
              FormatNumber("%i", total));
-  WriteSeriesSummary(state, windows, n, total, draw_sd_total);
+  WriteSeriesSummary(state, windows, n, total);
   windows.SetFieldText(EngineField::kDistSampleCount, FormatNumber("%i", k));
   state.samples_drawn = total;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);

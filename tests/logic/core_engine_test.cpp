@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/random15.h"
@@ -369,6 +372,41 @@ TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
   EXPECT_EQ(e.state->sample_store[2].values[6], 10.0f);
 }
 
+// Values 9 and 10, half each, n = 100: means near 9.5 with an SD of 0.05, so the SD of the means is
+// a small difference of two sums near N x 90, and a hundred ADD MORE draws make the running sums
+// long. The summary must still be that of the stored records, worked out here in two passes.
+TEST(CoreEngineReadouts, SummaryMatchesTheStoredRecords) {
+  Engine e(0, 1);
+  std::vector<int> heights(11, 0);
+  heights[9] = heights[10] = 100;
+  e.SetHeights(heights);
+  e.state->add_more_mode = 1;
+  for (int draw = 0; draw < 100; ++draw) e.Draw(100, 20);
+  const ProgramState& s = *e.state;
+  ASSERT_EQ(s.samples_drawn, 2000);
+
+  auto mean_and_sd = [&](float SampleRecord::*field) {
+    double sum = 0;
+    for (int r = 1; r <= s.samples_drawn; ++r) sum += s.sample_store[r].*field;
+    const double mean = sum / s.samples_drawn;
+    double squares = 0;
+    for (int r = 1; r <= s.samples_drawn; ++r) {
+      const double d = s.sample_store[r].*field - mean;
+      squares += d * d;
+    }
+    return std::pair<double, double>{mean, std::sqrt(squares / (s.samples_drawn - 1))};
+  };
+  const auto [mean_of_means, sd_of_means] = mean_and_sd(&SampleRecord::mean);
+  const auto [mean_of_sds, sd_of_sds] = mean_and_sd(&SampleRecord::sd);
+  ASSERT_NEAR(sd_of_means, 0.05, 0.005);
+  // Single-precision results: a few parts in 10^7.
+  EXPECT_NEAR(s.mean_of_means, mean_of_means, 1e-6 * mean_of_means);
+  EXPECT_NEAR(s.sd_of_means, sd_of_means, 1e-6 * sd_of_means);
+  EXPECT_NEAR(s.mean_of_sds, mean_of_sds, 1e-6 * mean_of_sds);
+  EXPECT_NEAR(s.sd_of_sds, sd_of_sds, 1e-6 * sd_of_sds);
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), FormatNumber("%.3f", s.sd_of_means));
+}
+
 TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
   struct Case {
     const char* name;
@@ -396,6 +434,30 @@ TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
     EXPECT_TRUE(std::isfinite(s.mean_of_means) && std::isfinite(s.sd_of_means)) << c.name;
     EXPECT_EQ(s.mean_of_means, 0) << c.name;
   }
+}
+
+// Fields are read the way atol reads them, without overflow; read-outs never show "inf" or "nan",
+// and a huge number is written out in full rather than cut short.
+TEST(CoreEngineReadouts, FieldTexts) {
+  const std::pair<const char*, int> readings[] = {
+      {"  12abc", 12},
+      {"+7", 7},
+      {"\t-3", -3},
+      {"", 0},
+      {"x1", 0},
+      {"- 4", 0},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+      {"2147483647", INT_MAX},
+  };
+  for (const auto& [text, value] : readings) EXPECT_EQ(ReadFieldInteger(text), value) << text;
+
+  EXPECT_EQ(FormatNumber("%.3f", 0.0617), "0.062");
+  EXPECT_EQ(FormatNumber("%.3f", std::numeric_limits<double>::infinity()), "");
+  EXPECT_EQ(FormatNumber("%.2f", std::nan("")), "");
+  const std::string huge = FormatNumber("%.3f", 1e300);
+  EXPECT_EQ(huge.size(), 305u);
+  EXPECT_EQ(huge.substr(huge.size() - 4), ".000");
 }
 
 TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
