@@ -426,13 +426,14 @@ void DrawSamples(ProgramState& state, SamplingWindows& windows) {
   state.samples_drawn = total;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 
-  // Shading comes back even while the Distribution window is closed, so that it is there when the
-  // window is shown again.
-  state.shading_enabled = 1;
   if (state.distribution_window_open) {
     windows.PlaceSlider(1);
     if (!state.one_slider) windows.PlaceSlider(2);
+    state.shading_enabled = 1;
     windows.Refresh();
+  } else {
+    // Shading comes back while the window is closed too, so that it is there when it is shown.
+    state.shading_enabled = 1;
   }
   if (state.samples_window_open) windows.RedrawSamples();
   if (state.distribution_window_open) windows.Redraw();

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -205,6 +206,26 @@ TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
     EXPECT_EQ(e.windows.WindowCalls(), expected)
         << "speed " << c.speed << " open " << c.distribution << c.samples << c.intervals
         << " add more " << c.add_more;
+  }
+}
+
+// The slider region is not shaded while samples arrive; shading returns before the final refresh,
+// and also when the Distribution window is closed, so that it is there once the window is shown.
+TEST(CoreEngineOrder, ShadingIsOffWhileTheDrawRuns) {
+  for (int open : {1, 0}) {
+    Engine e;
+    e.Normal();
+    e.OpenWindows(open, 0, 0);
+    e.state->draw_speed = 2;
+    e.Draw(4, 3);
+    const std::map<std::string, int> expected =
+        open ? std::map<std::string, int>{{"PlotHistogram", 0},
+                                          {"UpdateLatestBar", 0},
+                                          {"PlaceSlider 1", 0},
+                                          {"Refresh", 1}}
+             : std::map<std::string, int>{{"PlotHistogram", 0}};
+    EXPECT_EQ(e.windows.shading_seen, expected) << open;
+    EXPECT_EQ(e.state->shading_enabled, 1) << open;
   }
 }
 

@@ -82,12 +82,12 @@ class RecordingWindows : public SamplingWindows {
   void SetScrollPos(EngineScrollBar bar, int pos) override {
     Log(std::string("Pos ") + BarName(bar) + " " + std::to_string(pos));
   }
-  void PlotHistogram() override { Log("PlotHistogram"); }
+  void PlotHistogram() override { LogShaded("PlotHistogram"); }
   void UpdatePlotFrame() override { Log("UpdatePlotFrame"); }
-  void UpdateLatestBar() override { Log("UpdateLatestBar"); }
-  void PlaceSlider(int slider) override { Log("PlaceSlider " + std::to_string(slider)); }
+  void UpdateLatestBar() override { LogShaded("UpdateLatestBar"); }
+  void PlaceSlider(int slider) override { LogShaded("PlaceSlider " + std::to_string(slider)); }
   void Redraw() override { Log("Redraw"); }
-  void Refresh() override { Log("Refresh"); }
+  void Refresh() override { LogShaded("Refresh"); }
   void DrawSampleLarge(int record) override { Log("DrawSampleLarge " + std::to_string(record)); }
   void RedrawSamples() override { Log("RedrawSamples"); }
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
@@ -131,6 +131,8 @@ class RecordingWindows : public SamplingWindows {
   std::vector<std::string> messages;
   // samples_drawn as each DrawIntervalPage saw it.
   std::vector<int> page_drawn_with;
+  // shading_enabled as the Distribution window's drawing calls last saw it.
+  std::map<std::string, int> shading_seen;
   std::int64_t clock = 1'000'000;
 
  private:
@@ -138,6 +140,10 @@ class RecordingWindows : public SamplingWindows {
     return bar == EngineScrollBar::kSamples ? "Samples" : "Intervals";
   }
   void Log(std::string call) { calls.push_back(std::move(call)); }
+  void LogShaded(std::string call) {
+    shading_seen[call] = state_.shading_enabled;
+    Log(std::move(call));
+  }
 
   ProgramState& state_;
 };
