@@ -118,17 +118,18 @@ struct SampleSums {
   double sum_of_squares = 0;
 };
 
-// Half-unit cells trunc(2x + 1) of values in 0..10. Four sets of counters take turns so that runs
-// of values in one cell do not wait on each other's increments.
+// Half-unit cells trunc(2x + 1) of values in 0..10, found as trunc(2x) + 1: 2x is exact in single
+// precision, so this is the same cell for every float and needs no conversion to double. Four sets
+// of counters take turns so that runs of values in one cell do not wait on each other's increments.
 void CountCells(const float* values, int n, int* cell_counts) {
   int cells[4][kSampleCells + 1] = {};
   int j = 1;
   for (; j + 3 <= n; j += 4) {
     for (int lane = 0; lane < 4; ++lane) {
-      ++cells[lane][static_cast<int>(2.0 * values[j + lane] + 1)];
+      ++cells[lane][static_cast<int>(2.0f * values[j + lane]) + 1];
     }
   }
-  for (; j <= n; ++j) ++cells[0][static_cast<int>(2.0 * values[j] + 1)];
+  for (; j <= n; ++j) ++cells[0][static_cast<int>(2.0f * values[j]) + 1];
   for (int c = 0; c <= kSampleCells; ++c) {
     cell_counts[c] = cells[0][c] + cells[1][c] + cells[2][c] + cells[3][c];
   }
