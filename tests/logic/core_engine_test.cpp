@@ -308,6 +308,24 @@ TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {
   ASSERT_EQ(e.state->samples_drawn, 5);
   EXPECT_EQ(std::vector<int>(e.state->sorted_rows + 1, e.state->sorted_rows + 6),
             (std::vector<int>{5, 4, 3, 2, 1}));
+
+  // Values 0 and 1 with n = 2: only three means, so ties everywhere. Inserting each new mean before
+  // the equal ones leaves the means ascending and, among equals, the later sample first.
+  Engine ties(0, 1);
+  ties.SetHeights({100, 100});
+  ties.state->add_more_mode = 1;
+  ties.Draw(2, 40);
+  ties.Draw(2, 60);
+  const ProgramState& s = *ties.state;
+  ASSERT_EQ(s.samples_drawn, 100);
+  std::vector<int> expected(100);
+  std::iota(expected.begin(), expected.end(), 1);
+  std::sort(expected.begin(), expected.end(), [&](int a, int b) {
+    const float ma = s.sample_store[a].mean;
+    const float mb = s.sample_store[b].mean;
+    return ma < mb || (ma == mb && a > b);
+  });
+  EXPECT_EQ(std::vector<int>(s.sorted_rows + 1, s.sorted_rows + 101), expected);
 }
 
 TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
@@ -335,6 +353,12 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   EXPECT_EQ(e.windows.messages.size(), 1u);
   EXPECT_EQ(e.Field(EngineField::kDistSampleCount), "0");
   EXPECT_EQ(e.state->samples_drawn, 10000);
+
+  // Called without the front end's check, the draw still stops at the store's last record.
+  e.Draw(1, 50);
+  EXPECT_EQ(e.state->samples_drawn, 10000);
+  EXPECT_EQ(e.state->samples_target, 10000);
+  ExpectSortedSeries(*e.state);
 }
 
 TEST(CoreEngineSeries, LimitChecksAndModeToggle) {
@@ -538,6 +562,36 @@ TEST(CoreEngineBins, BinRule) {
   EXPECT_EQ(BinOf(1.0, BinWidthOf(IntervalWidth::k21Bins, true)), 21);
   EXPECT_EQ(BinOf(std::nan(""), w51), 0);
   EXPECT_EQ(BinOf(1e300, w51), 0);
+}
+
+// With T-Values a sample lands at mu + t x standard_error: here mu = 5 and a standard error of 0.2,
+// so t = 1 is 5.2 (bin 27 at width 0.2) and t = -2 is 4.6 (bin 24). Worked by hand.
+TEST(CoreEngineBins, StatisticOfASample) {
+  struct Case {
+    const char* name;
+    int binomial, t_values;
+    float mean, sd;
+    int bin;
+  };
+  const Case cases[] = {
+      {"observed mean", 0, 0, 5.3f, 1.2f, 28},
+      {"t = 1", 0, 1, 5.3f, 1.2f, 27},
+      {"t = -2", 0, 1, 4.4f, 1.2f, 24},
+      {"t = 100 beyond the last bin", 0, 1, 5.3f, 0.012f, 0},
+      {"t = -40 below the first bin", 0, 1, 4.7f, 0.03f, 0},
+      {"no SD", 0, 1, 5.3f, 0.0f, 0},
+      {"n = 1", 0, 1, 5.3f, -1.0f, 0},
+      {"proportion, T-Values ignored", 1, 1, 0.5f, 0.5f, 26},
+  };
+  for (const Case& c : cases) {
+    ProgramState state;
+    state.population_mean = 5;
+    state.standard_error = 0.2f;
+    state.mode_continuous = !c.binomial;
+    state.mode_binomial = c.binomial;
+    state.show_t_values = c.t_values;
+    EXPECT_EQ(SampleBin(state, c.mean, c.sd, 16, SelectedBinWidth(state)), c.bin) << c.name;
+  }
 }
 
 TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
