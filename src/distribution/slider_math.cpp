@@ -82,9 +82,12 @@ std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, 
   const double mu = state.population_mean;
   const double se = state.standard_error;
   const double to_z = proportions ? 10.0 : 1.0;
-  const double z_min = (f - 1 - mu) / se * to_z;
-  const double z_max = (51 * b + f - mu) / se * to_z;
-  if (z < z_min || z > z_max) return std::nullopt;
+  // Without a standard error (no spread, or no sample size yet) every z stands at the mean.
+  if (se > 0) {
+    const double z_min = (f - 1 - mu) / se * to_z;
+    const double z_max = (51 * b + f - mu) / se * to_z;
+    if (z < z_min || z > z_max) return std::nullopt;
+  }
   const double d = proportions ? (z * se * 0.1 + mu - f) * view.zoom * 350.0
                                : (z * se + mu - f) * view.zoom * 35.0;
   const double px = state.dist_x_scale * d + state.axis_left + 1;
