@@ -93,14 +93,15 @@ void BuildPointTable(const PointChooser& choose, PointTable& table) {
   }
 }
 
-// A Continuous value of point k: uniform within 0.1 of the point's value; point 1 (value 0) puts
-// four fifths of its values in [0, 0.1] and the rest in [0.1, 0.2].
-inline float ContinuousValue(int k, Random15& random) {
+// A Continuous value of point k, given the generator output that follows u: uniform within 0.1
+// of the point's value; point 1 (value 0) takes that output as u3 and one more as u4 and puts four
+// fifths of its values in [0, 0.1], the rest in [0.1, 0.2].
+inline float ContinuousValue(int k, int next_output, Random15& random) {
   double x;
   if (k >= 2) {
-    x = (k - 0.5) * 0.2 - 0.2 * Uniform(random.Next());
+    x = (k - 0.5) * 0.2 - 0.2 * Uniform(next_output);
   } else {
-    const float u3 = Uniform(random.Next());
+    const float u3 = Uniform(next_output);
     x = (u3 < 0.8 ? 0.1 : 0.2) - 0.1 * Uniform(random.Next());
   }
   return static_cast<float>(std::clamp(x, 0.0, 10.0));
@@ -144,8 +145,9 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
   switch (rule) {
     case DrawRule::kContinuous:
       for (int j = 1; j <= n; ++j) {
-        random.Next();
-        const float x = ContinuousValue(table.point[random.Next()], random);
+        // The discarded output, u, and the output after it (u2, or u3 for point 1).
+        const Random15::Three r = random.NextThree();
+        const float x = ContinuousValue(table.point[r.second], r.third, random);
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
@@ -333,7 +335,7 @@ float DrawValue(const ProgramState& state, Random15& random) {
   if (k == 0) return 0;
   switch (rule) {
     case DrawRule::kContinuous:
-      return ContinuousValue(k, random);
+      return ContinuousValue(k, random.Next(), random);
     case DrawRule::kDiscrete:
       return DiscreteValue(state, k);
     case DrawRule::kBinomial:
