@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/field_text.h"
 #include "core/program_state.h"
+#include "population/population_model.h"
 
 namespace orvane {
 
@@ -39,18 +40,6 @@ int RoundHalfUp(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-std::string Formatted(const char* format, double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
-std::string FormattedCount(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%i", value);
-  return buffer;
-}
-
 }  // namespace
 
 SliderRegion RegionOf(const ProgramState& state) {
@@ -64,10 +53,8 @@ float SliderAxisValue(const ProgramState& state, float z) {
 }
 
 float SliderDisplayValue(const ProgramState& state, float z) {
-  return static_cast<float>((static_cast<double>(z) * state.standard_error + state.population_mean -
-                             state.display_center) *
-                                state.display_scale +
-                            state.display_mean);
+  return static_cast<float>(
+      DisplayValue(state, static_cast<double>(z) * state.standard_error + state.population_mean));
 }
 
 void UpdateSliderValues(ProgramState& state) {
@@ -233,20 +220,20 @@ RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCoun
                                      int sample_size, int sample_count) {
   RegionReadouts texts;
   if (state.samples_drawn >= 1 && counts.counted >= 1) {
-    texts.observed_count = FormattedCount(counts.observed);
+    texts.observed_count = FormatNumber("%i", counts.observed);
     texts.observed_share =
         counts.observed == counts.counted
-            ? Formatted("%.3f", 1.0)
-            : Formatted("%.4f", static_cast<double>(counts.observed) / counts.counted);
+            ? FormatNumber("%.3f", 1.0)
+            : FormatNumber("%.4f", static_cast<double>(counts.observed) / counts.counted);
   }
   const int total = state.samples_drawn >= 1 ? counts.counted : sample_count;
   if (const auto normal = PredictRegion(state, TailReference::kNormal, sample_size, total)) {
-    texts.normal_count = FormattedCount(normal->count);
-    texts.normal_share = Formatted("%.4f", normal->probability);
+    texts.normal_count = FormatNumber("%i", normal->count);
+    texts.normal_share = FormatNumber("%.4f", normal->probability);
   }
   if (const auto t = PredictRegion(state, TailReference::kStudentT, sample_size, total)) {
-    texts.t_count = FormattedCount(t->count);
-    texts.t_share = Formatted("%.4f", t->probability);
+    texts.t_count = FormatNumber("%i", t->count);
+    texts.t_share = FormatNumber("%.4f", t->probability);
   }
   return texts;
 }

@@ -1,8 +1,8 @@
 #include "intervals/interval_logic.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/field_text.h"
 #include "core/program_state.h"
 #include "stats/critical_values.h"
 
@@ -135,16 +135,11 @@ CoverageTexts FormatCoverage(const CoverageCounts& counts, int samples_drawn) {
   const auto percent = [total](int count) {
     return total < 1 ? 0.0 : static_cast<double>(count) / total * 100.0;
   };
-  char buffer[32];
   CoverageTexts texts;
-  std::snprintf(buffer, sizeof buffer, "%i", counts.in);
-  texts.in = buffer;
-  std::snprintf(buffer, sizeof buffer, "%i", counts.out);
-  texts.out = buffer;
-  std::snprintf(buffer, sizeof buffer, "%.0f%%", percent(counts.in));
-  texts.in_percent = buffer;
-  std::snprintf(buffer, sizeof buffer, "%.0f%%", percent(counts.out));
-  texts.out_percent = buffer;
+  texts.in = FormatNumber("%i", counts.in);
+  texts.out = FormatNumber("%i", counts.out);
+  texts.in_percent = FormatNumber("%.0f%%", percent(counts.in));
+  texts.out_percent = FormatNumber("%.0f%%", percent(counts.out));
   return texts;
 }
 
