@@ -2,31 +2,19 @@
 // library's atol reads them, but without overflow, and the printf-style formats of the read-outs.
 #pragma once
 
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
+#include "base/c_number_text.h"
+
 namespace orvane {
 
-// Leading blanks skipped, an optional sign, then digits up to the first other character; no digits
-// reads as 0. Values beyond the int range are held at its ends.
+// A field's integer as the C library's atoi reads it, held at the ends of the int range.
 inline int ReadFieldInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    value = value * 10 + (text[i] - '0');
-    if (value > INT_MAX) value = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  return ReadLeadingInteger<int>(text);
 }
 
 // printf of one number into a string; `format` must take exactly one argument of the given type.

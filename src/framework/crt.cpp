@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 
+#include "base/c_number_text.h"
 #include "base/random15.h"
 
 namespace orvane::fw {
@@ -22,57 +23,11 @@ std::int64_t Time() {
   return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Position after the leading blanks and the sign; negative is set for '-'.
-std::size_t SkipBlanksAndSign(std::string_view text, bool& negative) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  return i;
-}
-
-// The leading integer of the text, saturated at the limits of T.
-template <typename T>
-T ReadInteger(std::string_view text) {
-  bool negative = false;
-  std::size_t i = SkipBlanksAndSign(text, negative);
-  // Accumulate the magnitude towards the negative limit, which is one larger than the positive.
-  constexpr T kMin = std::numeric_limits<T>::min();
-  T value = 0;
-  bool saturated = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    const int digit = text[i] - '0';
-    if (saturated) continue;
-    if (value < (kMin + digit) / 10) {
-      saturated = true;
-      continue;
-    }
-    value = static_cast<T>(value * 10 - digit);
-  }
-  if (negative) return saturated ? kMin : value;
-  if (saturated || value == kMin) return std::numeric_limits<T>::max();
-  return static_cast<T>(-value);
-}
-
-}  // namespace
-
 int Atoi(std::string_view text) {
-  return ReadInteger<int>(text);
+  return ReadLeadingInteger<int>(text);
 }
 long Atol(std::string_view text) {
-  return ReadInteger<long>(text);
+  return ReadLeadingInteger<long>(text);
 }
 
 double Atof(std::string_view text) {
@@ -86,7 +41,7 @@ double Atof(std::string_view text) {
   int leading_zeros = 0;  // zeros after the point before the first significant digit
   bool any_digit = false;
   bool nonzero = false;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
+  for (; i < text.size() && IsCDigit(text[i]); ++i) {
     any_digit = true;
     if (text[i] != '0') nonzero = true;
     if (nonzero) {
@@ -98,7 +53,7 @@ double Atof(std::string_view text) {
   if (i < text.size() && text[i] == '.') {
     ++i;
     number += '.';
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && IsCDigit(text[i]); ++i) {
       any_digit = true;
       if (text[i] != '0') nonzero = true;
       if (!nonzero) ++leading_zeros;
@@ -116,8 +71,8 @@ double Atof(std::string_view text) {
       exponent_negative = text[j] == '-';
       ++j;
     }
-    if (j < text.size() && IsDigit(text[j])) {
-      for (; j < text.size() && IsDigit(text[j]); ++j)
+    if (j < text.size() && IsCDigit(text[j])) {
+      for (; j < text.size() && IsCDigit(text[j]); ++j)
         exponent = std::min(exponent * 10 + (text[j] - '0'), 1000000LL);
       if (exponent_negative) exponent = -exponent;
     }
