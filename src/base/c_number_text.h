@@ -1,7 +1,7 @@
-// Reading numbers the C library's way (leading blanks, an optional sign, then digits up to the first
-// character that does not fit; no digits reads as 0), but without overflow: an integer beyond the
-// type's range is held at its end. Shared by the framework's Atoi/Atol/Atof and the pure logic that
-// reads field texts.
+// Reading numbers the C library's way (leading blanks, an optional sign, then digits up to the
+// first character that does not fit; no digits reads as 0), but without overflow: an integer beyond
+// the type's range is held at its end. Shared by the framework's Atoi/Atol/Atof and the pure logic
+// that reads field texts.
 #pragma once
 
 #include <cstddef>
