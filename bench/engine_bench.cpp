@@ -10,11 +10,11 @@
 #include <new>
 #include <string>
 
-#include "base/random15.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
-#include "population/population_model.h"
+#include "logic/base/random15.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/population/population_model.h"
 
 namespace {
 

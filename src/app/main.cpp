@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/application.h"
 #include "framework/test_driver.h"
+#include "logic/app/command_line.h"
 
 namespace {
 

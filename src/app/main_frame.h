@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "framework/main_frame.h"
+#include "logic/core/program_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {

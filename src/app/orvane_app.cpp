@@ -1,11 +1,11 @@
 #include "app/orvane_app.h"
 
 #include "app/main_frame.h"
-#include "app/screen_fit.h"
-#include "core/program_state.h"
 #include "framework/application.h"
 #include "framework/crt.h"
 #include "framework/screen.h"
+#include "logic/app/screen_fit.h"
+#include "logic/core/program_state.h"
 
 namespace orvane {
 namespace {

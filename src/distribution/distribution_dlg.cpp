@@ -1,8 +1,8 @@
 #include "distribution/distribution_dlg.h"
 
-#include "core/field_text.h"
-#include "core/program_state.h"
 #include "framework/crt.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"

@@ -8,8 +8,8 @@
 #include <ctime>
 #include <limits>
 
-#include "base/c_number_text.h"
-#include "base/random15.h"
+#include "logic/base/c_number_text.h"
+#include "logic/base/random15.h"
 
 namespace orvane::fw {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/rect.h"
 #include "framework/menu.h"
+#include "logic/base/rect.h"
 
 class QWidget;
 

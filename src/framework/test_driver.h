@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "base/rect.h"
 #include "framework/dialog.h"
 #include "framework/image.h"
 #include "framework/menu.h"
+#include "logic/base/rect.h"
 
 namespace orvane::fw {
 class MainFrame;

@@ -26,11 +26,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/rect.h"
 #include "framework/dialog.h"
 #include "framework/image.h"
 #include "framework/main_frame.h"
 #include "framework/test_driver.h"
+#include "logic/base/rect.h"
 #include "resources/resource_types.h"
 
 namespace orvane::fw {

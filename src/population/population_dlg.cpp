@@ -3,15 +3,15 @@
 #include <cmath>
 #include <optional>
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
 #include "framework/crt.h"
 #include "framework/screen.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
+#include "logic/population/smoothing.h"
 #include "population/population_drawing.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
-#include "population/smoothing.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"

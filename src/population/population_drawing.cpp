@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "core/program_state.h"
 #include "framework/crt.h"
 #include "framework/region.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
+#include "logic/core/program_state.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
 #include "population/statistics_panel.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"

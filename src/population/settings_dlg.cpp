@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
 #include "framework/crt.h"
 #include "framework/main_frame.h"
-#include "population/population_model.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_state.h"
 #include "framework/crt.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
+#include "logic/core/program_state.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

@@ -1,7 +1,7 @@
 #include "samples/samples_dlg.h"
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
