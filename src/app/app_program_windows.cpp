@@ -142,7 +142,9 @@ void AppProgramWindows::SetScrollPos(EngineScrollBar bar, int pos) {
 // --- Population window
 
 void AppProgramWindows::RepaintPopulation() {
-  RepaintWhole(frame_ ? frame_->PopulationWindow() : nullptr);
+  if (CPopulationDlg* population = frame_ ? frame_->PopulationWindow() : nullptr) {
+    population->Repaint();
+  }
 }
 
 // --- Settings dialog

@@ -22,9 +22,6 @@ class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
 
-// The frame's height leaves this much of the screen free below it.
-inline constexpr int kFrameHeightMargin = 55;
-
 class CMainFrame : public fw::MainFrame {
  public:
   // Builds the frame hidden and runs the start-up sequence; the caller sets the title and shows it.

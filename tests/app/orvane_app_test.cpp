@@ -17,6 +17,7 @@
 #include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/app/screen_fit.h"
+#include "logic/base/format.h"
 #include "logic/base/random15.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
@@ -312,10 +313,10 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
       app.Frame().IntervalsWindow()->GetScrollPos(res::intervals::kScrollBar);
 
   // The read-outs show the series summary in the formats of their labels.
-  EXPECT_EQ(draw.mean_of_means, fw::Format("%.2f", DisplayValue(state, state.mean_of_means)));
-  EXPECT_EQ(draw.sd_of_means, fw::Format("%.3f", state.sd_of_means * state.display_scale));
-  EXPECT_EQ(draw.mean_of_sds, fw::Format("%.3f", state.mean_of_sds * state.display_scale));
-  EXPECT_EQ(draw.sd_of_sds, fw::Format("%.3f", state.sd_of_sds * state.display_scale));
+  EXPECT_EQ(draw.mean_of_means, Format("%.2f", DisplayValue(state, state.mean_of_means)));
+  EXPECT_EQ(draw.sd_of_means, Format("%.3f", state.sd_of_means * state.display_scale));
+  EXPECT_EQ(draw.mean_of_sds, Format("%.3f", state.mean_of_sds * state.display_scale));
+  EXPECT_EQ(draw.sd_of_sds, Format("%.3f", state.sd_of_sds * state.display_scale));
   return draw;
 }
 

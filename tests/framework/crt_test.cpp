@@ -1,5 +1,5 @@
 // The C-library helpers: number reading by the C rules without overflow or non-finite results,
-// printf-style formatting and the program-wide generator.
+// and the program-wide generator.
 #include "framework/crt.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <climits>
 #include <cmath>
 #include <string>
+
+#include "logic/base/format.h"
 
 namespace orvane::fw {
 namespace {
@@ -83,15 +85,6 @@ TEST(GfxCrtTest, AtofNeverGivesMinusZero) {
     EXPECT_FALSE(std::signbit(v)) << text;
     EXPECT_EQ(Format("%.2f", v), "0.00") << text;
   }
-}
-
-TEST(GfxCrtTest, FormatFollowsPrintfAtAnyLength) {
-  EXPECT_EQ(Format("%i", 42), "42");
-  EXPECT_EQ(Format("%.3f", 1.95996), "1.960");
-  EXPECT_EQ(Format("%s%.2f", "low = ", 4.6249), "low = 4.62");
-  EXPECT_EQ(Format("%s", ""), "");
-  const std::string long_text(1000, 'x');
-  EXPECT_EQ(Format("<%s>", long_text.c_str()), "<" + long_text + ">");
 }
 
 TEST(GfxCrtTest, RandIsFifteenBitAndSrandRepeatsTheSequence) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/crt.h"
+#include "logic/base/format.h"
 #include "logic/population/population_geometry.h"
 #include "population/population_session.h"
 
@@ -181,7 +182,7 @@ TEST(PopulationWindow, EveryShapeCommandLoadsItsShapeAndName) {
     EXPECT_TRUE(session.SamplesWereReset());
     const bool cleared = c.id == res::kCmdShapeClear;
     EXPECT_EQ(session.MeanField(),
-              cleared ? "" : fw::Format("  %.2f", session.State().population_mean));
+              cleared ? "" : Format("  %.2f", session.State().population_mean));
   }
 }
 
@@ -213,8 +214,8 @@ TEST(PopulationWindow, PressingAHandleRenamesAtOnceAndDragsAreHeldInsideThePlot)
   }
   // The drag keeps the curve smooth and the statistics and fields current.
   EXPECT_GT(state.population_top_y[25], state.population_top_y[21]);
-  EXPECT_EQ(session.MeanField(), fw::Format("  %.2f", state.population_mean));
-  EXPECT_EQ(session.SdField(), fw::Format("  %.3f", state.population_sd));
+  EXPECT_EQ(session.MeanField(), Format("  %.2f", state.population_mean));
+  EXPECT_EQ(session.SdField(), Format("  %.3f", state.population_sd));
 
   // A press off the handles ends the drag: a move with the button held changes nothing.
   fwt::PressMouse(session.Population(), {120, 30});

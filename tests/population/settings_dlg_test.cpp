@@ -9,6 +9,7 @@
 
 #include "framework/crt.h"
 #include "framework/main_frame.h"
+#include "logic/base/format.h"
 #include "logic/population/population_model.h"
 #include "population/population_session.h"
 
@@ -72,8 +73,8 @@ TEST_F(PopulationSettings, DraggingAfterSetKeepsTheTransformAndShowsValuesThroug
   EXPECT_FLOAT_EQ(state.display_scale, scale);
   EXPECT_FLOAT_EQ(state.display_mean, 100);
   EXPECT_GT(state.population_mean, 5);
-  EXPECT_EQ(session_.MeanField(), fw::Format("  %.2f", DisplayValue(state, state.population_mean)));
-  EXPECT_EQ(session_.SdField(), fw::Format("  %.3f", state.population_sd * scale));
+  EXPECT_EQ(session_.MeanField(), Format("  %.2f", DisplayValue(state, state.population_mean)));
+  EXPECT_EQ(session_.SdField(), Format("  %.3f", state.population_sd * scale));
   EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()).size(), 6u);
 
   // A new shape from the menu returns to the internal scale.

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resources/design_sizes.h"
+
 namespace orvane {
 namespace {
 
 // Design widths of the Population window and of the widest window placed to its right
 // (Distribution), and the design height of the tallest window (Confidence Intervals).
-constexpr double kSideBySideDesignWidth = 300.0 + 624.0;
-constexpr double kTallestDesignHeight = 540.0;
-// What the frame keeps below the screen height, and the toolkit pixels of the menu bar, the
-// status bar, a floating window's title bar and the borders (not enlarged by --scale).
-constexpr double kFrameHeightMargin = 55.0;
+constexpr double kSideBySideDesignWidth =
+    res::kPopulationDesign.width + res::kDistributionDesign.width;
+constexpr double kTallestDesignHeight = res::kIntervalsDesign.height;
+// The toolkit pixels of the menu bar, the status bar, a floating window's title bar and the
+// borders (not enlarged by --scale).
 constexpr double kChromeHeight = 90.0;
 constexpr double kChromeWidth = 16.0;
 

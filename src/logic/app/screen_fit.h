@@ -5,6 +5,9 @@
 
 namespace orvane {
 
+// The main frame's height leaves this much of the screen free below it.
+inline constexpr int kFrameHeightMargin = 55;
+
 // The user factor to build the windows with: `requested`, lowered to the largest factor at which
 // the windows fit a screen of screen_width x screen_height device pixels with the given
 // device-pixel ratio. An enlargement is never lowered below 1, and a requested factor of 1 or less

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "logic/base/format.h"
 #include "logic/base/random15.h"
 #include "logic/core/bin_rule.h"
 #include "logic/core/draw_speed.h"
@@ -225,7 +226,7 @@ void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
     windows.UpdateLatestBar();
     const int pause = PauseAfterSample(state.draw_speed);
     if (pause > 0) windows.Pause(pause);
-    const std::string count = FormatNumber("%i", r);
+    const std::string count = Format("%i", r);
     SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution, count);
     SetAndShow(windows, EngineField::kIntervalsTotalDrawn, SamplingWindow::kIntervals, count);
   }
@@ -303,23 +304,23 @@ void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int
   state.sum_of_means = static_cast<float>(sums.means);
   state.mean_of_means = static_cast<float>(sums.means / total);
   windows.SetFieldText(EngineField::kDistMeanOfMeans,
-                       FormatNumber("%.2f", DisplayValue(state, state.mean_of_means)));
+                       Format("%.2f", DisplayValue(state, state.mean_of_means)));
   if (n > 1) {
     state.sum_of_sds = static_cast<float>(sums.sds);
     state.mean_of_sds = static_cast<float>(sums.sds / total);
     windows.SetFieldText(EngineField::kDistMeanOfSds,
-                         FormatNumber("%.3f", Spread(state, state.mean_of_sds)));
+                         Format("%.3f", Spread(state, state.mean_of_sds)));
   }
   if (total > 1) {
     state.sd_of_means = static_cast<float>(
         RootOfNonNegative(SampleVariance(sums.means, sums.squared_means, total)));
     windows.SetFieldText(EngineField::kDistSdOfMeans,
-                         FormatNumber("%.3f", Spread(state, state.sd_of_means)));
+                         Format("%.3f", Spread(state, state.sd_of_means)));
     if (n > 1) {
       state.sd_of_sds =
           static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
       windows.SetFieldText(EngineField::kDistSdOfSds,
-                           FormatNumber("%.3f", Spread(state, state.sd_of_sds)));
+                           Format("%.3f", Spread(state, state.sd_of_sds)));
     } else {
       windows.SetFieldText(EngineField::kDistSdOfSds, "");
     }
@@ -423,9 +424,9 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
     windows.DrawSampleLarge(total);
   }
   SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution,
-             FormatNumber("%i", total));
+             Format("%i", total));
   WriteSeriesSummary(state, windows, n, total);
-  windows.SetFieldText(EngineField::kDistSampleCount, FormatNumber("%i", k));
+  windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", k));
   state.samples_drawn = total;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 
@@ -438,6 +439,8 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
     // Shading comes back while the window is closed too, so that it is there when it is shown.
     state.shading_enabled = 1;
   }
+  // The end of a draw redraws the Samples window, then the Distribution window and the Samples
+  // window once more: the second pair is part of the sequence on purpose, not a slip.
   if (state.samples_window_open) windows.RedrawSamples();
   if (state.distribution_window_open) windows.Redraw();
   if (state.samples_window_open) windows.RedrawSamples();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "logic/base/format.h"
 #include "logic/core/draw_speed.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
@@ -49,7 +50,7 @@ void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWi
     const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));
     if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
       windows.ShowMessage(kSampleCountLimitMessage);
-      const std::string text = FormatNumber("%i", *corrected);
+      const std::string text = Format("%i", *corrected);
       windows.SetFieldText(SampleCountField(clicked), text);
       windows.UpdateData(clicked, DataDirection::kToControls);
       for (SamplingWindow other :

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
@@ -220,20 +221,20 @@ RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCoun
                                      int sample_size, int sample_count) {
   RegionReadouts texts;
   if (state.samples_drawn >= 1 && counts.counted >= 1) {
-    texts.observed_count = FormatNumber("%i", counts.observed);
+    texts.observed_count = Format("%i", counts.observed);
     texts.observed_share =
         counts.observed == counts.counted
-            ? FormatNumber("%.3f", 1.0)
-            : FormatNumber("%.4f", static_cast<double>(counts.observed) / counts.counted);
+            ? Format("%.3f", 1.0)
+            : Format("%.4f", static_cast<double>(counts.observed) / counts.counted);
   }
   const int total = state.samples_drawn >= 1 ? counts.counted : sample_count;
   if (const auto normal = PredictRegion(state, TailReference::kNormal, sample_size, total)) {
-    texts.normal_count = FormatNumber("%i", normal->count);
-    texts.normal_share = FormatNumber("%.4f", normal->probability);
+    texts.normal_count = Format("%i", normal->count);
+    texts.normal_share = Format("%.4f", normal->probability);
   }
   if (const auto t = PredictRegion(state, TailReference::kStudentT, sample_size, total)) {
-    texts.t_count = FormatNumber("%i", t->count);
-    texts.t_share = FormatNumber("%.4f", t->probability);
+    texts.t_count = Format("%i", t->count);
+    texts.t_share = Format("%.4f", t->probability);
   }
   return texts;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/stats/critical_values.h"
@@ -136,10 +137,10 @@ CoverageTexts FormatCoverage(const CoverageCounts& counts, int samples_drawn) {
     return total < 1 ? 0.0 : static_cast<double>(count) / total * 100.0;
   };
   CoverageTexts texts;
-  texts.in = FormatNumber("%i", counts.in);
-  texts.out = FormatNumber("%i", counts.out);
-  texts.in_percent = FormatNumber("%.0f%%", percent(counts.in));
-  texts.out_percent = FormatNumber("%.0f%%", percent(counts.out));
+  texts.in = Format("%i", counts.in);
+  texts.out = Format("%i", counts.out);
+  texts.in_percent = Format("%.0f%%", percent(counts.in));
+  texts.out_percent = Format("%.0f%%", percent(counts.out));
   return texts;
 }
 

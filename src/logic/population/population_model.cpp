@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "logic/core/program_state.h"
+#include "resources/design_sizes.h"
 
 namespace orvane {
 namespace {
@@ -128,12 +129,16 @@ void InitialisePopulationGeometry(ProgramState& state, int client_width, int cli
   const int w = client_width;
   const int h = client_height;
   state.pop_client_width = w;
-  // 1/300 and 1/432 in single precision.
-  state.pop_scale_x = static_cast<float>(w * static_cast<double>(0.0033333334f));
-  state.pop_scale_y = static_cast<float>(h * static_cast<double>(0.0023148148f));
-  state.pop_plot_left = (w * 40) / 300;
-  state.pop_plot_right = (w * 260) / 300;
-  state.pop_axis_y = (h * 270) / 432;
+  constexpr int kDesignWidth = res::kPopulationDesign.width;
+  constexpr int kDesignHeight = res::kPopulationDesign.height;
+  // The reciprocals of the design size in single precision.
+  constexpr float kPerWidth = 1.0f / kDesignWidth;
+  constexpr float kPerHeight = 1.0f / kDesignHeight;
+  state.pop_scale_x = static_cast<float>(w * static_cast<double>(kPerWidth));
+  state.pop_scale_y = static_cast<float>(h * static_cast<double>(kPerHeight));
+  state.pop_plot_left = (w * 40) / kDesignWidth;
+  state.pop_plot_right = (w * 260) / kDesignWidth;
+  state.pop_axis_y = (h * 270) / kDesignHeight;
   state.population_baseline_y = state.pop_axis_y;
 
   for (int k = 0; k < kDiscretePoints; ++k) state.point_values[k] = k;

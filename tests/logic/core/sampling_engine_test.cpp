@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "logic/base/format.h"
 #include "logic/base/random15.h"
 #include "logic/core/bin_rule.h"
 #include "logic/core/field_text.h"
@@ -455,7 +456,7 @@ TEST(CoreEngineReadouts, SummaryMatchesTheStoredRecords) {
   EXPECT_NEAR(s.sd_of_means, sd_of_means, 1e-6 * sd_of_means);
   EXPECT_NEAR(s.mean_of_sds, mean_of_sds, 1e-6 * mean_of_sds);
   EXPECT_NEAR(s.sd_of_sds, sd_of_sds, 1e-6 * sd_of_sds);
-  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), FormatNumber("%.3f", s.sd_of_means));
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), Format("%.3f", s.sd_of_means));
 }
 
 TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
@@ -503,10 +504,10 @@ TEST(CoreEngineReadouts, FieldTexts) {
   };
   for (const auto& [text, value] : readings) EXPECT_EQ(ReadFieldInteger(text), value) << text;
 
-  EXPECT_EQ(FormatNumber("%.3f", 0.0617), "0.062");
-  EXPECT_EQ(FormatNumber("%.3f", std::numeric_limits<double>::infinity()), "");
-  EXPECT_EQ(FormatNumber("%.2f", std::nan("")), "");
-  const std::string huge = FormatNumber("%.3f", 1e300);
+  EXPECT_EQ(Format("%.3f", 0.0617), "0.062");
+  EXPECT_EQ(Format("%.3f", std::numeric_limits<double>::infinity()), "");
+  EXPECT_EQ(Format("%.2f", std::nan("")), "");
+  const std::string huge = Format("%.3f", 1e300);
   EXPECT_EQ(huge.size(), 305u);
   EXPECT_EQ(huge.substr(huge.size() - 4), ".000");
 }
