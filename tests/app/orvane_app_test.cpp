@@ -14,7 +14,6 @@
 #include "framework/crt.h"
 #include "framework/main_frame.h"
 #include "framework/screen.h"
-#include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/app/screen_fit.h"
 #include "logic/base/format.h"
@@ -29,6 +28,7 @@
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
+#include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

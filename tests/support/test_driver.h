@@ -1,7 +1,8 @@
 // Drives the program's windows the way a student does, for tests: typing into fields, clicking
 // controls, pressing and moving the mouse, choosing menu items and scrolling, through the same
 // toolkit events the real input produces. Also captures what would block a test (message boxes,
-// popup menus, modal dialogs) and grabs what a window shows.
+// popup menus, modal dialogs) through the framework's window interceptor, and grabs what a window
+// shows. Test support, not part of the program.
 #pragma once
 
 #include <functional>
@@ -75,7 +76,7 @@ class MessageBoxCapture {
   const std::vector<Message>& Messages() const { return messages_; }
   void Clear() { messages_.clear(); }
 
-  // For the framework: records one message box.
+  // For the interceptor: records one message box.
   void Record(std::string_view caption, std::string_view text);
 
  private:
@@ -100,7 +101,7 @@ class PopupMenuCapture {
   };
   const std::vector<Opening>& Openings() const { return openings_; }
 
-  // For the framework: records one opening and returns the command to run (0: none).
+  // For the interceptor: records one opening and returns the command to run (0: none).
   int Answer(Point screen, std::vector<int> item_ids);
 
  private:
@@ -122,7 +123,7 @@ class ModalCapture {
   // Template ids of the dialogs run, in order.
   const std::vector<int>& Runs() const { return runs_; }
 
-  // For the framework: records one run and returns its result.
+  // For the interceptor: records one run and returns its result.
   int Answer(Dialog& dialog);
 
  private:

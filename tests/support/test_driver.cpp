@@ -1,18 +1,20 @@
-// The test driver: toolkit events sent to the real widgets, and the captures of blocking windows.
-#include "framework/test_driver.h"
+// The test driver: toolkit events sent to the real widgets, and the captures of blocking windows
+// behind the framework's window interceptor.
+#include "support/test_driver.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <optional>
 
 #include "framework/application.h"
 #include "framework/main_frame.h"
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 
 namespace orvane::fw {
 namespace {
@@ -24,7 +26,36 @@ std::vector<Capture*>& Stack() {
 }
 
 template <typename Capture>
+Capture* Top() {
+  auto& stack = Stack<Capture>();
+  return stack.empty() ? nullptr : stack.back();
+}
+
+// Answers each blocking window through the newest capture of its kind; a kind without a capture is
+// shown as usual.
+class CaptureInterceptor : public WindowInterceptor {
+ public:
+  bool InterceptMessageBox(std::string_view caption, std::string_view text) override {
+    testing::MessageBoxCapture* capture = Top<testing::MessageBoxCapture>();
+    if (capture == nullptr) return false;
+    capture->Record(caption, text);
+    return true;
+  }
+  std::optional<int> InterceptPopupMenu(Point screen, const std::vector<int>& item_ids) override {
+    testing::PopupMenuCapture* capture = Top<testing::PopupMenuCapture>();
+    if (capture == nullptr) return std::nullopt;
+    return capture->Answer(screen, item_ids);
+  }
+  bool InterceptsModal() const override { return Top<testing::ModalCapture>() != nullptr; }
+  int InterceptModal(Dialog& dialog) override {
+    return Top<testing::ModalCapture>()->Answer(dialog);
+  }
+};
+
+template <typename Capture>
 void Push(Capture* c) {
+  static CaptureInterceptor interceptor;
+  if (CurrentWindowInterceptor() != &interceptor) SetWindowInterceptor(&interceptor);
   Stack<Capture>().push_back(c);
 }
 
@@ -32,12 +63,6 @@ template <typename Capture>
 void Pop(Capture* c) {
   auto& stack = Stack<Capture>();
   stack.erase(std::remove(stack.begin(), stack.end(), c), stack.end());
-}
-
-template <typename Capture>
-Capture* Top() {
-  auto& stack = Stack<Capture>();
-  return stack.empty() ? nullptr : stack.back();
 }
 
 Qt::MouseButtons ButtonsOf(KeyState keys) {
@@ -76,26 +101,7 @@ QPointF ClickPoint(QWidget* w) {
   return QRectF(w->rect()).center();
 }
 
-Image ToImage(QWidget* w) {
-  if (w == nullptr) return {};
-  QImage grabbed = w->grab().toImage();
-  grabbed.setDevicePixelRatio(1.0);
-  Image image(grabbed.width(), grabbed.height());
-  image.Qt() = grabbed.convertToFormat(image.Qt().format());
-  return image;
-}
-
 }  // namespace
-
-testing::MessageBoxCapture* CurrentMessageBoxCapture() {
-  return Top<testing::MessageBoxCapture>();
-}
-testing::PopupMenuCapture* CurrentPopupMenuCapture() {
-  return Top<testing::PopupMenuCapture>();
-}
-testing::ModalCapture* CurrentModalCapture() {
-  return Top<testing::ModalCapture>();
-}
 
 namespace testing {
 
@@ -187,11 +193,11 @@ MenuItemState GetMenuItemState(MainFrame& frame, int id) {
 }
 
 Image GrabWindow(const Dialog& dialog) {
-  return ToImage(DialogAccess::Of(dialog).client);
+  return GrabWidget(DialogAccess::Of(dialog).client);
 }
 
 Image GrabWindow(const MainFrame& frame) {
-  return ToImage(frame.Widget());
+  return frame.Capture();
 }
 
 void ProcessEvents() {
