@@ -112,12 +112,29 @@ void DialogSubWindow::closeEvent(QCloseEvent* event) {
   DialogAccess::Close(dialog_);
 }
 
-void DialogSubWindow::moveEvent(QMoveEvent* event) {
-  QMdiSubWindow::moveEvent(event);
+void DialogSubWindow::ReportMove() {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   if (pos() == impl.last_reported_pos) return;
   impl.last_reported_pos = pos();
   DialogAccess::Move(dialog_);
+}
+
+void DialogSubWindow::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  if (report_posted_) return;
+  report_posted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        report_posted_ = false;
+        ReportMove();
+      },
+      Qt::QueuedConnection);
+}
+
+void DialogSubWindow::mouseMoveEvent(QMouseEvent* event) {
+  QMdiSubWindow::mouseMoveEvent(event);
+  ReportMove();
 }
 
 // A double click on the title bar would maximise the window; these windows keep their size.
