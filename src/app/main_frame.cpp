@@ -222,7 +222,7 @@ void CMainFrame::ShowIntervalsWindow() {
 }
 
 void CMainFrame::ShowSettingsDialog() {
-  ShowOrCreate(settings_, state_.settings_dialog, context_, Area()).SetStatusFrame(this);
+  ShowOrCreate(settings_, state_.settings_dialog, context_, Area());
   state_.active_window_tag = "CONT_SETTINGS";
 }
 
