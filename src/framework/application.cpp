@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -27,6 +28,7 @@ Application* g_application = nullptr;
 
 struct Application::Impl {
   std::unique_ptr<QApplication> qt;
+  QFont base_font;  // the toolkit's own, before any enlargement
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -37,6 +39,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   impl_->qt = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
+  impl_->base_font = QApplication::font();
   g_application = this;
 }
 
@@ -67,6 +70,15 @@ void Application::Quit(int exit_code) {
 
 void Application::SetUserScale(double factor) {
   user_scale_ = std::isfinite(factor) ? std::clamp(factor, 0.25, 8.0) : 1.0;
+  // What the toolkit draws with its own font (the menu bar and menus, the status bar, the
+  // floating windows' title bars, message boxes) grows with the windows.
+  QFont font = impl_->base_font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * user_scale_);
+  } else {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * user_scale_))));
+  }
+  QApplication::setFont(font);
 }
 
 double Application::DevicePixelRatio() const {

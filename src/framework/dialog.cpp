@@ -234,6 +234,7 @@ void Dialog::Create(Visibility visibility) {
     impl_->modal_window->setWindowTitle(ToQString(template_->caption));
   } else {
     auto* sub = new DialogSubWindow(*this, nullptr);
+    sub->setStyle(WindowStyleFor(scale_));
     impl_->sub_window = sub;
     impl_->client = new ClientWidget(*this, nullptr);
     impl_->client->setFixedSize(client_size);

@@ -81,6 +81,10 @@ inline std::string FromQString(const QString& text) {
 
 KeyState KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
+// The style a window built at this display scale draws its title bar and its radio buttons and
+// check boxes with (controls.cpp).
+QStyle* WindowStyleFor(double display_scale);
+
 // --- Widgets.
 
 // The dialog's client area: shows the dialog's surface and reports mouse messages.
