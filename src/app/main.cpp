@@ -1,6 +1,8 @@
 // Starts Orvane: reads the command line, builds the application and runs its event loop. Also
-// the two development modes: --benchmark-startup (quit once the main frame has been painted) and
-// --render-png (paint the main frame with the chosen windows into a PNG file).
+// the development options: a population to start with (--discrete, --shape, --binomial), set up
+// through the menus and windows as a student would, and two modes: --benchmark-startup (quit once
+// the main frame has been painted) and --render-png (paint the main frame with the chosen windows
+// into a PNG file).
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
@@ -10,8 +12,12 @@
 #include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "core/program_state.h"
 #include "framework/application.h"
 #include "framework/test_driver.h"
+#include "population/binomial_dlg.h"
+#include "population/population_dlg.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -19,6 +25,28 @@ namespace {
 void PaintFrameNow(orvane::CMainFrame& frame) {
   orvane::fw::ProcessPendingEvents();
   frame.Widget()->repaint();
+}
+
+// Measurement > Discrete, then a click on the name box and the shape's item in the menu that
+// opens; or Measurement > Binomial and a click on the proportion's button.
+void SetUpPopulation(orvane::COrvaneApp& app, const orvane::CommandLine& options) {
+  namespace fwt = orvane::fw::testing;
+  namespace res = orvane::res;
+  orvane::CMainFrame& frame = app.Frame();
+  orvane::ProgramState& state = app.State();
+  if (options.discrete) frame.ChooseCommand(res::kCmdMeasureDiscrete);
+  if (options.shape_command != 0) {
+    fwt::PopupMenuCapture menu;
+    menu.ChooseNext(options.shape_command);
+    const orvane::Rect& box = state.pop_name_box;
+    const orvane::Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    fwt::PressMouse(*state.population_window, centre);
+    fwt::ReleaseMouse(*state.population_window, centre);
+  }
+  if (options.binomial_button != 0) {
+    frame.ChooseCommand(res::kCmdMeasureBinomial);
+    fwt::Click(*state.binomial_window, options.binomial_button);
+  }
 }
 
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
@@ -50,6 +78,7 @@ int main(int argc, char** argv) {
   orvane::fw::Application application(argc, argv);
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
+  SetUpPopulation(app, options);
   if (options.benchmark_startup) {
     PaintFrameNow(app.Frame());
     // The start-up benchmark reads this steady-clock time (the same clock in every process).

@@ -30,8 +30,8 @@ bool COrvaneApp::InitInstance() {
     fw::Application& application = fw::Application::Instance();
     const fw::ScreenSize screen = fw::GetScreenSize();
     if (options_.fit_to_screen) {
-      scale = FitUserScale(options_.scale, screen.width, screen.height,
-                           application.DevicePixelRatio());
+      scale =
+          FitUserScale(options_.scale, screen.width, screen.height, application.DevicePixelRatio());
     }
     application.SetUserScale(scale);
   }
