@@ -10,11 +10,12 @@
 #include <new>
 #include <string>
 
-#include "base/random15.h"
-#include "core/program_state.h"
-#include "core/sampling_engine.h"
-#include "core/sampling_windows.h"
-#include "population/population_model.h"
+#include "logic/base/random15.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/population/population_model.h"
+#include "resources/design_sizes.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ namespace {
 constexpr int kSampleSize = 1000;
 constexpr int kSamples = 10000;
 
-class NoWindows : public SamplingWindows {
+class NoWindows : public ProgramWindows {
  public:
   std::string FieldText(EngineField field) override {
     if (field == EngineField::kDistSampleSize) return "1000";
@@ -56,14 +57,21 @@ class NoWindows : public SamplingWindows {
   void UpdateData(SamplingWindow, DataDirection) override {}
   void SetScrollRange(EngineScrollBar, int, int) override {}
   void SetScrollPos(EngineScrollBar, int) override {}
+  void RepaintPopulation() override {}
+  void SetSettingsFields(std::string_view, std::string_view) override {}
   void PlotHistogram() override {}
   void UpdatePlotFrame() override {}
   void UpdateLatestBar() override {}
   void PlaceSlider(int) override {}
   void Redraw() override {}
   void Refresh() override {}
+  void Rebin() override {}
+  void RepaintDistribution() override {}
+  void SyncDistributionSpeedButtons() override {}
   void DrawSampleLarge(int) override {}
   void RedrawSamples() override {}
+  void RepaintSamples() override {}
+  void SyncSamplesSpeedButtons() override {}
   void ComputeCriticalValue() override {}
   void DrawIntervalPage() override {}
   void ClearIntervalPlot() override {}
@@ -71,6 +79,8 @@ class NoWindows : public SamplingWindows {
   void UpdateIntervalPlot() override {}
   void CountCoverage() override {}
   void RedrawIntervals() override {}
+  void RepaintIntervals() override {}
+  void SyncIntervalsSpeedButtons() override {}
   void ShowMessage(std::string_view) override {}
   void Pause(int) override {}
   std::int64_t CalendarTime() override { return 1'700'000'000; }
@@ -78,11 +88,11 @@ class NoWindows : public SamplingWindows {
 
 std::unique_ptr<ProgramState> NormalPopulation() {
   auto state = std::make_unique<ProgramState>();
-  InitialisePopulationGeometry(*state, 300, 432);
+  InitialisePopulationGeometry(*state, res::kPopulationDesign.width, res::kPopulationDesign.height);
   ApplyPresetShape(*state, PresetShape::kNormal);
   ComputeContinuousStatistics(*state);
   state->add_more_mode = 0;
-  state->draw_speed = 1;
+  state->draw_speed = DrawSpeed::kF;
   return state;
 }
 

@@ -1,18 +1,20 @@
 #include "intervals/intervals_dlg.h"
 
-#include "core/drawing_resources.h"
-#include "core/program_state.h"
-#include "distribution/distribution_dlg.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
+#include "window_common/drawing_resources.h"
+#include "window_common/speed_buttons.h"
 
 namespace orvane {
 namespace {
 
 namespace id = res::intervals;
 
-// The speed buttons by draw_speed 1..5.
-constexpr int kSpeedButtons[] = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2, id::kSpeedS};
+constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
+                                        id::kSpeedS};
 
 }  // namespace
 
@@ -33,8 +35,8 @@ CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
 void CIntervalsDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  const float sx = static_cast<float>(client.Width()) * (1.0f / 509.0f);
-  const float sy = static_cast<float>(client.Height()) * (1.0f / 540.0f);
+  const float sx = static_cast<float>(client.Width()) * (1.0f / res::kIntervalsDesign.width);
+  const float sy = static_cast<float>(client.Height()) * (1.0f / res::kIntervalsDesign.height);
   state.intervals_scale_x = sx;
   state.intervals_scale_y = sy;
   state.intervals_plot_rect = {static_cast<int>(180 * sx), client.top,
@@ -45,10 +47,8 @@ void CIntervalsDlg::OnInitDialog() {
   SetScrollRange(id::kScrollBar, 1, 1);
   state.intervals_selected_row = 1;
   state.intervals_first_shown = 1;
-  if (const CDistributionDlg* distribution = state.distribution_window) {
-    sample_size_text = distribution->sample_size_text;
-    sample_count_text = distribution->sample_count_text;
-  }
+  sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
+  sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
   confidence_level_text = "95";
   UpdateData(fw::DataExchange::kToFields);
   RedrawIntervals();
@@ -73,11 +73,11 @@ void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
 }
 
 void CIntervalsDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = "CI";
+  context_.state.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnMove() {
-  context_.state.active_window_tag = "CI";
+  context_.state.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnClose() {
