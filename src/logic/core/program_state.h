@@ -60,7 +60,10 @@ struct ProgramState {
 
   MeasurementMode measurement_mode = MeasurementMode::kContinuous;
 
-  // Population, in pixels of the Population window (height = population_baseline_y - top).
+  // Population. What is stored and computed from: the height of each point above the axis in
+  // design units (pixels of the window at scale 1), the same at every display scale. The tops in
+  // pixels of the Population window follow from it (PlacePopulationTops).
+  int population_height[kPopulationSlots] = {};
   int population_top_y[kPopulationSlots] = {};
   float population_cum[kPopulationSlots] = {};
   int point_values[kDiscretePoints] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

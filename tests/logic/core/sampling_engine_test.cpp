@@ -34,7 +34,7 @@ struct Engine {
 
   void SetHeights(const std::vector<int>& heights) {
     for (std::size_t i = 0; i < heights.size(); ++i) {
-      state->population_top_y[i + 1] = state->population_baseline_y - heights[i];
+      state->population_height[i + 1] = heights[i];
     }
     ComputePopulationStatistics(*state);
   }
