@@ -82,7 +82,7 @@ BarLabel BarLabelOf(const ProgramState& state, HistogramSize size, int label_ind
                     int base, SamplesScale scale) {
   const bool large = size == HistogramSize::kLarge;
   const int top = base + Px(1, scale.sy);
-  if (state.mode_binomial) {
+  if (IsBinomial(state)) {
     if (label_index == 0) return {"0", x0 + Px(large ? 3 : 1, scale.sx), top, false};
     const int x = large ? x0 + Px(197, scale.sx) : x0 + Px(50, scale.sx) + Px(48, scale.sx);
     return {"1", x, top, false};
@@ -194,12 +194,12 @@ MeanMark LayoutMeanMark(HistogramSize size, bool binomial, float mean, int x0, i
 }
 
 std::string MeanLabelText(const ProgramState& state, float mean) {
-  if (state.mode_binomial) return FormatNumber("p = %.2f", static_cast<double>(mean));
+  if (IsBinomial(state)) return FormatNumber("p = %.2f", static_cast<double>(mean));
   return FormatNumber("x = %.2f", DisplayValue(state, mean));
 }
 
 std::string SdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd) {
-  const double shown = state.mode_binomial ? sd : static_cast<double>(sd) * state.display_scale;
+  const double shown = IsBinomial(state) ? sd : static_cast<double>(sd) * state.display_scale;
   return place.prefix + FormatNumber("%.2f", shown) + place.suffix;
 }
 

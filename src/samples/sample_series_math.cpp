@@ -105,7 +105,7 @@ int FullestCell(const SampleRecord& record, bool binomial) {
 }
 
 int FullestCellOfSeries(const ProgramState& state) {
-  const bool binomial = state.mode_binomial != 0;
+  const bool binomial = IsBinomial(state);
   int fullest = 0;
   for (int r = 1; r <= state.samples_drawn; ++r) {
     fullest = std::max(fullest, FullestCell(state.sample_store[r], binomial));

@@ -73,8 +73,7 @@ TEST(SamplesPlot, BarLabelsShowDisplayedValues) {
   state->display_scale = 15;
   EXPECT_EQ(BarLabelOf(*state, HistogramSize::kLarge, 0, 35, 230, kUnit).text, "25.0");
 
-  state->mode_continuous = 0;
-  state->mode_binomial = 1;
+  state->measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(BarLabelCount(true), 2);
   const BarLabel one = BarLabelOf(*state, HistogramSize::kLarge, 1, 35, 230, kUnit);
   EXPECT_EQ(one.text, "1");
@@ -176,8 +175,7 @@ TEST(SamplesPlot, LabelTextsShowDisplayedMeansAndScaledSds) {
   const SdLabelPlace place{"  s = ", "", false, 0, 0};
   EXPECT_EQ(SdLabelText(*state, place, 1.0f), "  s = 15.00");
 
-  state->mode_continuous = 0;
-  state->mode_binomial = 1;
+  state->measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(MeanLabelText(*state, 0.4f), "p = 0.40");
   EXPECT_EQ(SdLabelText(*state, place, 0.5f), "  s = 0.50");
 }

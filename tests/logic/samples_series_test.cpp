@@ -97,8 +97,7 @@ TEST_F(SamplesSeriesState, TheCommonScaleIsTheFullestCellOfTheWholeSeries) {
   s.sample_store[2].cell_counts[21] = 9;
   s.sample_store[3].cell_counts[1] = 50;  // not in the series
   EXPECT_EQ(FullestCellOfSeries(s), 9);
-  s.mode_continuous = 0;
-  s.mode_binomial = 1;  // only cells 1 and 2 count
+  s.measurement_mode = MeasurementMode::kBinomial;  // only cells 1 and 2 count
   s.sample_store[1].cell_counts[2] = 4;
   EXPECT_EQ(FullestCellOfSeries(s), 4);
 }
