@@ -222,8 +222,9 @@ void AppProgramWindows::SyncSamplesSpeedButtons() {
   if (CSamplesDlg* samples = Samples()) samples->SyncSpeedButtons();
 }
 
-// FIXME: bringing the selected sample into view is the Samples window's own later work.
-void AppProgramWindows::ShowSelectedSample() {}
+void AppProgramWindows::ShowSelectedSample() {
+  if (CSamplesDlg* samples = Samples()) samples->ShowSelectedSample();
+}
 
 // --- Intervals window
 

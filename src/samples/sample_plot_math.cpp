@@ -69,8 +69,8 @@ Rect CellBar(HistogramSize size, bool binomial, int cell, int count, int x0, int
     left = x0 + (cell - 1) * width;
     right = left + width;
   }
-  const int top = static_cast<int>(static_cast<double>(base) -
-                                   count * static_cast<double>(pixels_per_count));
+  const int top =
+      static_cast<int>(static_cast<double>(base) - count * static_cast<double>(pixels_per_count));
   return {left, top, right, base};
 }
 
@@ -104,7 +104,8 @@ int AxisNumberTop(HistogramSize size, int t, const CountScale& scale, int base, 
 Point SlotOrigin(int slot, SamplesScale scale) {
   const int column = slot % 2;
   const int row = slot / 2;
-  return {Px(35, scale.sx) + column * Px(145, scale.sx), Px(90, scale.sy) + row * Px(127, scale.sx)};
+  return {Px(35, scale.sx) + column * Px(145, scale.sx),
+          Px(90, scale.sy) + row * Px(127, scale.sx)};
 }
 
 Rect SlotRect(Point origin, SamplesScale scale) {

@@ -1,1 +1,3 @@
-target_sources(orvane_windows PRIVATE ${CMAKE_CURRENT_LIST_DIR}/samples_dlg.cpp)
+target_sources(orvane_windows PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/samples_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/samples_drawing.cpp)
