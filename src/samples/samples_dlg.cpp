@@ -2,15 +2,17 @@
 
 #include <optional>
 
-#include "core/field_text.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
-#include "core/series_limits.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
+#include "logic/samples/sample_plot_math.h"
+#include "logic/samples/sample_series_math.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
-#include "samples/sample_plot_math.h"
-#include "samples/sample_series_math.h"
+#include "resources/design_sizes.h"
 #include "samples/samples_drawing.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
@@ -61,8 +63,8 @@ CSamplesDlg::CSamplesDlg(const WindowContext& context, fw::WindowArea& area)
 void CSamplesDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / 320.0f);
-  state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / 402.0f);
+  state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / res::kSamplesDesign.width);
+  state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / res::kSamplesDesign.height);
   state.limit_low_rect = StartLowGrip(ScaleOf(state));
   state.limit_low = 0;
   state.limit_high_rect = StartHighGrip(ScaleOf(state));
@@ -198,7 +200,7 @@ void CSamplesDlg::SeriesModeButton() {
   state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
   if (corrected) {
     windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
     windows.SetFieldText(EngineField::kDistSampleCount, sample_count_text);
     windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
@@ -245,7 +247,7 @@ void CSamplesDlg::SampleSizeChanged() {
   UpdateData(fw::DataExchange::kFromFields);
   if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
     windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = FormatNumber("%i", *corrected);
+    sample_size_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
   CopyField(EngineField::kDistSampleSize, EngineField::kIntervalsSampleSize, sample_size_text);
@@ -264,7 +266,7 @@ void CSamplesDlg::SampleCountChanged() {
   const int k = ReadFieldInteger(sample_count_text);
   if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
     windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
   CopyField(EngineField::kDistSampleCount, EngineField::kIntervalsSampleCount, sample_count_text);

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "core/program_windows.h"
 #include "framework/dialog.h"
+#include "logic/core/program_windows.h"
 #include "window_common/window_context.h"
 
 namespace orvane {

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/field_text.h"
-#include "core/program_state.h"
-#include "samples/sample_plot_math.h"
-#include "samples/sample_series_math.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/samples/sample_plot_math.h"
+#include "logic/samples/sample_series_math.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -69,10 +69,10 @@ void DrawTitleAndAxisNumbers(const ProgramState& state, DrawingResources& gfx, H
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   const int title_up = size == HistogramSize::kLarge ? 180 : 83;
-  dc.TextOut(x0 + Px(15, s.sx), base - Px(title_up, s.sy), FormatNumber("Sample %i", record));
+  dc.TextOut(x0 + Px(15, s.sx), base - Px(title_up, s.sy), Format("Sample %i", record));
   for (int t = 1; t <= 5; ++t) {
     TextRightAlignedAt(dc, x0 - Px(2, s.sx), AxisNumberTop(size, t, scale, base, s.sy),
-                       FormatNumber("%i", t * scale.step));
+                       Format("%i", t * scale.step));
   }
 }
 

@@ -4,8 +4,8 @@
 // window decides what is shown on screen and when.
 #pragma once
 
-#include "base/rect.h"
 #include "framework/device_context.h"
+#include "logic/base/rect.h"
 
 namespace orvane {
 
