@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <string>
+#include <unordered_map>
 
 #include "framework/gdi_objects.h"
 
@@ -20,6 +21,13 @@ struct Font::Data {
   bool symbol = false;
   QFont font;
   QFontMetrics metrics;
+
+  // The width of a text as shown in this font. Measuring shapes the text, which costs more than
+  // drawing it, and the same labels come back with every redraw, so widths are kept.
+  int Advance(const std::string& shown) const;
+
+ private:
+  mutable std::unordered_map<std::string, int> advances_;
 };
 
 }  // namespace orvane::fw

@@ -30,6 +30,16 @@ Font::Data::Data(std::string face_name, int tenths_of_point, int pixels)
       font(MakeQtFont(pixels, bold)),
       metrics(font) {}
 
+int Font::Data::Advance(const std::string& shown) const {
+  if (const auto it = advances_.find(shown); it != advances_.end()) return it->second;
+  // Read-outs with ever new numbers would grow the table without end; start afresh now and then.
+  constexpr std::size_t kMaxKept = 4096;
+  if (advances_.size() >= kMaxKept) advances_.clear();
+  const int width = metrics.horizontalAdvance(QString::fromStdString(shown));
+  advances_.emplace(shown, width);
+  return width;
+}
+
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }
