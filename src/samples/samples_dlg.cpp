@@ -123,7 +123,9 @@ void CSamplesDlg::RedrawSamples() {
     UpdateWindow();
     state.samples_strip_only = 0;
   } else {
-    Invalidate(fw::EraseBackground::kNo);
+    // The strip's captions never change and its controls paint themselves, so the listing is all
+    // there is to show anew; repainting the whole window would redraw every control too.
+    InvalidateRect(ListingArea(client, scale), fw::EraseBackground::kNo);
     UpdateWindow();
   }
 }
@@ -174,7 +176,8 @@ void CSamplesDlg::OnCommand(int control) {
       return SeriesModeButton();
     case id::kViewToggle:
       context_.state.samples_single_view = 1 - context_.state.samples_single_view;
-      return RedrawSamples();
+      RedrawSamples();
+      return RedrawControl(id::kViewToggle);
     case id::kSpeedF:
     case id::kSpeed4:
     case id::kSpeed3:
@@ -189,6 +192,7 @@ void CSamplesDlg::OnCommand(int control) {
 void CSamplesDlg::DrawSamplesButton() {
   ShowDrawSamplesPressed(*this, id::kDrawSamples, context_.gfx);
   DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kSamples);
+  RedrawControl(id::kDrawSamples);
   context_.windows.UpdatePlotFrame();
 }
 

@@ -151,7 +151,7 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
   const SamplesScale s = ScaleOf(state);
   StartListing(state, gfx, client);
   dc.SelectFont(gfx.font_arial_6);
-  const CountScale scale = CountScaleFor(FullestCellOfSeries(state), HistogramSize::kSmall, s.sy);
+  const CountScale scale = CountScaleFor(state.series_fullest_cell, HistogramSize::kSmall, s.sy);
 
   const SamplePage page = PageOf(state);
   for (int j = page.first; j <= page.last; ++j) {

@@ -9,7 +9,10 @@
 #include "distribution/distribution_dlg.h"
 #include "framework/dialog.h"
 #include "intervals/intervals_dlg.h"
+#include "logic/base/format.h"
 #include "logic/core/program_windows.h"
+#include "logic/population/population_model.h"
+#include "population/settings_dlg.h"
 #include "samples_session.h"
 
 namespace orvane::testing {
@@ -170,6 +173,29 @@ TEST(SamplesControls, SpeedButtonSetsTheSharedSpeedAndTheOtherWindowsFollow) {
   session.Windows().SyncSamplesSpeedButtons();
   EXPECT_TRUE(session.Samples().GetCheck(sid::kSpeedS));
   EXPECT_FALSE(session.Samples().GetCheck(sid::kSpeed3));
+}
+
+// The other windows redraw this one: a display scale from the Settings dialog relabels the shown
+// sample; a new population or measurement mode empties the series.
+TEST(SamplesControls, TheWindowFollowsSettingsPopulationAndModeChanges) {
+  SamplesSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  session.PutSeries(PlainSeries(3, 4));
+  ASSERT_NE(session.Text("0.0"), nullptr);
+  session.Choose(res::kCmdWindowSettings);
+  CSettingsDlg& settings = *session.Frame().SettingsDialog();
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  EXPECT_EQ(session.Text("0.0"), nullptr);
+  EXPECT_NE(session.Text(Format("%.1f", DisplayValue(session.State(), 0.0))), nullptr);
+  EXPECT_EQ(session.Titles(), TitlesFrom(3, 3));
+
+  session.ChooseShape(res::kCmdShapeUniform);
+  EXPECT_EQ(session.Titles(), std::vector<std::string>{});
+  session.PutSeries(PlainSeries(3, 4));
+  session.Choose(res::kCmdMeasureDiscrete);
+  EXPECT_EQ(session.Titles(), std::vector<std::string>{});
 }
 
 }  // namespace

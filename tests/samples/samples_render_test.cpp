@@ -104,7 +104,7 @@ TEST(SamplesRender, DISABLED_RenderSamplesPictures) {
   session.ClickAt({session.X(150), session.Y(150)});
   Save(session, "selected_single");
   session.Click(sid::kViewToggle);
-  session.Scroll(fw::ScrollCode::kLineUp);
+  session.Scroll(fw::ScrollCode::kThumbTrack, 14);
   Save(session, "selected_six");
   session.Click(sid::kViewToggle);
 

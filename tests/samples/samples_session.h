@@ -57,13 +57,19 @@ inline void FillSample(ProgramState& s, int r, const std::vector<float>& values)
                   : -1.0f;
 }
 
-// A hand-made series of equal-sized samples: the store, the sorted order of the means (earlier
-// samples first among equal means), and the last sample shown.
+// A hand-made series of equal-sized samples: the store, its fullest cell, the sorted order of the
+// means (earlier samples first among equal means), and the last sample shown.
 inline void FillSeries(ProgramState& s, const std::vector<std::vector<float>>& samples) {
   s.samples_drawn = static_cast<int>(samples.size());
   s.series_sample_size = static_cast<int>(samples.front().size());
   s.samples_exist = 1;
-  for (int r = 1; r <= s.samples_drawn; ++r) FillSample(s, r, samples[r - 1]);
+  s.series_fullest_cell = 0;
+  for (int r = 1; r <= s.samples_drawn; ++r) {
+    FillSample(s, r, samples[r - 1]);
+    const int* cells = s.sample_store[r].cell_counts;
+    s.series_fullest_cell =
+        std::max(s.series_fullest_cell, *std::max_element(cells + 1, cells + kSampleCells + 1));
+  }
   std::vector<int> rows;
   for (int r = 1; r <= s.samples_drawn; ++r) rows.push_back(r);
   std::stable_sort(rows.begin(), rows.end(),

@@ -105,7 +105,7 @@ Point SlotOrigin(int slot, SamplesScale scale) {
   const int column = slot % 2;
   const int row = slot / 2;
   return {Px(35, scale.sx) + column * Px(145, scale.sx),
-          Px(90, scale.sy) + row * Px(127, scale.sx)};
+          Px(90, scale.sy) + row * Px(112, scale.sy)};
 }
 
 Rect SlotRect(Point origin, SamplesScale scale) {

@@ -59,7 +59,7 @@ int BarLabelCount(bool binomial);
 int AxisNumberTop(HistogramSize size, int t, const CountScale& scale, int base, float sy);
 
 // The origin (x0, base) of slot k (0..5) of the six view: two columns 145 units apart, three rows
-// 127 units of the horizontal scale apart.
+// 112 units apart, so that the last row's slot ends at 335 of the listing's 342 units.
 Point SlotOrigin(int slot, SamplesScale scale);
 // The slot's hit rectangle, which also frames the selected sample.
 Rect SlotRect(Point origin, SamplesScale scale);

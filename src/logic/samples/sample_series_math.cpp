@@ -104,15 +104,6 @@ int FullestCell(const SampleRecord& record, bool binomial) {
   return *std::max_element(record.cell_counts + 1, record.cell_counts + 1 + cells);
 }
 
-int FullestCellOfSeries(const ProgramState& state) {
-  const bool binomial = IsBinomial(state);
-  int fullest = 0;
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    fullest = std::max(fullest, FullestCell(state.sample_store[r], binomial));
-  }
-  return fullest;
-}
-
 std::optional<int> KeepSelectedRowOnIntervalsPage(ProgramState& state) {
   const int first = state.intervals_first_shown;
   const int row = state.intervals_selected_row;

@@ -1,7 +1,7 @@
 // The Samples window's arithmetic over the series: where a scroll request leads in each view, the
-// sample a click or another window's selection shows, the fullest cell that sets the six view's
-// common scale, the two limits dragged along the single view's axis, and the share of a sample's
-// values between them. Reads the program state; the window applies the results.
+// sample a click or another window's selection shows, a sample's fullest cell, the two limits
+// dragged along the single view's axis, and the share of a sample's values between them. Reads the
+// program state; the window applies the results.
 #pragma once
 
 #include <optional>
@@ -45,10 +45,9 @@ bool IsSelectedRecord(const ProgramState& state, int record);
 // 1..samples_drawn (1 with no selection or an empty series).
 int PositionShowingSelection(const ProgramState& state);
 
-// The largest count of the cells a histogram shows (1..21, Binomial 1 and 2) in one sample and over
-// the whole series (0 for an empty one).
+// The largest count of the cells a histogram shows (1..21, Binomial 1 and 2) in one sample. (The
+// engine keeps the series' largest in series_fullest_cell as the samples arrive.)
 int FullestCell(const SampleRecord& record, bool binomial);
-int FullestCellOfSeries(const ProgramState& state);
 
 // The Intervals window's page keeps the selected row in view: a row before the first shown or more
 // than 210 after it moves the page to start 100 rows before it (at 1 at the earliest). Answers the

@@ -82,12 +82,16 @@ TEST(SamplesPlot, BarLabelsShowDisplayedValues) {
   EXPECT_EQ(BarLabelOf(*state, HistogramSize::kSmall, 1, 35, 90, kUnit).x, 35 + 50 + 48);
 }
 
-TEST(SamplesPlot, SlotsStandInTwoColumnsAndThreeRowsSpacedByTheHorizontalScale) {
+// The third row's slot ends inside the listing (342 units high) at equal scales.
+TEST(SamplesPlot, SlotsStandInTwoColumnsAndThreeRowsInsideTheListing) {
   const SamplesScale scale{1.0f, 2.0f};
   EXPECT_EQ(SlotOrigin(0, scale), (Point{35, 180}));
   EXPECT_EQ(SlotOrigin(1, scale), (Point{180, 180}));
-  EXPECT_EQ(SlotOrigin(4, scale), (Point{35, 180 + 2 * 127}));
-  EXPECT_EQ(SlotRect(SlotOrigin(5, scale), scale), (Rect{160, 264, 295, 484}));
+  EXPECT_EQ(SlotOrigin(4, scale), (Point{35, 180 + 2 * 224}));
+  EXPECT_EQ(SlotRect(SlotOrigin(5, scale), scale), (Rect{160, 628 - 170, 295, 628 + 50}));
+  for (float s : {1.0f, 1.5f, 2.0f}) {
+    EXPECT_LE(SlotRect(SlotOrigin(5, {s, s}), {s, s}).bottom, Px(342, s)) << s;
+  }
 }
 
 // The label width is 40 pixels throughout; the histogram's 0 stands at x0 = 35, its axis at 230.

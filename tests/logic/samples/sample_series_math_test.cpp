@@ -91,16 +91,12 @@ TEST_F(SamplesSeriesState, TheIntervalsPageMovesToAHundredRowsBeforeARowOutOfVie
   EXPECT_EQ(s.intervals_first_shown, 1);
 }
 
-TEST_F(SamplesSeriesState, TheCommonScaleIsTheFullestCellOfTheWholeSeries) {
-  EXPECT_EQ(FullestCellOfSeries(s), 0);
-  s.samples_drawn = 2;
+TEST_F(SamplesSeriesState, FullestCellCountsOnlyTheCellsOfTheMode) {
   s.sample_store[1].cell_counts[4] = 3;
-  s.sample_store[2].cell_counts[21] = 9;
-  s.sample_store[3].cell_counts[1] = 50;  // not in the series
-  EXPECT_EQ(FullestCellOfSeries(s), 9);
-  s.measurement_mode = MeasurementMode::kBinomial;  // only cells 1 and 2 count
+  s.sample_store[1].cell_counts[21] = 9;
+  EXPECT_EQ(FullestCell(s.sample_store[1], false), 9);
   s.sample_store[1].cell_counts[2] = 4;
-  EXPECT_EQ(FullestCellOfSeries(s), 4);
+  EXPECT_EQ(FullestCell(s.sample_store[1], true), 4);  // Binomial: cells 1 and 2
 }
 
 TEST_F(SamplesSeriesState, LowGripStopsAtTheAxisStartAndAtTheHighGrip) {
