@@ -359,6 +359,12 @@ void CSamplesDlg::OnMove() {
   context_.state.active_window_tag = ActiveWindow::kSamples;
 }
 
+// While the window is hidden the series can change without it (the engine and ResetSamples redraw
+// only an open window), so it shows the series as it is now, not its last picture.
+void CSamplesDlg::OnShowWindow(bool shown) {
+  if (shown) RedrawSamples();
+}
+
 void CSamplesDlg::OnClose() {
   Hide();
   context_.state.samples_window_open = 0;

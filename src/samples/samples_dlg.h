@@ -49,6 +49,7 @@ class CSamplesDlg : public fw::Dialog {
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
   void OnMove() override;
+  void OnShowWindow(bool shown) override;
   void OnClose() override;
 
  private:

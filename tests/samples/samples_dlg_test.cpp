@@ -198,5 +198,18 @@ TEST(SamplesControls, TheWindowFollowsSettingsPopulationAndModeChanges) {
   EXPECT_EQ(session.Titles(), std::vector<std::string>{});
 }
 
+// Closed, the window is not redrawn when the series changes; shown again, it shows the series as
+// it is then.
+TEST(SamplesControls, ShownAgainTheWindowShowsTheSeriesAsItIsNow) {
+  SamplesSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  session.PutSeries(PlainSeries(3, 4));
+  fwt::CloseWindow(session.Samples());
+  session.ChooseShape(res::kCmdShapeUniform);  // empties the series
+  EXPECT_EQ(session.Titles(), TitlesFrom(3, 3));
+  session.Choose(res::kCmdWindowSamples);
+  EXPECT_EQ(session.Titles(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace orvane::testing
