@@ -276,7 +276,7 @@ void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& f
   painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
   painter.setFont(data.font);
   painter.setPen(QColor(ToQt(text_color_)));
-  painter.drawText(QPoint(x, y + data.metrics.ascent()), line);
+  painter.drawStaticText(QPoint(x, y), data.Prepared(std::string(shown)));
 }
 
 void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell,

@@ -40,6 +40,16 @@ int Font::Data::Advance(const std::string& shown) const {
   return width;
 }
 
+const QStaticText& Font::Data::Prepared(const std::string& shown) const {
+  if (const auto it = prepared_.find(shown); it != prepared_.end()) return it->second;
+  constexpr std::size_t kMaxKept = 4096;
+  if (prepared_.size() >= kMaxKept) prepared_.clear();
+  QStaticText text(QString::fromStdString(shown));
+  text.setTextFormat(Qt::PlainText);
+  text.prepare(QTransform(), font);
+  return prepared_.emplace(shown, std::move(text)).first->second;
+}
+
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }
