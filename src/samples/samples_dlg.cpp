@@ -94,7 +94,16 @@ void CSamplesDlg::RedrawSamples() {
   DrawingResources& gfx = context_.gfx;
   const Rect client = GetClientRect();
   const SamplesScale scale = ScaleOf(state);
-  gfx.samples_image.FillRect(client, gfx.brush_grey190);
+  const Rect strip = ControlStrip(client, scale);
+  // The window's grey: right of the listing (which the views fill white) at every redraw; in the
+  // strip, with its captions, once, since they never change and nothing else draws there.
+  gfx.samples_image.FillRect(
+      {ListingArea(client, scale).right, client.top, client.right, strip.top}, gfx.brush_grey190);
+  if (!strip_drawn_) {
+    gfx.samples_image.FillRect(strip, gfx.brush_grey190);
+    PaintStripCaptions(state, gfx);
+    strip_drawn_ = true;
+  }
 
   if (state.samples_single_view) {
     const int shown = state.samples_scroll_pos;
@@ -111,7 +120,6 @@ void CSamplesDlg::RedrawSamples() {
   // The series-mode button names the mode in force, also after a reset that changed the mode
   // without a click on any series-mode button.
   SetControlText(id::kSeriesMode, state.add_more_mode ? "ADD" : "NEW");
-  PaintStripCaptions(state, gfx);
   // The limits belong to a shown sample of measurements.
   if (state.samples_single_view && state.samples_exist && !IsBinomial(state) &&
       state.samples_drawn >= 1) {
@@ -119,13 +127,15 @@ void CSamplesDlg::RedrawSamples() {
   }
 
   if (state.samples_strip_only) {
-    InvalidateRect(ControlStrip(client, scale), fw::EraseBackground::kYes);
+    InvalidateRect(strip, fw::EraseBackground::kYes);
     UpdateWindow();
     state.samples_strip_only = 0;
   } else {
-    // The strip's captions never change and its controls paint themselves, so the listing is all
-    // there is to show anew; repainting the whole window would redraw every control too.
-    InvalidateRect(ListingArea(client, scale), fw::EraseBackground::kNo);
+    // Only the part above the strip and left of the scroll bar changes; repainting the whole
+    // window would redraw every control too. (The selection frame reaches a pixel past the
+    // listing.)
+    InvalidateRect({client.left, client.top, client.right - Px(20, scale.sx), strip.top},
+                   fw::EraseBackground::kNo);
     UpdateWindow();
   }
 }

@@ -65,6 +65,7 @@ class CSamplesDlg : public fw::Dialog {
 
   WindowContext context_;
   bool fields_filled_ = false;
+  bool strip_drawn_ = false;
 };
 
 }  // namespace orvane

@@ -24,11 +24,17 @@ TEST(SamplesViews, EmptySingleViewShowsAWhiteListingAndTheStripCaptionsOnly) {
   const Rect listing = session.Listing();
   EXPECT_EQ(session.Count(listing, kListing), listing.Width() * listing.Height());
   EXPECT_EQ(session.Picture().PixelAt(2, session.Y(380)), kStrip);
-  for (const char* caption : {"view", "Sample\nSize", "Number of\nSamples"}) {
-    const fw::RecordedText* text = session.Text(caption);
-    ASSERT_NE(text, nullptr) << caption;
-    EXPECT_TRUE(session.Strip().Contains(text->anchor)) << caption;
-  }
+  // The captions "view", "Sample\nSize" and "Number of\nSamples" stand in the strip, drawn when
+  // the window was made: text in their boxes, grey between them.
+  auto inked = [&](Rect design) {
+    const Rect r{session.X(design.left), session.Y(design.top), session.X(design.right),
+                 session.Y(design.bottom)};
+    return r.Width() * r.Height() - session.Count(r, kStrip);
+  };
+  EXPECT_GT(inked({4, 345, 34, 360}), 20);
+  EXPECT_GT(inked({102, 350, 160, 376}), 40);
+  EXPECT_GT(inked({160, 350, 220, 376}), 40);
+  EXPECT_EQ(inked({36, 345, 52, 360}), 0);
   EXPECT_EQ(session.TextsIn(listing), std::vector<std::string>{});
   // The window shows its picture.
   EXPECT_EQ(fwt::GrabWindow(session.Samples()).PixelAt(50, 50), kListing);
