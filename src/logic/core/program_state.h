@@ -126,6 +126,9 @@ struct ProgramState {
   float mean_of_sds = 0;
   float sd_of_sds = 0;
   int last_bin = 0;
+  // The largest cell count of any sample of the series, kept as samples arrive: the Samples
+  // window's six view scales every page by it.
+  int series_fullest_cell = 0;
   int bin_counts[kMaxBins + 1] = {};
   int seed_offset = 0;
 
