@@ -8,7 +8,8 @@ when numpy was there, numpy.txt with the line bench/engine_numpy.py prints.
 
 A benchmark states its goal in its label: "goal: FIGURE < VALUE UNIT", where FIGURE is real_time
 (the time per iteration, converted to UNIT: ns, us, ms or s) or the name of one of its counters
-(taken as it stands, in UNIT). A benchmark without a goal is listed for information. The exit
+(taken as it stands, in UNIT). Benchmarks whose goal is written only in their comments get it
+from GOALS below. A benchmark without a goal is listed for information. The exit
 status is 1 when a goal was missed or a benchmark did not run, else 0.
 """
 import json
@@ -19,6 +20,11 @@ import sys
 GOAL = re.compile(r"goal:\s*(\w+)\s*<\s*([0-9.]+)\s*(\S+)")
 NUMPY = re.compile(r"numpy draw of .*?: ([0-9.]+) ms")
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+GOALS = {
+    "samples_window_bench/SixViewPageRedraw": "goal: real_time < 2 ms",
+    "samples_window_bench/SingleViewScrollStep": "goal: real_time < 1 ms",
+    "samples_window_bench/LimitDragMove": "goal: real_time < 1 ms",
+}
 
 
 def number(value):
@@ -44,8 +50,7 @@ def rows_of(program, data):
         if run.get("error_occurred"):
             yield figure, "skipped: " + run.get("error_message", ""), "", "not run"
             continue
-        label = run.get("label", "")
-        goal = GOAL.search(label)
+        goal = GOAL.search(run.get("label", "")) or GOAL.search(GOALS.get(figure, ""))
         unit = run.get("time_unit", "ns")
         if not goal:
             measured = f"{number(run['real_time'])} {unit}"

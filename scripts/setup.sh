@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (only the missing ones; through sudo when not root)
-# and configures and builds Orvane into the given build folder (default: build).
+# Installs the Debian packages the build needs (only the missing ones) and builds Orvane into the
+# given build folder (default: build). The folder is configured the first time, or again when
+# extra cmake arguments are given; after that the build itself notices changed CMake files, and
+# only what changed is rebuilt.
 # Usage: scripts/setup.sh [build-dir] [extra cmake arguments...]
+# ORVANE_BUILD_TARGET names the one target to build (default: everything).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+# libxkbcommon-dev is only there for the toolkit's CMake files, which look for it.
+scripts/install_packages.sh g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
+  libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+if [ ! -f "$build_dir/build.ninja" ] || [ $# -gt 0 ]; then
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+fi
+target=()
+[ -n "${ORVANE_BUILD_TARGET:-}" ] && target=(--target "$ORVANE_BUILD_TARGET")
+cmake --build "$build_dir" --parallel "$(nproc)" "${target[@]}"

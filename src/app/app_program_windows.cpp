@@ -198,6 +198,14 @@ void AppProgramWindows::SyncDistributionSpeedButtons() {
   if (CDistributionDlg* dist = Distribution()) dist->SyncSpeedButtons();
 }
 
+void AppProgramWindows::RefreshFaces() {
+  if (CDistributionDlg* dist = Distribution()) dist->RefreshFaces();
+}
+
+// FIXME: the Distribution window's highlight of the selected sample is its own later work; until
+// it exists there is no cell to find.
+void AppProgramWindows::RelocateHighlight() {}
+
 // --- Samples window
 
 void AppProgramWindows::DrawSampleLarge(int record) {
@@ -214,6 +222,10 @@ void AppProgramWindows::RepaintSamples() {
 
 void AppProgramWindows::SyncSamplesSpeedButtons() {
   if (CSamplesDlg* samples = Samples()) samples->SyncSpeedButtons();
+}
+
+void AppProgramWindows::ShowSelectedSample() {
+  if (CSamplesDlg* samples = Samples()) samples->ShowSelectedSample();
 }
 
 // --- Intervals window

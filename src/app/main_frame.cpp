@@ -223,7 +223,7 @@ void CMainFrame::ShowIntervalsWindow() {
 }
 
 void CMainFrame::ShowSettingsDialog() {
-  ShowOrCreate(settings_, context_, Area()).SetStatusFrame(this);
+  ShowOrCreate(settings_, context_, Area());
   state_.active_window_tag = ActiveWindow::kSettings;
 }
 

@@ -2,8 +2,12 @@
 // window pixels and the toolkit's device-independent pixels.
 #include "framework/application.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/screen.h"
 #include "framework/window_glue.h"
@@ -23,10 +28,29 @@ namespace {
 
 Application* g_application = nullptr;
 
+// The toolkit wants a private runtime folder and, when the session names none (a bare X server,
+// a remote login), makes one itself with a warning on every start. The program keeps nothing
+// there, so it names one quietly: the same kind of folder, owned by the user and closed to others.
+void EnsureRuntimeFolder() {
+  const char* named = std::getenv("XDG_RUNTIME_DIR");
+  if (named != nullptr && named[0] != '\0') return;
+  const char* tmp = std::getenv("TMPDIR");
+  const std::string folder = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
+                             "/runtime-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);
+  struct stat info {};
+  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
+    return;  // not ours: leave it to the toolkit, which says what is wrong
+  }
+  if ((info.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
+  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
 }  // namespace
 
 struct Application::Impl {
   std::unique_ptr<QApplication> qt;
+  QFont base_font;  // the toolkit's own, before any enlargement
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -34,9 +58,11 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     std::fprintf(stderr, "a second fw::Application\n");
     std::abort();
   }
+  EnsureRuntimeFolder();
   impl_->qt = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
+  impl_->base_font = QApplication::font();
   g_application = this;
 }
 
@@ -67,6 +93,15 @@ void Application::Quit(int exit_code) {
 
 void Application::SetUserScale(double factor) {
   user_scale_ = std::isfinite(factor) ? std::clamp(factor, 0.25, 8.0) : 1.0;
+  // What the toolkit draws with its own font (the menu bar and menus, the status bar, the
+  // floating windows' title bars, message boxes) grows with the windows.
+  QFont font = impl_->base_font;
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * user_scale_);
+  } else {
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * user_scale_))));
+  }
+  QApplication::setFont(font);
 }
 
 double Application::DevicePixelRatio() const {

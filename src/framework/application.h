@@ -28,7 +28,8 @@ class Application {
   void Quit(int exit_code = 0);
 
   // The user's enlargement factor (--scale); 1 by default. Set it before any window is built:
-  // windows keep the scale they were created with. Values outside 0.25..8 are clamped.
+  // windows keep the scale they were created with. Values outside 0.25..8 are clamped. The
+  // toolkit's own texts (menus, status bar, title bars, message boxes) are enlarged by it too.
   void SetUserScale(double factor);
   double UserScale() const { return user_scale_; }
   // The primary screen's device-pixel ratio (1 under the offscreen platform).

@@ -39,11 +39,12 @@ Qt::Alignment HorizontalAlignment(unsigned style) {
   return Qt::AlignLeft;
 }
 
-// Radio buttons and check boxes sized like the platform's (a 13-pixel mark, its caption 4 pixels
-// to the right), so that captions fit the narrow rectangles the templates give them.
-class CompactIndicatorStyle : public QProxyStyle {
+// The style of the program's windows at a user factor: radio buttons and check boxes sized like
+// the platform's (a 13-pixel mark, its caption 4 pixels to the right), so that captions fit the
+// narrow rectangles the templates give them, and title bars as tall as their enlarged texts.
+class WindowStyle : public QProxyStyle {
  public:
-  explicit CompactIndicatorStyle(double user_factor) : factor_(user_factor) {}
+  explicit WindowStyle(double user_factor) : factor_(user_factor) {}
   double Factor() const { return factor_; }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option,
@@ -53,31 +54,39 @@ class CompactIndicatorStyle : public QProxyStyle {
       case PM_ExclusiveIndicatorHeight:
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
-        return static_cast<int>(std::lround(13 * factor_));
+        return Scaled(13);
       case PM_RadioButtonLabelSpacing:
       case PM_CheckBoxLabelSpacing:
-        return static_cast<int>(std::lround(4 * factor_));
+        return Scaled(4);
+      case PM_TitleBarHeight:
+        return Scaled(QProxyStyle::pixelMetric(metric, option, widget));
       default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
   }
 
  private:
+  int Scaled(int pixels) const { return static_cast<int>(std::lround(pixels * factor_)); }
+
   double factor_;
 };
 
+}  // namespace
+
 // One style per user factor (windows keep the factor they were built with).
-QStyle* CompactIndicators(double display_scale) {
-  static std::vector<CompactIndicatorStyle*> styles;
+QStyle* WindowStyleFor(double display_scale) {
+  static std::vector<WindowStyle*> styles;
   const double factor = display_scale / CurrentDevicePixelRatio();
-  for (CompactIndicatorStyle* style : styles) {
+  for (WindowStyle* style : styles) {
     if (style->Factor() == factor) return style;
   }
-  auto* style = new CompactIndicatorStyle(factor);
+  auto* style = new WindowStyle(factor);
   style->setParent(qApp);
   styles.push_back(style);
   return style;
 }
+
+namespace {
 
 QAbstractButton* AsButton(const Control* c) {
   return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
@@ -305,7 +314,7 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kRadioButton: {
       auto* b = new ProgramCheckedRadio(caption, client);
-      b->setStyle(CompactIndicators(self.scale_));
+      b->setStyle(WindowStyleFor(self.scale_));
       b->setAutoExclusive(false);
       QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
       c.widget = b;
@@ -322,7 +331,7 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kCheckBox: {
       auto* b = new ProgramCheckedBox(caption, client);
-      b->setStyle(CompactIndicators(self.scale_));
+      b->setStyle(WindowStyleFor(self.scale_));
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;
       return;

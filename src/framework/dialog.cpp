@@ -113,12 +113,29 @@ void DialogSubWindow::closeEvent(QCloseEvent* event) {
   DialogAccess::Close(dialog_);
 }
 
-void DialogSubWindow::moveEvent(QMoveEvent* event) {
-  QMdiSubWindow::moveEvent(event);
+void DialogSubWindow::ReportMove() {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   if (pos() == impl.last_reported_pos) return;
   impl.last_reported_pos = pos();
   DialogAccess::Move(dialog_);
+}
+
+void DialogSubWindow::moveEvent(QMoveEvent* event) {
+  QMdiSubWindow::moveEvent(event);
+  if (report_posted_) return;
+  report_posted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        report_posted_ = false;
+        ReportMove();
+      },
+      Qt::QueuedConnection);
+}
+
+void DialogSubWindow::mouseMoveEvent(QMouseEvent* event) {
+  QMdiSubWindow::mouseMoveEvent(event);
+  ReportMove();
 }
 
 // A double click on the title bar would maximise the window; these windows keep their size.
@@ -218,6 +235,7 @@ void Dialog::Create(Visibility visibility) {
     impl_->modal_window->setWindowTitle(ToQString(template_->caption));
   } else {
     auto* sub = new DialogSubWindow(*this, nullptr);
+    sub->setStyle(WindowStyleFor(scale_));
     impl_->sub_window = sub;
     impl_->client = new ClientWidget(*this, nullptr);
     impl_->client->setFixedSize(client_size);

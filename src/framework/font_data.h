@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <string>
+#include <unordered_map>
 
 #include "framework/gdi_objects.h"
 
@@ -20,6 +22,16 @@ struct Font::Data {
   bool symbol = false;
   QFont font;
   QFontMetrics metrics;
+
+  // The width of a text as shown in this font. Measuring shapes the text, which costs more than
+  // drawing it, and the same labels come back with every redraw, so widths are kept.
+  int Advance(const std::string& shown) const;
+  // The text laid out in this font once, to be drawn as often as it comes back.
+  const QStaticText& Prepared(const std::string& shown) const;
+
+ private:
+  mutable std::unordered_map<std::string, int> advances_;
+  mutable std::unordered_map<std::string, QStaticText> prepared_;
 };
 
 }  // namespace orvane::fw

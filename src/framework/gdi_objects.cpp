@@ -30,6 +30,26 @@ Font::Data::Data(std::string face_name, int tenths_of_point, int pixels)
       font(MakeQtFont(pixels, bold)),
       metrics(font) {}
 
+int Font::Data::Advance(const std::string& shown) const {
+  if (const auto it = advances_.find(shown); it != advances_.end()) return it->second;
+  // Read-outs with ever new numbers would grow the table without end; start afresh now and then.
+  constexpr std::size_t kMaxKept = 4096;
+  if (advances_.size() >= kMaxKept) advances_.clear();
+  const int width = metrics.horizontalAdvance(QString::fromStdString(shown));
+  advances_.emplace(shown, width);
+  return width;
+}
+
+const QStaticText& Font::Data::Prepared(const std::string& shown) const {
+  if (const auto it = prepared_.find(shown); it != prepared_.end()) return it->second;
+  constexpr std::size_t kMaxKept = 4096;
+  if (prepared_.size() >= kMaxKept) prepared_.clear();
+  QStaticText text(QString::fromStdString(shown));
+  text.setTextFormat(Qt::PlainText);
+  text.prepare(QTransform(), font);
+  return prepared_.emplace(shown, std::move(text)).first->second;
+}
+
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }

@@ -87,6 +87,10 @@ inline std::string FromQString(const QString& text) {
 
 KeyState KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 
+// The style a window built at this display scale draws its title bar and its radio buttons and
+// check boxes with (controls.cpp).
+QStyle* WindowStyleFor(double display_scale);
+
 // --- Widgets.
 
 // The dialog's client area: shows the dialog's surface and reports mouse messages.
@@ -166,17 +170,30 @@ class DialogScrollBar : public QScrollBar {
 };
 
 // The floating window around a modeless dialog in the window area.
+//
+// Its moves reach the dialog (OnMove) only once the toolkit has finished moving it. The toolkit
+// sends its move event from the middle of the move, while it still counts the window as covering
+// its old place; a handler that repaints from there (the Population window's refreshes the
+// Distribution window) makes the toolkit flush the frame without painting the uncovered part, and
+// the window's old picture stays on screen. A drag is reported as soon as the mouse move that
+// made it has been handled; any other move from the event loop right after.
 class DialogSubWindow : public QMdiSubWindow {
  public:
   DialogSubWindow(Dialog& dialog, QWidget* parent);
 
+  // Reports a move that happened since the last report (nothing when the window is where it was
+  // last reported).
+  void ReportMove();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   Dialog& dialog_;
+  bool report_posted_ = false;
 };
 
 // The window of a modal dialog.
@@ -231,7 +248,10 @@ struct Dialog::Impl {
   std::vector<std::pair<int, std::string*>> bindings;
   Rect invalid;
   bool erase_pending = false;
-  int paint_depth = 0;
+  // Paints running anywhere in the program (any dialog's client area or button face). A repaint
+  // asked for meanwhile is left to the toolkit's next paint: the toolkit must not be asked to
+  // paint while it paints, not even another window.
+  static inline int paint_depth = 0;
   bool shown = false;
   bool created = false;
   QPoint last_reported_pos{-100000, -100000};

@@ -139,15 +139,12 @@ void CBinomialDlg::OnMouseMove(Point client, fw::KeyState keys) {
   state.binom_hover_prev = state.binom_hover;
   if (!keys.LeftButtonAlone() || !state.binom_dragging) return;
 
-  // The other bar takes the rest of the full height, so the two always add up to it (to a pixel).
+  // The other bar takes the rest of the full height, so the two always add up to it.
   const int dragged = state.binom_dragged;
-  const int top = ClampToPlot(state, client.y);
-  state.population_top_y[dragged] = top;
-  // 280 design units is the plot top plus the axis at one pixel per unit; at other sizes their
-  // truncations can put the follower a pixel past either limit, and a bar below the axis would
-  // hold a negative share. The follower is held inside the plot like the dragged bar.
-  state.population_top_y[dragged == 1 ? 2 : 1] =
-      ClampToPlot(state, Scaled(280, state.pop_scale_y) - top);
+  SetPointTop(state, dragged, ClampToPlot(state, client.y));
+  state.population_height[dragged == 1 ? 2 : 1] =
+      kDesignFullHeight - state.population_height[dragged];
+  PlacePopulationTops(state);
   ComputeBinomialStatistics(state);
   ComputeHandleRects(state);
   DrawBinomial();

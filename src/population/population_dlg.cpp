@@ -257,7 +257,7 @@ void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
   if (!keys.LeftButtonAlone() || !state.pop_dragging) return;
 
   if (IsContinuous(state)) {
-    state.population_top_y[5 * state.dragged_handle - 4] = ClampToPlot(state, client.y);
+    SetPointTop(state, 5 * state.dragged_handle - 4, ClampToPlot(state, client.y));
     SmoothCurve(state);
     ComputeContinuousStatistics(state);
     // A drag keeps the display transform, so the fields show the new mean and SD through it.
@@ -265,7 +265,7 @@ void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
         Format("%s%.2f", "  ", DisplayValue(state, state.population_mean)),
         Format("%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale)));
   } else {
-    state.population_top_y[state.dragged_handle] = ClampToPlot(state, client.y);
+    SetPointTop(state, state.dragged_handle, ClampToPlot(state, client.y));
     ComputeDiscreteStatistics(state);
   }
   RenderPicture();

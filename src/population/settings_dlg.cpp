@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "framework/crt.h"
-#include "framework/main_frame.h"
+#include "framework/message_box.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
@@ -80,14 +80,13 @@ void CSettingsDlg::Set() {
   const double sd = fw::Atof(sd_text);
   // A refused SET keeps the transform in force and the fields as typed.
   if (const std::string_view reason = RefusalReason(state, mean, sd); !reason.empty()) {
-    if (status_frame_) status_frame_->SetStatusText(reason);
+    fw::ShowMessageBox(reason);
     return;
   }
   state.display_mean = static_cast<float>(mean);
   state.display_center = state.population_mean;
   state.display_shift = static_cast<float>(mean - state.population_mean);
   state.display_scale = static_cast<float>(sd / state.population_sd);
-  if (status_frame_) status_frame_->SetStatusText(fw::kStatusReady);
   RedrawAll();
 }
 

@@ -1,7 +1,7 @@
 // The Population Settings dialog: the student gives the population a mean and a standard
 // deviation for display (say 100 and 15). SET changes only the display transform, DEFAULT returns
 // to the internal scale, CANCEL puts back the values in force; each then redraws every window.
-// A SET that cannot give a sound transform is refused with the reason in the status bar.
+// A SET that cannot give a sound transform is refused with the reason in a message box.
 #pragma once
 
 #include <string>
@@ -11,17 +11,10 @@
 
 namespace orvane {
 
-namespace fw {
-class MainFrame;
-}  // namespace fw
-
 class CSettingsDlg : public fw::Dialog {
  public:
   // Creates the dialog from its template, hidden.
   CSettingsDlg(const WindowContext& context, fw::WindowArea& area);
-
-  // Where a refused SET says why; without one the refusal is silent.
-  void SetStatusFrame(fw::MainFrame* frame) { status_frame_ = frame; }
 
   // Empties both fields (members and controls).
   void ClearFields();
@@ -41,7 +34,6 @@ class CSettingsDlg : public fw::Dialog {
   void RedrawAll();
 
   WindowContext ctx_;
-  fw::MainFrame* status_frame_ = nullptr;
 };
 
 }  // namespace orvane

@@ -53,14 +53,29 @@ class PanelPainter {
                            state_.pop_scale_x);
   }
 
-  // Writes the label on the given side: on the right the name starts at `right_anchor`, on the
-  // left the mirrored name ends at `left_anchor`.
+  // Where the label goes on the given side (on the right the name starts at `right_anchor`, on
+  // the left the mirrored name ends at `left_anchor`), before it is kept inside the window.
+  PlacedLabel Place(LabelSide side, const LabelTexts& texts, int right_anchor, int left_anchor,
+                    int gap) const {
+    const int anchor = side == LabelSide::kRight ? right_anchor : left_anchor;
+    const int name_width = Width(texts.name);
+    const int value_width = Width(texts.value);
+    return {PlaceLabel(side, anchor, name_width, value_width, gap), name_width, value_width};
+  }
+  // Moves the label inside the window when it would cross an edge; returns the shift.
+  int KeepInside(PlacedLabel& label) const { return KeepInsideWindow(label, client_right_); }
+
+  void Write(LabelSide side, const LabelTexts& texts, const PlacedLabel& label, int y) {
+    dc_.TextOut(label.at.name_x, y, side == LabelSide::kRight ? texts.name : texts.mirrored);
+    dc_.TextOut(label.at.value_x, y, texts.value);
+  }
+
+  // Writes the label on the given side, inside the window.
   void Label(LabelSide side, const LabelTexts& texts, int y, int right_anchor, int left_anchor,
              int gap) {
-    const int anchor = side == LabelSide::kRight ? right_anchor : left_anchor;
-    const LabelPlacement at = PlaceLabel(side, anchor, Width(texts.name), Width(texts.value), gap);
-    dc_.TextOut(at.name_x, y, side == LabelSide::kRight ? texts.name : texts.mirrored);
-    dc_.TextOut(at.value_x, y, texts.value);
+    PlacedLabel label = Place(side, texts, right_anchor, left_anchor, gap);
+    KeepInside(label);
+    Write(side, texts, label, y);
   }
 
   // A label that goes right of its marker when it fits and left of it otherwise.
@@ -130,25 +145,33 @@ void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
   panel.ChosenLabel({"M = ", " = M", shown("%.1f", state.population_median)}, axis_y + panel.Sy(42),
                     x_median, panel.Sx(3));
 
-  // The quartile labels always stand outside their lines, even past the window's edges.
+  // The quartile labels always stand outside their lines: Q1's on the left, Q3's on the right.
+  // One that would cross the window's edge moves inside, and when that runs it into the other
+  // (both quartiles at one end, as in an empty population), the other makes room.
   const int quartile_y = axis_y + panel.Sy(56);
   const int x_q1 = x_of(state.population_q1);
+  const int x_q3 = x_of(state.population_q3);
+  const LabelTexts q1_texts{"Q1 = ", " = Q1", shown("%.2f", state.population_q1)};
+  const LabelTexts q3_texts{"Q3 = ", " = Q3", shown("%.2f", state.population_q3)};
+  PlacedLabel q1 = panel.Place(LabelSide::kLeft, q1_texts, x_q1, x_q1, 0);
+  PlacedLabel q3 = panel.Place(LabelSide::kRight, q3_texts, x_q3, x_q3, panel.Sx(6));
+  const int q1_shift = panel.KeepInside(q1);
+  const int q3_shift = panel.KeepInside(q3);
+  MakeRoom(q1, q1_shift, q3, q3_shift, panel.Sx(6));
+
   dc.SelectPen(gfx.pen_green_2);
   dc.SetTextColor(kGreen);
   panel.VerticalLine(x_q1, baseline, plot_top);
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  panel.Label(LabelSide::kLeft, {"Q1 = ", " = Q1", shown("%.2f", state.population_q1)}, quartile_y,
-              x_q1, x_q1, 0);
+  panel.Write(LabelSide::kLeft, q1_texts, q1, quartile_y);
 
-  const int x_q3 = x_of(state.population_q3);
   dc.SelectPen(gfx.pen_green_2);
   dc.SetTextColor(kGreen);
   panel.VerticalLine(x_q3, baseline, plot_top);
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  panel.Label(LabelSide::kRight, {"Q3 = ", " = Q3", shown("%.2f", state.population_q3)}, quartile_y,
-              x_q3, x_q3, panel.Sx(6));
+  panel.Write(LabelSide::kRight, q3_texts, q3, quartile_y);
 
   const int x_mean = x_of(state.population_mean);
   dc.SelectPen(gfx.pen_blue_2);

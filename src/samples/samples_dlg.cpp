@@ -1,10 +1,20 @@
 #include "samples/samples_dlg.h"
 
+#include <optional>
+
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
+#include "logic/samples/sample_plot_math.h"
+#include "logic/samples/sample_series_math.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/design_sizes.h"
+#include "samples/samples_drawing.h"
+#include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/speed_buttons.h"
 
@@ -15,6 +25,31 @@ namespace id = res::samples;
 
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
+
+SamplesScale ScaleOf(const ProgramState& state) {
+  return {state.samples_scale_x, state.samples_scale_y};
+}
+
+SamplesScroll ScrollRequestOf(fw::ScrollCode code) {
+  switch (code) {
+    case fw::ScrollCode::kLineUp:
+      return SamplesScroll::kLineUp;
+    case fw::ScrollCode::kLineDown:
+      return SamplesScroll::kLineDown;
+    case fw::ScrollCode::kPageUp:
+      return SamplesScroll::kPageUp;
+    case fw::ScrollCode::kPageDown:
+      return SamplesScroll::kPageDown;
+    case fw::ScrollCode::kThumbTrack:
+      return SamplesScroll::kThumbTrack;
+    case fw::ScrollCode::kThumbPosition:
+    case fw::ScrollCode::kTop:
+    case fw::ScrollCode::kBottom:
+    case fw::ScrollCode::kEndScroll:
+      return SamplesScroll::kOther;
+  }
+  return SamplesScroll::kOther;
+}
 
 }  // namespace
 
@@ -30,6 +65,10 @@ void CSamplesDlg::OnInitDialog() {
   const Rect client = GetClientRect();
   state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / res::kSamplesDesign.width);
   state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / res::kSamplesDesign.height);
+  state.limit_low_rect = StartLowGrip(ScaleOf(state));
+  state.limit_low = 0;
+  state.limit_high_rect = StartHighGrip(ScaleOf(state));
+  state.limit_high = 10.0f;
   SyncSpeedButtons();
   state.samples_single_view = 1;
   state.samples_strip_only = 0;
@@ -40,6 +79,7 @@ void CSamplesDlg::OnInitDialog() {
   sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
   sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
   UpdateData(fw::DataExchange::kToFields);
+  fields_filled_ = true;
   RedrawSamples();
 }
 
@@ -47,22 +87,292 @@ void CSamplesDlg::SyncSpeedButtons() {
   CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
 }
 
-// FIXME: the sample histograms are drawn by the window's later work; until then the image stays
-// as it is.
-void CSamplesDlg::RedrawSamples() {}
-void CSamplesDlg::DrawSampleLarge(int) {}
+// --- Drawing
+
+void CSamplesDlg::RedrawSamples() {
+  ProgramState& state = context_.state;
+  DrawingResources& gfx = context_.gfx;
+  const Rect client = GetClientRect();
+  const SamplesScale scale = ScaleOf(state);
+  const Rect strip = ControlStrip(client, scale);
+  // The window's grey: right of the listing (which the views fill white) at every redraw; in the
+  // strip, with its captions, once, since they never change and nothing else draws there.
+  gfx.samples_image.FillRect(
+      {ListingArea(client, scale).right, client.top, client.right, strip.top}, gfx.brush_grey190);
+  if (!strip_drawn_) {
+    gfx.samples_image.FillRect(strip, gfx.brush_grey190);
+    PaintStripCaptions(state, gfx);
+    strip_drawn_ = true;
+  }
+
+  if (state.samples_single_view) {
+    const int shown = state.samples_scroll_pos;
+    const bool in_series = shown >= 1 && shown <= state.samples_drawn;
+    PaintSingleView(in_series ? shown : 0);
+    if (in_series && IsSelectedRecord(state, shown)) {
+      state.samples_highlight_rect = SingleHighlightRect(client, scale);
+      gfx.samples_image.FrameRect(state.samples_highlight_rect, gfx.brush_black);
+    }
+  } else {
+    DrawSamplePage();
+  }
+
+  // The series-mode button names the mode in force, also after a reset that changed the mode
+  // without a click on any series-mode button.
+  SetControlText(id::kSeriesMode, state.add_more_mode ? "ADD" : "NEW");
+  // The limits belong to a shown sample of measurements.
+  if (state.samples_single_view && state.samples_exist && !IsBinomial(state) &&
+      state.samples_drawn >= 1) {
+    DrawLimitsReadout();
+  }
+
+  if (state.samples_strip_only) {
+    InvalidateRect(strip, fw::EraseBackground::kYes);
+    UpdateWindow();
+    state.samples_strip_only = 0;
+  } else {
+    // Only the part above the strip and left of the scroll bar changes; repainting the whole
+    // window would redraw every control too. (The selection frame reaches a pixel past the
+    // listing.)
+    InvalidateRect({client.left, client.top, client.right - Px(20, scale.sx), strip.top},
+                   fw::EraseBackground::kNo);
+    UpdateWindow();
+  }
+}
+
+void CSamplesDlg::PaintSingleView(int record) {
+  const ProgramState& state = context_.state;
+  const Rect client = GetClientRect();
+  if (record >= 1 && record <= kMaxSamples) {
+    PaintSampleLarge(state, context_.gfx, client, record);
+  } else {
+    PaintEmptyListing(state, context_.gfx, client);
+  }
+}
+
+void CSamplesDlg::DrawSampleLarge(int record) {
+  PaintSingleView(record);
+  InvalidateRect(ListingArea(GetClientRect(), ScaleOf(context_.state)), fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+void CSamplesDlg::DrawSamplePage() {
+  PaintSamplePage(context_.state, context_.gfx, GetClientRect());
+}
+
+void CSamplesDlg::DrawLimitsReadout() {
+  PaintLimitsReadout(context_.state, context_.gfx, ReadFieldInteger(sample_size_text));
+}
 
 void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
   const Rect client = GetClientRect();
   dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.samples_image, 0, 0);
 }
 
-void CSamplesDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = ActiveWindow::kSamples;
+void CSamplesDlg::OnDrawItem(int control, fw::DeviceContext& dc) {
+  const Rect r = ControlRect(control);
+  const Rect face{0, 0, r.Width(), r.Height()};
+  if (control == id::kViewToggle) PaintViewButton(context_.state, context_.gfx, dc, face);
+  if (control == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
+}
+
+// --- Controls
+
+void CSamplesDlg::OnCommand(int control) {
+  switch (control) {
+    case id::kDrawSamples:
+      return DrawSamplesButton();
+    case id::kSeriesMode:
+      return SeriesModeButton();
+    case id::kViewToggle:
+      context_.state.samples_single_view = 1 - context_.state.samples_single_view;
+      RedrawSamples();
+      return RedrawControl(id::kViewToggle);
+    case id::kSpeedF:
+    case id::kSpeed4:
+    case id::kSpeed3:
+    case id::kSpeed2:
+    case id::kSpeedS:
+      return SpeedChosen(control);
+    default:
+      return;
+  }
+}
+
+void CSamplesDlg::DrawSamplesButton() {
+  ShowDrawSamplesPressed(*this, id::kDrawSamples, context_.gfx);
+  DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kSamples);
+  RedrawControl(id::kDrawSamples);
+  context_.windows.UpdatePlotFrame();
+}
+
+void CSamplesDlg::SeriesModeButton() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  UpdateData(fw::DataExchange::kFromFields);
+  const std::optional<int> corrected = ToggleSeriesMode(state, ReadFieldInteger(sample_count_text));
+  state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
+  if (corrected) {
+    windows.ShowMessage(kSampleCountLimitMessage);
+    sample_count_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+    windows.SetFieldText(EngineField::kDistSampleCount, sample_count_text);
+    windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  }
+  state.samples_strip_only = 1;
+  RedrawSamples();
+  // The Intervals window follows the mode whether it is shown or not.
+  windows.RedrawIntervals();
+  if (state.distribution_window_open) windows.Refresh();
+}
+
+void CSamplesDlg::SpeedChosen(int control) {
+  for (int speed = 0; speed < 5; ++speed) {
+    if (kSpeedButtons[speed] == control) context_.state.draw_speed = static_cast<DrawSpeed>(speed);
+  }
+  context_.windows.SyncDistributionSpeedButtons();
+  context_.windows.SyncIntervalsSpeedButtons();
+}
+
+void CSamplesDlg::OnEditChange(int control) {
+  // Filling the fields when the window is made is no edit: nothing to check, copy or reset yet.
+  if (!fields_filled_) return;
+  if (control == id::kSampleSize) SampleSizeChanged();
+  if (control == id::kNumberOfSamples) SampleCountChanged();
+}
+
+void CSamplesDlg::CopyField(EngineField distribution, EngineField intervals,
+                            const std::string& text) {
+  ProgramWindows& windows = context_.windows;
+  windows.SetFieldText(distribution, text);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  windows.SetFieldText(intervals, text);
+  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
+}
+
+void CSamplesDlg::SampleSizeChanged() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  if (state.distribution_window_open) {
+    windows.PlaceSlider(1);
+    if (!state.one_slider) windows.PlaceSlider(2);
+    windows.Refresh();
+  }
+  UpdateData(fw::DataExchange::kFromFields);
+  if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
+    windows.ShowMessage(kSampleSizeLimitMessage);
+    sample_size_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+  }
+  CopyField(EngineField::kDistSampleSize, EngineField::kIntervalsSampleSize, sample_size_text);
+  ResetSamples(state, windows);
+  windows.RedrawIntervals();
+}
+
+void CSamplesDlg::SampleCountChanged() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  if (state.distribution_window_open) {
+    windows.RepaintDistribution();
+    windows.RefreshFaces();
+  }
+  UpdateData(fw::DataExchange::kFromFields);
+  const int k = ReadFieldInteger(sample_count_text);
+  if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
+    windows.ShowMessage(kSampleCountLimitMessage);
+    sample_count_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+  }
+  CopyField(EngineField::kDistSampleCount, EngineField::kIntervalsSampleCount, sample_count_text);
+}
+
+void CSamplesDlg::OnVScroll(int control, fw::ScrollCode code, int pos) {
+  if (control != id::kScrollBar) return;
+  ProgramState& state = context_.state;
+  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), ScrollRequestOf(code),
+                                              state.samples_scroll_pos, pos, state.samples_drawn);
+  SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
+  RedrawSamples();
+}
+
+// --- Selection and the limits
+
+void CSamplesDlg::PickSample(Point client) {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  // Selects `record` when it is in the series.
+  auto select = [&](int record) {
+    const std::optional<int> position = SortedPositionOf(state, record);
+    if (!position) return;
+    state.selected_rank = *position;
+    state.intervals_selected_row = state.sort_intervals ? *position : record;
+  };
+  if (state.samples_single_view) {
+    if (SinglePickRect(GetClientRect(), ScaleOf(state)).Contains(client)) {
+      select(state.samples_scroll_pos);
+    }
+  } else {
+    const SamplePage page = PageOf(state);
+    for (int j = 0; j <= page.last - page.first; ++j) {
+      if (state.samples_slot_rects[j].Contains(client)) select(page.first + j);
+    }
+  }
+
+  // Set before the redraw, so that the redraw frames the sample just selected.
+  state.sample_selected = 1;
+  RedrawSamples();
+  windows.RelocateHighlight();
+  if (state.distribution_window_open) windows.Refresh();
+  if (const std::optional<int> scroll = KeepSelectedRowOnIntervalsPage(state)) {
+    windows.SetScrollPos(EngineScrollBar::kIntervals, *scroll);
+  }
+  if (state.intervals_window_open) windows.RedrawIntervals();
+}
+
+void CSamplesDlg::ShowSelectedSample() {
+  ProgramState& state = context_.state;
+  state.samples_scroll_pos = PositionShowingSelection(state);
+  SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
+}
+
+void CSamplesDlg::OnLButtonDown(Point client, fw::KeyState) {
+  ProgramState& state = context_.state;
+  state.active_window_tag = ActiveWindow::kSamples;
+  state.dragging_limit_low = 0;
+  state.dragging_limit_high = 0;
+  PickSample(client);
+  if (state.limit_low_rect.Contains(client)) state.dragging_limit_low = 1;
+  if (state.limit_high_rect.Contains(client)) state.dragging_limit_high = 1;
+}
+
+void CSamplesDlg::OnMouseMove(Point client, fw::KeyState keys) {
+  ProgramState& state = context_.state;
+  if (!keys.LeftButtonAlone()) return;
+  // Proportions have no limits: the drag redraws, the limits stay.
+  if (state.dragging_limit_low) {
+    if (!IsBinomial(state)) {
+      DragLowLimit(state, client.x);
+      DrawLimitsReadout();
+    }
+    RedrawSamples();
+  }
+  if (state.dragging_limit_high) {
+    if (!IsBinomial(state)) {
+      DragHighLimit(state, client.x);
+      DrawLimitsReadout();
+    }
+    RedrawSamples();
+  }
 }
 
 void CSamplesDlg::OnMove() {
   context_.state.active_window_tag = ActiveWindow::kSamples;
+}
+
+// While the window is hidden the series can change without it (the engine and ResetSamples redraw
+// only an open window), so it shows the series as it is now, not its last picture.
+void CSamplesDlg::OnShowWindow(bool shown) {
+  if (shown) RedrawSamples();
 }
 
 void CSamplesDlg::OnClose() {

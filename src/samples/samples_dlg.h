@@ -1,12 +1,14 @@
-// The Samples window (dialog 138): the samples of the series one large or six to a page. This is
-// its shell: the window with its controls and bound fields over its off-screen image, the
-// registry behaviour (tag, open flag, close box) and the operations the engine and the other
-// windows call, which do not draw anything yet.
+// The Samples window (dialog 138): the samples of the series one large or six to a page, with the
+// mean and SD of each, two limits to drag along the large histogram's axis, a scroll bar through
+// the series, and its own copies of the sample-size and number-of-samples fields, DRAW SAMPLES,
+// series-mode and speed buttons. A click on a shown sample selects it program-wide; a sample
+// selected in another window is brought into view and framed here.
 #pragma once
 
 #include <string>
 
 #include "framework/dialog.h"
+#include "logic/core/program_windows.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -16,10 +18,20 @@ class CSamplesDlg : public fw::Dialog {
   // Creates the window hidden.
   CSamplesDlg(const WindowContext& context, fw::WindowArea& area);
 
-  // Rebuilds the off-screen image and repaints the window.
+  // Rebuilds the off-screen image for the view shown and repaints the window (only the control
+  // strip when samples_strip_only is set, which it clears).
   void RedrawSamples();
-  // Draws sample `record` of the store large into the image.
+  // Draws sample `record` of the store large into the image and repaints the listing area at once
+  // (the engine's call for each sample of an animated draw).
   void DrawSampleLarge(int record);
+  // The page of six from samples_scroll_pos on, into the image only.
+  void DrawSamplePage();
+  // The grips, their labels and the read-out of the shown sample, into the image only.
+  void DrawLimitsReadout();
+  // The selection click at a client point.
+  void PickSample(Point client);
+  // Stands on the selected sample and sets the scroll box to it, without redrawing.
+  void ShowSelectedSample();
   // Checks the speed button of draw_speed and clears the others.
   void SyncSpeedButtons();
 
@@ -30,12 +42,30 @@ class CSamplesDlg : public fw::Dialog {
  protected:
   void OnInitDialog() override;
   void OnPaint(fw::DeviceContext& dc) override;
+  void OnDrawItem(int id, fw::DeviceContext& dc) override;
+  void OnCommand(int id) override;
+  void OnEditChange(int id) override;
+  void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
+  void OnMouseMove(Point client, fw::KeyState keys) override;
   void OnMove() override;
+  void OnShowWindow(bool shown) override;
   void OnClose() override;
 
  private:
+  void DrawSamplesButton();
+  void SeriesModeButton();
+  void SampleSizeChanged();
+  void SampleCountChanged();
+  void SpeedChosen(int id);
+  // Puts sample `record` large into the image, or the empty listing when there is none.
+  void PaintSingleView(int record);
+  // Writes the field's new text back and copies it into the same field of the other windows.
+  void CopyField(EngineField distribution, EngineField intervals, const std::string& text);
+
   WindowContext context_;
+  bool fields_filled_ = false;
+  bool strip_drawn_ = false;
 };
 
 }  // namespace orvane

@@ -379,6 +379,34 @@ TEST(AppScale, TheScaleEnlargesEveryWindow) {
   fw::Application::Instance().SetUserScale(1.0);
 }
 
+// --scale enlarges what the toolkit draws around the windows as well: the menu bar, the status
+// bar and the floating windows' title bars grow with their texts, so that on a projector the
+// menus are as readable as the windows.
+TEST(AppScale, TheScaleEnlargesTheMenuBarTheStatusBarAndTheTitleBars) {
+  struct Chrome {
+    int menu_bar, status_bar, title_bar;
+  };
+  auto measure = [](double scale) {
+    CommandLine options;
+    options.scale = scale;
+    COrvaneApp app(options);
+    app.InitInstance();
+    const Rect frame = app.Frame().GetWindowRect();
+    const Rect area = app.Frame().Area().ScreenRect();
+    const fw::Dialog& population = *app.Frame().PopulationWindow();
+    const int title_bar = population.ClientToScreen({0, 0}).y - population.GetWindowRect().top;
+    return Chrome{area.top - frame.top, frame.bottom - area.bottom, title_bar};
+  };
+  const Chrome plain = measure(1.0);
+  const Chrome doubled = measure(2.0);
+  fw::Application::Instance().SetUserScale(1.0);
+  EXPECT_GE(doubled.menu_bar * 2, plain.menu_bar * 3) << plain.menu_bar << " " << doubled.menu_bar;
+  EXPECT_GE(doubled.status_bar * 2, plain.status_bar * 3)
+      << plain.status_bar << " " << doubled.status_bar;
+  EXPECT_GE(doubled.title_bar * 2, plain.title_bar * 3)
+      << plain.title_bar << " " << doubled.title_bar;
+}
+
 // The program started with a factor its screen cannot hold builds the windows at the largest one
 // that fits and says so in the status bar.
 TEST(AppScreenFit, TheProgramLowersAScaleTheScreenCannotHoldAndSaysSo) {

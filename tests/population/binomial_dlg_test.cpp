@@ -127,7 +127,10 @@ TEST_F(PopulationBinomial, HoverBandOverABarTopAndTheGreySurround) {
 }
 
 // A window 351 pixels high (A = 219, top 8, D = 211): .05 of 211 is 10.55, which goes up to 11.
-TEST(PopulationBinomialSmall, RoundsTheValueOneBarToTheNearestPixel) {
+// In a smaller window (351 pixels high, sy = 0.8125) the bars are the same share of the plot:
+// ".05" gives a proportion of exactly 0.05, the bars 13 and 247 design units, drawn 11 and 201
+// pixels high.
+TEST(PopulationBinomialSmall, TheProportionIsTheOneChosenAtAnySize) {
   PopulationSession session(351.0 / 432.0);
   ASSERT_EQ(session.Population().GetClientRect().Height(), 351);
   session.Choose(res::kCmdMeasureBinomial);
@@ -135,8 +138,8 @@ TEST(PopulationBinomialSmall, RoundsTheValueOneBarToTheNearestPixel) {
   ASSERT_EQ(session.State().binom_plot_area.top, 8);
 
   ASSERT_TRUE(fwt::Click(session.Binomial(), 2));
-  EXPECT_EQ(session.Heights(2), (std::vector<int>{200, 11}));
-  EXPECT_NEAR(session.State().population_mean, 11.0 / 211.0, 1e-6);
+  EXPECT_EQ(session.Heights(2), (std::vector<int>{201, 11}));
+  EXPECT_NEAR(session.State().population_mean, 0.05, 1e-6);
 }
 
 // At 540 pixels high (A = 337, top 12, D = 325) the follower's top, trunc(280 sy) - top = 350 -

@@ -254,6 +254,84 @@ TEST(PopulationWindow, DiscreteHoverMarkAppearsOverABarTopAndGoes) {
   EXPECT_NE(fwt::GrabWindow(session.Population()).PixelAt(106, 268), kBlack);
 }
 
+// What the student draws is kept in design units: the same curve drawn at another display scale
+// has the same statistics, and a preset shows its scale-1 SD (Normal: 1.805, not 1.811 at 1.5).
+TEST(PopulationWindow, ADrawnCurveHasTheSameStatisticsAtEveryScale) {
+  struct Statistics {
+    float mean, median, q1, q3, sd;
+    bool operator==(const Statistics&) const = default;
+  };
+  auto drawn = [](double scale) {
+    PopulationSession session(scale);
+    const ProgramState& state = session.State();
+    // Handle 6 (point 26) to 170 and handle 9 (point 41) to 60 design units above the axis.
+    session.DragHandle(session.Population(), 6, state.pop_axis_y - static_cast<int>(170 * scale));
+    session.DragHandle(session.Population(), 9, state.pop_axis_y - static_cast<int>(60 * scale));
+    return Statistics{state.population_mean, state.population_median, state.population_q1,
+                      state.population_q3, state.population_sd};
+  };
+  const Statistics at_one = drawn(1.0);
+  ASSERT_GT(at_one.sd, 0);
+  for (double scale : {1.5, 2.0}) EXPECT_TRUE(drawn(scale) == at_one) << scale;
+
+  PopulationSession enlarged(1.5);
+  enlarged.ChooseShape(res::kCmdShapeNormal);
+  EXPECT_TRUE(enlarged.HasText("1.805"));
+  EXPECT_FALSE(enlarged.HasText("1.811"));
+}
+
+// No panel label is cut by the window's edge: one that would cross it moves inside, and the
+// quartile label it then runs into (both quartiles at one end) makes room.
+TEST(PopulationWindow, NoPanelLabelCrossesTheWindowsEdges) {
+  struct Case {
+    const char* what;
+    void (*set_up)(PopulationSession&);
+  };
+  const Case cases[] = {
+      {"empty population at start-up", [](PopulationSession&) {}},
+      {"Continuous U-Shaped", [](PopulationSession& s) { s.ChooseShape(res::kCmdShapeUShaped); }},
+      {"Discrete U-Shaped",
+       [](PopulationSession& s) {
+         s.Choose(res::kCmdMeasureDiscrete);
+         s.ChooseShape(res::kCmdShapeUShaped);
+       }},
+      {"Discrete, all on 0",
+       [](PopulationSession& s) {
+         s.Choose(res::kCmdMeasureDiscrete);
+         s.DragHandle(s.Population(), 1, 0);
+       }},
+      {"Discrete, all on 10",
+       [](PopulationSession& s) {
+         s.Choose(res::kCmdMeasureDiscrete);
+         s.DragHandle(s.Population(), 11, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PopulationSession session;
+    c.set_up(session);
+    session.Picture().Texts().Clear();
+    session.Population().Repaint();
+    const int width = session.Population().GetClientRect().Width();
+    const std::vector<fw::RecordedText> panel =
+        session.Picture().Texts().InRect(session.PanelStrip());
+    ASSERT_FALSE(panel.empty());
+    for (const fw::RecordedText& t : panel) {
+      EXPECT_GE(t.cell.left, 0) << t.text;
+      EXPECT_LE(t.cell.right, width) << t.text;
+    }
+    // The quartile row: the texts of Q1's label, then Q3's, none covering another.
+    const int quartile_y = session.State().pop_axis_y + 56;
+    std::vector<Rect> row;
+    for (const fw::RecordedText& t : panel) {
+      if (t.anchor.y == quartile_y) row.push_back(t.cell);
+    }
+    ASSERT_EQ(row.size(), 4u);
+    std::sort(row.begin(), row.end(), [](const Rect& a, const Rect& b) { return a.left < b.left; });
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_LE(row[i - 1].right, row[i].left) << i;
+  }
+}
+
 TEST(PopulationWindow, LabelsAtTheRightEdgeMoveLeftOfTheirMarkers) {
   PopulationSession session;
   session.Choose(res::kCmdMeasureDiscrete);

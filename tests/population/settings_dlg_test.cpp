@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/crt.h"
-#include "framework/main_frame.h"
 #include "logic/base/format.h"
 #include "logic/population/population_model.h"
 #include "population/population_session.h"
@@ -84,46 +83,54 @@ TEST_F(PopulationSettings, DraggingAfterSetKeepsTheTransformAndShowsValuesThroug
 }
 
 // A SET that cannot give a sound transform keeps the one in force and the fields as typed, and
-// says why in the status bar; the next good SET clears the message.
+// says why in a message box titled with the program's name, as the program's other refusals do.
 TEST_F(PopulationSettings, RefusesASetThatCannotGiveASoundTransform) {
   struct Case {
     const char* what;
     int shape;  // chosen before typing
     const char* mean;
     const char* sd;
+    const char* message;
   };
+  const char* kNoSpread = "SET needs a population with some spread: draw or choose a shape first";
+  const char* kTooLarge = "The mean and the standard deviation must lie within 1,000,000 of zero";
   const Case cases[] = {
-      {"empty population", res::kCmdShapeClear, "100", "15"},
-      {"mean too large", res::kCmdShapeNormal, "1e40", "15"},
-      {"SD too large", res::kCmdShapeNormal, "100", "5e9"},
-      {"mean past a million", res::kCmdShapeNormal, "1000001", "15"},
-      {"negative SD", res::kCmdShapeNormal, "100", "-15"},
+      {"empty population", res::kCmdShapeClear, "100", "15", kNoSpread},
+      {"mean too large", res::kCmdShapeNormal, "1e40", "15", kTooLarge},
+      {"SD too large", res::kCmdShapeNormal, "100", "5e9", kTooLarge},
+      {"mean past a million", res::kCmdShapeNormal, "1000001", "15", kTooLarge},
+      {"negative SD", res::kCmdShapeNormal, "100", "-15",
+       "The standard deviation cannot be negative"},
   };
   ProgramState& state = session_.State();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     session_.ChooseShape(c.shape);
-    session_.Frame().SetStatusText(fw::kStatusReady);
     session_.TypeSettings(c.mean, c.sd);
+    fwt::MessageBoxCapture boxes;
     session_.ClickSettings(res::settings::kSet);
+    ASSERT_EQ(boxes.Messages().size(), 1u);
+    EXPECT_EQ(boxes.Messages()[0].caption, "Orvane");
+    EXPECT_EQ(boxes.Messages()[0].text, c.message);
     EXPECT_FLOAT_EQ(state.display_scale, 1);
     EXPECT_FLOAT_EQ(state.display_shift, 0);
     EXPECT_EQ(session_.MeanField(), c.mean);
     EXPECT_EQ(session_.SdField(), c.sd);
-    EXPECT_NE(session_.Frame().StatusText(), fw::kStatusReady);
     for (const fw::RecordedText& t : session_.Picture().Texts().Entries()) {
       EXPECT_EQ(t.text.find("inf"), std::string::npos) << t.text;
       EXPECT_EQ(t.text.find("nan"), std::string::npos) << t.text;
     }
   }
 
-  // Text without a number reads as 0, as the C library reads it: a displayed mean of 0.
+  // Text without a number reads as 0, as the C library reads it: a displayed mean of 0, and no
+  // message.
   session_.ChooseShape(res::kCmdShapeNormal);
   session_.TypeSettings("abc", "15");
+  fwt::MessageBoxCapture boxes;
   session_.ClickSettings(res::settings::kSet);
+  EXPECT_TRUE(boxes.Messages().empty());
   EXPECT_FLOAT_EQ(state.display_mean, 0);
   EXPECT_NEAR(state.display_scale, 8.3110, 1e-4);
-  EXPECT_EQ(session_.Frame().StatusText(), fw::kStatusReady);
   EXPECT_TRUE(PanelShows("0.00"));
 }
 

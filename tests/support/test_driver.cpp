@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
@@ -101,6 +103,14 @@ QPointF ClickPoint(QWidget* w) {
   return QRectF(w->rect()).center();
 }
 
+Image ToImage(const QPixmap& pixmap) {
+  QImage grabbed = pixmap.toImage();
+  grabbed.setDevicePixelRatio(1.0);
+  Image image(grabbed.width(), grabbed.height());
+  image.Qt() = grabbed.convertToFormat(image.Qt().format());
+  return image;
+}
+
 }  // namespace
 
 namespace testing {
@@ -171,6 +181,8 @@ void DragTitleBar(Dialog& dialog, int dx, int dy) {
   // moment it hovers there and is pressed.
   const QPointF grip(sub->width() / 2.0, impl.client->geometry().top() / 2.0);
   const QPointF to = grip + ToToolkitF(Point{dx, dy});
+  // A press on a title bar brings the window to the front, as the window system's click does.
+  if (QMdiArea* area = impl.sub_window->mdiArea()) area->setActiveSubWindow(impl.sub_window);
   SendMouse(sub, QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   SendMouse(sub, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   SendMouse(sub, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -198,6 +210,18 @@ Image GrabWindow(const Dialog& dialog) {
 
 Image GrabWindow(const MainFrame& frame) {
   return frame.Capture();
+}
+
+Image GrabScreen(const MainFrame& frame) {
+  QWidget* w = DialogAccess::Widget(frame);
+  // Exposures from a real window system arrive a moment after the change that caused them.
+  for (int round = 0; round < 5; ++round) {
+    ProcessPendingEvents();
+    WaitWithoutInput(20);
+  }
+  // Whatever the last round started (a caret's blink, say) is painted before the screen is read.
+  QCoreApplication::sendPostedEvents();
+  return ToImage(w->screen()->grabWindow(w->winId()));
 }
 
 void ProcessEvents() {

@@ -56,6 +56,11 @@ MenuItemState GetMenuItemState(MainFrame& frame, int id);
 // window pixels.
 Image GrabWindow(const Dialog& dialog);
 Image GrabWindow(const MainFrame& frame);
+// What the window system shows of the frame: on a real display the pixels read back from the
+// screen, offscreen the toolkit's backing store. Waiting events (repaints, exposures) run first.
+// Compared with GrabWindow(frame), which paints the frame afresh, it shows whether every part
+// of the screen was repainted when it should have been.
+Image GrabScreen(const MainFrame& frame);
 
 // Runs the events that are waiting (posted repaints, moves), user input included.
 void ProcessEvents();

@@ -26,21 +26,54 @@ std::optional<double> ParseScale(std::string_view text) {
   return value;
 }
 
+struct NamedCommand {
+  std::string_view name;
+  int command;
+};
+
 // The windows --show can name, by their Window menu commands.
-std::optional<int> WindowCommand(std::string_view name) {
-  if (name == "population") return res::kCmdWindowPopulation;
-  if (name == "distribution") return res::kCmdWindowDistribution;
-  if (name == "samples") return res::kCmdWindowSamples;
-  if (name == "intervals") return res::kCmdWindowIntervals;
-  if (name == "settings") return res::kCmdWindowSettings;
+constexpr NamedCommand kWindowCommands[] = {
+    {"population", res::kCmdWindowPopulation}, {"distribution", res::kCmdWindowDistribution},
+    {"samples", res::kCmdWindowSamples},       {"intervals", res::kCmdWindowIntervals},
+    {"settings", res::kCmdWindowSettings},
+};
+
+// The shapes --shape can name, by their commands in the name box's menu.
+constexpr NamedCommand kShapeCommands[] = {
+    {"normal", res::kCmdShapeNormal},      {"bimodal", res::kCmdShapeBimodal},
+    {"trimodal", res::kCmdShapeTrimodal},  {"skew-minus", res::kCmdShapeSkewMinus},
+    {"skew-plus", res::kCmdShapeSkewPlus}, {"u-shaped", res::kCmdShapeUShaped},
+    {"uniform", res::kCmdShapeUniform},
+};
+
+template <std::size_t N>
+std::optional<int> CommandNamed(const NamedCommand (&table)[N], std::string_view name) {
+  for (const NamedCommand& entry : table) {
+    if (entry.name == name) return entry.command;
+  }
   return std::nullopt;
+}
+
+// The Binomial window's button for the proportion: .05, .10, ... 1.00 are buttons 2..21.
+std::optional<int> BinomialButton(std::string_view text) {
+  double p = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), p);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(p)) {
+    return std::nullopt;
+  }
+  const double steps = p * 20;
+  const long step = std::lround(steps);
+  if (step < 1 || step > 20 || std::fabs(steps - static_cast<double>(step)) > 1e-6) {
+    return std::nullopt;
+  }
+  return static_cast<int>(step) + 1;
 }
 
 bool ParseShowList(std::string_view list, std::vector<int>& commands) {
   while (!list.empty()) {
     const size_t comma = list.find(',');
     const std::string_view name = list.substr(0, comma);
-    const std::optional<int> command = WindowCommand(name);
+    const std::optional<int> command = CommandNamed(kWindowCommands, name);
     if (!command) return false;
     commands.push_back(*command);
     if (comma == std::string_view::npos) break;
@@ -49,48 +82,89 @@ bool ParseShowList(std::string_view list, std::vector<int>& commands) {
   return true;
 }
 
+bool TakesValue(std::string_view option) {
+  return option == "--seed" || option == "--scale" || option == "--render-png" ||
+         option == "--show" || option == "--shape" || option == "--binomial";
+}
+
+// Stores the option's value; returns the error for a value it cannot use.
+std::string ReadValue(std::string_view option, std::string_view value, CommandLine& options) {
+  if (option == "--seed") {
+    options.seed = ParseSeed(value);
+    return options.seed ? "" : "--seed wants a whole number from 0 to 4294967295";
+  }
+  if (option == "--scale") {
+    const std::optional<double> scale = ParseScale(value);
+    if (scale) options.scale = *scale;
+    return scale ? "" : "--scale wants a number from 0.5 to 4";
+  }
+  if (option == "--render-png") {
+    options.render_png = value;
+    return value.empty() ? "--render-png needs a file name" : "";
+  }
+  if (option == "--shape") {
+    const std::optional<int> command = CommandNamed(kShapeCommands, value);
+    options.shape_command = command.value_or(0);
+    return command ? ""
+                   : "--shape wants one of normal, bimodal, trimodal, skew-minus, skew-plus, "
+                     "u-shaped, uniform";
+  }
+  if (option == "--binomial") {
+    const std::optional<int> button = BinomialButton(value);
+    options.binomial_button = button.value_or(0);
+    return button ? "" : "--binomial wants a proportion from 0.05 to 1 in steps of 0.05";
+  }
+  return ParseShowList(value, options.render_show)
+             ? ""
+             : "--show wants a comma-separated list of population, distribution, samples, "
+               "intervals, settings";
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(std::span<const std::string> args) {
   ParseResult result;
   CommandLine& options = result.options;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    // An option's value is the next argument, unless that is itself an option.
-    const bool has_value = i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--");
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--benchmark-startup") {
-      options.benchmark_startup = true;
-    } else if (arg == "--seed" || arg == "--scale" || arg == "--render-png" || arg == "--show") {
-      if (!has_value) {
-        result.error = std::string(arg) + " needs a value";
+    std::string_view option = args[i];
+    // "--name=value" carries its value; otherwise it is the next argument, unless that is itself
+    // an option.
+    std::optional<std::string_view> value;
+    if (const size_t equals = option.find('='); option.starts_with("--") && equals != option.npos) {
+      value = option.substr(equals + 1);
+      option = option.substr(0, equals);
+    }
+    if (TakesValue(option)) {
+      if (!value && i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
+        value = args[++i];
+      }
+      if (!value) {
+        result.error = std::string(option) + " needs a value";
         return result;
       }
-      const std::string_view value = args[++i];
-      if (arg == "--seed") {
-        options.seed = ParseSeed(value);
-        if (!options.seed) result.error = "--seed wants a whole number from 0 to 4294967295";
-      } else if (arg == "--scale") {
-        const std::optional<double> scale = ParseScale(value);
-        if (scale) {
-          options.scale = *scale;
-        } else {
-          result.error = "--scale wants a number from 0.5 to 4";
-        }
-      } else if (arg == "--render-png") {
-        options.render_png = value;
-        if (value.empty()) result.error = "--render-png needs a file name";
-      } else if (!ParseShowList(value, options.render_show)) {
-        result.error =
-            "--show wants a comma-separated list of population, distribution, samples, "
-            "intervals, settings";
-      }
+      result.error = ReadValue(option, *value, options);
       if (!result.error.empty()) return result;
+      continue;
+    }
+    if (option == "--help" || option == "-h") {
+      options.help = true;
+    } else if (option == "--benchmark-startup") {
+      options.benchmark_startup = true;
+    } else if (option == "--discrete") {
+      options.discrete = true;
     } else {
-      result.error = "unknown option " + std::string(arg);
+      result.error = "unknown option " + std::string(option);
       return result;
     }
+    if (value) {
+      result.error = std::string(option) + " takes no value";
+      return result;
+    }
+  }
+  if (options.binomial_button != 0 && (options.discrete || options.shape_command != 0)) {
+    result.error =
+        "--binomial sets up a Binomial population: it goes with neither --discrete nor "
+        "--shape";
   }
   return result;
 }
@@ -100,12 +174,18 @@ std::string UsageText() {
          "Sampling distributions and confidence intervals by simulation.\n"
          "\n"
          "  --seed N     reproducible session: seed the random generator from N, not the clock\n"
-         "  --scale F    enlarge every window by F (0.5 to 4), on top of the screen's pixel "
-         "ratio;\n"
+         "  --scale F    enlarge everything by F (0.5 to 4), on top of the screen's pixel ratio;\n"
          "               lowered to what the screen holds\n"
          "  --help       show this text\n"
+         "A value may also follow its option after '=': --seed=42, --scale=1.5.\n"
          "\n"
          "For development:\n"
+         "  --discrete           start in Discrete mode (Measurement > Discrete)\n"
+         "  --shape NAME         start with this shape from the name box's menu: normal, bimodal,\n"
+         "                       trimodal, skew-minus, skew-plus, u-shaped, uniform\n"
+         "  --binomial P         start in Binomial mode with the proportion P (0.05 to 1, in "
+         "steps\n"
+         "                       of 0.05)\n"
          "  --render-png FILE    paint the main frame into FILE (PNG) and quit\n"
          "  --show LIST          before --render-png, show these windows (comma-separated:\n"
          "                       population, distribution, samples, intervals, settings)\n"

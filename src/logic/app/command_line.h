@@ -1,5 +1,7 @@
-// The program's command line: --seed N, --scale F and --help, plus two options for development
-// (--benchmark-startup, --render-png). Parsing is pure; main() acts on the result.
+// The program's command line: --seed N, --scale F and --help, plus options for development
+// (--benchmark-startup, --render-png, --show, and the population to start with: --discrete,
+// --shape, --binomial). A value follows its option as the next argument or after '='
+// (--seed 42 or --seed=42). Parsing is pure; main() acts on the result.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,12 @@ struct CommandLine {
   std::string render_png;
   // Windows to show before rendering, by their Window menu command ids.
   std::vector<int> render_show;
+  // The population to start with, set up as a student would: Measurement > Discrete first, then
+  // the shape chosen from the name box's menu (its command id, 0 for none); or Measurement >
+  // Binomial and the proportion's button (its control id, 0 for none).
+  bool discrete = false;
+  int shape_command = 0;
+  int binomial_button = 0;
 };
 
 struct ParseResult {

@@ -13,8 +13,8 @@ namespace {
 constexpr double kSideBySideDesignWidth =
     res::kPopulationDesign.width + res::kDistributionDesign.width;
 constexpr double kTallestDesignHeight = res::kIntervalsDesign.height;
-// The toolkit pixels of the menu bar, the status bar, a floating window's title bar and the
-// borders (not enlarged by --scale).
+// The toolkit pixels at scale 1 of the menu bar, the status bar, a floating window's title bar
+// and the borders. Their texts grow with the factor, so they are counted as growing with it.
 constexpr double kChromeHeight = 90.0;
 constexpr double kChromeWidth = 16.0;
 
@@ -25,9 +25,9 @@ double FitUserScale(double requested, int screen_width, int screen_height,
   if (!(requested > 1.0)) return requested;
   const double dpr =
       device_pixel_ratio > 0 && std::isfinite(device_pixel_ratio) ? device_pixel_ratio : 1.0;
-  const double across = (screen_width - kChromeWidth * dpr) / (kSideBySideDesignWidth * dpr);
+  const double across = screen_width / ((kSideBySideDesignWidth + kChromeWidth) * dpr);
   const double down =
-      (screen_height - kFrameHeightMargin - kChromeHeight * dpr) / (kTallestDesignHeight * dpr);
+      (screen_height - kFrameHeightMargin) / ((kTallestDesignHeight + kChromeHeight) * dpr);
   // Two decimals are enough for a factor and keep the reported value readable.
   const double fits = std::floor(std::min(across, down) * 100.0) / 100.0;
   return std::max(1.0, std::min(requested, fits));

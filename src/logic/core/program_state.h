@@ -60,7 +60,10 @@ struct ProgramState {
 
   MeasurementMode measurement_mode = MeasurementMode::kContinuous;
 
-  // Population, in pixels of the Population window (height = population_baseline_y - top).
+  // Population. What is stored and computed from: the height of each point above the axis in
+  // design units (pixels of the window at scale 1), the same at every display scale. The tops in
+  // pixels of the Population window follow from it (PlacePopulationTops).
+  int population_height[kPopulationSlots] = {};
   int population_top_y[kPopulationSlots] = {};
   float population_cum[kPopulationSlots] = {};
   int point_values[kDiscretePoints] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
@@ -123,6 +126,9 @@ struct ProgramState {
   float mean_of_sds = 0;
   float sd_of_sds = 0;
   int last_bin = 0;
+  // The largest cell count of any sample of the series, kept as samples arrive: the Samples
+  // window's six view scales every page by it.
+  int series_fullest_cell = 0;
   int bin_counts[kMaxBins + 1] = {};
   int seed_offset = 0;
 

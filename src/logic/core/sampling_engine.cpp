@@ -201,6 +201,7 @@ void StartNewSeries(ProgramState& state, int n) {
   state.bar_erase_pending = 1;
   state.samples_target = 0;
   state.sum_of_means = state.sum_of_sds = 0;
+  state.series_fullest_cell = 0;
   for (int r = 1; r <= kMaxSamples; ++r) {
     state.sample_store[r].mean = 0;
     state.sample_store[r].sd = 0;
@@ -402,6 +403,9 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
       const int r = state.samples_drawn + i;
       SampleRecord& record = state.sample_store[r];
       const SampleSums sums = DrawInto(state, rule, table, n, random, record);
+      state.series_fullest_cell = std::max(
+          state.series_fullest_cell,
+          *std::max_element(record.cell_counts + 1, record.cell_counts + kSampleCells + 1));
       const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
       record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
       record.mean = static_cast<float>(sums.sum / n);
@@ -456,6 +460,7 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   state.series_sample_size = 0;
   state.samples_drawn = 0;
   state.sum_of_means = state.sum_of_sds = 0;
+  state.series_fullest_cell = 0;
   state.selected_rank = 0;
   // An empty series has no sample to select.
   state.sample_selected = 0;

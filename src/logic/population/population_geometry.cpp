@@ -81,4 +81,35 @@ LabelPlacement PlaceLabel(LabelSide side, int anchor, int name_width, int value_
   return {anchor, anchor};
 }
 
+int PlacedLabel::Left() const {
+  return std::min(at.name_x, at.value_x);
+}
+
+int PlacedLabel::Right() const {
+  return std::max(at.name_x + name_width, at.value_x + value_width);
+}
+
+void PlacedLabel::Shift(int dx) {
+  at.name_x += dx;
+  at.value_x += dx;
+}
+
+int KeepInsideWindow(PlacedLabel& label, int client_right) {
+  int dx = 0;
+  if (label.Right() > client_right) dx = client_right - label.Right();
+  if (label.Left() + dx < 0) dx = -label.Left();
+  label.Shift(dx);
+  return dx;
+}
+
+void MakeRoom(PlacedLabel& left, int left_shift, PlacedLabel& right, int right_shift, int gap) {
+  const int overlap = left.Right() + gap - right.Left();
+  if (overlap <= 0) return;
+  if (left_shift > 0) {
+    right.Shift(overlap);
+  } else if (right_shift < 0) {
+    left.Shift(-overlap);
+  }
+}
+
 }  // namespace orvane

@@ -47,4 +47,24 @@ struct LabelPlacement {
 // `gap` separates name and value on the right; on the left they touch.
 LabelPlacement PlaceLabel(LabelSide side, int anchor, int name_width, int value_width, int gap);
 
+// A placed label with the widths of its two texts.
+struct PlacedLabel {
+  LabelPlacement at;
+  int name_width;
+  int value_width;
+
+  // The first and the last pixel column it covers, plus one.
+  int Left() const;
+  int Right() const;
+  void Shift(int dx);
+};
+// Shifts a label that would cross an edge of the client area (0 .. client_right), name and value
+// together, so that it ends at the right edge or starts at the left one (the left edge wins for a
+// label wider than the window); a label inside the window stays. Returns the shift.
+int KeepInsideWindow(PlacedLabel& label, int client_right);
+// Two labels of one row, `left` standing before `right`, after each was kept inside the window
+// (left_shift and right_shift are what that moved them). When an edge pushed one of them into the
+// other, the other moves away from it until `gap` pixels separate them.
+void MakeRoom(PlacedLabel& left, int left_shift, PlacedLabel& right, int right_shift, int gap);
+
 }  // namespace orvane

@@ -1,5 +1,6 @@
 #include "logic/population/population_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "logic/core/program_state.h"
@@ -15,9 +16,9 @@ int Trunc(double x) {
 // Shared by Continuous (51 points, 0.2 apart) and Discrete (11 points, 1 apart).
 void ComputePointStatistics(ProgramState& state, int points, double spacing) {
   for (int k = 1; k <= kContinuousPoints; ++k) state.population_cum[k] = 0;
-  const int baseline = state.population_baseline_y;
+  const int* height = state.population_height;
   long long total = 0;
-  for (int k = 1; k <= points; ++k) total += baseline - state.population_top_y[k];
+  for (int k = 1; k <= points; ++k) total += height[k];
   state.population_total = static_cast<float>(total);
   state.population_mean = 0;
   if (total <= 0) return;
@@ -27,7 +28,7 @@ void ComputePointStatistics(ProgramState& state, int points, double spacing) {
   double q = 0;
   for (int k = 1; k <= points; ++k) {
     const double x = (k - 1) * spacing;
-    const double p = (baseline - state.population_top_y[k]) / static_cast<double>(total);
+    const double p = height[k] / static_cast<double>(total);
     c += p;
     state.population_cum[k] = static_cast<float>(c);
     m += x * p;
@@ -51,10 +52,28 @@ void ComputePointStatistics(ProgramState& state, int points, double spacing) {
 
 }  // namespace
 
+void PlacePopulationTops(ProgramState& state) {
+  const double sy = state.pop_scale_y;
+  for (int k = 0; k < kPopulationSlots; ++k) {
+    state.population_top_y[k] =
+        state.pop_axis_y - static_cast<int>(std::lround(state.population_height[k] * sy));
+  }
+}
+
+void SetPointTop(ProgramState& state, int k, int top_pixels) {
+  const double sy = state.pop_scale_y;
+  const double height = sy > 0 ? (state.pop_axis_y - top_pixels) / sy : 0.0;
+  state.population_height[k] =
+      std::clamp(static_cast<int>(std::lround(height)), 0, kDesignFullHeight);
+  state.population_top_y[k] =
+      state.pop_axis_y - static_cast<int>(std::lround(state.population_height[k] * sy));
+}
+
 void ClearPopulation(ProgramState& state) {
   state.population_mean = 0;
   for (int k = 0; k <= kContinuousPoints; ++k) {
     state.population_cum[k] = 0;
+    state.population_height[k] = 0;
     state.population_top_y[k] = state.pop_axis_y;
   }
   state.population_median = 0;
@@ -74,8 +93,8 @@ void ComputeDiscreteStatistics(ProgramState& state) {
 
 void ComputeBinomialStatistics(ProgramState& state) {
   state.population_cum[1] = state.population_cum[2] = 0;
-  const int h1 = state.population_baseline_y - state.population_top_y[1];
-  const int h2 = state.population_baseline_y - state.population_top_y[2];
+  const int h1 = state.population_height[1];
+  const int h2 = state.population_height[2];
   const int total = h1 + h2;
   state.population_total = static_cast<float>(total);
   state.population_mean = 0;
@@ -103,14 +122,15 @@ void SetBinomialProportion(ProgramState& state, float p) {
   // A proportion outside 0..1 is held at the nearer end; one that is not a number counts as 0.
   if (!(p >= 0)) p = 0;
   if (p > 1) p = 1;
-  const int full_top = state.binom_plot_area.top;
-  const int axis = state.pop_axis_y;
-  const int full = axis - full_top;
+  // In design units: the full height runs from the plot top to the axis.
+  const int axis = kDesignAxisY;
+  const int full = kDesignFullHeight;
   int b = Trunc(axis - full * static_cast<double>(p));
-  // Round the value-1 height to the nearest pixel; trunc alone can leave it one pixel high.
-  if (full > 0 && full * ((axis - b) / static_cast<double>(full) - p) > 0.5) b += 1;
-  state.population_top_y[2] = b;
-  state.population_top_y[1] = full_top + (axis - b);
+  // Round the value-1 height to the nearest unit; trunc alone can leave it one unit high.
+  if (full * ((axis - b) / static_cast<double>(full) - p) > 0.5) b += 1;
+  state.population_height[2] = axis - b;
+  state.population_height[1] = full - (axis - b);
+  PlacePopulationTops(state);
   ComputeBinomialStatistics(state);
 }
 
@@ -144,6 +164,7 @@ void InitialisePopulationGeometry(ProgramState& state, int client_width, int cli
   for (int k = 0; k < kDiscretePoints; ++k) state.point_values[k] = k;
   for (int k = 0; k < kPopulationSlots; ++k) {
     state.population_cum[k] = 0;
+    state.population_height[k] = 0;
     state.population_top_y[k] = state.pop_axis_y;
   }
 

@@ -1,5 +1,6 @@
-// The population as the Population window shows it: point heights in pixels above
-// population_baseline_y. Derives its statistics (total, cumulative proportions the sampling engine
+// The population: point heights in design units (pixels of the Population window at scale 1),
+// so that a shape has the same statistics at every display scale; the window's tops in pixels
+// follow from them. Derives its statistics (total, cumulative proportions the sampling engine
 // draws from, mean, SD, median, quartiles), clears it, sets the two Binomial bars for a proportion,
 // lays out the Population window's geometry fields and maps internal values to displayed ones.
 // Recomputing the grab handles after a change is the window's job (UpdateHandleRects).
@@ -10,6 +11,18 @@
 namespace orvane {
 
 struct ProgramState;
+
+// The window at scale 1 the heights are measured in: its axis and its plot top, in design units.
+inline constexpr int kDesignAxisY = 270;
+inline constexpr int kDesignPlotTop = 10;
+inline constexpr int kDesignFullHeight = kDesignAxisY - kDesignPlotTop;
+
+// population_top_y from population_height: each top is the axis less the height in pixels, to
+// the nearest pixel (at scale 1 the height itself).
+void PlacePopulationTops(ProgramState& state);
+// Point k's height from a top in pixels of the window (to the nearest design unit, held to
+// 0 .. kDesignFullHeight), and its top from that height.
+void SetPointTop(ProgramState& state, int k, int top_pixels);
 
 // Empty population: every statistic 0, points 0..51 on the axis, cumulative proportions 0.
 void ClearPopulation(ProgramState& state);

@@ -43,7 +43,7 @@ constexpr int kContinuousExample4Tops[] = {
 constexpr double kDiscreteNormalShares[] = {0.005, 0.02, 0.057, 0.12, 0.188, 0.218,
                                             0.188, 0.12, 0.057, 0.02, 0.005};
 constexpr int kDiscreteUniformHeight = 150;
-constexpr int kContinuousUniformHeightPx = 150;
+constexpr int kContinuousUniformHeight = 150;
 
 constexpr double kPi = 3.1415926545;
 // 1/38 in single precision; x / 38^4 is taken as four multiplications by it.
@@ -52,6 +52,15 @@ constexpr double kOneOver38 = 0.02631579f;
 int Trunc(double x) {
   return static_cast<int>(x);
 }
+
+// The window at scale 1 the shapes are defined in, with the names of the program state's fields
+// the rules below read: its vertical scale, its axis and the tops they write, in design units.
+struct DesignCanvas {
+  float pop_scale_y = 1.0f;
+  int pop_axis_y = kDesignAxisY;
+  int population_baseline_y = kDesignAxisY;
+  int population_top_y[kPopulationSlots] = {};
+};
 
 // The eases of the formula shapes divide a step by a span proportional to s; a window without
 // height (s = 0) has no step and no span and gets a flat, empty shape instead of 0 / 0.
@@ -67,21 +76,21 @@ int FourthPower(int n) {
   return n * n * n * n;
 }
 
-int* Tops(ProgramState& state) {
+int* Tops(DesignCanvas& state) {
   return state.population_top_y;
 }
 
-void WriteTops(ProgramState& state, const int* v, int count) {
+void WriteTops(DesignCanvas& state, const int* v, int count) {
   const double s = state.pop_scale_y;
   for (int k = 1; k <= count; ++k) Tops(state)[k] = Trunc(v[k - 1] * s);
 }
 
-void WriteHeights(ProgramState& state, const int* v, int count) {
+void WriteHeights(DesignCanvas& state, const int* v, int count) {
   const double s = state.pop_scale_y;
   for (int k = 1; k <= count; ++k) Tops(state)[k] = state.pop_axis_y - Trunc(v[k - 1] * s);
 }
 
-void ContinuousNormal(ProgramState& state) {
+void ContinuousNormal(DesignCanvas& state) {
   const double s = state.pop_scale_y;
   const int b = state.population_baseline_y;
   // A normal density with sigma 39.08 design units, 1/(2 * 39.08^2) in single precision.
@@ -93,7 +102,7 @@ void ContinuousNormal(ProgramState& state) {
   }
 }
 
-void UShaped(ProgramState& state, int points) {
+void UShaped(DesignCanvas& state, int points) {
   const double s = state.pop_scale_y;
   const int b = state.population_baseline_y;
   for (int k = 1; k <= points; ++k) {
@@ -103,7 +112,7 @@ void UShaped(ProgramState& state, int points) {
   }
 }
 
-void ContinuousBimodal(ProgramState& state) {
+void ContinuousBimodal(DesignCanvas& state) {
   const double s = state.pop_scale_y;
   const int b = state.population_baseline_y;
   int* top = Tops(state);
@@ -145,7 +154,7 @@ void ContinuousBimodal(ProgramState& state) {
   top[26] = top[27] + Trunc(s);
 }
 
-void ContinuousSkewPlus(ProgramState& state) {
+void ContinuousSkewPlus(DesignCanvas& state) {
   const double s = state.pop_scale_y;
   const int b = state.population_baseline_y;
   int* top = Tops(state);
@@ -175,7 +184,7 @@ void ContinuousSkewPlus(ProgramState& state) {
   for (int n = 37; n >= 1; --n) top[51 - n] = Trunc(b - tail * FourthPower(n) - Trunc(15 * s));
 }
 
-void ContinuousSkewMinus(ProgramState& state) {
+void ContinuousSkewMinus(DesignCanvas& state) {
   const double s = state.pop_scale_y;
   const int b = state.population_baseline_y;
   int* top = Tops(state);
@@ -205,16 +214,16 @@ void ContinuousSkewMinus(ProgramState& state) {
   top[1] = top[2];
 }
 
-// 150 pixels high whatever the window size, but never above the plot's top: a window below about
-// 0.58 of its usual height has less room than that.
-void ContinuousUniform(ProgramState& state) {
+// 150 units high, never above the plot's top (the shapes are made in the scale-1 window, where
+// it always fits).
+void ContinuousUniform(DesignCanvas& state) {
   const int b = state.population_baseline_y;
   const int room = b - Trunc(10 * static_cast<double>(state.pop_scale_y));
-  const int height = std::min(kContinuousUniformHeightPx, std::max(room, 0));
+  const int height = std::min(kContinuousUniformHeight, std::max(room, 0));
   for (int k = 1; k <= kContinuousPoints; ++k) Tops(state)[k] = b - height;
 }
 
-void ApplyContinuous(ProgramState& state, PresetShape shape) {
+void ApplyContinuous(DesignCanvas& state, PresetShape shape) {
   switch (shape) {
     case PresetShape::kNormal:
       return ContinuousNormal(state);
@@ -241,7 +250,7 @@ void ApplyContinuous(ProgramState& state, PresetShape shape) {
   }
 }
 
-void ApplyDiscrete(ProgramState& state, PresetShape shape) {
+void ApplyDiscrete(DesignCanvas& state, PresetShape shape) {
   switch (shape) {
     case PresetShape::kNormal: {
       const double scaled_total = 1000 * static_cast<double>(state.pop_scale_y);
@@ -279,12 +288,20 @@ void ApplyDiscrete(ProgramState& state, PresetShape shape) {
 }  // namespace
 
 void ApplyPresetShape(ProgramState& state, PresetShape shape) {
+  DesignCanvas canvas;
+  int points = 0;
   if (IsContinuous(state)) {
-    ApplyContinuous(state, shape);
+    ApplyContinuous(canvas, shape);
+    points = kContinuousPoints;
   } else if (IsDiscrete(state)) {
     ClearPopulation(state);
-    ApplyDiscrete(state, shape);
+    ApplyDiscrete(canvas, shape);
+    points = kDiscretePoints;
   }
+  for (int k = 1; k <= points; ++k) {
+    state.population_height[k] = canvas.population_baseline_y - canvas.population_top_y[k];
+  }
+  if (points > 0) PlacePopulationTops(state);
 }
 
 }  // namespace orvane

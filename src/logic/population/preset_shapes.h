@@ -1,6 +1,7 @@
-// The named population shapes: tables of tops, tables of heights and formula shapes, each written
-// into population_top_y for the current mode (Continuous or Discrete) at the Population window's
-// vertical scale. Statistics are left to the caller.
+// The named population shapes: tables of tops, tables of heights and formula shapes, each made in
+// the window at scale 1 and written into population_height for the current mode (Continuous or
+// Discrete), so that a shape is the same at every display scale; the window's tops follow.
+// Statistics are left to the caller.
 #pragma once
 
 namespace orvane {
@@ -23,7 +24,8 @@ enum class PresetShape {
 
 // Continuous mode writes points 1..51 and leaves the statistics as they are; Discrete mode first
 // clears the population (ClearPopulation) and writes points 1..11. Binomial mode has no presets:
-// nothing changes. Uses pop_scale_y and population_baseline_y (InitialisePopulationGeometry).
+// nothing changes. The tops in pixels use pop_scale_y and pop_axis_y
+// (InitialisePopulationGeometry).
 void ApplyPresetShape(ProgramState& state, PresetShape shape);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "logic/population/smoothing.h"
 
 #include "logic/core/program_state.h"
+#include "logic/population/population_model.h"
 
 namespace orvane {
 namespace {
@@ -89,7 +90,9 @@ int SmoothedTop(const Segment& s, int t) {
 }  // namespace
 
 void SmoothCurve(ProgramState& state) {
-  int* top = state.population_top_y;
+  // The curve is smoothed in design units, as it is stored, so that it is the same at every scale.
+  int top[kPopulationSlots] = {};
+  for (int k = 1; k <= kContinuousPoints; ++k) top[k] = kDesignAxisY - state.population_height[k];
   for (int j = 1; j <= 10; ++j) {
     const int a = 5 * j - 4;
     Segment s;
@@ -102,6 +105,8 @@ void SmoothCurve(ProgramState& state) {
     s.next = DirectionOf(s.n - s.n2);
     for (int t = 1; t <= 4; ++t) top[a + t] = SmoothedTop(s, t);
   }
+  for (int k = 1; k <= kContinuousPoints; ++k) state.population_height[k] = kDesignAxisY - top[k];
+  PlacePopulationTops(state);
 }
 
 }  // namespace orvane

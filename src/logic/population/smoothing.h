@@ -7,8 +7,8 @@ namespace orvane {
 
 struct ProgramState;
 
-// Rewrites population_top_y of points 2..5, 7..10, ..., 47..50; the control points stay as they
-// are. The caller recomputes the statistics and redraws.
+// Rewrites the heights of points 2..5, 7..10, ..., 47..50 (and their tops); the control points
+// stay as they are. The caller recomputes the statistics and redraws.
 void SmoothCurve(ProgramState& state);
 
 }  // namespace orvane

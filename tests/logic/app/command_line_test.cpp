@@ -34,6 +34,47 @@ TEST(AppCommandLine, ReadsSeedScaleHelpAndShowList) {
             (std::vector<int>{res::kCmdWindowSamples, res::kCmdWindowIntervals}));
 }
 
+// Each option's value may follow it as the next argument or after '=', as GNU programs allow.
+TEST(AppCommandLine, ReadsAValueAfterAnEqualsSignAsWell) {
+  const ParseResult result =
+      Parse({"--seed=42", "--scale=1.5", "--show=samples", "--render-png=a=b.png"});
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.options.seed, 42u);
+  EXPECT_EQ(result.options.scale, 1.5);
+  EXPECT_EQ(result.options.render_show, (std::vector<int>{res::kCmdWindowSamples}));
+  EXPECT_EQ(result.options.render_png, "a=b.png");
+}
+
+TEST(AppCommandLine, NamesThePopulationToStartWith) {
+  struct Case {
+    std::vector<std::string> args;
+    bool discrete;
+    int shape_command;
+    int binomial_button;
+  };
+  const Case cases[] = {
+      {{"--shape", "normal"}, false, res::kCmdShapeNormal, 0},
+      {{"--discrete", "--shape=u-shaped"}, true, res::kCmdShapeUShaped, 0},
+      {{"--shape", "skew-minus"}, false, res::kCmdShapeSkewMinus, 0},
+      {{"--shape", "skew-plus"}, false, res::kCmdShapeSkewPlus, 0},
+      {{"--shape", "bimodal"}, false, res::kCmdShapeBimodal, 0},
+      {{"--shape", "trimodal"}, false, res::kCmdShapeTrimodal, 0},
+      {{"--shape", "uniform"}, false, res::kCmdShapeUniform, 0},
+      {{"--discrete"}, true, 0, 0},
+      // The Binomial window's buttons .05 .. 1.00 are controls 2 .. 21.
+      {{"--binomial", "0.05"}, false, 0, 2},
+      {{"--binomial=.35"}, false, 0, 8},
+      {{"--binomial", "1"}, false, 0, 21},
+  };
+  for (const Case& c : cases) {
+    const ParseResult result = Parse(c.args);
+    ASSERT_TRUE(result.error.empty()) << c.args.back() << ": " << result.error;
+    EXPECT_EQ(result.options.discrete, c.discrete) << c.args.back();
+    EXPECT_EQ(result.options.shape_command, c.shape_command) << c.args.back();
+    EXPECT_EQ(result.options.binomial_button, c.binomial_button) << c.args.back();
+  }
+}
+
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seed"},                               // no value
@@ -48,6 +89,15 @@ TEST(AppCommandLine, RefusesWhatItCannotUse) {
       {"--scale", "1e999"},
       {"--show", "population,plot"},
       {"--frobnicate"},
+      {"--seed="},     // an empty value
+      {"--help=yes"},  // a switch takes no value
+      {"--shape", "bell"},
+      {"--shape", "Normal"},   // the names are lower case, as typed on a command line
+      {"--binomial", "0.33"},  // no button for it
+      {"--binomial", "0"},
+      {"--binomial", "1.05"},
+      {"--binomial", "0.5", "--shape", "normal"},  // a Binomial population has no shapes
+      {"--discrete", "--binomial", "0.5"},
   };
   for (const auto& args : bad) {
     EXPECT_FALSE(Parse(args).error.empty()) << args.front() << " " << args.back();

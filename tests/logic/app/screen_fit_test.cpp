@@ -16,10 +16,10 @@ TEST(AppScreenFit, AnEnlargementIsLoweredToWhatTheScreenHolds) {
   const Case cases[] = {
       {1.0, 800, 600, 1.0, 1.0},     // the unscaled layout is always used as asked
       {0.5, 800, 600, 1.0, 0.5},     // and so is a reduction
-      {1.5, 1920, 1080, 1.0, 1.5},   // fits: 810 of (1080 - 55 - 90) rows
-      {2.0, 1920, 1080, 1.0, 1.73},  // the tallest window limits: 935 / 540
-      {4.0, 1280, 1024, 1.0, 1.36},  // the width limits: (1280 - 16) / 924
-      {2.0, 3840, 2160, 2.0, 1.78},  // device pixels: (2160 - 55 - 180) / 1080
+      {1.5, 1920, 1080, 1.0, 1.5},   // fits: 945 of 1080 - 55 rows
+      {2.0, 1920, 1080, 1.0, 1.62},  // the tallest window limits: 1025 / (540 + 90)
+      {4.0, 1280, 1024, 1.0, 1.36},  // the width limits: 1280 / (924 + 16)
+      {2.0, 3840, 2160, 2.0, 1.67},  // device pixels: (2160 - 55) / (630 x 2)
       {3.0, 800, 600, 1.0, 1.0},     // never below the unscaled layout
   };
   for (const Case& c : cases) {

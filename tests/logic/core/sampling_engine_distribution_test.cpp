@@ -106,7 +106,7 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
 
 TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
   auto state = PopulationState(MeasurementMode::kContinuous);
-  state->population_top_y[1] = state->population_baseline_y - 120;
+  state->population_height[1] = 120;
   ComputeContinuousStatistics(*state);
   RecordingWindows windows(*state);
   const int n = 100;

@@ -34,7 +34,7 @@ struct Engine {
 
   void SetHeights(const std::vector<int>& heights) {
     for (std::size_t i = 0; i < heights.size(); ++i) {
-      state->population_top_y[i + 1] = state->population_baseline_y - heights[i];
+      state->population_height[i + 1] = heights[i];
     }
     ComputePopulationStatistics(*state);
   }
@@ -303,6 +303,28 @@ TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
   e.Draw(11, 7);
   EXPECT_EQ(e.state->samples_drawn, 7);
   EXPECT_EQ(e.state->series_sample_size, 11);
+}
+
+// The series' fullest cell is kept as samples arrive: the largest over the stored records, from
+// the first sample of each new series on, and none after a reset.
+TEST(CoreEngineSeries, FullestCellOfTheSeriesFollowsItsSamples) {
+  Engine e;
+  e.Normal();
+  auto scanned = [&] {
+    int fullest = 0;
+    for (int r = 1; r <= e.state->samples_drawn; ++r) {
+      const int* cells = e.state->sample_store[r].cell_counts;
+      fullest = std::max(fullest, *std::max_element(cells + 1, cells + kSampleCells + 1));
+    }
+    return fullest;
+  };
+  e.Draw(400, 6);
+  EXPECT_EQ(e.state->series_fullest_cell, scanned());
+  e.Draw(3, 6);  // a new series of small samples: at most 3 in a cell
+  EXPECT_EQ(e.state->series_fullest_cell, scanned());
+  EXPECT_LE(e.state->series_fullest_cell, 3);
+  ResetSamples(*e.state, e.windows);
+  EXPECT_EQ(e.state->series_fullest_cell, 0);
 }
 
 TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {

@@ -25,14 +25,15 @@ void SetMode(ProgramState& state, MeasurementMode mode) {
 
 void SetHeights(ProgramState& state, const std::vector<int>& heights) {
   for (std::size_t i = 0; i < heights.size(); ++i) {
-    state.population_top_y[i + 1] = state.population_baseline_y - heights[i];
+    state.population_height[i + 1] = heights[i];
   }
+  PlacePopulationTops(state);
 }
 
 std::vector<int> Heights(const ProgramState& state, int points) {
   std::vector<int> heights;
   for (int k = 1; k <= points; ++k) {
-    heights.push_back(state.population_baseline_y - state.population_top_y[k]);
+    heights.push_back(state.population_height[k]);
   }
   return heights;
 }
@@ -140,7 +141,8 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
   EXPECT_NEAR(state->population_sd, 0.2179, 1e-4);
   EXPECT_FLOAT_EQ(state->population_cum[2], 1.0f);
 
-  // Full height D = axis - plot top: 260 at client height 432, 211 at 351 (axis 219, top 8).
+  // Heights in design units: the full height is 260 at every window size, so a proportion gives
+  // the same bars and the same mean at client height 351 as at 432.
   struct Case {
     int client_height;
     float p;
@@ -152,7 +154,7 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
       {432, 0.05f, 13, 247, 0.05},
       {432, 1.00f, 260, 0, 1.0},
       {432, 0.0f, 0, 260, 0.0},
-      {351, 0.05f, 11, 200, 11.0 / 211},
+      {351, 0.05f, 13, 247, 0.05},
       {432, 11 * 0.05f, 143, 117, 0.55},
       // Proportions outside 0..1 are held at the nearer end; one that is not a number counts as 0.
       {432, -0.2f, 0, 260, 0.0},
@@ -263,49 +265,63 @@ TEST(PopulationPresets, DiscreteShapesAtUsualSize) {
   }
 }
 
-TEST(PopulationPresets, TablesFollowTheVerticalScale) {
-  // Client height 648: s = 1.5, axis 405.
+// The display scale does not change the population: every preset and example of both modes has
+// exactly the heights and statistics it has at scale 1 (Normal's SD stays 1.8048, not the 1.811
+// that truncated pixels gave at 1.5), and its tops in pixels are those heights times the scale,
+// to the nearest pixel.
+TEST(PopulationPresets, EveryPresetHasItsScaleOneStatisticsAtEveryScale) {
+  struct Statistics {
+    std::vector<int> heights;
+    float total, mean, median, q1, q3, sd;
+    std::vector<float> cum;
+    bool operator==(const Statistics&) const = default;
+  };
+  auto statistics = [](double scale, MeasurementMode mode, PresetShape shape) {
+    auto state = StateAt(static_cast<int>(300 * scale), static_cast<int>(432 * scale));
+    SetMode(*state, mode);
+    ApplyPresetShape(*state, shape);
+    ComputePopulationStatistics(*state);
+    const int points = mode == MeasurementMode::kDiscrete ? kDiscretePoints : kContinuousPoints;
+    for (int k = 1; k <= points; ++k) {
+      EXPECT_EQ(state->population_top_y[k],
+                state->pop_axis_y - std::lround(state->population_height[k] * state->pop_scale_y))
+          << scale << " point " << k;
+    }
+    return Statistics{
+        Heights(*state, points),
+        state->population_total,
+        state->population_mean,
+        state->population_median,
+        state->population_q1,
+        state->population_q3,
+        state->population_sd,
+        std::vector<float>(state->population_cum + 1, state->population_cum + points + 1)};
+  };
+  for (MeasurementMode mode : {MeasurementMode::kContinuous, MeasurementMode::kDiscrete}) {
+    for (int shape = 0; shape <= static_cast<int>(PresetShape::kExample4); ++shape) {
+      const PresetShape preset = static_cast<PresetShape>(shape);
+      const Statistics at_one = statistics(1.0, mode, preset);
+      for (double scale : {0.5, 1.25, 1.5, 2.0, 3.0}) {
+        EXPECT_TRUE(statistics(scale, mode, preset) == at_one)
+            << "scale " << scale << " shape " << shape << " mode " << static_cast<int>(mode);
+      }
+    }
+  }
+  // The figures of the issue: Normal at 1.5 keeps SD 1.8048 (shown as 1.805).
   auto state = StateAt(450, 648);
-  ASSERT_FLOAT_EQ(state->pop_scale_y, 1.5f);
-  ApplyPresetShape(*state, PresetShape::kExample1);
-  EXPECT_EQ(state->population_top_y[1], 363);  // trunc(242 x 1.5)
-  EXPECT_EQ(state->population_top_y[2], 349);  // trunc(233 x 1.5) = trunc(349.5)
-  // The Continuous Uniform is 150 pixels high at any scale; the Discrete one scales.
-  ApplyPresetShape(*state, PresetShape::kUniform);
-  EXPECT_EQ(Heights(*state, kContinuousPoints), Repeat(150, 51));
-  SetMode(*state, MeasurementMode::kDiscrete);
-  ApplyPresetShape(*state, PresetShape::kUniform);
-  EXPECT_EQ(Heights(*state, kDiscretePoints), Repeat(225, 11));
-  ApplyPresetShape(*state, PresetShape::kBimodal);
-  EXPECT_EQ(Heights(*state, 3), (std::vector<int>{30, 177, 360}));
+  ApplyPresetShape(*state, PresetShape::kNormal);
+  ComputeContinuousStatistics(*state);
+  EXPECT_NEAR(state->population_sd, 1.8048, 5e-5);
 }
 
-// At other window heights the formula shapes keep their form: every top inside the plot and the
-// statistics close to those at s = 1: truncation moves each height by a pixel or two, which for
-// the thin tails of the skewed shapes shifts mean and SD by up to about 0.025.
-TEST(PopulationPresets, FormulaShapesAtOtherScales) {
-  struct Case {
-    PresetShape shape;
-    float mean, sd;
-  };
-  const Case cases[] = {
-      {PresetShape::kNormal, 5, 1.8048f},         {PresetShape::kBimodal, 5, 2.7776f},
-      {PresetShape::kSkewPlus, 3.1851f, 2.0629f}, {PresetShape::kSkewMinus, 6.8138f, 2.0625f},
-      {PresetShape::kUShaped, 5, 4.2156f},
-  };
-  for (int height : {351, 600, 864, 1297}) {
-    for (const Case& c : cases) {
-      auto state = StateAt(300 * height / 432, height);
-      ApplyPresetShape(*state, c.shape);
-      const int plot_top = static_cast<int>(10 * state->pop_scale_y);
-      for (int k = 1; k <= kContinuousPoints; ++k) {
-        ASSERT_GE(state->population_top_y[k], plot_top) << height << " point " << k;
-        ASSERT_LE(state->population_top_y[k], state->pop_axis_y) << height << " point " << k;
-      }
-      ComputeContinuousStatistics(*state);
-      EXPECT_NEAR(state->population_mean, c.mean, 0.03) << height << " " << int(c.shape);
-      EXPECT_NEAR(state->population_sd, c.sd, 0.03) << height << " " << int(c.shape);
-    }
+// A Binomial proportion is the same share of the full height at every scale.
+TEST(PopulationBinomial, AProportionHasTheSameBarsAtEveryScale) {
+  for (double scale : {0.5, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+    auto state = StateAt(static_cast<int>(300 * scale), static_cast<int>(432 * scale));
+    SetMode(*state, MeasurementMode::kBinomial);
+    SetBinomialProportion(*state, 0.05f);
+    EXPECT_EQ(Heights(*state, 2), (std::vector<int>{247, 13})) << scale;
+    EXPECT_NEAR(state->population_mean, 0.05, 1e-6) << scale;
   }
 }
 

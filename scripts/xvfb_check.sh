@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs Orvane on a real X server without a screen (Xvfb, no window manager): the screen test of
+# the window tests (every pixel the server shows equals a fresh painting of the frame after the
+# windows have been shown, dragged, stacked and hidden), then a short session driven with xdotool
+# as a user would: show the Distribution window from the keyboard, drag the Population window by
+# its title bar, open a menu over the place it left, click elsewhere; the place it left must show
+# nothing of it. Screenshots go to the folder $ORVANE_SHOTS (default: BUILD/xvfb-shots).
+# Usage: scripts/xvfb_check.sh [build-dir]   (build it first with scripts/setup.sh)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+shots="${ORVANE_SHOTS:-$build/xvfb-shots}"
+scripts/install_packages.sh xvfb xauth xdotool x11-utils imagemagick
+mkdir -p "$shots"
+
+# Xvfb picks a free display and writes its number to the descriptor given.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+for _ in $(seq 50); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$display_file")"
+export QT_QPA_PLATFORM=xcb
+echo "Xvfb on $DISPLAY"
+
+"$build/tests/windows_tests" --gtest_filter='AppScreenTest.*' --gtest_brief=1
+
+failures=0
+# True when the rectangle W x H at X,Y of the screenshot is white everywhere.
+all_white() {
+  [ "$(convert "$1" -crop "$2x$3+$4+$5" +repage -format '%[fx:minima.r*minima.g*minima.b]' info:)" = 1 ]
+}
+check_left_place_empty() {
+  local shot="$shots/$1.png"
+  import -window root "$shot"
+  # The Population window's title bar stood here before the drag.
+  if all_white "$shot" 280 14 10 22; then
+    echo "xdotool session, $1: the place the window left is empty"
+  else
+    echo "FAILED: xdotool session, $1: the window's old picture is still on the screen ($shot)"
+    failures=$((failures + 1))
+  fi
+}
+
+"$build/orvane" --seed 1 &
+program=$!
+frame=""
+for _ in $(seq 50); do
+  frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
+  sleep 0.1
+done
+sleep 0.5
+import -window root "$shots/start.png"
+xdotool windowfocus --sync "$frame"
+sleep 0.3
+xdotool key alt+w
+sleep 0.4
+xdotool key Down Down Return # Window > Orvane: the Distribution window
+sleep 0.8
+import -window root "$shots/distribution_shown.png"
+xdotool mousemove 66 37 mousedown 1
+sleep 0.2
+for i in $(seq 1 20); do
+  xdotool mousemove $((66 + i * 203 / 20)) $((37 + i * 400 / 20))
+  sleep 0.03
+done
+xdotool mouseup 1
+sleep 1.5
+check_left_place_empty dragged
+xdotool key alt+w # the Window menu drops over the place the window left
+sleep 0.5
+xdotool key Escape Escape
+sleep 0.5
+xdotool mousemove 900 800 click 1
+sleep 0.5
+check_left_place_empty menu_opened_and_closed
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=""
+[ $failures -eq 0 ]

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# scripts/render_png as a newcomer uses it: the usage text alone without arguments, the program's
+# options in both forms (--shape NAME, --scale=F), a population chosen by name, and nothing on
+# the error stream but the program's own messages.
+# Usage: render_png_test.sh SOURCE_DIR BUILD_DIR
+set -uo pipefail
+source_dir="$1"
+export ORVANE_BUILD="$2"
+render="$source_dir/scripts/render_png"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+"$render" >"$work/usage.txt" 2>&1
+[ $? -eq 2 ] || fail "no arguments should exit 2"
+grep -q "^Usage: scripts/render_png OUT.png" "$work/usage.txt" || fail "no usage line"
+grep -q "set -e" "$work/usage.txt" && fail "the usage text shows the script's code"
+
+# Without a runtime folder named, the toolkit would warn on every start.
+for args in "--shape normal" "--shape=normal --scale=1.5" "--discrete --shape u-shaped" \
+  "--binomial 0.35"; do
+  name="${args//[^a-z0-9]/_}"
+  # shellcheck disable=SC2086
+  env -u XDG_RUNTIME_DIR "$render" "$work/$name.png" population $args --screen 1280x1024 \
+    >/dev/null 2>"$work/$name.err" || fail "$args: exit $?"
+  [ -s "$work/$name.png" ] || fail "$args: no picture"
+  [ -s "$work/$name.err" ] && fail "$args: printed $(cat "$work/$name.err")"
+done
+"$render" "$work/plain.png" population --screen 1280x1024 >/dev/null 2>&1
+cmp -s "$work/plain.png" "$work/__shape_normal.png" && fail "--shape normal shows the empty population"
+cmp -s "$work/__shape_normal.png" "$work/__discrete___shape_u_shaped.png" &&
+  fail "two shapes give the same picture"
+
+"$render" "$work/bad.png" --shape bell >/dev/null 2>"$work/bad.err" && fail "--shape bell accepted"
+grep -q -- "--shape wants one of normal" "$work/bad.err" || fail "no answer to --shape bell"
+
+[ $failures -eq 0 ] && echo "render_png: every check passed"
+[ $failures -eq 0 ]
