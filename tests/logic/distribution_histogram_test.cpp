@@ -130,9 +130,10 @@ TEST(DistributionVerticalScale, TickStepsDoubleUntilTenTicksSuffice) {
       // A short histogram, and an empty one, keep the first fit: 4 ticks of 25.
       {10, 373, 1.0f, 374.0f / 104, 4, 25},
       {0, 373, 1.0f, 374.0f / 104, 4, 25},
-      // At sy = 2 the first test multiplies by sy twice (4sy per count, times sy again), so 50
-      // counts already rescale and the fit falls below 4 ticks: back to 4 design units per count.
-      {50, 746, 2.0f, 8.0f, 3, 25},
+      // At sy = 2 the plot is twice as high and so are the bars: the same ticks as at sy = 1.
+      {94, 746, 2.0f, 747.0f / 104, 4, 25},
+      {50, 746, 2.0f, 747.0f / 104, 4, 25},
+      {300, 746, 2.0f, 747.0f / 357, 7, 50},
       // No plot yet: the start-up scale.
       {50, 0, 1.0f, 4.0f, 3, 25},
   };
