@@ -12,8 +12,8 @@
 
 #include "base/random15.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
-#include "core/sampling_windows.h"
 #include "population/population_model.h"
 
 namespace {
@@ -45,7 +45,7 @@ namespace {
 constexpr int kSampleSize = 1000;
 constexpr int kSamples = 10000;
 
-class NoWindows : public SamplingWindows {
+class NoWindows : public ProgramWindows {
  public:
   std::string FieldText(EngineField field) override {
     if (field == EngineField::kDistSampleSize) return "1000";
@@ -56,14 +56,21 @@ class NoWindows : public SamplingWindows {
   void UpdateData(SamplingWindow, DataDirection) override {}
   void SetScrollRange(EngineScrollBar, int, int) override {}
   void SetScrollPos(EngineScrollBar, int) override {}
+  void RepaintPopulation() override {}
+  void SetSettingsFields(std::string_view, std::string_view) override {}
   void PlotHistogram() override {}
   void UpdatePlotFrame() override {}
   void UpdateLatestBar() override {}
   void PlaceSlider(int) override {}
   void Redraw() override {}
   void Refresh() override {}
+  void Rebin() override {}
+  void RepaintDistribution() override {}
+  void SyncDistributionSpeedButtons() override {}
   void DrawSampleLarge(int) override {}
   void RedrawSamples() override {}
+  void RepaintSamples() override {}
+  void SyncSamplesSpeedButtons() override {}
   void ComputeCriticalValue() override {}
   void DrawIntervalPage() override {}
   void ClearIntervalPlot() override {}
@@ -71,6 +78,8 @@ class NoWindows : public SamplingWindows {
   void UpdateIntervalPlot() override {}
   void CountCoverage() override {}
   void RedrawIntervals() override {}
+  void RepaintIntervals() override {}
+  void SyncIntervalsSpeedButtons() override {}
   void ShowMessage(std::string_view) override {}
   void Pause(int) override {}
   std::int64_t CalendarTime() override { return 1'700'000'000; }
@@ -82,7 +91,7 @@ std::unique_ptr<ProgramState> NormalPopulation() {
   ApplyPresetShape(*state, PresetShape::kNormal);
   ComputeContinuousStatistics(*state);
   state->add_more_mode = 0;
-  state->draw_speed = 1;
+  state->draw_speed = DrawSpeed::kF;
   return state;
 }
 

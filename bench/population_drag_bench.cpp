@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "core/program_state.h"
 #include "framework/application.h"
@@ -25,7 +26,7 @@ struct DragSession {
     options.seed = 1;
     app = std::make_unique<orvane::COrvaneApp>(options);
     app->InitInstance();
-    orvane::CPopulationDlg& window = *app->State().population_window;
+    orvane::CPopulationDlg& window = *app->Frame().PopulationWindow();
     const orvane::Rect& box = app->State().pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
@@ -40,7 +41,7 @@ struct DragSession {
 
 void ContinuousDragMove(benchmark::State& state) {
   DragSession session;
-  orvane::CPopulationDlg& window = *session.app->State().population_window;
+  orvane::CPopulationDlg& window = *session.app->Frame().PopulationWindow();
   int y = 60;
   for (auto _ : state) {
     // Alternate between two heights so that every move changes the curve.

@@ -1,7 +1,9 @@
 #include "app/main_frame.h"
 
 #include "app/about_dlg.h"
+#include "app/app_program_windows.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
 #include "distribution/distribution_dlg.h"
 #include "distribution/slider_math.h"
@@ -24,7 +26,9 @@ Point TopLeft(const Rect& r) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(const WindowContext& context) : context_(context), state_(context.state) {
+CMainFrame::CMainFrame(const WindowContext& context, AppProgramWindows& windows)
+    : context_(context), state_(context.state), windows_(windows) {
+  windows_.AttachFrame(this);
   SetMenu(*res::FindMenuTemplate(res::kMenuMain));
   const fw::ScreenSize screen = fw::GetScreenSize();
   SetGeometry(0, 0, screen.width, screen.height - kFrameHeightMargin);
@@ -40,18 +44,13 @@ CMainFrame::CMainFrame(const WindowContext& context) : context_(context), state_
 }
 
 CMainFrame::~CMainFrame() {
-  state_.population_window = nullptr;
-  state_.binomial_window = nullptr;
-  state_.distribution_window = nullptr;
-  state_.samples_window = nullptr;
-  state_.intervals_window = nullptr;
-  state_.settings_dialog = nullptr;
+  windows_.AttachFrame(nullptr);
 }
 
 void CMainFrame::PlaceWindows() {
   // Moving a window makes it the active one; placing them is no choice of the student's, so the
   // tag the start-up commands left stays.
-  const std::string tag = state_.active_window_tag;
+  const ActiveWindow tag = state_.active_window_tag;
   const int left = population_->GetWindowRect().right;
   fw::Dialog* const windows[] = {samples_.get(), distribution_.get(), intervals_.get(),
                                  settings_.get()};
@@ -79,17 +78,17 @@ void CMainFrame::OnCommand(int id) {
     case res::kCmdWindowClose:
       return CloseActiveWindow();
     case res::kCmdMeasureBinomial:
-      return ChooseMode(Mode::kBinomial);
+      return ChooseMode(MeasurementMode::kBinomial);
     case res::kCmdMeasureDiscrete:
-      return ChooseMode(Mode::kDiscrete);
+      return ChooseMode(MeasurementMode::kDiscrete);
     case res::kCmdMeasureContinuous:
-      return ChooseMode(Mode::kContinuous);
+      return ChooseMode(MeasurementMode::kContinuous);
     case res::kCmdOptionsObservedValues:
-      return ChooseValues(0, 0);
+      return ChooseValues(ShownValues::kObserved);
     case res::kCmdOptionsZValues:
-      return ChooseValues(1, 0);
+      return ChooseValues(ShownValues::kZ);
     case res::kCmdOptionsTValues:
-      return ChooseValues(0, 1);
+      return ChooseValues(ShownValues::kT);
     case res::kCmdOptionsProportionAbove:
     case res::kCmdOptionsProportionBelow:
       state_.proportion_above = id == res::kCmdOptionsProportionAbove ? 1 : 0;
@@ -124,13 +123,13 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdFilePrintSetup:
       return ui.Enable(false);
     case res::kCmdWindowSettings:
-      return ui.Enable(state_.mode_continuous == 1);
+      return ui.Enable(IsContinuous(state_));
     case res::kCmdMeasureBinomial:
-      return ui.SetCheck(state_.mode_binomial == 1);
+      return ui.SetCheck(IsBinomial(state_));
     case res::kCmdMeasureDiscrete:
-      return ui.SetCheck(state_.mode_discrete == 1);
+      return ui.SetCheck(IsDiscrete(state_));
     case res::kCmdMeasureContinuous:
-      return ui.SetCheck(state_.mode_continuous == 1);
+      return ui.SetCheck(IsContinuous(state_));
     case res::kCmdOptionsObservedValues:
       return ui.SetCheck(state_.show_z_values == 0 && state_.show_t_values == 0);
     case res::kCmdOptionsZValues:
@@ -162,21 +161,20 @@ namespace {
 
 // Creates a window once; its constructor decides whether it shows itself.
 template <typename Window>
-void CreateOnce(std::unique_ptr<Window>& window, Window*& registry, const WindowContext& context,
+void CreateOnce(std::unique_ptr<Window>& window, const WindowContext& context,
                 fw::WindowArea& area) {
   if (window) return;
   window = std::make_unique<Window>(context, area);
-  registry = window.get();
 }
 
 // A Window menu command: show the window if it exists, else create it; then bring it to the top.
 template <typename Window>
-Window& ShowOrCreate(std::unique_ptr<Window>& window, Window*& registry,
-                     const WindowContext& context, fw::WindowArea& area) {
+Window& ShowOrCreate(std::unique_ptr<Window>& window, const WindowContext& context,
+                     fw::WindowArea& area) {
   if (window) {
     window->Show();
   } else {
-    CreateOnce(window, registry, context, area);
+    CreateOnce(window, context, area);
   }
   window->BringToTop();
   return *window;
@@ -185,85 +183,89 @@ Window& ShowOrCreate(std::unique_ptr<Window>& window, Window*& registry,
 }  // namespace
 
 void CMainFrame::CreatePopulationWindow() {
-  CreateOnce(population_, state_.population_window, context_, Area());
+  CreateOnce(population_, context_, Area());
 }
 
 void CMainFrame::CreateBinomialWindow() {
-  CreateOnce(binomial_, state_.binomial_window, context_, Area());
+  CreateOnce(binomial_, context_, Area());
 }
 
 void CMainFrame::ShowPopulationWindow() {
-  if (state_.mode_binomial) {
-    ShowOrCreate(binomial_, state_.binomial_window, context_, Area());
+  if (IsBinomial(state_)) {
+    ShowOrCreate(binomial_, context_, Area());
   } else {
-    ShowOrCreate(population_, state_.population_window, context_, Area());
+    ShowOrCreate(population_, context_, Area());
   }
-  state_.active_window_tag = "POP";
+  state_.active_window_tag = ActiveWindow::kPopulation;
 }
 
 void CMainFrame::ShowDistributionWindow() {
-  ShowOrCreate(distribution_, state_.distribution_window, context_, Area());
-  state_.active_window_tag = "CLT";
+  ShowOrCreate(distribution_, context_, Area());
+  state_.active_window_tag = ActiveWindow::kDistribution;
   state_.distribution_window_open = 1;
   distribution_->RefreshFaces();
 }
 
 void CMainFrame::ShowSamplesWindow() {
-  ShowOrCreate(samples_, state_.samples_window, context_, Area());
-  state_.active_window_tag = "SAMPLE";
+  ShowOrCreate(samples_, context_, Area());
+  state_.active_window_tag = ActiveWindow::kSamples;
   state_.samples_window_open = 1;
 }
 
 void CMainFrame::ShowIntervalsWindow() {
-  ShowOrCreate(intervals_, state_.intervals_window, context_, Area());
-  state_.active_window_tag = "CI";
+  ShowOrCreate(intervals_, context_, Area());
+  state_.active_window_tag = ActiveWindow::kIntervals;
   state_.intervals_window_open = 1;
   intervals_->RedrawIntervals();
 }
 
 void CMainFrame::ShowSettingsDialog() {
-  ShowOrCreate(settings_, state_.settings_dialog, context_, Area()).SetStatusFrame(this);
-  state_.active_window_tag = "CONT_SETTINGS";
+  ShowOrCreate(settings_, context_, Area()).SetStatusFrame(this);
+  state_.active_window_tag = ActiveWindow::kSettings;
 }
 
 void CMainFrame::CloseActiveWindow() {
-  const std::string& tag = state_.active_window_tag;
-  if (tag == "POP") {
-    fw::Dialog* window = state_.mode_binomial ? static_cast<fw::Dialog*>(binomial_.get())
+  switch (state_.active_window_tag) {
+    case ActiveWindow::kPopulation: {
+      fw::Dialog* window = IsBinomial(state_) ? static_cast<fw::Dialog*>(binomial_.get())
                                               : static_cast<fw::Dialog*>(population_.get());
-    if (window) window->Hide();
-  } else if (tag == "CLT") {
-    if (distribution_) distribution_->Hide();
-    state_.distribution_window_open = 0;
-  } else if (tag == "CI") {
-    if (intervals_) intervals_->Hide();
-    state_.intervals_window_open = 0;
-  } else if (tag == "SAMPLE") {
-    if (samples_) samples_->Hide();
-    state_.samples_window_open = 0;
-  } else if (tag == "CONT_SETTINGS") {
-    if (settings_) settings_->Hide();
+      if (window) window->Hide();
+      return;
+    }
+    case ActiveWindow::kDistribution:
+      if (distribution_) distribution_->Hide();
+      state_.distribution_window_open = 0;
+      return;
+    case ActiveWindow::kIntervals:
+      if (intervals_) intervals_->Hide();
+      state_.intervals_window_open = 0;
+      return;
+    case ActiveWindow::kSamples:
+      if (samples_) samples_->Hide();
+      state_.samples_window_open = 0;
+      return;
+    case ActiveWindow::kSettings:
+      if (settings_) settings_->Hide();
+      return;
   }
 }
 
 // --- Measurement menu
 
-void CMainFrame::ChooseMode(Mode mode) {
+void CMainFrame::ChooseMode(MeasurementMode mode) {
   switch (mode) {
-    case Mode::kBinomial:
+    case MeasurementMode::kBinomial:
       ResetSettings();
-      if (!state_.mode_binomial) SwitchToBinomial();
+      if (!IsBinomial(state_)) SwitchToBinomial();
       break;
-    case Mode::kDiscrete:
-    case Mode::kContinuous: {
-      if (mode == Mode::kDiscrete) ResetSettings();
-      if (state_.mode_binomial) SwitchFromBinomial();
-      const int already = mode == Mode::kDiscrete ? state_.mode_discrete : state_.mode_continuous;
-      if (!already) ClearPopulationForNewMode();
-      SetModeFlags(mode);
+    case MeasurementMode::kDiscrete:
+    case MeasurementMode::kContinuous:
+      if (mode == MeasurementMode::kDiscrete) ResetSettings();
+      if (IsBinomial(state_)) SwitchFromBinomial();
+      if (state_.measurement_mode != mode) ClearPopulationForNewMode();
+      state_.measurement_mode = mode;
       population_->PopulationRefresh();
       break;
-    }
   }
   ResetSamples(state_, context_.windows);
   RedrawDistribution();
@@ -275,12 +277,6 @@ void CMainFrame::ResetSettings() {
   if (settings_) settings_->ClearFields();
 }
 
-void CMainFrame::SetModeFlags(Mode mode) {
-  state_.mode_binomial = mode == Mode::kBinomial ? 1 : 0;
-  state_.mode_discrete = mode == Mode::kDiscrete ? 1 : 0;
-  state_.mode_continuous = mode == Mode::kContinuous ? 1 : 0;
-}
-
 void CMainFrame::ClearPopulationForNewMode() {
   ClearPopulation(state_);
   if (population_) population_->SetShapeName("DISTRIBUTION");
@@ -289,7 +285,7 @@ void CMainFrame::ClearPopulationForNewMode() {
 // The Binomial window takes the Population window's place, at the same corner.
 void CMainFrame::SwitchToBinomial() {
   ClearPopulationForNewMode();
-  SetModeFlags(Mode::kBinomial);
+  state_.measurement_mode = MeasurementMode::kBinomial;
   const Point corner = TopLeft(population_->GetWindowRect());
   population_->Hide();
   CreateBinomialWindow();
@@ -309,10 +305,10 @@ void CMainFrame::SwitchFromBinomial() {
 
 // --- Options menu
 
-void CMainFrame::ChooseValues(int show_z, int show_t) {
-  state_.show_z_values = show_z;
-  state_.show_t_values = show_t;
-  distribution_->Rebin();
+void CMainFrame::ChooseValues(ShownValues values) {
+  state_.show_z_values = values == ShownValues::kZ ? 1 : 0;
+  state_.show_t_values = values == ShownValues::kT ? 1 : 0;
+  context_.windows.Rebin();
   RedrawDistribution();
 }
 
@@ -323,13 +319,12 @@ void CMainFrame::TogglePossibleMu() {
                      state_.intervals_window_height + (state_.possible_mu ? extra : 0));
   // The strip under the plot, where the curve of possible means goes, ends at the window's bottom.
   state_.intervals_strip_rect.bottom += state_.possible_mu ? extra : -extra;
-  intervals_->RedrawIntervals();
-  intervals_->Invalidate();
-  intervals_->UpdateWindow();
+  context_.windows.RedrawIntervals();
+  context_.windows.RepaintIntervals();
 }
 
 void CMainFrame::RedrawDistribution() {
-  if (state_.distribution_window_open && distribution_) distribution_->Refresh();
+  if (state_.distribution_window_open) context_.windows.Refresh();
 }
 
 }  // namespace orvane

@@ -1,13 +1,16 @@
 // The main frame: the menu bar with its Window, Measurement and Options commands, the status bar,
 // and the floating windows it creates, shows, hides and places. Creating it runs the start-up
 // sequence: the frame sized to the screen, the six windows created as if chosen from the Window
-// menu (only the Population window shown) and placed to the right of the Population window.
+// menu (only the Population window shown) and placed to the right of the Population window. The
+// frame owns the windows: it is the only place that knows them all, and the cross-window
+// interface reaches them through it.
 #pragma once
 
 #include <memory>
 
-#include "core/window_context.h"
+#include "core/program_state.h"
 #include "framework/main_frame.h"
+#include "window_common/window_context.h"
 
 namespace orvane {
 
@@ -17,6 +20,7 @@ class CDistributionDlg;
 class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
+class AppProgramWindows;
 
 // The frame's height leaves this much of the screen free below it.
 inline constexpr int kFrameHeightMargin = 55;
@@ -24,8 +28,18 @@ inline constexpr int kFrameHeightMargin = 55;
 class CMainFrame : public fw::MainFrame {
  public:
   // Builds the frame hidden and runs the start-up sequence; the caller sets the title and shows it.
-  explicit CMainFrame(const WindowContext& context);
+  // `windows` is the implementation behind context.windows: the frame attaches itself to it for
+  // its lifetime.
+  CMainFrame(const WindowContext& context, AppProgramWindows& windows);
   ~CMainFrame() override;
+
+  // The windows, or nullptr before they are created.
+  CPopulationDlg* PopulationWindow() const { return population_.get(); }
+  CBinomialDlg* BinomialWindow() const { return binomial_.get(); }
+  CDistributionDlg* DistributionWindow() const { return distribution_.get(); }
+  CSamplesDlg* SamplesWindow() const { return samples_.get(); }
+  CIntervalsDlg* IntervalsWindow() const { return intervals_.get(); }
+  CSettingsDlg* SettingsDialog() const { return settings_.get(); }
 
  protected:
   void OnCommand(int id) override;
@@ -41,17 +55,16 @@ class CMainFrame : public fw::MainFrame {
   void CloseActiveWindow();
 
   // Measurement menu.
-  enum class Mode { kBinomial, kDiscrete, kContinuous };
-  void ChooseMode(Mode mode);
+  void ChooseMode(MeasurementMode mode);
   void SwitchToBinomial();
   void SwitchFromBinomial();
   void ResetSettings();
-  void SetModeFlags(Mode mode);
   // A change of mode that clears the population also names it "DISTRIBUTION" again.
   void ClearPopulationForNewMode();
 
   // Options menu.
-  void ChooseValues(int show_z, int show_t);
+  enum class ShownValues { kObserved, kZ, kT };
+  void ChooseValues(ShownValues values);
   void TogglePossibleMu();
   // Refresh of the Distribution window when it is open.
   void RedrawDistribution();
@@ -64,7 +77,8 @@ class CMainFrame : public fw::MainFrame {
 
   WindowContext context_;
   ProgramState& state_;
-  // The windows live as long as the frame; their pointers are also kept in the program state.
+  AppProgramWindows& windows_;
+  // The windows live as long as the frame.
   std::unique_ptr<CPopulationDlg> population_;
   std::unique_ptr<CBinomialDlg> binomial_;
   std::unique_ptr<CDistributionDlg> distribution_;

@@ -30,12 +30,12 @@ bool COrvaneApp::InitInstance() {
     fw::Application& application = fw::Application::Instance();
     const fw::ScreenSize screen = fw::GetScreenSize();
     if (options_.fit_to_screen) {
-      scale = FitUserScale(options_.scale, screen.width, screen.height,
-                           application.DevicePixelRatio());
+      scale =
+          FitUserScale(options_.scale, screen.width, screen.height, application.DevicePixelRatio());
     }
     application.SetUserScale(scale);
   }
-  frame_ = std::make_unique<CMainFrame>(WindowContext{*state_, gfx_, windows_});
+  frame_ = std::make_unique<CMainFrame>(WindowContext{*state_, gfx_, windows_}, windows_);
   frame_->SetTitle(kFrameTitle);
   if (scale < options_.scale) {
     frame_->SetStatusText(

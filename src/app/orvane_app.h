@@ -1,13 +1,13 @@
-// The application object: owns the program state, the drawing resources, the engine's bridge to
-// the windows and the main frame, and runs the start-up. The framework's Application (the event
+// The application object: owns the program state, the drawing resources, the cross-window
+// interface and the main frame, and runs the start-up. The framework's Application (the event
 // loop) must exist first.
 #pragma once
 
 #include <memory>
 
-#include "app/app_sampling_windows.h"
+#include "app/app_program_windows.h"
 #include "app/command_line.h"
-#include "core/drawing_resources.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 
@@ -29,7 +29,7 @@ class COrvaneApp {
 
   ProgramState& State() { return *state_; }
   DrawingResources& Graphics() { return gfx_; }
-  SamplingWindows& Windows() { return windows_; }
+  ProgramWindows& Windows() { return windows_; }
   // Valid after InitInstance.
   CMainFrame& Frame() { return *frame_; }
 
@@ -37,7 +37,7 @@ class COrvaneApp {
   CommandLine options_;
   std::unique_ptr<ProgramState> state_;
   DrawingResources gfx_;
-  AppSamplingWindows windows_;
+  AppProgramWindows windows_;
   std::unique_ptr<CMainFrame> frame_;
 };
 

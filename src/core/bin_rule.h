@@ -17,32 +17,23 @@ struct BinWidth {
   int bins;        // 21, 51, 101, 201: bins 1..bins are counted
 };
 
-enum class IntervalWidth { k21Bins, k51Bins, k101Bins, k201Bins };
-
-inline IntervalWidth SelectedIntervalWidth(const ProgramState& state) {
-  if (state.width_21_bins) return IntervalWidth::k21Bins;
-  if (state.width_101_bins) return IntervalWidth::k101Bins;
-  if (state.width_201_bins) return IntervalWidth::k201Bins;
-  return IntervalWidth::k51Bins;
-}
-
-inline BinWidth BinWidthOf(IntervalWidth width, bool proportions) {
+inline BinWidth BinWidthOf(HistogramWidth width, bool proportions) {
   switch (width) {
-    case IntervalWidth::k21Bins:
+    case HistogramWidth::k21:
       return proportions ? BinWidth{0.05, 20, 21} : BinWidth{0.5, 2, 21};
-    case IntervalWidth::k51Bins:
+    case HistogramWidth::k51:
       return proportions ? BinWidth{0.02, 50, 51} : BinWidth{0.2, 5, 51};
-    case IntervalWidth::k101Bins:
+    case HistogramWidth::k101:
       return proportions ? BinWidth{0.01, 100, 101} : BinWidth{0.1, 10, 101};
-    case IntervalWidth::k201Bins:
+    case HistogramWidth::k201:
       return proportions ? BinWidth{0.005, 200, 201} : BinWidth{0.05, 20, 201};
   }
   return BinWidth{0.2, 5, 51};
 }
 
-// The width of the selected interval width flag in the current measurement mode.
+// The width of the selected interval width in the current measurement mode.
 inline BinWidth SelectedBinWidth(const ProgramState& state) {
-  return BinWidthOf(SelectedIntervalWidth(state), state.mode_binomial != 0);
+  return BinWidthOf(state.histogram_width, IsBinomial(state));
 }
 
 // b = 1 - trunc(-(v + w/2) * (1/w)), which for v >= -w/2 is the nearest bin centre (k - 1) * w, a
@@ -59,7 +50,7 @@ inline int BinOf(double v, const BinWidth& w) {
 // with no usable SD (0, or -1 for n = 1) has no t value and gives no statistic.
 inline std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
                                             int sample_size) {
-  if (state.mode_binomial || !state.show_t_values) return mean;
+  if (IsBinomial(state) || !state.show_t_values) return mean;
   if (!(sd > 0) || sample_size < 1) return std::nullopt;
   const double mu = state.population_mean;
   const double t = (mean - mu) / (sd / std::sqrt(static_cast<double>(sample_size)));

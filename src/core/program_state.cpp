@@ -12,4 +12,20 @@ ProgramState::ProgramState() {
   sample_store.reset(static_cast<SampleRecord*>(store));
 }
 
+std::string_view ActiveWindowTag(ActiveWindow window) {
+  switch (window) {
+    case ActiveWindow::kPopulation:
+      return "POP";
+    case ActiveWindow::kDistribution:
+      return "CLT";
+    case ActiveWindow::kSamples:
+      return "SAMPLE";
+    case ActiveWindow::kIntervals:
+      return "CI";
+    case ActiveWindow::kSettings:
+      return "CONT_SETTINGS";
+  }
+  return {};
+}
+
 }  // namespace orvane

@@ -1,7 +1,7 @@
-// The one program-wide state record: window registry, measurement mode, population, display
-// transform, sample store and series, histogram, options and the window state that more than one
-// window reads. Every field starts at its start-up value; the windows complete their own geometry
-// when they initialise. Arrays described as 1-based leave index 0 unused.
+// The one program-wide state record: open flags of the windows, measurement mode, population,
+// display transform, sample store and series, histogram, options and the window state that more
+// than one window reads. Every field starts at its start-up value; the windows complete their own
+// geometry when they initialise. Arrays described as 1-based leave index 0 unused.
 #pragma once
 
 #include <cstdlib>
@@ -12,13 +12,6 @@
 #include "base/rect.h"
 
 namespace orvane {
-
-class CPopulationDlg;
-class CBinomialDlg;
-class CDistributionDlg;
-class CSamplesDlg;
-class CIntervalsDlg;
-class CSettingsDlg;
 
 inline constexpr int kMaxSampleSize = 1000;
 inline constexpr int kMaxSamples = 10000;
@@ -39,27 +32,33 @@ struct SampleRecord {
   float sd;
 };
 
+enum class MeasurementMode { kContinuous, kDiscrete, kBinomial };
+
+// The four interval widths of the histogram, by their number of bins.
+enum class HistogramWidth { k21, k51, k101, k201 };
+
+// The five draw speeds, named by the captions of their buttons, fastest first ("F" draws nothing
+// per sample; "4", "3", "2" and "S" draw each sample and pause longer and longer after it).
+enum class DrawSpeed { kF, k4, k3, k2, kS };
+
+// The window the Window > Close command hides: the one last chosen, clicked or moved.
+enum class ActiveWindow { kPopulation, kDistribution, kSamples, kIntervals, kSettings };
+
+// The tag of each window as the program names it: "POP", "CLT", "SAMPLE", "CI", "CONT_SETTINGS".
+std::string_view ActiveWindowTag(ActiveWindow window);
+
 struct ProgramState {
   ProgramState();
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
 
-  // Window registry.
-  CPopulationDlg* population_window = nullptr;
-  CBinomialDlg* binomial_window = nullptr;
-  CDistributionDlg* distribution_window = nullptr;
-  CSamplesDlg* samples_window = nullptr;
-  CIntervalsDlg* intervals_window = nullptr;
-  CSettingsDlg* settings_dialog = nullptr;
+  // Open flags and the active window.
   int distribution_window_open = 0;
   int samples_window_open = 0;
   int intervals_window_open = 0;
-  std::string active_window_tag = "CLT";
+  ActiveWindow active_window_tag = ActiveWindow::kDistribution;
 
-  // Measurement mode: exactly one is 1.
-  int mode_continuous = 1;
-  int mode_discrete = 0;
-  int mode_binomial = 0;
+  MeasurementMode measurement_mode = MeasurementMode::kContinuous;
 
   // Population, in pixels of the Population window (height = population_baseline_y - top).
   int population_top_y[kPopulationSlots] = {};
@@ -82,6 +81,7 @@ struct ProgramState {
   float display_shift = 0;
 
   // Population window geometry (set when it initialises).
+  int pop_client_width = 0;
   float pop_scale_x = 1.0f;
   float pop_scale_y = 1.0f;
   int pop_axis_y = 0;
@@ -129,16 +129,13 @@ struct ProgramState {
   // Series mode and animation.
   int add_more_mode = 1;
   std::string add_more_caption = "ADD";
-  int draw_speed = 2;
+  DrawSpeed draw_speed = DrawSpeed::k4;
   int bar_erase_pending = 1;
   Rect bar_increment_rect;
   int shading_enabled = 1;
 
   // Histogram display.
-  int width_21_bins = 0;
-  int width_51_bins = 1;
-  int width_101_bins = 0;
-  int width_201_bins = 0;
+  HistogramWidth histogram_width = HistogramWidth::k51;
   float pixels_per_count = 4.0f;
   int y_tick_count = 3;
   int y_tick_step = 25;
@@ -242,5 +239,15 @@ struct ProgramState {
 
   static constexpr std::string_view empty_text = "";
 };
+
+inline bool IsContinuous(const ProgramState& state) {
+  return state.measurement_mode == MeasurementMode::kContinuous;
+}
+inline bool IsDiscrete(const ProgramState& state) {
+  return state.measurement_mode == MeasurementMode::kDiscrete;
+}
+inline bool IsBinomial(const ProgramState& state) {
+  return state.measurement_mode == MeasurementMode::kBinomial;
+}
 
 }  // namespace orvane

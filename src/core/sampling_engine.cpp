@@ -10,7 +10,7 @@
 #include "core/draw_speed.h"
 #include "core/field_text.h"
 #include "core/program_state.h"
-#include "core/sampling_windows.h"
+#include "core/program_windows.h"
 #include "population/population_model.h"
 
 namespace orvane {
@@ -30,8 +30,8 @@ float Uniform(int r) {
 enum class DrawRule { kContinuous, kDiscrete, kBinomial };
 
 DrawRule RuleOf(const ProgramState& state) {
-  if (state.mode_binomial) return DrawRule::kBinomial;
-  if (state.mode_discrete) return DrawRule::kDiscrete;
+  if (IsBinomial(state)) return DrawRule::kBinomial;
+  if (IsDiscrete(state)) return DrawRule::kDiscrete;
   return DrawRule::kContinuous;
 }
 
@@ -212,14 +212,14 @@ void StartNewSeries(ProgramState& state, int n) {
   state.sample_selected = 0;
 }
 
-void SetAndShow(SamplingWindows& windows, EngineField field, SamplingWindow window,
+void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow window,
                 const std::string& text) {
   windows.SetFieldText(field, text);
   windows.UpdateData(window, DataDirection::kToControls);
 }
 
 // What the windows see of one new sample while the draw runs.
-void ShowSample(ProgramState& state, SamplingWindows& windows, int n, int r) {
+void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
   const bool animated = DrawsEachSample(state.draw_speed);
   if (state.distribution_window_open && animated) {
     windows.UpdateLatestBar();
@@ -297,7 +297,7 @@ double SampleVariance(double sum, double sum_of_squares, int total) {
 // The sums are taken afresh from the stored records, in double. The SD of the means is the small
 // difference of two sums near N x mean^2: with float sums, or with the mean from the running float
 // sum_of_means, it came out 1-3% too small at n = 1000.
-void WriteSeriesSummary(ProgramState& state, SamplingWindows& windows, int n, int total) {
+void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int total) {
   if (total < 1) return;
   const SeriesSums sums = SumSeries(state, total);
   state.sum_of_means = static_cast<float>(sums.means);
@@ -344,7 +344,7 @@ float DrawValue(const ProgramState& state, Random15& random) {
   return 0;
 }
 
-void DrawSamples(ProgramState& state, SamplingWindows& windows) {
+void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   if (state.intervals_window_open) {
     for (EngineField field :
          {EngineField::kIntervalsInCount, EngineField::kIntervalsOutCount,
@@ -447,7 +447,7 @@ void DrawSamples(ProgramState& state, SamplingWindows& windows) {
   if (state.intervals_window_open) windows.RedrawIntervals();
 }
 
-void ResetSamples(ProgramState& state, SamplingWindows& windows) {
+void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
   state.samples_exist = 0;
   state.series_sample_size = 0;

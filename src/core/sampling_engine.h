@@ -1,24 +1,24 @@
 // The sampling engine: draws k samples of size n from the population's cumulative proportions into
 // the sample store, keeps the series totals, the sorted means and the histogram counts, and drives
 // the open windows while it runs; and ResetSamples, which empties the series. Windows are reached
-// only through SamplingWindows, in a fixed order that the windows rely on.
+// only through ProgramWindows, in a fixed order that the windows rely on.
 #pragma once
 
 namespace orvane {
 
 struct ProgramState;
 class Random15;
-class SamplingWindows;
+class ProgramWindows;
 
 // One draw of the DRAW SAMPLES buttons: seeds the program-wide generator from the calendar time
 // plus seed_offset, reads n and k from the Distribution window's fields, starts a new series or
 // continues the current one, draws, and writes the read-outs. k < 1 or n < 1 draws nothing; the
 // read-outs of an empty series stay empty.
-void DrawSamples(ProgramState& state, SamplingWindows& windows);
+void DrawSamples(ProgramState& state, ProgramWindows& windows);
 
 // Empties the series and the histogram, switches to NEW SERIES and redraws the open windows. The
 // sample store is left as it is; samples_drawn = 0 makes it empty.
-void ResetSamples(ProgramState& state, SamplingWindows& windows);
+void ResetSamples(ProgramState& state, ProgramWindows& windows);
 
 // One value drawn from the population of the current mode, taking its uniform numbers from
 // `random` (one discarded output, then u, and more only where the mode needs them). An empty

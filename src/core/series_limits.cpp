@@ -5,8 +5,8 @@
 #include "core/draw_speed.h"
 #include "core/field_text.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
-#include "core/sampling_windows.h"
 
 namespace orvane {
 namespace {
@@ -43,7 +43,7 @@ std::optional<int> ToggleSeriesMode(ProgramState& state, int k) {
   return CheckSampleCount(state, k);
 }
 
-void DrawSamplesClicked(ProgramState& state, SamplingWindows& windows, SamplingWindow clicked) {
+void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked) {
   windows.Pause(kDrawButtonPause);
   if (state.add_more_mode) {
     const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));

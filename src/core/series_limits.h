@@ -1,7 +1,7 @@
 // The two limits of a series (1000 values per sample, 10,000 samples) and the series-mode toggle,
 // as the sample-size fields, the number-of-samples fields, the ADD MORE / NEW SERIES buttons and
 // the DRAW SAMPLES buttons apply them. Each check answers the corrected field value when the limit
-// was passed; the window then shows the message of sampling_windows.h and writes the value into
+// was passed; the window then shows the message of program_windows.h and writes the value into
 // its own field and the other two windows' fields.
 #pragma once
 
@@ -10,7 +10,7 @@
 namespace orvane {
 
 struct ProgramState;
-class SamplingWindows;
+class ProgramWindows;
 enum class SamplingWindow;
 
 // A sample size above 1000 becomes 1000.
@@ -27,6 +27,6 @@ std::optional<int> ToggleSeriesMode(ProgramState& state, int k);
 // that window's number-of-samples field, with the message and the corrected value written into all
 // three windows' fields (each window then exchanges its data to the controls); DrawSamples.
 // Painting the button pressed before, and each window's own follow-up after, stay with the window.
-void DrawSamplesClicked(ProgramState& state, SamplingWindows& windows, SamplingWindow clicked);
+void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked);
 
 }  // namespace orvane

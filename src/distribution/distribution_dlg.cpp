@@ -1,19 +1,20 @@
 #include "distribution/distribution_dlg.h"
 
-#include "core/drawing_resources.h"
 #include "core/field_text.h"
 #include "core/program_state.h"
 #include "framework/crt.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
+#include "window_common/speed_buttons.h"
 
 namespace orvane {
 namespace {
 
 namespace id = res::dist;
 
-// The speed buttons by draw_speed 1..5.
-constexpr int kSpeedButtons[] = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2, id::kSpeedS};
+constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
+                                        id::kSpeedS};
 
 // The sample size and the number of samples both start at 1. (Assigned as a built string: GCC 12
 // warns falsely about copying a short literal into a std::string here.)
@@ -47,13 +48,10 @@ void CDistributionDlg::OnInitDialog() {
   state.dist_y_scale = static_cast<float>(client.Height()) / 446.0f;
   SyncSpeedButtons();
   state.seed_offset = fw::Rand();
-  state.draw_speed = 2;
+  state.draw_speed = DrawSpeed::k4;
   state.zoom_level = 0;
   state.shading_enabled = 1;
-  state.width_21_bins = 0;
-  state.width_51_bins = 1;
-  state.width_101_bins = 0;
-  state.width_201_bins = 0;
+  state.histogram_width = HistogramWidth::k51;
   state.show_normal_outline = 0;
   state.show_population_outline = 0;
   state.bar_erase_pending = 1;
@@ -65,11 +63,6 @@ void CDistributionDlg::OnInitDialog() {
   SetScrollRange(id::kScrollBar, 1, 151);
   state.scroll_max = 151;
   Redraw();
-}
-
-void CheckSpeedButton(fw::Dialog& window, const int (&buttons_by_speed)[5], int speed) {
-  const int checked = speed >= 1 && speed <= 5 ? buttons_by_speed[speed - 1] : buttons_by_speed[4];
-  for (int button : buttons_by_speed) window.SetCheck(button, button == checked);
 }
 
 void CDistributionDlg::SyncSpeedButtons() {
@@ -98,11 +91,11 @@ void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
 }
 
 void CDistributionDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = "CLT";
+  context_.state.active_window_tag = ActiveWindow::kDistribution;
 }
 
 void CDistributionDlg::OnMove() {
-  context_.state.active_window_tag = "CLT";
+  context_.state.active_window_tag = ActiveWindow::kDistribution;
 }
 
 void CDistributionDlg::OnShowWindow(bool shown) {

@@ -6,15 +6,10 @@
 
 #include <string>
 
-#include "core/window_context.h"
 #include "framework/dialog.h"
+#include "window_common/window_context.h"
 
 namespace orvane {
-
-// Checks the button of `speed` among a window's five speed buttons, given from "F" (speed 1) to
-// "S" (speed 5), and clears the others; a speed outside 1..5 checks "S". The three windows' speed
-// groups all follow the one draw_speed this way.
-void CheckSpeedButton(fw::Dialog& window, const int (&buttons_by_speed)[5], int speed);
 
 class CDistributionDlg : public fw::Dialog {
  public:

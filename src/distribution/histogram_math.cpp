@@ -18,7 +18,7 @@ constexpr float kDesignUnitsPerCount = 4.0f;
 
 }  // namespace
 
-AxisView AxisViewOf(IntervalWidth width, int scroll_position) {
+AxisView AxisViewOf(HistogramWidth width, int scroll_position) {
   struct Layout {
     int zoom;
     double bar_step;
@@ -27,15 +27,15 @@ AxisView AxisViewOf(IntervalWidth width, int scroll_position) {
   };
   Layout layout{1, 0.2, 50, false};
   switch (width) {
-    case IntervalWidth::k21Bins:
+    case HistogramWidth::k21:
       layout = {1, 0.2, 20, false};
       break;
-    case IntervalWidth::k51Bins:
+    case HistogramWidth::k51:
       break;
-    case IntervalWidth::k101Bins:
+    case HistogramWidth::k101:
       layout = {2, 0.1, 51, true};
       break;
-    case IntervalWidth::k201Bins:
+    case HistogramWidth::k201:
       layout = {4, 0.05, 51, true};
       break;
   }
@@ -50,14 +50,14 @@ AxisView AxisViewOf(IntervalWidth width, int scroll_position) {
   return view;
 }
 
-BarSpan BarSpanOf(IntervalWidth width, int j, int x0, float sx) {
+BarSpan BarSpanOf(HistogramWidth width, int j, int x0, float sx) {
   switch (width) {
-    case IntervalWidth::k21Bins:
+    case HistogramWidth::k21:
       return {x0 + static_cast<int>(((j + 1) / 2) * 18 * sx) + static_cast<int>((j / 2) * 17 * sx),
               static_cast<int>(16 * sx)};
-    case IntervalWidth::k51Bins:
-    case IntervalWidth::k101Bins:
-    case IntervalWidth::k201Bins:
+    case HistogramWidth::k51:
+    case HistogramWidth::k101:
+    case HistogramWidth::k201:
       break;
   }
   return {x0 + static_cast<int>(j * 7 * sx), static_cast<int>(6 * sx)};

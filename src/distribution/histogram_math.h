@@ -14,7 +14,7 @@ struct ProgramState;
 
 // How the selected interval width shows on the axis. Only the 101- and 201-bin widths scroll.
 struct AxisView {
-  IntervalWidth width = IntervalWidth::k51Bins;
+  HistogramWidth width = HistogramWidth::k51;
   int scroll = 1;         // p: the first visible bin
   int zoom = 1;           // k: 1, 1, 2, 4
   double bar_step = 0.2;  // b: internal units per bar pitch, for means
@@ -24,7 +24,7 @@ struct AxisView {
 
 // scroll_position is the window's scroll-bar position; below 1 counts as 1 and it is ignored by
 // the two widths that do not scroll.
-AxisView AxisViewOf(IntervalWidth width, int scroll_position);
+AxisView AxisViewOf(HistogramWidth width, int scroll_position);
 
 // The horizontal span of the j-th visible bar (j = 0 for first_bin); x0 = axis_left + 1. The
 // 21-bin bars are 16 design units wide at pitches of 18 and 17 alternately, the others 6 wide at a
@@ -33,7 +33,7 @@ struct BarSpan {
   int left = 0;
   int width = 0;
 };
-BarSpan BarSpanOf(IntervalWidth width, int j, int x0, float sx);
+BarSpan BarSpanOf(HistogramWidth width, int j, int x0, float sx);
 
 // The height in pixels of a bar of `count` samples: trunc(count × pixels_per_count). The red
 // shading measures its bands against the same height, so they end where the green bar does.

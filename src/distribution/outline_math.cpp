@@ -17,7 +17,7 @@ constexpr int kProportionSpacingBelow = 45;
 constexpr double kTallestOutline = 1 << 20;
 
 double UnitsPerValue(const ProgramState& state) {
-  return state.mode_binomial ? 350.0 : 35.0;
+  return IsBinomial(state) ? 350.0 : 35.0;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
   if (!(sx > 0)) return scale;
   scale.units_per_value = static_cast<int>(view.zoom * state.tick_spacing_px / sx);
   const double se = scale.standard_error;
-  const bool binomial = state.mode_binomial != 0;
+  const bool binomial = IsBinomial(state);
   if (!(se > 0) || scale.units_per_value <= 0 || (binomial && sample_size <= 0)) return scale;
 
   const double half_bin = BinWidthOf(view.width, false).width / 2;

@@ -19,7 +19,7 @@ constexpr float kSeparateGap = 0.1f;
 constexpr double kFarOut = 1000.0;
 
 bool Proportions(const ProgramState& state) {
-  return state.mode_binomial != 0;
+  return IsBinomial(state);
 }
 
 int BinOfSlider(float value, const BinWidth& w) {

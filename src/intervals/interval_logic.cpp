@@ -154,7 +154,7 @@ IntervalEnd EndOf(const ProgramState& state) {
 }
 
 IntervalStatistic StatisticOf(const ProgramState& state) {
-  return state.mode_binomial ? IntervalStatistic::kProportion : IntervalStatistic::kMean;
+  return IsBinomial(state) ? IntervalStatistic::kProportion : IntervalStatistic::kMean;
 }
 
 }  // namespace

@@ -1,18 +1,19 @@
 #include "intervals/intervals_dlg.h"
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
-#include "distribution/distribution_dlg.h"
+#include "core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
+#include "window_common/speed_buttons.h"
 
 namespace orvane {
 namespace {
 
 namespace id = res::intervals;
 
-// The speed buttons by draw_speed 1..5.
-constexpr int kSpeedButtons[] = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2, id::kSpeedS};
+constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
+                                        id::kSpeedS};
 
 }  // namespace
 
@@ -45,10 +46,8 @@ void CIntervalsDlg::OnInitDialog() {
   SetScrollRange(id::kScrollBar, 1, 1);
   state.intervals_selected_row = 1;
   state.intervals_first_shown = 1;
-  if (const CDistributionDlg* distribution = state.distribution_window) {
-    sample_size_text = distribution->sample_size_text;
-    sample_count_text = distribution->sample_count_text;
-  }
+  sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
+  sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
   confidence_level_text = "95";
   UpdateData(fw::DataExchange::kToFields);
   RedrawIntervals();
@@ -73,11 +72,11 @@ void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
 }
 
 void CIntervalsDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = "CI";
+  context_.state.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnMove() {
-  context_.state.active_window_tag = "CI";
+  context_.state.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnClose() {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/window_context.h"
 #include "framework/dialog.h"
+#include "window_common/window_context.h"
 
 namespace orvane {
 

@@ -1,15 +1,14 @@
 #include "population/binomial_dlg.h"
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
-#include "distribution/distribution_dlg.h"
-#include "population/population_dlg.h"
 #include "population/population_geometry.h"
 #include "population/population_model.h"
 #include "population/statistics_panel.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
@@ -31,7 +30,7 @@ void CBinomialDlg::OnInitDialog() {
   InitialiseBinomialGeometry(state, GetClientRect().Width());
   ComputeHandleRects(state);
   // The shared picture still shows the Population window's plot until the first DrawBinomial.
-  if (state.mode_binomial) DrawBinomial();
+  if (IsBinomial(state)) DrawBinomial();
 }
 
 void CBinomialDlg::DrawBinomial() {
@@ -82,10 +81,8 @@ void CBinomialDlg::RefreshAfterModeChange() {
 
 int CBinomialDlg::PanelRightEdge() const {
   // The labels keep within the Population window's width, which this window shares.
-  if (const CPopulationDlg* population = ctx_.state.population_window) {
-    return population->GetClientRect().right;
-  }
-  return GetClientRect().right;
+  const int population_width = ctx_.state.pop_client_width;
+  return population_width > 0 ? population_width : GetClientRect().right;
 }
 
 void CBinomialDlg::RepaintPlot() {
@@ -94,10 +91,7 @@ void CBinomialDlg::RepaintPlot() {
 }
 
 void CBinomialDlg::RefreshDistribution() {
-  ProgramState& state = ctx_.state;
-  if (state.distribution_window_open && state.distribution_window) {
-    state.distribution_window->Refresh();
-  }
+  if (ctx_.state.distribution_window_open) ctx_.windows.Refresh();
 }
 
 void CBinomialDlg::OnPaint(fw::DeviceContext& dc) {

@@ -5,8 +5,8 @@
 // Population window and uses that window's geometry.
 #pragma once
 
-#include "core/window_context.h"
 #include "framework/dialog.h"
+#include "window_common/window_context.h"
 
 namespace orvane {
 

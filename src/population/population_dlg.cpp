@@ -3,21 +3,19 @@
 #include <cmath>
 #include <optional>
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
-#include "distribution/distribution_dlg.h"
 #include "framework/crt.h"
 #include "framework/screen.h"
-#include "intervals/intervals_dlg.h"
 #include "population/population_drawing.h"
 #include "population/population_geometry.h"
 #include "population/population_model.h"
-#include "population/settings_dlg.h"
 #include "population/smoothing.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
@@ -110,7 +108,7 @@ void CPopulationDlg::ApplyShapeCommand(int command_id) {
   ProgramState& state = ctx_.state;
   const ShapeCommand* command = FindShapeCommand(command_id);
   // The window is hidden in Binomial mode, which has no shapes.
-  if (!command || state.mode_binomial) return;
+  if (!command || IsBinomial(state)) return;
 
   shape_name_ = command->name;
   if (!command->preset) {
@@ -123,15 +121,11 @@ void CPopulationDlg::ApplyShapeCommand(int command_id) {
   ResetDisplayTransform(state);
   state.hypothesised_mean = state.population_mean;
 
-  if (CSettingsDlg* settings = state.settings_dialog) {
-    if (!command->preset) {
-      settings->mean_text = ProgramState::empty_text;
-      settings->sd_text = ProgramState::empty_text;
-    } else {
-      settings->mean_text = fw::Format("%s%.2f", "  ", state.population_mean);
-      settings->sd_text = fw::Format("%s%.3f", "  ", state.population_sd);
-    }
-    settings->UpdateData(fw::DataExchange::kToFields);
+  if (!command->preset) {
+    ctx_.windows.SetSettingsFields(ProgramState::empty_text, ProgramState::empty_text);
+  } else {
+    ctx_.windows.SetSettingsFields(fw::Format("%s%.2f", "  ", state.population_mean),
+                                   fw::Format("%s%.3f", "  ", state.population_sd));
   }
 
   InvalidateRect(state.pop_plot_area);
@@ -168,10 +162,7 @@ void CPopulationDlg::CopyPlot(fw::DeviceContext& dc) {
 }
 
 void CPopulationDlg::RefreshDistribution() {
-  ProgramState& state = ctx_.state;
-  if (state.distribution_window_open && state.distribution_window) {
-    state.distribution_window->Refresh();
-  }
+  if (ctx_.state.distribution_window_open) ctx_.windows.Refresh();
 }
 
 void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
@@ -186,10 +177,10 @@ void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
   text_box.top += 2;
   dc.DrawText(shape_name_, text_box);
 
-  if (state.mode_continuous) {
+  if (IsContinuous(state)) {
     RenderContinuousPopulation(state, ctx_.gfx, GetClientRect().right);
     CopyPlot(dc);
-  } else if (state.mode_discrete) {
+  } else if (IsDiscrete(state)) {
     RenderDiscretePopulation(state, ctx_.gfx, GetClientRect().right);
     CopyPlot(dc);
   }
@@ -206,7 +197,7 @@ void CPopulationDlg::OnCommand(int id) {
 
 void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
   ProgramState& state = ctx_.state;
-  state.active_window_tag = "POP";
+  state.active_window_tag = ActiveWindow::kPopulation;
   const Point screen = ClientToScreen(client);
 
   state.pop_dragging = 0;
@@ -234,25 +225,22 @@ void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
 
 void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
   ProgramState& state = ctx_.state;
-  if (state.mode_binomial) return;
-  if (state.mode_discrete) {
+  if (IsBinomial(state)) return;
+  if (IsDiscrete(state)) {
     state.hover_handle = HandleAt(state, client, 11);
     if (state.hover_handle != state.hover_handle_prev) DrawDiscretePopulation();
     state.hover_handle_prev = state.hover_handle;
   }
   if (!keys.LeftButtonAlone() || !state.pop_dragging) return;
 
-  if (state.mode_continuous) {
+  if (IsContinuous(state)) {
     state.population_top_y[5 * state.dragged_handle - 4] = ClampToPlot(state, client.y);
     SmoothCurve(state);
     ComputeContinuousStatistics(state);
     // A drag keeps the display transform, so the fields show the new mean and SD through it.
-    if (CSettingsDlg* settings = state.settings_dialog) {
-      settings->mean_text = fw::Format("%s%.2f", "  ", DisplayValue(state, state.population_mean));
-      settings->sd_text = fw::Format(
-          "%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale));
-      settings->UpdateData(fw::DataExchange::kToFields);
-    }
+    ctx_.windows.SetSettingsFields(
+        fw::Format("%s%.2f", "  ", DisplayValue(state, state.population_mean)),
+        fw::Format("%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale)));
   } else {
     state.population_top_y[state.dragged_handle] = ClampToPlot(state, client.y);
     ComputeDiscreteStatistics(state);
@@ -263,11 +251,11 @@ void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
   RefreshDistribution();
 
   state.hypothesised_mean = state.population_mean;
-  if (state.intervals_window) state.intervals_window->RedrawIntervals();
+  ctx_.windows.RedrawIntervals();
 }
 
 void CPopulationDlg::OnMove() {
-  ctx_.state.active_window_tag = "POP";
+  ctx_.state.active_window_tag = ActiveWindow::kPopulation;
   RefreshDistribution();
 }
 
@@ -277,9 +265,9 @@ void CPopulationDlg::OnClose() {
 }
 
 void CPopulationDlg::RedrawPopulation() {
-  if (ctx_.state.mode_continuous) {
+  if (IsContinuous(ctx_.state)) {
     DrawContinuousPopulation();
-  } else if (ctx_.state.mode_discrete) {
+  } else if (IsDiscrete(ctx_.state)) {
     DrawDiscretePopulation();
   }
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/window_context.h"
 #include "framework/dialog.h"
+#include "window_common/window_context.h"
 
 namespace orvane {
 

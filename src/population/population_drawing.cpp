@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
 #include "framework/crt.h"
 #include "framework/region.h"
@@ -11,6 +10,7 @@
 #include "population/population_model.h"
 #include "population/statistics_panel.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
@@ -100,7 +100,7 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   dc.SetBkMode(fw::BackgroundMode::kOpaque);
   const int first = plot.left + Scaled(10, sx);
   const bool user_scale = state.display_shift != 0 || state.display_scale != 1;
-  if (state.mode_continuous && user_scale) {
+  if (IsContinuous(state) && user_scale) {
     for (int n = 0; n <= 5; ++n) {
       CentredText(dc, first + n * Scaled(40, sx), axis_y + Scaled(2, sy),
                   fw::Format("%.1f", DisplayValue(state, 2.0 * n)));
@@ -108,7 +108,7 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
     return;
   }
   // Discrete values are never relabelled; their labels hang two horizontal units below the axis.
-  const int label_y = axis_y + (state.mode_continuous ? Scaled(2, sy) : Scaled(2, sx));
+  const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
   for (int i = 0; i <= 10; ++i) {
     CentredText(dc, first + i * Scaled(20, sx), label_y, fw::Format("%i", i));
   }
@@ -171,14 +171,14 @@ void PaintExampleButton(const ProgramState& state, const DrawingResources& gfx, 
 
   const float sx = state.pop_scale_x;
   const float sy = state.pop_scale_y;
-  if (state.mode_continuous) {
+  if (IsContinuous(state)) {
     const float step = static_cast<float>(inner_width * 0.04f);
     dc.SelectPen(gfx.*miniature->pen);
     dc.MoveTo(Scaled(2, sx) + miniature->start_dx, Scaled(miniature->start_y, sy));
     for (int i = 1; i <= 25; ++i) {
       dc.LineTo(Scaled(i, step) + Scaled(2, sx), Scaled(miniature->line[i - 1], sy) + 1);
     }
-  } else if (state.mode_discrete) {
+  } else if (IsDiscrete(state)) {
     const float step = static_cast<float>(inner_width * 0.09090909f);
     const fw::Brush& brush = gfx.*miniature->brush;
     int x = Scaled(4, sx);

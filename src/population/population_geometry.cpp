@@ -36,7 +36,7 @@ void ComputeHandleRects(ProgramState& state) {
   const float sy = state.pop_scale_y;
   Rect* rects = state.handle_rects;
   std::fill(rects, rects + 12, Rect{});
-  if (state.mode_binomial) {
+  if (IsBinomial(state)) {
     const int left = state.pop_plot_rect.left;
     const int top1 = state.population_top_y[1];
     const int top2 = state.population_top_y[2];
@@ -49,7 +49,7 @@ void ComputeHandleRects(ProgramState& state) {
   const int first = state.pop_plot_left - Scaled(10, sx) + step;
   for (int j = 1; j <= 11; ++j) {
     const int x = first + (j - 1) * step;
-    if (state.mode_continuous) {
+    if (IsContinuous(state)) {
       const int top = state.population_top_y[5 * j - 4];
       rects[j] = {x - Scaled(3, sx), top - Scaled(4, sy), x + Scaled(3, sx), top + Scaled(3, sy)};
     } else {

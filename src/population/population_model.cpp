@@ -89,9 +89,9 @@ void ComputeBinomialStatistics(ProgramState& state) {
 }
 
 void ComputePopulationStatistics(ProgramState& state) {
-  if (state.mode_binomial) {
+  if (IsBinomial(state)) {
     ComputeBinomialStatistics(state);
-  } else if (state.mode_discrete) {
+  } else if (IsDiscrete(state)) {
     ComputeDiscreteStatistics(state);
   } else {
     ComputeContinuousStatistics(state);
@@ -127,6 +127,7 @@ double DisplayValue(const ProgramState& state, double x) {
 void InitialisePopulationGeometry(ProgramState& state, int client_width, int client_height) {
   const int w = client_width;
   const int h = client_height;
+  state.pop_client_width = w;
   // 1/300 and 1/432 in single precision.
   state.pop_scale_x = static_cast<float>(w * static_cast<double>(0.0033333334f));
   state.pop_scale_y = static_cast<float>(h * static_cast<double>(0.0023148148f));

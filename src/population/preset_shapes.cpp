@@ -279,9 +279,9 @@ void ApplyDiscrete(ProgramState& state, PresetShape shape) {
 }  // namespace
 
 void ApplyPresetShape(ProgramState& state, PresetShape shape) {
-  if (state.mode_continuous) {
+  if (IsContinuous(state)) {
     ApplyContinuous(state, shape);
-  } else if (state.mode_discrete) {
+  } else if (IsDiscrete(state)) {
     ClearPopulation(state);
     ApplyDiscrete(state, shape);
   }

@@ -4,15 +4,12 @@
 #include <string_view>
 
 #include "core/program_state.h"
-#include "distribution/distribution_dlg.h"
+#include "core/program_windows.h"
 #include "framework/crt.h"
 #include "framework/main_frame.h"
-#include "intervals/intervals_dlg.h"
-#include "population/population_dlg.h"
 #include "population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
-#include "samples/samples_dlg.h"
 
 namespace orvane {
 namespace {
@@ -42,13 +39,6 @@ std::string_view RefusalReason(const ProgramState& state, double mean, double sd
   return {};
 }
 
-template <typename Window>
-void RepaintWhole(Window* window) {
-  if (!window) return;
-  window->Invalidate();
-  window->UpdateWindow();
-}
-
 }  // namespace
 
 CSettingsDlg::CSettingsDlg(const WindowContext& context, fw::WindowArea& area)
@@ -65,7 +55,7 @@ void CSettingsDlg::ClearFields() {
 }
 
 void CSettingsDlg::OnLButtonDown(Point, fw::KeyState) {
-  ctx_.state.active_window_tag = "CONT_SETTINGS";
+  ctx_.state.active_window_tag = ActiveWindow::kSettings;
 }
 
 void CSettingsDlg::OnCommand(int id) {
@@ -120,14 +110,14 @@ void CSettingsDlg::Cancel() {
 // Every window shows values through the transform, so each is rebuilt and repainted, whether it
 // is shown or not.
 void CSettingsDlg::RedrawAll() {
-  ProgramState& state = ctx_.state;
-  RepaintWhole(state.population_window);
-  if (state.distribution_window) state.distribution_window->Redraw();
-  RepaintWhole(state.distribution_window);
-  if (state.intervals_window) state.intervals_window->RedrawIntervals();
-  RepaintWhole(state.intervals_window);
-  if (state.samples_window) state.samples_window->RedrawSamples();
-  RepaintWhole(state.samples_window);
+  ProgramWindows& windows = ctx_.windows;
+  windows.RepaintPopulation();
+  windows.Redraw();
+  windows.RepaintDistribution();
+  windows.RedrawIntervals();
+  windows.RepaintIntervals();
+  windows.RedrawSamples();
+  windows.RepaintSamples();
 }
 
 }  // namespace orvane

@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
 #include "framework/crt.h"
 #include "population/population_geometry.h"
 #include "population/population_model.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
@@ -175,7 +175,7 @@ void DrawStatisticsPanel(const ProgramState& state, DrawingResources& gfx, int c
   gfx.population_image.SetBkColor(kPanelBackground);
   gfx.population_image.SetBkMode(fw::BackgroundMode::kOpaque);
   PanelPainter panel(state, gfx, client_right);
-  if (state.mode_binomial) {
+  if (IsBinomial(state)) {
     DrawBinomialPanel(state, gfx, panel);
   } else {
     DrawLocationPanel(state, gfx, panel);

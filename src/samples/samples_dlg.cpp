@@ -1,18 +1,19 @@
 #include "samples/samples_dlg.h"
 
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
-#include "distribution/distribution_dlg.h"
+#include "core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
+#include "window_common/speed_buttons.h"
 
 namespace orvane {
 namespace {
 
 namespace id = res::samples;
 
-// The speed buttons by draw_speed 1..5.
-constexpr int kSpeedButtons[] = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2, id::kSpeedS};
+constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
+                                        id::kSpeedS};
 
 }  // namespace
 
@@ -35,10 +36,8 @@ void CSamplesDlg::OnInitDialog() {
   state.dragging_limit_high = 0;
   state.samples_scroll_pos = 1;
   SetScrollRange(id::kScrollBar, 1, 1);
-  if (const CDistributionDlg* distribution = state.distribution_window) {
-    sample_size_text = distribution->sample_size_text;
-    sample_count_text = distribution->sample_count_text;
-  }
+  sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
+  sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
   UpdateData(fw::DataExchange::kToFields);
   RedrawSamples();
 }
@@ -58,11 +57,11 @@ void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
 }
 
 void CSamplesDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = "SAMPLE";
+  context_.state.active_window_tag = ActiveWindow::kSamples;
 }
 
 void CSamplesDlg::OnMove() {
-  context_.state.active_window_tag = "SAMPLE";
+  context_.state.active_window_tag = ActiveWindow::kSamples;
 }
 
 void CSamplesDlg::OnClose() {

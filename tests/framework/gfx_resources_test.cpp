@@ -2,8 +2,8 @@
 // and the eight fonts follow the display scale.
 #include <gtest/gtest.h>
 
-#include "core/drawing_resources.h"
 #include "gfx_pixels.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {

@@ -27,8 +27,8 @@ namespace {
 using Calls = std::vector<std::string>;
 
 struct Engine {
-  explicit Engine(int continuous = 1, int discrete = 0)
-      : state(PopulationState(continuous, discrete)), windows(*state) {}
+  explicit Engine(MeasurementMode mode = MeasurementMode::kContinuous)
+      : state(PopulationState(mode)), windows(*state) {}
 
   void SetHeights(const std::vector<int>& heights) {
     for (std::size_t i = 0; i < heights.size(); ++i) {
@@ -69,7 +69,7 @@ TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
   Engine e;
   e.Normal();
   e.OpenWindows(1, 1, 1);
-  e.state->draw_speed = 5;
+  e.state->draw_speed = DrawSpeed::kS;
   e.Draw(3, 2);
   Calls expected = {"Set 1104=",
                     "Set 1106=",
@@ -145,14 +145,14 @@ TEST(CoreEngineOrder, FastestSpeedOnlySetsScrollBarsPerSample) {
 // and that the pause belongs to the Distribution window's step.
 TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
   struct Case {
-    int speed;
+    DrawSpeed speed;
     int distribution, samples, intervals;
     int add_more;
     Calls expected;
   };
   const Calls kStart = {"PlotHistogram", "UpdatePlotFrame", "ComputeCriticalValue"};
   const Case cases[] = {
-      {2,
+      {DrawSpeed::k4,
        1,
        1,
        1,
@@ -160,14 +160,14 @@ TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
        {"RedrawIntervals", "UpdateLatestBar", "DrawSampleLarge 1", "DrawIntervalRow 4 1",
         "UpdateIntervalPlot", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "RedrawSamples",
         "Redraw", "RedrawSamples", "CountCoverage", "RedrawIntervals"}},
-      {3,
+      {DrawSpeed::k3,
        1,
        0,
        0,
        0,
        {"UpdateLatestBar", "Pause 1", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "Redraw",
         "CountCoverage"}},
-      {4,
+      {DrawSpeed::k2,
        1,
        0,
        1,
@@ -176,23 +176,28 @@ TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
         "UpdateIntervalPlot", "DrawSampleLarge 1", "PlaceSlider 1", "Refresh", "Redraw",
         "CountCoverage", "RedrawIntervals"}},
       // Distribution closed: the other two draw each sample, without pause.
-      {5,
+      {DrawSpeed::kS,
        0,
        1,
        1,
        0,
        {"RedrawIntervals", "DrawSampleLarge 1", "DrawIntervalRow 4 1", "UpdateIntervalPlot",
         "DrawSampleLarge 1", "RedrawSamples", "RedrawSamples", "CountCoverage", "RedrawIntervals"}},
-      {5, 0, 0, 0, 0, {"DrawSampleLarge 1", "CountCoverage"}},
+      {DrawSpeed::kS, 0, 0, 0, 0, {"DrawSampleLarge 1", "CountCoverage"}},
       // ADD MORE redraws the current intervals page before the first new sample.
-      {2,
+      {DrawSpeed::k4,
        0,
        0,
        1,
        1,
        {"DrawIntervalPage", "RedrawIntervals", "DrawIntervalRow 4 1", "UpdateIntervalPlot",
         "DrawSampleLarge 1", "CountCoverage", "RedrawIntervals"}},
-      {1, 0, 0, 1, 1, {"RedrawIntervals", "DrawSampleLarge 1", "CountCoverage", "RedrawIntervals"}},
+      {DrawSpeed::kF,
+       0,
+       0,
+       1,
+       1,
+       {"RedrawIntervals", "DrawSampleLarge 1", "CountCoverage", "RedrawIntervals"}},
   };
   for (const Case& c : cases) {
     Engine e;
@@ -204,8 +209,8 @@ TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
     Calls expected = kStart;
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     EXPECT_EQ(e.windows.WindowCalls(), expected)
-        << "speed " << c.speed << " open " << c.distribution << c.samples << c.intervals
-        << " add more " << c.add_more;
+        << "speed " << static_cast<int>(c.speed) << " open " << c.distribution << c.samples
+        << c.intervals << " add more " << c.add_more;
   }
 }
 
@@ -216,7 +221,7 @@ TEST(CoreEngineOrder, ShadingIsOffWhileTheDrawRuns) {
     Engine e;
     e.Normal();
     e.OpenWindows(open, 0, 0);
-    e.state->draw_speed = 2;
+    e.state->draw_speed = DrawSpeed::k4;
     e.Draw(4, 3);
     const std::map<std::string, int> expected =
         open ? std::map<std::string, int>{{"PlotHistogram", 0},
@@ -300,7 +305,7 @@ TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
 
 TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {
   // Every value is 3, so every mean is 3: each new sample goes first.
-  Engine e(0, 1);
+  Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 4, 100));
   e.state->add_more_mode = 1;
   e.Draw(5, 3);
@@ -311,7 +316,7 @@ TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {
 
   // Values 0 and 1 with n = 2: only three means, so ties everywhere. Inserting each new mean before
   // the equal ones leaves the means ascending and, among equals, the later sample first.
-  Engine ties(0, 1);
+  Engine ties(MeasurementMode::kDiscrete);
   ties.SetHeights({100, 100});
   ties.state->add_more_mode = 1;
   ties.Draw(2, 40);
@@ -403,7 +408,7 @@ TEST(CoreEngineReadouts, SampleSizeOneAndSingleSampleSeries) {
 
 TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
   // Every value is 10: means 10, SDs 0. Shown through a display scale of 2 around 5 -> 50.
-  Engine e(0, 1);
+  Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 11, 80));
   e.state->display_center = 5;
   e.state->display_mean = 50;
@@ -421,7 +426,7 @@ TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
 // a small difference of two sums near N x 90, and a hundred ADD MORE draws make the running sums
 // long. The summary must still be that of the stored records, worked out here in two passes.
 TEST(CoreEngineReadouts, SummaryMatchesTheStoredRecords) {
-  Engine e(0, 1);
+  Engine e(MeasurementMode::kDiscrete);
   std::vector<int> heights(11, 0);
   heights[9] = heights[10] = 100;
   e.SetHeights(heights);
@@ -507,7 +512,7 @@ TEST(CoreEngineReadouts, FieldTexts) {
 
 TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
   // Binomial p = 1/2 with n = 2: proportions 0, 0.5 and 1 fall in bins 1, 26 and 51.
-  Engine b(0, 0);
+  Engine b(MeasurementMode::kBinomial);
   InitialiseBinomialGeometry(*b.state, 300);
   SetBinomialProportion(*b.state, 0.5f);
   b.Draw(2, 400);
@@ -538,7 +543,7 @@ TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
 
 TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
   // Every sample of a one-point population has SD 0 and so no t value.
-  Engine e(0, 1);
+  Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 6, 100));
   e.state->show_t_values = 1;
   e.state->standard_error = 0.1f;
@@ -553,13 +558,13 @@ TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
 }
 
 TEST(CoreEngineBins, BinRule) {
-  const BinWidth w51 = BinWidthOf(IntervalWidth::k51Bins, false);
+  const BinWidth w51 = BinWidthOf(HistogramWidth::k51, false);
   EXPECT_EQ(BinOf(0.1f, w51), 2);
   EXPECT_EQ(BinOf(0.0, w51), 1);
   EXPECT_EQ(BinOf(10.0, w51), 51);
-  EXPECT_EQ(BinOf(0.5f, BinWidthOf(IntervalWidth::k51Bins, true)), 26);
-  EXPECT_EQ(BinOf(10.0, BinWidthOf(IntervalWidth::k201Bins, false)), 201);
-  EXPECT_EQ(BinOf(1.0, BinWidthOf(IntervalWidth::k21Bins, true)), 21);
+  EXPECT_EQ(BinOf(0.5f, BinWidthOf(HistogramWidth::k51, true)), 26);
+  EXPECT_EQ(BinOf(10.0, BinWidthOf(HistogramWidth::k201, false)), 201);
+  EXPECT_EQ(BinOf(1.0, BinWidthOf(HistogramWidth::k21, true)), 21);
   EXPECT_EQ(BinOf(std::nan(""), w51), 0);
   EXPECT_EQ(BinOf(1e300, w51), 0);
 }
@@ -587,8 +592,7 @@ TEST(CoreEngineBins, StatisticOfASample) {
     ProgramState state;
     state.population_mean = 5;
     state.standard_error = 0.2f;
-    state.mode_continuous = !c.binomial;
-    state.mode_binomial = c.binomial;
+    state.measurement_mode = c.binomial ? MeasurementMode::kBinomial : MeasurementMode::kContinuous;
     state.show_t_values = c.t_values;
     EXPECT_EQ(SampleBin(state, c.mean, c.sd, 16, SelectedBinWidth(state)), c.bin) << c.name;
   }

@@ -1,4 +1,4 @@
-// A SamplingWindows that records every call in order, keeps the field texts in a map and answers
+// A ProgramWindows that records every call in order, keeps the field texts in a map and answers
 // a fixed calendar time, so engine tests are reproducible and can check what the windows were
 // asked to do and when.
 #pragma once
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/program_state.h"
-#include "core/sampling_windows.h"
+#include "core/program_windows.h"
 #include "population/population_model.h"
 
 namespace orvane {
@@ -30,8 +30,12 @@ inline int ControlId(EngineField field) {
       return 1024;
     case EngineField::kDistSdOfSds:
       return 1025;
+    case EngineField::kSamplesSampleSize:
+      return 1045;
     case EngineField::kSamplesSampleCount:
       return 1046;
+    case EngineField::kIntervalsSampleSize:
+      return 1087;
     case EngineField::kIntervalsSampleCount:
       return 1088;
     case EngineField::kIntervalsTotalDrawn:
@@ -60,7 +64,7 @@ inline const char* WindowName(SamplingWindow window) {
   return "";
 }
 
-class RecordingWindows : public SamplingWindows {
+class RecordingWindows : public ProgramWindows {
  public:
   explicit RecordingWindows(ProgramState& state) : state_(state) {}
 
@@ -82,14 +86,23 @@ class RecordingWindows : public SamplingWindows {
   void SetScrollPos(EngineScrollBar bar, int pos) override {
     Log(std::string("Pos ") + BarName(bar) + " " + std::to_string(pos));
   }
+  void RepaintPopulation() override { Log("RepaintPopulation"); }
+  void SetSettingsFields(std::string_view mean, std::string_view sd) override {
+    Log("SettingsFields " + std::string(mean) + " / " + std::string(sd));
+  }
   void PlotHistogram() override { LogShaded("PlotHistogram"); }
   void UpdatePlotFrame() override { Log("UpdatePlotFrame"); }
   void UpdateLatestBar() override { LogShaded("UpdateLatestBar"); }
   void PlaceSlider(int slider) override { LogShaded("PlaceSlider " + std::to_string(slider)); }
   void Redraw() override { Log("Redraw"); }
   void Refresh() override { LogShaded("Refresh"); }
+  void Rebin() override { Log("Rebin"); }
+  void RepaintDistribution() override { Log("RepaintDistribution"); }
+  void SyncDistributionSpeedButtons() override { Log("SyncDistributionSpeedButtons"); }
   void DrawSampleLarge(int record) override { Log("DrawSampleLarge " + std::to_string(record)); }
   void RedrawSamples() override { Log("RedrawSamples"); }
+  void RepaintSamples() override { Log("RepaintSamples"); }
+  void SyncSamplesSpeedButtons() override { Log("SyncSamplesSpeedButtons"); }
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
   void DrawIntervalPage() override {
     page_drawn_with.push_back(state_.samples_drawn);
@@ -102,6 +115,8 @@ class RecordingWindows : public SamplingWindows {
   void UpdateIntervalPlot() override { Log("UpdateIntervalPlot"); }
   void CountCoverage() override { Log("CountCoverage"); }
   void RedrawIntervals() override { Log("RedrawIntervals"); }
+  void RepaintIntervals() override { Log("RepaintIntervals"); }
+  void SyncIntervalsSpeedButtons() override { Log("SyncIntervalsSpeedButtons"); }
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
     Log("Message");
@@ -149,15 +164,13 @@ class RecordingWindows : public SamplingWindows {
 };
 
 // A state at the Population window's usual size (300 x 432) holding a preset in the given mode,
-// with its statistics; the three windows closed and speed 1 unless a test opens them.
-inline std::unique_ptr<ProgramState> PopulationState(int continuous, int discrete) {
+// with its statistics; the three windows closed and speed "F" unless a test opens them.
+inline std::unique_ptr<ProgramState> PopulationState(MeasurementMode mode) {
   auto state = std::make_unique<ProgramState>();
   InitialisePopulationGeometry(*state, 300, 432);
-  state->mode_continuous = continuous;
-  state->mode_discrete = discrete;
-  state->mode_binomial = continuous || discrete ? 0 : 1;
+  state->measurement_mode = mode;
   state->add_more_mode = 0;
-  state->draw_speed = 1;
+  state->draw_speed = DrawSpeed::kF;
   state->seed_offset = 12345;
   return state;
 }

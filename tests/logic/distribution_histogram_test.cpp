@@ -17,13 +17,7 @@ class DistributionHistogram : public ::testing::Test {
     state_->sample_store[r].mean = mean;
     state_->sample_store[r].sd = sd;
   }
-  void SelectWidth(IntervalWidth width) {
-    ProgramState& s = *state_;
-    s.width_21_bins = width == IntervalWidth::k21Bins;
-    s.width_51_bins = width == IntervalWidth::k51Bins;
-    s.width_101_bins = width == IntervalWidth::k101Bins;
-    s.width_201_bins = width == IntervalWidth::k201Bins;
-  }
+  void SelectWidth(HistogramWidth width) { state_->histogram_width = width; }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
 };
@@ -42,16 +36,15 @@ TEST_F(DistributionHistogram, RebinCountsMeansByTheNearestBinCentre) {
 }
 
 TEST_F(DistributionHistogram, RebinPutsAProportionOfOneInTheLastBinOfEveryWidth) {
-  state_->mode_continuous = 0;
-  state_->mode_binomial = 1;
+  state_->measurement_mode = MeasurementMode::kBinomial;
   state_->show_t_values = 1;  // ignored for proportions
   AddSample(1.0f, 0.0f);
   struct Case {
-    IntervalWidth width;
+    HistogramWidth width;
     int last_bin;
   };
-  for (const Case& c : {Case{IntervalWidth::k21Bins, 21}, Case{IntervalWidth::k51Bins, 51},
-                        Case{IntervalWidth::k101Bins, 101}, Case{IntervalWidth::k201Bins, 201}}) {
+  for (const Case& c : {Case{HistogramWidth::k21, 21}, Case{HistogramWidth::k51, 51},
+                        Case{HistogramWidth::k101, 101}, Case{HistogramWidth::k201, 201}}) {
     SelectWidth(c.width);
     Rebin(*state_);
     EXPECT_EQ(state_->bin_counts[c.last_bin], 1) << c.last_bin;
@@ -78,16 +71,16 @@ TEST_F(DistributionHistogram, RebinOfTValuesLeavesOutSamplesWithoutOne) {
 
 TEST(DistributionAxisView, VisibleBinsOfEachWidth) {
   struct Case {
-    IntervalWidth width;
+    HistogramWidth width;
     int scroll;
     int first;
     int last;
     int zoom;
   };
   const Case cases[] = {
-      {IntervalWidth::k21Bins, 9, 1, 21, 1},       {IntervalWidth::k51Bins, 9, 1, 51, 1},
-      {IntervalWidth::k101Bins, 7, 7, 58, 2},      {IntervalWidth::k101Bins, 0, 1, 52, 2},
-      {IntervalWidth::k201Bins, 180, 180, 201, 4},
+      {HistogramWidth::k21, 9, 1, 21, 1},       {HistogramWidth::k51, 9, 1, 51, 1},
+      {HistogramWidth::k101, 7, 7, 58, 2},      {HistogramWidth::k101, 0, 1, 52, 2},
+      {HistogramWidth::k201, 180, 180, 201, 4},
   };
   for (const Case& c : cases) {
     const AxisView view = AxisViewOf(c.width, c.scroll);
@@ -102,11 +95,11 @@ TEST(DistributionAxisView, BarsOf21BinsAlternatePitches18And17) {
   // the width is 24.
   const int lefts[] = {100, 127, 152, 179, 205};
   for (int j = 0; j < 5; ++j) {
-    const BarSpan bar = BarSpanOf(IntervalWidth::k21Bins, j, 100, 1.5f);
+    const BarSpan bar = BarSpanOf(HistogramWidth::k21, j, 100, 1.5f);
     EXPECT_EQ(bar.left, lefts[j]) << j;
     EXPECT_EQ(bar.width, 24);
   }
-  const BarSpan narrow = BarSpanOf(IntervalWidth::k101Bins, 3, 100, 1.5f);
+  const BarSpan narrow = BarSpanOf(HistogramWidth::k101, 3, 100, 1.5f);
   EXPECT_EQ(narrow.left, 131);
   EXPECT_EQ(narrow.width, 9);
 }
@@ -152,7 +145,7 @@ TEST_F(DistributionHistogram, ScaleFollowsTheTallestBarOfAllBinsOfTheWidth) {
   s.bin_counts[20] = 94;
   ApplyVerticalScale(s);
   EXPECT_EQ(s.y_tick_step, 25);
-  SelectWidth(IntervalWidth::k101Bins);
+  SelectWidth(HistogramWidth::k101);
   ApplyVerticalScale(s);
   EXPECT_EQ(s.y_tick_count, 7);
   EXPECT_EQ(s.y_tick_step, 50);

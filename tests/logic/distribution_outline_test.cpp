@@ -22,7 +22,7 @@ class DistributionOutline : public ::testing::Test {
     s.standard_error = 0.5f;
     s.mean_axis_x = MeanAxisX(s);
   }
-  NormalOutlineScale Scale(IntervalWidth width, int sample_size, int sample_count) {
+  NormalOutlineScale Scale(HistogramWidth width, int sample_size, int sample_count) {
     return ComputeNormalOutlineScale(*state_, AxisViewOf(width, 1), sample_size, sample_count);
   }
 
@@ -33,7 +33,7 @@ class DistributionOutline : public ::testing::Test {
 // program's normal is t with 5000 degrees of freedom; 2Φ(e) - 1 differs by 2e-5). Tolerance 1e-5.
 TEST_F(DistributionOutline, CentralBinShareOfMeans) {
   // 21 bins: half a bin is 0.25, half a standard error.
-  const NormalOutlineScale scale = Scale(IntervalWidth::k21Bins, 25, 1000);
+  const NormalOutlineScale scale = Scale(HistogramWidth::k21, 25, 1000);
   ASSERT_TRUE(scale.drawable);
   EXPECT_EQ(scale.units_per_value, 35);
   EXPECT_DOUBLE_EQ(scale.half_bin_z, 0.5);
@@ -43,12 +43,11 @@ TEST_F(DistributionOutline, CentralBinShareOfMeans) {
 TEST_F(DistributionOutline, SmallBinomialSamplesUseTheSpacingOfTheirProportions) {
   // p = 0.5, n = 10: se = 10 × 0.5/√10; the proportions lie 0.1 apart, so e = 0.05/se × 10.
   ProgramState& s = *state_;
-  s.mode_continuous = 0;
-  s.mode_binomial = 1;
+  s.measurement_mode = MeasurementMode::kBinomial;
   s.population_mean = 0.5f;
   s.standard_error = 1.5811388f;
   s.mean_axis_x = MeanAxisX(s);
-  const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 10, 100);
+  const NormalOutlineScale scale = Scale(HistogramWidth::k51, 10, 100);
   ASSERT_TRUE(scale.drawable);
   EXPECT_NEAR(scale.half_bin_z, 0.3162278, 1e-6);
   EXPECT_NEAR(scale.central_share, 0.2481571643, 1e-5);
@@ -68,7 +67,7 @@ TEST_F(DistributionOutline, CurveIsTheNormalDensityAroundTheMeanAtEveryScale) {
     s.axis_left = static_cast<int>(251 * display_scale);
     s.pixels_per_count = 4.0f * display_scale;
     s.mean_axis_x = MeanAxisX(s);
-    const NormalOutlineScale scale = Scale(IntervalWidth::k51Bins, 25, 1000);
+    const NormalOutlineScale scale = Scale(HistogramWidth::k51, 25, 1000);
     const double expected_peak = 1000 * scale.central_share * s.pixels_per_count;
     EXPECT_NEAR(NormalOutlineHeight(scale, s.mean_axis_x), expected_peak, 1.0) << display_scale;
     const int sd_px = static_cast<int>(17.5 * display_scale);
@@ -81,27 +80,26 @@ TEST_F(DistributionOutline, CurveIsTheNormalDensityAroundTheMeanAtEveryScale) {
 }
 
 TEST_F(DistributionOutline, ExpectedSamplesAreTheTargetOrTheNumberAboutToBeDrawn) {
-  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 1000);
-  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, -40).expected_samples, 0);
+  EXPECT_EQ(Scale(HistogramWidth::k51, 25, 1000).expected_samples, 1000);
+  EXPECT_EQ(Scale(HistogramWidth::k51, 25, -40).expected_samples, 0);
   // A number typed far beyond the limit still gives a height, not an int overflow.
-  EXPECT_GT(NormalOutlineHeight(Scale(IntervalWidth::k21Bins, 25, std::numeric_limits<int>::max()),
+  EXPECT_GT(NormalOutlineHeight(Scale(HistogramWidth::k21, 25, std::numeric_limits<int>::max()),
                                 state_->mean_axis_x),
             0);
   state_->samples_drawn = 5;
   state_->samples_target = 250;
-  EXPECT_EQ(Scale(IntervalWidth::k51Bins, 25, 1000).expected_samples, 250);
+  EXPECT_EQ(Scale(HistogramWidth::k51, 25, 1000).expected_samples, 250);
 }
 
 TEST_F(DistributionOutline, NoCurveWithoutAStandardErrorOrABinomialSampleSize) {
   state_->standard_error = 0.0f;
-  const NormalOutlineScale flat = Scale(IntervalWidth::k51Bins, 25, 1000);
+  const NormalOutlineScale flat = Scale(HistogramWidth::k51, 25, 1000);
   EXPECT_FALSE(flat.drawable);
   EXPECT_EQ(NormalOutlineHeight(flat, state_->mean_axis_x), 0);
 
   state_->standard_error = 1.58f;
-  state_->mode_continuous = 0;
-  state_->mode_binomial = 1;
-  EXPECT_FALSE(Scale(IntervalWidth::k51Bins, 0, 1000).drawable);
+  state_->measurement_mode = MeasurementMode::kBinomial;
+  EXPECT_FALSE(Scale(HistogramWidth::k51, 0, 1000).drawable);
 }
 
 TEST_F(DistributionOutline, MeanPixelAndShiftsOfAScrolledAxis) {
@@ -109,7 +107,7 @@ TEST_F(DistributionOutline, MeanPixelAndShiftsOfAScrolledAxis) {
   EXPECT_EQ(MeanAxisX(s), 251 + 178);  // 35 × 5 + 3 design units right of the axis
   // 101 bins at scroll position 7: six pitches of 7 scrolled off, and the doubled zoom moves the
   // mean one more 35 × 5 to the right.
-  const AxisView view = AxisViewOf(IntervalWidth::k101Bins, 7);
+  const AxisView view = AxisViewOf(HistogramWidth::k101, 7);
   EXPECT_EQ(NormalOutlineShift(s, view), 42 - 175);
   EXPECT_EQ(PopulationOutlineShift(s, view), 42);
 }

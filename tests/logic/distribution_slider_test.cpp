@@ -35,7 +35,7 @@ class DistributionSliders : public ::testing::Test {
   // The x of internal value u (a multiple of 1/35) on the unscrolled 51-bin axis.
   static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
 
-  const AxisView view_ = AxisViewOf(IntervalWidth::k51Bins, 1);
+  const AxisView view_ = AxisViewOf(HistogramWidth::k51, 1);
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
 };
 
@@ -59,7 +59,7 @@ TEST_F(DistributionSliders, GripSitsUnderItsValueOrIsOffScale) {
   EXPECT_EQ(s.slider1_rect.left, 425);
 
   // Scrolled to bin 180 of 201 the axis starts at 8.95: the mean is out of view.
-  EXPECT_FALSE(SliderGrip(s, AxisViewOf(IntervalWidth::k201Bins, 180), 0.0f));
+  EXPECT_FALSE(SliderGrip(s, AxisViewOf(HistogramWidth::k201, 180), 0.0f));
 }
 
 TEST_F(DistributionSliders, DragSetsZFromTheMouseAndTheDisplayedValue) {
@@ -84,8 +84,7 @@ TEST_F(DistributionSliders, DragSetsZFromTheMouseAndTheDisplayedValue) {
 // 350 pixels per unit of p right of the axis: x = 251 + 210 + 1.
 TEST_F(DistributionSliders, ProportionsUseTheTenfoldStandardError) {
   ProgramState& s = *state_;
-  s.mode_continuous = 0;
-  s.mode_binomial = 1;
+  s.measurement_mode = MeasurementMode::kBinomial;
   s.population_mean = 0.5f;
   s.standard_error = 2.0f;
   MoveSlider(s, view_, XOf(6.0), 1);

@@ -107,8 +107,7 @@ TEST_F(IntervalsState, ComputeCriticalValueKeepsTheOldValueWhereThereIsNone) {
 }
 
 TEST_F(IntervalsState, BinomialModeUsesZEvenWhenTIsChosen) {
-  state_->mode_continuous = 0;
-  state_->mode_binomial = 1;
+  state_->measurement_mode = MeasurementMode::kBinomial;
   state_->use_z = 0;
   ComputeCriticalValue(*state_, 25, 95);
   EXPECT_EQ(state_->critical_value, 1.96f);

@@ -19,10 +19,8 @@ std::unique_ptr<ProgramState> StateAt(int width, int height) {
   return state;
 }
 
-void SetMode(ProgramState& state, int continuous, int discrete, int binomial) {
-  state.mode_continuous = continuous;
-  state.mode_discrete = discrete;
-  state.mode_binomial = binomial;
+void SetMode(ProgramState& state, MeasurementMode mode) {
+  state.measurement_mode = mode;
 }
 
 void SetHeights(ProgramState& state, const std::vector<int>& heights) {
@@ -112,8 +110,7 @@ TEST(PopulationStatistics, DiscreteAndContinuousCases) {
 
 TEST(PopulationStatistics, EmptyAfterNonEmptyKeepsStaleQuantilesAndSd) {
   auto state = StateAt(300, 432);
-  state->mode_continuous = 0;
-  state->mode_discrete = 1;
+  state->measurement_mode = MeasurementMode::kDiscrete;
   SetHeights(*state, Repeat(150, 11));
   ComputeDiscreteStatistics(*state);
   SetHeights(*state, Repeat(0, 11));
@@ -136,7 +133,7 @@ TEST(PopulationStatistics, EmptyAfterNonEmptyKeepsStaleQuantilesAndSd) {
 
 TEST(PopulationBinomial, StatisticsAndProportionBars) {
   auto state = StateAt(300, 432);
-  SetMode(*state, 0, 0, 1);
+  SetMode(*state, MeasurementMode::kBinomial);
   SetHeights(*state, {13, 247});
   ComputeBinomialStatistics(*state);
   EXPECT_NEAR(state->population_mean, 0.95, 1e-6);
@@ -164,7 +161,7 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
   };
   for (const Case& c : cases) {
     auto s = StateAt(300, c.client_height);
-    SetMode(*s, 0, 0, 1);
+    SetMode(*s, MeasurementMode::kBinomial);
     InitialiseBinomialGeometry(*s, 300);
     SetBinomialProportion(*s, c.p);
     const std::vector<int> heights = Heights(*s, 2);
@@ -257,7 +254,7 @@ TEST(PopulationPresets, DiscreteShapesAtUsualSize) {
   };
   for (const Case& c : cases) {
     auto state = StateAt(300, 432);
-    SetMode(*state, 0, 1, 0);
+    SetMode(*state, MeasurementMode::kDiscrete);
     // Leftovers beyond point 11 are cleared by the preset.
     state->population_top_y[30] = 5;
     ApplyPresetShape(*state, c.shape);
@@ -276,7 +273,7 @@ TEST(PopulationPresets, TablesFollowTheVerticalScale) {
   // The Continuous Uniform is 150 pixels high at any scale; the Discrete one scales.
   ApplyPresetShape(*state, PresetShape::kUniform);
   EXPECT_EQ(Heights(*state, kContinuousPoints), Repeat(150, 51));
-  SetMode(*state, 0, 1, 0);
+  SetMode(*state, MeasurementMode::kDiscrete);
   ApplyPresetShape(*state, PresetShape::kUniform);
   EXPECT_EQ(Heights(*state, kDiscretePoints), Repeat(225, 11));
   ApplyPresetShape(*state, PresetShape::kBimodal);
@@ -320,7 +317,7 @@ TEST(PopulationPresets, EveryPresetStaysInsideThePlot) {
     for (int discrete : {0, 1}) {
       for (int shape = 0; shape <= static_cast<int>(PresetShape::kExample4); ++shape) {
         auto state = StateAt(300 * height / 432, height);
-        SetMode(*state, !discrete, discrete, 0);
+        SetMode(*state, discrete ? MeasurementMode::kDiscrete : MeasurementMode::kContinuous);
         ApplyPresetShape(*state, static_cast<PresetShape>(shape));
         const int plot_top = static_cast<int>(10 * state->pop_scale_y);
         for (int k = 1; k <= (discrete ? kDiscretePoints : kContinuousPoints); ++k) {
@@ -336,7 +333,7 @@ TEST(PopulationPresets, EveryPresetStaysInsideThePlot) {
 
 TEST(PopulationPresets, BinomialModeHasNoPresets) {
   auto state = StateAt(300, 432);
-  SetMode(*state, 0, 0, 1);
+  SetMode(*state, MeasurementMode::kBinomial);
   state->population_top_y[1] = 100;
   ApplyPresetShape(*state, PresetShape::kNormal);
   EXPECT_EQ(state->population_top_y[1], 100);

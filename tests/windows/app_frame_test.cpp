@@ -38,13 +38,13 @@ class AppFrameTest : public ::testing::Test {
   // The floating windows by the tag that names them.
   fw::Dialog* WindowOf(const std::string& tag) {
     if (tag == "POP") {
-      return state().mode_binomial ? static_cast<fw::Dialog*>(state().binomial_window)
-                                   : static_cast<fw::Dialog*>(state().population_window);
+      return IsBinomial(state()) ? static_cast<fw::Dialog*>(frame().BinomialWindow())
+                                 : static_cast<fw::Dialog*>(frame().PopulationWindow());
     }
-    if (tag == "CLT") return state().distribution_window;
-    if (tag == "SAMPLE") return state().samples_window;
-    if (tag == "CI") return state().intervals_window;
-    return state().settings_dialog;
+    if (tag == "CLT") return frame().DistributionWindow();
+    if (tag == "SAMPLE") return frame().SamplesWindow();
+    if (tag == "CI") return frame().IntervalsWindow();
+    return frame().SettingsDialog();
   }
 
   COrvaneApp app_;
@@ -57,28 +57,28 @@ TEST_F(AppFrameTest, StartUpShowsOnlyTheFrameAndThePopulationWindow) {
   const fw::ScreenSize screen = fw::GetScreenSize();
   EXPECT_EQ(frame().GetWindowRect(), (Rect{0, 0, screen.width, screen.height - 55}));
 
-  EXPECT_TRUE(state().population_window->IsVisible());
-  EXPECT_FALSE(state().distribution_window->IsVisible());
-  EXPECT_FALSE(state().samples_window->IsVisible());
-  EXPECT_FALSE(state().intervals_window->IsVisible());
-  EXPECT_FALSE(state().settings_dialog->IsVisible());
-  EXPECT_EQ(state().binomial_window, nullptr);
+  EXPECT_TRUE(frame().PopulationWindow()->IsVisible());
+  EXPECT_FALSE(frame().DistributionWindow()->IsVisible());
+  EXPECT_FALSE(frame().SamplesWindow()->IsVisible());
+  EXPECT_FALSE(frame().IntervalsWindow()->IsVisible());
+  EXPECT_FALSE(frame().SettingsDialog()->IsVisible());
+  EXPECT_EQ(frame().BinomialWindow(), nullptr);
 
   // The hidden windows already count as open, and Measurement > Continuous emptied the series.
   EXPECT_EQ(state().distribution_window_open, 1);
   EXPECT_EQ(state().samples_window_open, 1);
   EXPECT_EQ(state().intervals_window_open, 1);
   EXPECT_EQ(state().add_more_mode, 0);
-  EXPECT_EQ(state().active_window_tag, "CONT_SETTINGS");
+  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "CONT_SETTINGS");
 
   EXPECT_EQ(state().possible_mu_extra_height, static_cast<int>(100 * state().intervals_scale_y));
-  const Rect intervals = state().intervals_window->GetWindowRect();
+  const Rect intervals = frame().IntervalsWindow()->GetWindowRect();
   EXPECT_EQ(state().intervals_window_width, intervals.Width());
   EXPECT_EQ(state().intervals_window_height, intervals.Height());
 }
 
 TEST_F(AppFrameTest, WindowsAppearRightOfThePopulationWindowWhenFirstChosen) {
-  const Rect population = state().population_window->GetWindowRect();
+  const Rect population = frame().PopulationWindow()->GetWindowRect();
   const Rect area = frame().Area().ScreenRect();
   struct Case {
     int command;
@@ -92,7 +92,7 @@ TEST_F(AppFrameTest, WindowsAppearRightOfThePopulationWindowWhenFirstChosen) {
     ASSERT_TRUE(Choose(c.command)) << c.tag;
     fw::Dialog* window = WindowOf(c.tag);
     EXPECT_TRUE(window->IsVisible()) << c.tag;
-    EXPECT_EQ(state().active_window_tag, c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
     const Rect r = window->GetWindowRect();
     EXPECT_EQ(r.left, population.right) << c.tag;
     // Their templates put them at the top of the frame's area, one dialog unit above the
@@ -100,7 +100,7 @@ TEST_F(AppFrameTest, WindowsAppearRightOfThePopulationWindowWhenFirstChosen) {
     EXPECT_EQ(r.top, area.top) << c.tag;
     EXPECT_LT(r.top, population.top) << c.tag;
   }
-  EXPECT_TRUE(state().population_window->IsVisible());
+  EXPECT_TRUE(frame().PopulationWindow()->IsVisible());
 }
 
 TEST_F(AppFrameTest, CloseWindowHidesTheWindowTheTagNames) {
@@ -124,25 +124,24 @@ TEST_F(AppFrameTest, CloseWindowHidesTheWindowTheTagNames) {
     if (c.open_flag) {
       EXPECT_EQ(state().*c.open_flag, 0) << c.tag;
     }
-    EXPECT_EQ(state().active_window_tag, c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
   }
   // Choosing a closed window again shows it and counts it as open.
   ASSERT_TRUE(Choose(res::kCmdWindowSamples));
-  EXPECT_TRUE(state().samples_window->IsVisible());
+  EXPECT_TRUE(frame().SamplesWindow()->IsVisible());
   EXPECT_EQ(state().samples_window_open, 1);
 }
 
 TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
-  CPopulationDlg& population = *state().population_window;
+  CPopulationDlg& population = *frame().PopulationWindow();
   // Somewhere the template would not put either window, so a wrong corner shows.
   population.MoveTo({population.GetWindowRect().left + 37, population.GetWindowRect().top + 23});
   const Rect before = population.GetWindowRect();
 
   ASSERT_TRUE(Choose(res::kCmdMeasureBinomial));
-  ASSERT_NE(state().binomial_window, nullptr);
-  CBinomialDlg& binomial = *state().binomial_window;
-  EXPECT_EQ(state().mode_binomial, 1);
-  EXPECT_EQ(state().mode_continuous, 0);
+  ASSERT_NE(frame().BinomialWindow(), nullptr);
+  CBinomialDlg& binomial = *frame().BinomialWindow();
+  EXPECT_EQ(state().measurement_mode, MeasurementMode::kBinomial);
   EXPECT_FALSE(population.IsVisible());
   EXPECT_TRUE(binomial.IsVisible());
   EXPECT_EQ(binomial.GetWindowRect().left, before.left);
@@ -150,7 +149,7 @@ TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
 
   // In Binomial mode Window > Population and Close Window mean the Binomial window.
   ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
-  EXPECT_EQ(state().active_window_tag, "POP");
+  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "POP");
   ASSERT_TRUE(Choose(res::kCmdWindowClose));
   EXPECT_FALSE(binomial.IsVisible());
   EXPECT_FALSE(population.IsVisible());
@@ -159,8 +158,7 @@ TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
 
   binomial.MoveTo({before.left + 11, before.top + 5});
   ASSERT_TRUE(Choose(res::kCmdMeasureDiscrete));
-  EXPECT_EQ(state().mode_discrete, 1);
-  EXPECT_EQ(state().mode_binomial, 0);
+  EXPECT_EQ(state().measurement_mode, MeasurementMode::kDiscrete);
   EXPECT_FALSE(binomial.IsVisible());
   EXPECT_TRUE(population.IsVisible());
   EXPECT_EQ(population.GetWindowRect().left, before.left + 11);
@@ -284,8 +282,8 @@ TEST_F(AppFrameTest, ChoosingTheModeInForceKeepsThePopulationButEmptiesTheSeries
 }
 
 TEST_F(AppFrameTest, ANewModeClearsThePopulationAndTheSettings) {
-  CPopulationDlg& population = *state().population_window;
-  CSettingsDlg& settings = *state().settings_dialog;
+  CPopulationDlg& population = *frame().PopulationWindow();
+  CSettingsDlg& settings = *frame().SettingsDialog();
   ASSERT_TRUE(Choose(res::kCmdWindowSettings));
   GiveThePopulationAShape(state());
   population.SetShapeName("NORMAL");
@@ -305,7 +303,7 @@ TEST_F(AppFrameTest, ANewModeClearsThePopulationAndTheSettings) {
 }
 
 TEST_F(AppFrameTest, PossibleMuMakesTheIntervalsWindowTallerAndBack) {
-  CIntervalsDlg& intervals = *state().intervals_window;
+  CIntervalsDlg& intervals = *frame().IntervalsWindow();
   ASSERT_TRUE(Choose(res::kCmdWindowIntervals));
   const Rect start = intervals.GetWindowRect();
   ASSERT_GT(state().possible_mu_extra_height, 0);
@@ -327,7 +325,7 @@ TEST_F(AppFrameTest, PossibleMuMakesTheIntervalsWindowTallerAndBack) {
   // Growing in place is no move: Close Window still means the window chosen last.
   ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
-  EXPECT_EQ(state().active_window_tag, "POP");
+  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "POP");
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ TEST(AppScreenFit, AnEnlargementIsLoweredToWhatTheScreenHolds) {
     double expected;
   };
   const Case cases[] = {
-      {1.0, 800, 600, 1.0, 1.0},      // the unscaled layout is always used as asked
-      {0.5, 800, 600, 1.0, 0.5},      // and so is a reduction
-      {1.5, 1920, 1080, 1.0, 1.5},    // fits: 810 of (1080 - 55 - 90) rows
-      {2.0, 1920, 1080, 1.0, 1.73},   // the tallest window limits: 935 / 540
-      {4.0, 1280, 1024, 1.0, 1.36},   // the width limits: (1280 - 16) / 924
-      {2.0, 3840, 2160, 2.0, 1.78},   // device pixels: (2160 - 55 - 180) / 1080
-      {3.0, 800, 600, 1.0, 1.0},      // never below the unscaled layout
+      {1.0, 800, 600, 1.0, 1.0},     // the unscaled layout is always used as asked
+      {0.5, 800, 600, 1.0, 0.5},     // and so is a reduction
+      {1.5, 1920, 1080, 1.0, 1.5},   // fits: 810 of (1080 - 55 - 90) rows
+      {2.0, 1920, 1080, 1.0, 1.73},  // the tallest window limits: 935 / 540
+      {4.0, 1280, 1024, 1.0, 1.36},  // the width limits: (1280 - 16) / 924
+      {2.0, 3840, 2160, 2.0, 1.78},  // device pixels: (2160 - 55 - 180) / 1080
+      {3.0, 800, 600, 1.0, 1.0},     // never below the unscaled layout
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(FitUserScale(c.requested, c.width, c.height, c.dpr), c.expected)
@@ -48,7 +48,7 @@ TEST(AppScreenFit, TheProgramLowersAScaleTheScreenCannotHoldAndSaysSo) {
   ASSERT_LT(fitted, 4.0);
   COrvaneApp app(options);
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(app.State().population_window->GetClientRect().Height(),
+  EXPECT_EQ(app.Frame().PopulationWindow()->GetClientRect().Height(),
             static_cast<int>(432 * fitted * fw::Application::Instance().DevicePixelRatio()));
   EXPECT_NE(app.Frame().StatusText(), fw::kStatusReady);
   fw::Application::Instance().SetUserScale(1.0);

@@ -9,10 +9,9 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "base/random15.h"
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
+#include "core/program_windows.h"
 #include "core/sampling_engine.h"
-#include "core/sampling_windows.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "framework/crt.h"
@@ -25,6 +24,7 @@
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
@@ -45,19 +45,19 @@ TEST_F(AppWindowsTest, CloseBoxHidesTheWindowAndCountsItClosed) {
   struct Case {
     int command;
     int ProgramState::*open_flag;
-    fw::Dialog* (*window)(ProgramState&);
+    fw::Dialog* (*window)(CMainFrame&);
   };
   const Case cases[] = {
       {res::kCmdWindowDistribution, &ProgramState::distribution_window_open,
-       [](ProgramState& s) -> fw::Dialog* { return s.distribution_window; }},
+       [](CMainFrame& f) -> fw::Dialog* { return f.DistributionWindow(); }},
       {res::kCmdWindowSamples, &ProgramState::samples_window_open,
-       [](ProgramState& s) -> fw::Dialog* { return s.samples_window; }},
+       [](CMainFrame& f) -> fw::Dialog* { return f.SamplesWindow(); }},
       {res::kCmdWindowIntervals, &ProgramState::intervals_window_open,
-       [](ProgramState& s) -> fw::Dialog* { return s.intervals_window; }},
+       [](CMainFrame& f) -> fw::Dialog* { return f.IntervalsWindow(); }},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
-    fw::Dialog& window = *c.window(state());
+    fw::Dialog& window = *c.window(frame());
     ASSERT_TRUE(window.IsVisible());
     fwt::CloseWindow(window);
     EXPECT_FALSE(window.IsVisible()) << c.command;
@@ -71,28 +71,28 @@ TEST_F(AppWindowsTest, ClickingOrMovingAWindowMakesItTheActiveOne) {
     fw::Dialog* window;
     std::string tag;
   };
-  const Case cases[] = {{res::kCmdWindowDistribution, state().distribution_window, "CLT"},
-                        {res::kCmdWindowSamples, state().samples_window, "SAMPLE"},
-                        {res::kCmdWindowIntervals, state().intervals_window, "CI"}};
+  const Case cases[] = {{res::kCmdWindowDistribution, frame().DistributionWindow(), "CLT"},
+                        {res::kCmdWindowSamples, frame().SamplesWindow(), "SAMPLE"},
+                        {res::kCmdWindowIntervals, frame().IntervalsWindow(), "CI"}};
   for (const Case& c : cases) {
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowSettings));
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
-    state().active_window_tag = "CONT_SETTINGS";
+    state().active_window_tag = ActiveWindow::kSettings;
     fwt::PressMouse(*c.window, {5, 5});
-    EXPECT_EQ(state().active_window_tag, c.tag);
-    state().active_window_tag = "CONT_SETTINGS";
+    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
+    state().active_window_tag = ActiveWindow::kSettings;
     const Rect r = c.window->GetWindowRect();
     c.window->MoveTo({r.left + 3, r.top + 4});
-    EXPECT_EQ(state().active_window_tag, c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
   }
 }
 
 // The sample-size and number-of-samples fields start at 1 in all three windows; the Intervals
 // window's confidence level at 95; what the student types reaches the bound members.
 TEST_F(AppWindowsTest, FieldsStartFilledAndTypingReachesTheMembers) {
-  CDistributionDlg& dist = *state().distribution_window;
-  CSamplesDlg& samples = *state().samples_window;
-  CIntervalsDlg& intervals = *state().intervals_window;
+  CDistributionDlg& dist = *frame().DistributionWindow();
+  CSamplesDlg& samples = *frame().SamplesWindow();
+  CIntervalsDlg& intervals = *frame().IntervalsWindow();
   EXPECT_EQ(dist.GetControlText(res::dist::kSampleSize), "1");
   EXPECT_EQ(dist.GetControlText(res::dist::kNumberOfSamples), "1");
   EXPECT_EQ(samples.GetControlText(res::samples::kSampleSize), "1");
@@ -127,14 +127,14 @@ TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
     std::vector<int> unchecked;
   };
   const Case cases[] = {
-      {state().distribution_window,
+      {frame().DistributionWindow(),
        res::dist::kSpeed4,
        {res::dist::kSpeedF, res::dist::kSpeed3, res::dist::kSpeed2, res::dist::kSpeedS}},
-      {state().samples_window,
+      {frame().SamplesWindow(),
        res::samples::kSpeed4,
        {res::samples::kSpeedF, res::samples::kSpeed3, res::samples::kSpeed2,
         res::samples::kSpeedS}},
-      {state().intervals_window,
+      {frame().IntervalsWindow(),
        res::intervals::kSpeed4,
        {res::intervals::kSpeedF, res::intervals::kSpeed3, res::intervals::kSpeed2,
         res::intervals::kSpeedS}},
@@ -155,21 +155,21 @@ TEST_F(AppWindowsTest, ARadioChecksItselfWhenClicked) {
   };
   const Case cases[] = {
       {res::kCmdWindowDistribution,
-       state().distribution_window,
+       frame().DistributionWindow(),
        res::dist::kSpeed2,
        {res::dist::kSpeedF, res::dist::kSpeed4, res::dist::kSpeed3, res::dist::kSpeedS}},
       {res::kCmdWindowSamples,
-       state().samples_window,
+       frame().SamplesWindow(),
        res::samples::kSpeedS,
        {res::samples::kSpeedF, res::samples::kSpeed4, res::samples::kSpeed3,
         res::samples::kSpeed2}},
       {res::kCmdWindowIntervals,
-       state().intervals_window,
+       frame().IntervalsWindow(),
        res::intervals::kSpeedF,
        {res::intervals::kSpeedS, res::intervals::kSpeed2, res::intervals::kSpeed3,
         res::intervals::kSpeed4}},
       {res::kCmdWindowIntervals,
-       state().intervals_window,
+       frame().IntervalsWindow(),
        res::intervals::kSortOn,
        {res::intervals::kSortOff}},
   };
@@ -181,7 +181,7 @@ TEST_F(AppWindowsTest, ARadioChecksItselfWhenClicked) {
     for (int id : c.cleared) EXPECT_FALSE(c.window->GetCheck(id)) << c.clicked << " " << id;
   }
   // The two groups of the Intervals window stay apart.
-  EXPECT_TRUE(state().intervals_window->GetCheck(res::intervals::kSpeedF));
+  EXPECT_TRUE(frame().IntervalsWindow()->GetCheck(res::intervals::kSpeedF));
 }
 
 // Each window shows its own picture: a mark drawn into it appears on screen at the same client
@@ -196,11 +196,11 @@ TEST_F(AppWindowsTest, EachWindowPaintsItsOwnPicture) {
   };
   const Case cases[] = {
       {res::kCmdWindowDistribution,
-       state().distribution_window,
+       frame().DistributionWindow(),
        &gfx.distribution_image,
        {500, 200}},
-      {res::kCmdWindowSamples, state().samples_window, &gfx.samples_image, {150, 150}},
-      {res::kCmdWindowIntervals, state().intervals_window, &gfx.intervals_image, {350, 250}},
+      {res::kCmdWindowSamples, frame().SamplesWindow(), &gfx.samples_image, {150, 150}},
+      {res::kCmdWindowIntervals, frame().IntervalsWindow(), &gfx.intervals_image, {350, 250}},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
@@ -284,7 +284,7 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
   ProgramState& state = app.State();
   ApplyPresetShape(state, PresetShape::kNormal);
   ComputeContinuousStatistics(state);
-  CDistributionDlg& dist = *state.distribution_window;
+  CDistributionDlg& dist = *app.Frame().DistributionWindow();
   // The window's change handlers (not in the shell yet) keep the members in step with what is
   // typed; the engine writes the members back into the fields before it reads them.
   dist.sample_size_text = "5";
@@ -299,11 +299,13 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
   draw.mean_of_sds = dist.GetControlText(res::dist::kMeanOfSds);
   draw.sd_of_sds = dist.GetControlText(res::dist::kSdOfSds);
   draw.total = dist.GetControlText(res::dist::kTotalDrawn);
-  draw.intervals_total = state.intervals_window->GetControlText(res::intervals::kTotalDrawn);
-  draw.samples_scroll_max = state.samples_window->GetScrollMax(res::samples::kScrollBar);
-  draw.samples_scroll_pos = state.samples_window->GetScrollPos(res::samples::kScrollBar);
-  draw.intervals_scroll_max = state.intervals_window->GetScrollMax(res::intervals::kScrollBar);
-  draw.intervals_scroll_pos = state.intervals_window->GetScrollPos(res::intervals::kScrollBar);
+  draw.intervals_total = app.Frame().IntervalsWindow()->GetControlText(res::intervals::kTotalDrawn);
+  draw.samples_scroll_max = app.Frame().SamplesWindow()->GetScrollMax(res::samples::kScrollBar);
+  draw.samples_scroll_pos = app.Frame().SamplesWindow()->GetScrollPos(res::samples::kScrollBar);
+  draw.intervals_scroll_max =
+      app.Frame().IntervalsWindow()->GetScrollMax(res::intervals::kScrollBar);
+  draw.intervals_scroll_pos =
+      app.Frame().IntervalsWindow()->GetScrollPos(res::intervals::kScrollBar);
 
   // The read-outs show the series summary in the formats of their labels.
   EXPECT_EQ(draw.mean_of_means, fw::Format("%.2f", DisplayValue(state, state.mean_of_means)));
@@ -342,17 +344,17 @@ TEST(AppScale, TheScaleEnlargesEveryWindow) {
     fw::Dialog* window;
     int width, height;
   };
-  const Case cases[] = {{state.population_window, 450, 648},
-                        {state.distribution_window, 936, 669},
-                        {state.samples_window, 480, 603},
-                        {state.intervals_window, 763, 810}};
+  const Case cases[] = {{app.Frame().PopulationWindow(), 450, 648},
+                        {app.Frame().DistributionWindow(), 936, 669},
+                        {app.Frame().SamplesWindow(), 480, 603},
+                        {app.Frame().IntervalsWindow(), 763, 810}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.window->GetClientRect().Width(), c.width) << c.window->Caption();
     EXPECT_EQ(c.window->GetClientRect().Height(), c.height) << c.window->Caption();
   }
   EXPECT_EQ(state.possible_mu_extra_height, 150);
-  EXPECT_EQ(state.samples_window->GetWindowRect().left,
-            state.population_window->GetWindowRect().right);
+  EXPECT_EQ(app.Frame().SamplesWindow()->GetWindowRect().left,
+            app.Frame().PopulationWindow()->GetWindowRect().right);
   // Later windows are built at the scale of the next start-up, not this one.
   fw::Application::Instance().SetUserScale(1.0);
 }

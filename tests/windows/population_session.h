@@ -12,7 +12,6 @@
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
-#include "core/drawing_resources.h"
 #include "core/program_state.h"
 #include "framework/application.h"
 #include "framework/test_driver.h"
@@ -21,6 +20,7 @@
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "window_common/drawing_resources.h"
 
 namespace orvane::testing {
 
@@ -43,9 +43,9 @@ class PopulationSession {
 
   ProgramState& State() { return app_.State(); }
   CMainFrame& Frame() { return app_.Frame(); }
-  CPopulationDlg& Population() { return *State().population_window; }
-  CBinomialDlg& Binomial() { return *State().binomial_window; }
-  CSettingsDlg& Settings() { return *State().settings_dialog; }
+  CPopulationDlg& Population() { return *Frame().PopulationWindow(); }
+  CBinomialDlg& Binomial() { return *Frame().BinomialWindow(); }
+  CSettingsDlg& Settings() { return *Frame().SettingsDialog(); }
   // The picture the Population and Binomial windows draw into.
   fw::Image& Picture() { return app_.Graphics().population_image.GetImage(); }
 

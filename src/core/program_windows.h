@@ -1,8 +1,11 @@
-// The bridge through which the sampling engine and ResetSamples reach the windows: one call per
-// window operation they use, the text fields they read and write, the two scroll bars they set,
-// the message box, the pause between samples and the calendar clock. The application implements
-// it with the real windows; tests implement it with a recorder. The engine decides when a window
-// is open; an implementation simply does what it is told.
+// The one interface through which anything crosses from one window to another, or from pure
+// logic to a window: the sampling engine's per-sample animation, ResetSamples' redraws, the
+// refreshes after a population, mode, option or settings change, the speed buttons re-checking
+// each other, the mirrored fields. One call per window operation, the text fields the callers read
+// and write, the two scroll bars, the message box, the pause between samples and the calendar
+// clock. The application implements it with the real windows (a call to a window that does not
+// exist yet does nothing); tests implement it with a recorder. Callers decide when a window is
+// open; an implementation simply does what it is told.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +14,7 @@
 
 namespace orvane {
 
-// The text fields the engine and the DRAW SAMPLES front end use, with their control ids.
+// The text fields read or written across windows, with their control ids.
 enum class EngineField {
   kDistSampleSize,        // Distribution 1012: sample size n
   kDistSampleCount,       // Distribution 1013: number of samples k
@@ -20,7 +23,9 @@ enum class EngineField {
   kDistMeanOfSds,         // Distribution 1023
   kDistSdOfMeans,         // Distribution 1024
   kDistSdOfSds,           // Distribution 1025
+  kSamplesSampleSize,     // Samples 1045
   kSamplesSampleCount,    // Samples 1046
+  kIntervalsSampleSize,   // Intervals 1087
   kIntervalsSampleCount,  // Intervals 1088
   kIntervalsTotalDrawn,   // Intervals 1103
   kIntervalsInCount,      // Intervals 1104
@@ -43,9 +48,9 @@ inline constexpr std::string_view kSampleSizeLimitMessage =
 inline constexpr std::string_view kSampleCountLimitMessage =
     "The total number of samples cannot exceed 10,000";
 
-class SamplingWindows {
+class ProgramWindows {
  public:
-  virtual ~SamplingWindows() = default;
+  virtual ~ProgramWindows() = default;
 
   // Fields and data exchange.
   virtual std::string FieldText(EngineField field) = 0;
@@ -55,6 +60,14 @@ class SamplingWindows {
   // Scroll bars (each call repaints the bar).
   virtual void SetScrollRange(EngineScrollBar bar, int min, int max) = 0;
   virtual void SetScrollPos(EngineScrollBar bar, int pos) = 0;
+
+  // Population window.
+  // Invalidates the whole window and updates it at once.
+  virtual void RepaintPopulation() = 0;
+
+  // Settings dialog.
+  // Writes the mean (1113) and SD (1114) fields and copies them to the controls.
+  virtual void SetSettingsFields(std::string_view mean, std::string_view sd) = 0;
 
   // Distribution window.
   virtual void PlotHistogram() = 0;
@@ -66,10 +79,18 @@ class SamplingWindows {
   virtual void Redraw() = 0;
   // Redraw, invalidate the whole window, update it, RefreshFaces.
   virtual void Refresh() = 0;
+  // Recounts the histogram for the selected interval width and statistic.
+  virtual void Rebin() = 0;
+  // Invalidates the whole window and updates it at once.
+  virtual void RepaintDistribution() = 0;
+  virtual void SyncDistributionSpeedButtons() = 0;
 
   // Samples window.
   virtual void DrawSampleLarge(int record) = 0;
   virtual void RedrawSamples() = 0;
+  // Invalidates the whole window and updates it at once.
+  virtual void RepaintSamples() = 0;
+  virtual void SyncSamplesSpeedButtons() = 0;
 
   // Intervals window.
   virtual void ComputeCriticalValue() = 0;
@@ -81,6 +102,9 @@ class SamplingWindows {
   virtual void UpdateIntervalPlot() = 0;
   virtual void CountCoverage() = 0;
   virtual void RedrawIntervals() = 0;
+  // Invalidates the whole window and updates it at once.
+  virtual void RepaintIntervals() = 0;
+  virtual void SyncIntervalsSpeedButtons() = 0;
 
   // Message box with an OK button and the application title as caption.
   virtual void ShowMessage(std::string_view text) = 0;

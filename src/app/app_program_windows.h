@@ -1,5 +1,5 @@
-// The bridge from the sampling engine to the real windows: each call goes to the window the
-// program state points at (nothing happens while that window does not exist yet), the pause lets
+// The program's windows behind the cross-window interface: each call goes to the window the main
+// frame holds (nothing happens while the frame or that window does not exist yet), the pause lets
 // the window system repaint without running user input, and the clock is the calendar time or,
 // for a reproducible session, a fixed number.
 #pragma once
@@ -7,18 +7,26 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/sampling_windows.h"
+#include "core/program_windows.h"
 
 namespace orvane {
 
 struct ProgramState;
 struct DrawingResources;
+class CMainFrame;
+class CDistributionDlg;
+class CSamplesDlg;
+class CIntervalsDlg;
 
-class AppSamplingWindows : public SamplingWindows {
+class AppProgramWindows : public ProgramWindows {
  public:
   // With fixed_clock, CalendarTime() always answers it, so every draw seeds the same way.
-  AppSamplingWindows(ProgramState& state, DrawingResources& gfx,
-                     std::optional<std::int64_t> fixed_clock);
+  AppProgramWindows(ProgramState& state, DrawingResources& gfx,
+                    std::optional<std::int64_t> fixed_clock);
+
+  // The frame whose windows the calls reach; nullptr detaches it. The frame attaches itself while
+  // it is built, before it creates the first window.
+  void AttachFrame(CMainFrame* frame) { frame_ = frame; }
 
   std::string FieldText(EngineField field) override;
   void SetFieldText(EngineField field, std::string_view text) override;
@@ -27,15 +35,24 @@ class AppSamplingWindows : public SamplingWindows {
   void SetScrollRange(EngineScrollBar bar, int min, int max) override;
   void SetScrollPos(EngineScrollBar bar, int pos) override;
 
+  void RepaintPopulation() override;
+
+  void SetSettingsFields(std::string_view mean, std::string_view sd) override;
+
   void PlotHistogram() override;
   void UpdatePlotFrame() override;
   void UpdateLatestBar() override;
   void PlaceSlider(int slider) override;
   void Redraw() override;
   void Refresh() override;
+  void Rebin() override;
+  void RepaintDistribution() override;
+  void SyncDistributionSpeedButtons() override;
 
   void DrawSampleLarge(int record) override;
   void RedrawSamples() override;
+  void RepaintSamples() override;
+  void SyncSamplesSpeedButtons() override;
 
   void ComputeCriticalValue() override;
   void DrawIntervalPage() override;
@@ -44,18 +61,24 @@ class AppSamplingWindows : public SamplingWindows {
   void UpdateIntervalPlot() override;
   void CountCoverage() override;
   void RedrawIntervals() override;
+  void RepaintIntervals() override;
+  void SyncIntervalsSpeedButtons() override;
 
   void ShowMessage(std::string_view text) override;
   void Pause(int m) override;
   std::int64_t CalendarTime() override;
 
  private:
+  CDistributionDlg* Distribution() const;
+  CSamplesDlg* Samples() const;
+  CIntervalsDlg* Intervals() const;
   // The member behind a field, or nullptr while its window does not exist.
   std::string* Field(EngineField field);
 
   ProgramState& state_;
   DrawingResources& gfx_;
   std::optional<std::int64_t> fixed_clock_;
+  CMainFrame* frame_ = nullptr;
 };
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "core/drawing_resources.h"
+#include "window_common/drawing_resources.h"
 
 #include <algorithm>
 

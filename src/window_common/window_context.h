@@ -1,18 +1,19 @@
 // What every window is given when it is built: the program state, the drawing resources shared by
-// all windows, and the bridge through which pure logic (the sampling engine, ResetSamples) reaches
-// the windows. The main frame owns all three.
+// all windows, and the one interface through which it reaches the other windows (and pure logic,
+// the sampling engine and ResetSamples, reaches the windows). The application object owns all
+// three.
 #pragma once
 
 namespace orvane {
 
 struct ProgramState;
 struct DrawingResources;
-class SamplingWindows;
+class ProgramWindows;
 
 struct WindowContext {
   ProgramState& state;
   DrawingResources& gfx;
-  SamplingWindows& windows;
+  ProgramWindows& windows;
 };
 
 }  // namespace orvane

@@ -1,0 +1,272 @@
+#include "app/app_program_windows.h"
+
+#include "app/main_frame.h"
+#include "core/draw_speed.h"
+#include "core/program_state.h"
+#include "distribution/distribution_dlg.h"
+#include "framework/application.h"
+#include "framework/crt.h"
+#include "framework/message_box.h"
+#include "intervals/intervals_dlg.h"
+#include "population/population_dlg.h"
+#include "population/settings_dlg.h"
+#include "resources/control_ids.h"
+#include "samples/samples_dlg.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane {
+namespace {
+
+// Invalidates the whole window and updates it at once; nothing while it does not exist.
+void RepaintWhole(fw::Dialog* window) {
+  if (!window) return;
+  window->Invalidate();
+  window->UpdateWindow();
+}
+
+}  // namespace
+
+AppProgramWindows::AppProgramWindows(ProgramState& state, DrawingResources& gfx,
+                                     std::optional<std::int64_t> fixed_clock)
+    : state_(state), gfx_(gfx), fixed_clock_(fixed_clock) {}
+
+CDistributionDlg* AppProgramWindows::Distribution() const {
+  return frame_ ? frame_->DistributionWindow() : nullptr;
+}
+
+CSamplesDlg* AppProgramWindows::Samples() const {
+  return frame_ ? frame_->SamplesWindow() : nullptr;
+}
+
+CIntervalsDlg* AppProgramWindows::Intervals() const {
+  return frame_ ? frame_->IntervalsWindow() : nullptr;
+}
+
+std::string* AppProgramWindows::Field(EngineField field) {
+  CDistributionDlg* const dist = Distribution();
+  CSamplesDlg* const samples = Samples();
+  CIntervalsDlg* const intervals = Intervals();
+  switch (field) {
+    case EngineField::kDistSampleSize:
+      return dist ? &dist->sample_size_text : nullptr;
+    case EngineField::kDistSampleCount:
+      return dist ? &dist->sample_count_text : nullptr;
+    case EngineField::kDistTotalDrawn:
+      return dist ? &dist->total_drawn_text : nullptr;
+    case EngineField::kDistMeanOfMeans:
+      return dist ? &dist->mean_of_means_text : nullptr;
+    case EngineField::kDistMeanOfSds:
+      return dist ? &dist->mean_of_sds_text : nullptr;
+    case EngineField::kDistSdOfMeans:
+      return dist ? &dist->sd_of_means_text : nullptr;
+    case EngineField::kDistSdOfSds:
+      return dist ? &dist->sd_of_sds_text : nullptr;
+    case EngineField::kSamplesSampleSize:
+      return samples ? &samples->sample_size_text : nullptr;
+    case EngineField::kSamplesSampleCount:
+      return samples ? &samples->sample_count_text : nullptr;
+    case EngineField::kIntervalsSampleSize:
+      return intervals ? &intervals->sample_size_text : nullptr;
+    case EngineField::kIntervalsSampleCount:
+      return intervals ? &intervals->sample_count_text : nullptr;
+    case EngineField::kIntervalsTotalDrawn:
+      return intervals ? &intervals->total_drawn_text : nullptr;
+    case EngineField::kIntervalsInCount:
+      return intervals ? &intervals->in_count_text : nullptr;
+    case EngineField::kIntervalsOutCount:
+      return intervals ? &intervals->out_count_text : nullptr;
+    case EngineField::kIntervalsInPercent:
+      return intervals ? &intervals->in_percent_text : nullptr;
+    case EngineField::kIntervalsOutPercent:
+      return intervals ? &intervals->out_percent_text : nullptr;
+  }
+  return nullptr;
+}
+
+std::string AppProgramWindows::FieldText(EngineField field) {
+  const std::string* text = Field(field);
+  return text ? *text : std::string();
+}
+
+void AppProgramWindows::SetFieldText(EngineField field, std::string_view text) {
+  if (std::string* member = Field(field)) *member = text;
+}
+
+void AppProgramWindows::UpdateData(SamplingWindow window, DataDirection direction) {
+  const fw::DataExchange exchange = direction == DataDirection::kToControls
+                                        ? fw::DataExchange::kToFields
+                                        : fw::DataExchange::kFromFields;
+  fw::Dialog* dialog = nullptr;
+  switch (window) {
+    case SamplingWindow::kDistribution:
+      dialog = Distribution();
+      break;
+    case SamplingWindow::kSamples:
+      dialog = Samples();
+      break;
+    case SamplingWindow::kIntervals:
+      dialog = Intervals();
+      break;
+  }
+  if (dialog) dialog->UpdateData(exchange);
+}
+
+void AppProgramWindows::SetScrollRange(EngineScrollBar bar, int min, int max) {
+  switch (bar) {
+    case EngineScrollBar::kSamples:
+      if (CSamplesDlg* samples = Samples()) {
+        samples->SetScrollRange(res::samples::kScrollBar, min, max);
+      }
+      return;
+    case EngineScrollBar::kIntervals:
+      if (CIntervalsDlg* intervals = Intervals()) {
+        intervals->SetScrollRange(res::intervals::kScrollBar, min, max);
+      }
+      return;
+  }
+}
+
+void AppProgramWindows::SetScrollPos(EngineScrollBar bar, int pos) {
+  switch (bar) {
+    case EngineScrollBar::kSamples:
+      if (CSamplesDlg* samples = Samples()) samples->SetScrollPos(res::samples::kScrollBar, pos);
+      return;
+    case EngineScrollBar::kIntervals:
+      if (CIntervalsDlg* intervals = Intervals()) {
+        intervals->SetScrollPos(res::intervals::kScrollBar, pos);
+      }
+      return;
+  }
+}
+
+// --- Population window
+
+void AppProgramWindows::RepaintPopulation() {
+  RepaintWhole(frame_ ? frame_->PopulationWindow() : nullptr);
+}
+
+// --- Settings dialog
+
+void AppProgramWindows::SetSettingsFields(std::string_view mean, std::string_view sd) {
+  CSettingsDlg* settings = frame_ ? frame_->SettingsDialog() : nullptr;
+  if (!settings) return;
+  settings->mean_text = mean;
+  settings->sd_text = sd;
+  settings->UpdateData(fw::DataExchange::kToFields);
+}
+
+// --- Distribution window
+
+void AppProgramWindows::PlotHistogram() {
+  if (CDistributionDlg* dist = Distribution()) dist->PlotHistogram();
+}
+
+void AppProgramWindows::UpdatePlotFrame() {
+  if (CDistributionDlg* dist = Distribution()) {
+    dist->InvalidateRect(state_.plot_frame, fw::EraseBackground::kNo);
+    dist->UpdateWindow();
+  }
+}
+
+void AppProgramWindows::UpdateLatestBar() {
+  if (CDistributionDlg* dist = Distribution()) dist->UpdateLatestBar();
+}
+
+void AppProgramWindows::PlaceSlider(int slider) {
+  if (CDistributionDlg* dist = Distribution()) dist->PlaceSlider(slider);
+}
+
+void AppProgramWindows::Redraw() {
+  if (CDistributionDlg* dist = Distribution()) dist->Redraw();
+}
+
+void AppProgramWindows::Refresh() {
+  if (CDistributionDlg* dist = Distribution()) dist->Refresh();
+}
+
+void AppProgramWindows::Rebin() {
+  if (CDistributionDlg* dist = Distribution()) dist->Rebin();
+}
+
+void AppProgramWindows::RepaintDistribution() {
+  RepaintWhole(Distribution());
+}
+
+void AppProgramWindows::SyncDistributionSpeedButtons() {
+  if (CDistributionDlg* dist = Distribution()) dist->SyncSpeedButtons();
+}
+
+// --- Samples window
+
+void AppProgramWindows::DrawSampleLarge(int record) {
+  if (CSamplesDlg* samples = Samples()) samples->DrawSampleLarge(record);
+}
+
+void AppProgramWindows::RedrawSamples() {
+  if (CSamplesDlg* samples = Samples()) samples->RedrawSamples();
+}
+
+void AppProgramWindows::RepaintSamples() {
+  RepaintWhole(Samples());
+}
+
+void AppProgramWindows::SyncSamplesSpeedButtons() {
+  if (CSamplesDlg* samples = Samples()) samples->SyncSpeedButtons();
+}
+
+// --- Intervals window
+
+void AppProgramWindows::ComputeCriticalValue() {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->ComputeCriticalValue();
+}
+
+void AppProgramWindows::DrawIntervalPage() {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->DrawIntervalPage();
+}
+
+void AppProgramWindows::ClearIntervalPlot() {
+  gfx_.intervals_image.FillRect(state_.intervals_plot_rect, gfx_.brush_white);
+}
+
+void AppProgramWindows::DrawIntervalRow(int sample_size, int record) {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->DrawIntervalRow(sample_size, record);
+}
+
+void AppProgramWindows::UpdateIntervalPlot() {
+  if (CIntervalsDlg* intervals = Intervals()) {
+    intervals->InvalidateRect(state_.intervals_plot_rect, fw::EraseBackground::kNo);
+    intervals->UpdateWindow();
+  }
+}
+
+void AppProgramWindows::CountCoverage() {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->CountCoverage();
+}
+
+void AppProgramWindows::RedrawIntervals() {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->RedrawIntervals();
+}
+
+void AppProgramWindows::RepaintIntervals() {
+  RepaintWhole(Intervals());
+}
+
+void AppProgramWindows::SyncIntervalsSpeedButtons() {
+  if (CIntervalsDlg* intervals = Intervals()) intervals->SyncSpeedButtons();
+}
+
+// --- Message box, pause and clock
+
+void AppProgramWindows::ShowMessage(std::string_view text) {
+  fw::ShowMessageBox(text);
+}
+
+void AppProgramWindows::Pause(int m) {
+  if (m > 0) fw::WaitWithoutInput(m * kPauseUnitMilliseconds);
+}
+
+std::int64_t AppProgramWindows::CalendarTime() {
+  return fixed_clock_ ? *fixed_clock_ : fw::Time();
+}
+
+}  // namespace orvane
