@@ -33,27 +33,27 @@ std::string WithoutNegativeZero(std::string text) {
 
 // The text of the tick at label row r (r = i for the two coarse widths).
 std::string TickText(const ProgramState& state, const AxisView& view, int i, int r) {
-  if (state.mode_binomial) {
+  if (IsBinomial(state)) {
     switch (view.width) {
-      case IntervalWidth::k21Bins:
-      case IntervalWidth::k51Bins:
+      case HistogramWidth::k21:
+      case HistogramWidth::k51:
         return FormatNumber("%.1f", static_cast<double>(static_cast<float>(i) * 0.1f));
-      case IntervalWidth::k101Bins:
+      case HistogramWidth::k101:
         return FormatNumber("%.2f", static_cast<double>(static_cast<float>(r) * 0.05f));
-      case IntervalWidth::k201Bins:
+      case HistogramWidth::k201:
         return FormatNumber("%.3f", static_cast<double>(static_cast<float>(r) * 0.025f));
     }
   }
   double internal = i;
   const char* format = "%.1f";
   switch (view.width) {
-    case IntervalWidth::k21Bins:
-    case IntervalWidth::k51Bins:
+    case HistogramWidth::k21:
+    case HistogramWidth::k51:
       break;
-    case IntervalWidth::k101Bins:
+    case HistogramWidth::k101:
       internal = r * 0.5;
       break;
-    case IntervalWidth::k201Bins:
+    case HistogramWidth::k201:
       internal = r * 0.25;
       format = "%.2f";
       break;
@@ -85,20 +85,20 @@ std::string ActualCaption(const ProgramState& state) {
 }
 
 std::string HistogramTitle(const ProgramState& state) {
-  return state.mode_binomial ? "Distribution of Sample Proportions"
+  return IsBinomial(state) ? "Distribution of Sample Proportions"
                              : "Distribution of Sample Means";
 }
 
 AxisTitle XAxisTitle(const ProgramState& state) {
   if (state.show_t_values) return {"Sample t-Values", false};
   if (state.show_z_values) return {"Sample z-Values", false};
-  if (state.mode_binomial) return {"Values of Sample Proportions ( p )", true};
+  if (IsBinomial(state)) return {"Values of Sample Proportions ( p )", true};
   return {"Values of Sample Means ( x )", true};
 }
 
 std::array<TickLabel, 11> XTickLabels(const ProgramState& state, const AxisView& view) {
   const float sx = state.dist_x_scale;
-  const int bar_width = view.width == IntervalWidth::k21Bins ? 16 : 6;
+  const int bar_width = view.width == HistogramWidth::k21 ? 16 : 6;
   const int f = (view.scroll - 1) % 5;
   const int r0 = (view.scroll - 1) / 5;
   const int spacing = static_cast<int>(35 * sx);
@@ -121,7 +121,7 @@ std::string SelectedSampleLabel(const ProgramState& state) {
   double mean = sample.mean;
   double sd = sample.sd;
   std::string letter = "p = ";
-  if (!state.mode_binomial) {
+  if (!IsBinomial(state)) {
     mean = DisplayValue(state, mean);
     sd *= state.display_scale;
     letter = "x = ";

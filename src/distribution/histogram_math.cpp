@@ -118,7 +118,7 @@ void ApplyVerticalScale(ProgramState& state) {
 }
 
 AxisView SelectedAxisView(const ProgramState& state, int scroll_position) {
-  return AxisViewOf(SelectedIntervalWidth(state), scroll_position);
+  return AxisViewOf(state.histogram_width, scroll_position);
 }
 
 std::optional<Rect> BarRect(const ProgramState& state, const AxisView& view, int bin, int count) {
@@ -137,25 +137,25 @@ std::optional<Rect> SlabRect(const ProgramState& state, const AxisView& view, in
 
 int AxisMarkerX(const ProgramState& state, const AxisView& view, float value) {
   const double sx = state.dist_x_scale;
-  const int bar_width = view.width == IntervalWidth::k21Bins ? 16 : 6;
+  const int bar_width = view.width == HistogramWidth::k21 ? 16 : 6;
   const double shift = (3.0 - (bar_width + 1) * (view.scroll - 1)) * sx;
-  const double units = state.mode_binomial ? 350.0 : 35.0;
+  const double units = IsBinomial(state) ? 350.0 : 35.0;
   const double x = state.axis_left + shift + view.zoom * static_cast<double>(value) * sx * units;
   return static_cast<int>(std::clamp(x, -1e6, 1e6));
 }
 
-WidthScroll ScrollForWidth(IntervalWidth chosen, int zoom_level, int scroll_max, int position) {
+WidthScroll ScrollForWidth(HistogramWidth chosen, int zoom_level, int scroll_max, int position) {
   WidthScroll scroll{false, scroll_max, zoom_level, position};
   switch (chosen) {
-    case IntervalWidth::k21Bins:
-    case IntervalWidth::k51Bins:
+    case HistogramWidth::k21:
+    case HistogramWidth::k51:
       return scroll;
-    case IntervalWidth::k101Bins:
+    case HistogramWidth::k101:
       if (zoom_level == 2) scroll.position = position / 3;
       scroll.range_max = 51;
       scroll.zoom_level = 1;
       break;
-    case IntervalWidth::k201Bins:
+    case HistogramWidth::k201:
       if (zoom_level == 1) scroll.position = std::min(position * 3, 151);
       scroll.range_max = 151;
       scroll.zoom_level = 2;
@@ -166,9 +166,9 @@ WidthScroll ScrollForWidth(IntervalWidth chosen, int zoom_level, int scroll_max,
   return scroll;
 }
 
-int ScrolledPosition(IntervalWidth width, ScrollRequest request, int p, int tracked,
+int ScrolledPosition(HistogramWidth width, ScrollRequest request, int p, int tracked,
                      int scroll_max) {
-  if (width == IntervalWidth::k21Bins || width == IntervalWidth::k51Bins) return 1;
+  if (width == HistogramWidth::k21 || width == HistogramWidth::k51) return 1;
   constexpr int kPage = 20;
   int next = p;
   switch (request) {

@@ -88,14 +88,14 @@ struct WidthScroll {
   int zoom_level = 0;
   int position = 1;
 };
-WidthScroll ScrollForWidth(IntervalWidth chosen, int zoom_level, int scroll_max, int position);
+WidthScroll ScrollForWidth(HistogramWidth chosen, int zoom_level, int scroll_max, int position);
 
 // A request of the scroll bar, as the window is told of it.
 enum class ScrollRequest { kLineLeft, kLineRight, kPageLeft, kPageRight, kTrack, kStay };
 
 // The position after a request at position p (tracked: where the thumb is), held to
 // 1..scroll_max; the widths that do not scroll stay at 1.
-int ScrolledPosition(IntervalWidth width, ScrollRequest request, int p, int tracked,
+int ScrolledPosition(HistogramWidth width, ScrollRequest request, int p, int tracked,
                      int scroll_max);
 
 }  // namespace orvane

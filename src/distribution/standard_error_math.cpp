@@ -36,7 +36,7 @@ std::string UpdateStandardErrorState(ProgramState& state, int n) {
   std::string text;
   if (n > 0) {
     const double se = state.population_sd / std::sqrt(static_cast<double>(n));
-    const bool proportions = state.mode_binomial != 0;
+    const bool proportions = IsBinomial(state);
     state.standard_error = static_cast<float>(proportions ? se * 10 : se);
     state.standard_error_px = static_cast<int>(state.tick_spacing_px * state.standard_error);
     text = proportions ? FormatNumber("%.4f", se)
