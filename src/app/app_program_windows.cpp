@@ -214,6 +214,10 @@ void AppProgramWindows::SyncSamplesSpeedButtons() {
   if (CSamplesDlg* samples = Samples()) samples->SyncSpeedButtons();
 }
 
+void AppProgramWindows::ShowSelectedSample() {
+  if (CSamplesDlg* samples = Samples()) samples->ShowSelectedSample();
+}
+
 // --- Intervals window
 
 void AppProgramWindows::ComputeCriticalValue() {
@@ -255,10 +259,34 @@ void AppProgramWindows::SyncIntervalsSpeedButtons() {
   if (CIntervalsDlg* intervals = Intervals()) intervals->SyncSpeedButtons();
 }
 
-// --- Message box, pause and clock
+// --- Main frame
+
+void AppProgramWindows::SetStatusText(std::string_view text) {
+  if (frame_ == nullptr) return;
+  frame_->SetStatusText(text);
+  draw_status_ = text;
+}
+
+// --- Message box, draws, pause and clock
 
 void AppProgramWindows::ShowMessage(std::string_view text) {
   fw::ShowMessageBox(text);
+}
+
+void AppProgramWindows::BeginDraw() {
+  input_hold_.emplace();
+  if (frame_ != nullptr && !draw_status_.empty() && frame_->StatusText() == draw_status_) {
+    frame_->SetStatusText(fw::kStatusReady);
+  }
+  draw_status_.clear();
+}
+
+void AppProgramWindows::EndDraw() {
+  input_hold_.reset();
+}
+
+bool AppProgramWindows::StopRequested() {
+  return input_hold_ && input_hold_->EscapePressed();
 }
 
 void AppProgramWindows::Pause(int m) {

@@ -6,8 +6,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/program_windows.h"
+#include "framework/application.h"
 
 namespace orvane {
 
@@ -53,6 +55,7 @@ class AppProgramWindows : public ProgramWindows {
   void RedrawSamples() override;
   void RepaintSamples() override;
   void SyncSamplesSpeedButtons() override;
+  void ShowSelectedSample() override;
 
   void ComputeCriticalValue() override;
   void DrawIntervalPage() override;
@@ -64,7 +67,12 @@ class AppProgramWindows : public ProgramWindows {
   void RepaintIntervals() override;
   void SyncIntervalsSpeedButtons() override;
 
+  void SetStatusText(std::string_view text) override;
+
   void ShowMessage(std::string_view text) override;
+  void BeginDraw() override;
+  void EndDraw() override;
+  bool StopRequested() override;
   void Pause(int m) override;
   std::int64_t CalendarTime() override;
 
@@ -78,6 +86,10 @@ class AppProgramWindows : public ProgramWindows {
   ProgramState& state_;
   DrawingResources& gfx_;
   std::optional<std::int64_t> fixed_clock_;
+  // Input is held back while a draw runs.
+  std::optional<fw::UserInputHold> input_hold_;
+  // What the last draw said in the status bar; the next draw clears it.
+  std::string draw_status_;
   CMainFrame* frame_ = nullptr;
 };
 

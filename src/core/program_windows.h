@@ -91,6 +91,8 @@ class ProgramWindows {
   // Invalidates the whole window and updates it at once.
   virtual void RepaintSamples() = 0;
   virtual void SyncSamplesSpeedButtons() = 0;
+  // Brings the selected sample into view (its scroll position and scroll box), without redrawing.
+  virtual void ShowSelectedSample() = 0;
 
   // Intervals window.
   virtual void ComputeCriticalValue() = 0;
@@ -106,8 +108,18 @@ class ProgramWindows {
   virtual void RepaintIntervals() = 0;
   virtual void SyncIntervalsSpeedButtons() = 0;
 
+  // Main frame.
+  // The message pane of the status bar.
+  virtual void SetStatusText(std::string_view text) = 0;
+
   // Message box with an OK button and the application title as caption.
   virtual void ShowMessage(std::string_view text) = 0;
+  // A DRAW SAMPLES click runs between BeginDraw and EndDraw: user input that arrives meanwhile is
+  // dropped, never delivered afterwards (the windows still repaint).
+  virtual void BeginDraw() = 0;
+  virtual void EndDraw() = 0;
+  // The user asked to stop the draw (Escape) since BeginDraw.
+  virtual bool StopRequested() = 0;
   // Waits m pause units (see kPauseUnitMilliseconds in draw_speed.h); m <= 0 returns at once.
   virtual void Pause(int m) = 0;
   // Calendar time in seconds, as time() gives it.

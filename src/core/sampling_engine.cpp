@@ -376,7 +376,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
 
   if (!state.add_more_mode || n != state.series_sample_size) StartNewSeries(state, n);
   // The store ends at record 10,000 whatever the field says.
-  const int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
+  int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
 
   state.shading_enabled = 0;
   windows.PlotHistogram();
@@ -393,6 +393,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = 0;
   if (state.intervals_window_open) windows.RedrawIntervals();
 
+  bool stopped = false;
   if (count > 0) {
     PointTable table;
     BuildPointTable(chooser, table);
@@ -412,6 +413,12 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
       state.last_bin = b;
 
       ShowSample(state, windows, n, r);
+      // Escape stops an animated draw after this sample; the series then ends here.
+      if (i < count && DrawsEachSample(state.draw_speed) && windows.StopRequested()) {
+        count = i;
+        state.samples_target = r;
+        stopped = true;
+      }
     }
   }
 
@@ -445,6 +452,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
+  if (stopped) windows.SetStatusText(FormatNumber("Draw stopped after %i samples", count));
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {

@@ -85,8 +85,7 @@ std::string ActualCaption(const ProgramState& state) {
 }
 
 std::string HistogramTitle(const ProgramState& state) {
-  return IsBinomial(state) ? "Distribution of Sample Proportions"
-                             : "Distribution of Sample Means";
+  return IsBinomial(state) ? "Distribution of Sample Proportions" : "Distribution of Sample Means";
 }
 
 AxisTitle XAxisTitle(const ProgramState& state) {

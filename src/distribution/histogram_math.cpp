@@ -123,8 +123,8 @@ AxisView SelectedAxisView(const ProgramState& state, int scroll_position) {
 
 std::optional<Rect> BarRect(const ProgramState& state, const AxisView& view, int bin, int count) {
   if (bin < view.first_bin || bin > view.last_bin) return std::nullopt;
-  const BarSpan span = BarSpanOf(view.width, bin - view.first_bin, state.axis_left + 1,
-                                 state.dist_x_scale);
+  const BarSpan span =
+      BarSpanOf(view.width, bin - view.first_bin, state.axis_left + 1, state.dist_x_scale);
   return Rect{span.left, state.axis_baseline - BarHeight(count, state.pixels_per_count),
               span.left + span.width, state.axis_baseline};
 }

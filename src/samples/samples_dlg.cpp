@@ -48,6 +48,16 @@ void CSamplesDlg::SyncSpeedButtons() {
 
 // FIXME: the sample histograms are drawn by the window's later work; until then the image stays
 // as it is.
+void CSamplesDlg::ShowSelectedSample() {
+  ProgramState& state = context_.state;
+  const int rank = state.selected_rank;
+  int shown = rank >= 1 && rank <= kMaxSamples ? state.sorted_rows[rank] : 0;
+  if (shown > state.samples_drawn) shown = state.samples_drawn;
+  if (shown <= 0) shown = 1;
+  state.samples_scroll_pos = shown;
+  SetScrollPos(id::kScrollBar, shown);
+}
+
 void CSamplesDlg::RedrawSamples() {}
 void CSamplesDlg::DrawSampleLarge(int) {}
 

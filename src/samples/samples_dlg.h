@@ -22,6 +22,8 @@ class CSamplesDlg : public fw::Dialog {
   void DrawSampleLarge(int record);
   // Checks the speed button of draw_speed and clears the others.
   void SyncSpeedButtons();
+  // Scrolls to the selected sample (samples_scroll_pos and the scroll box); draws nothing.
+  void ShowSelectedSample();
 
   // Bound fields.
   std::string sample_size_text;   // 1045
