@@ -18,6 +18,21 @@ constexpr float kDesignUnitsPerCount = 4.0f;
 
 }  // namespace
 
+DesignScale DistributionScale(const ProgramState& state) {
+  return {state.dist_x_scale, state.dist_y_scale};
+}
+
+void InitialiseDistributionGeometry(ProgramState& state) {
+  const DesignScale d = DistributionScale(state);
+  state.plot_frame = d.Box(200, 2, 618, 425);
+  state.axis_left = state.plot_frame.left + d.X(51);
+  state.axis_right = state.plot_frame.right - d.X(2);
+  state.axis_top = state.plot_frame.top + d.Y(18);
+  state.axis_baseline = state.plot_frame.bottom - d.Y(32);
+  state.plot_height = state.plot_frame.bottom - d.Y(50) - state.plot_frame.top;
+  state.tick_spacing_px = d.X(35);
+}
+
 AxisView AxisViewOf(HistogramWidth width, int scroll_position) {
   struct Layout {
     int zoom;

@@ -12,6 +12,27 @@ namespace orvane {
 
 struct ProgramState;
 
+// The Distribution window lays its drawing out in this many design units; its client area is that
+// times the display scale.
+inline constexpr int kDistributionDesignWidth = 624;
+inline constexpr int kDistributionDesignHeight = 446;
+
+// Design units to client pixels of the Distribution window: trunc(u × sx), trunc(v × sy).
+struct DesignScale {
+  float sx = 1.0f;
+  float sy = 1.0f;
+  int X(double u) const { return static_cast<int>(u * sx); }
+  int Y(double v) const { return static_cast<int>(v * sy); }
+  Rect Box(double left, double top, double right, double bottom) const {
+    return {X(left), Y(top), X(right), Y(bottom)};
+  }
+};
+DesignScale DistributionScale(const ProgramState& state);
+
+// The plot's geometry from the window's scales dist_x_scale and dist_y_scale: plot_frame, the
+// axis edges and baseline, plot_height and tick_spacing_px.
+void InitialiseDistributionGeometry(ProgramState& state);
+
 // How the selected interval width shows on the axis. Only the 101- and 201-bin widths scroll.
 struct AxisView {
   HistogramWidth width = HistogramWidth::k51;
