@@ -36,6 +36,24 @@ std::optional<int> WindowCommand(std::string_view name) {
   return std::nullopt;
 }
 
+// The shapes --shape can name, by their shape commands.
+std::optional<int> ShapeCommand(std::string_view name) {
+  if (name == "normal") return res::kCmdShapeNormal;
+  if (name == "bimodal") return res::kCmdShapeBimodal;
+  if (name == "trimodal") return res::kCmdShapeTrimodal;
+  if (name == "skew-") return res::kCmdShapeSkewMinus;
+  if (name == "skew+") return res::kCmdShapeSkewPlus;
+  if (name == "u-shaped") return res::kCmdShapeUShaped;
+  if (name == "uniform") return res::kCmdShapeUniform;
+  return std::nullopt;
+}
+
+// A whole number the fields would take, as typed: digits only, at most five of them.
+bool IsFieldNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 5 &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool ParseShowList(std::string_view list, std::vector<int>& commands) {
   while (!list.empty()) {
     const size_t comma = list.find(',');
@@ -62,7 +80,18 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       options.help = true;
     } else if (arg == "--benchmark-startup") {
       options.benchmark_startup = true;
-    } else if (arg == "--seed" || arg == "--scale" || arg == "--render-png" || arg == "--show") {
+    } else if (arg == "--draw") {
+      const bool has_two = has_value && i + 2 < args.size() && IsFieldNumber(args[i + 1]) &&
+                           IsFieldNumber(args[i + 2]);
+      if (!has_two) {
+        result.error =
+            "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
+        return result;
+      }
+      options.draw_sample_size = args[++i];
+      options.draw_sample_count = args[++i];
+    } else if (arg == "--seed" || arg == "--scale" || arg == "--render-png" || arg == "--show" ||
+               arg == "--shape") {
       if (!has_value) {
         result.error = std::string(arg) + " needs a value";
         return result;
@@ -81,6 +110,13 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       } else if (arg == "--render-png") {
         options.render_png = value;
         if (value.empty()) result.error = "--render-png needs a file name";
+      } else if (arg == "--shape") {
+        const std::optional<int> shape = ShapeCommand(value);
+        options.render_shape = shape.value_or(0);
+        if (!shape) {
+          result.error =
+              "--shape wants one of normal, bimodal, trimodal, skew-, skew+, u-shaped, uniform";
+        }
       } else if (!ParseShowList(value, options.render_show)) {
         result.error =
             "--show wants a comma-separated list of population, distribution, samples, "
@@ -100,7 +136,8 @@ std::string UsageText() {
          "Sampling distributions and confidence intervals by simulation.\n"
          "\n"
          "  --seed N     reproducible session: seed the random generator from N, not the clock\n"
-         "  --scale F    enlarge every window by F (0.5 to 4), on top of the screen's pixel ratio;\n"
+         "  --scale F    enlarge every window by F (0.5 to 4), on top of the screen's pixel "
+         "ratio;\n"
          "               lowered to what the screen holds\n"
          "  --help       show this text\n"
          "\n"
@@ -108,6 +145,10 @@ std::string UsageText() {
          "  --render-png FILE    paint the main frame into FILE (PNG) and quit\n"
          "  --show LIST          before --render-png, show these windows (comma-separated:\n"
          "                       population, distribution, samples, intervals, settings)\n"
+         "  --shape NAME         before --render-png, load a shape into the population (normal,\n"
+         "                       bimodal, trimodal, skew-, skew+, u-shaped, uniform)\n"
+         "  --draw N K           then type N and K into the Distribution window's sample size\n"
+         "                       and number of samples and click DRAW SAMPLES at speed F\n"
          "  --benchmark-startup  quit as soon as the main frame has been painted\n";
 }
 

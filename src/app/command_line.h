@@ -29,6 +29,12 @@ struct CommandLine {
   std::string render_png;
   // Windows to show before rendering, by their Window menu command ids.
   std::vector<int> render_show;
+  // Before rendering, load this shape into the population (its shape command id; 0: none).
+  int render_shape = 0;
+  // Before rendering, type these into the Distribution window's sample size and number of samples
+  // and click DRAW SAMPLES at speed "F".
+  std::optional<std::string> draw_sample_size;
+  std::optional<std::string> draw_sample_count;
 };
 
 struct ParseResult {

@@ -10,8 +10,12 @@
 #include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "framework/test_driver.h"
+#include "population/population_dlg.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 namespace {
 
@@ -21,8 +25,25 @@ void PaintFrameNow(orvane::CMainFrame& frame) {
   frame.Widget()->repaint();
 }
 
+// --draw: types the two numbers into the Distribution window's fields and clicks DRAW SAMPLES at
+// speed "F", as a student would (showing the window first if the list did not).
+bool DrawAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
+  namespace fwt = orvane::fw::testing;
+  namespace id = orvane::res::dist;
+  orvane::CDistributionDlg& dist = *frame.DistributionWindow();
+  if (!dist.IsVisible()) frame.ChooseCommand(orvane::res::kCmdWindowDistribution);
+  return fwt::TypeText(dist, id::kSampleSize, *options.draw_sample_size) &&
+         fwt::TypeText(dist, id::kNumberOfSamples, *options.draw_sample_count) &&
+         fwt::Click(dist, id::kSpeedF) && fwt::Click(dist, id::kDrawSamples);
+}
+
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
+  if (options.render_shape != 0) frame.PopulationWindow()->ApplyShapeCommand(options.render_shape);
+  if (options.draw_sample_size && !DrawAsAStudent(frame, options)) {
+    std::fprintf(stderr, "orvane: --draw could not reach the Distribution window's controls\n");
+    return 1;
+  }
   PaintFrameNow(frame);
   if (!orvane::fw::testing::GrabWindow(frame).SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane: cannot write %s\n", options.render_png.c_str());

@@ -33,19 +33,33 @@ TEST(AppCommandLine, ReadsSeedScaleHelpAndShowList) {
             (std::vector<int>{res::kCmdWindowSamples, res::kCmdWindowIntervals}));
 }
 
+TEST(AppCommandLine, ReadsAShapeAndADrawForTheRendering) {
+  const ParseResult result = Parse({"--shape", "skew+", "--draw", "25", "1000", "--seed", "3"});
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.options.render_shape, res::kCmdShapeSkewPlus);
+  EXPECT_EQ(result.options.draw_sample_size, "25");
+  EXPECT_EQ(result.options.draw_sample_count, "1000");
+  EXPECT_EQ(result.options.seed, 3u);
+}
+
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed"},                 // no value
+      {"--seed"},                               // no value
       {"--render-png", "--benchmark-startup"},  // an option is no file name
-      {"--seed", "-1"},           // negative
-      {"--seed", "12abc"},        // trailing letters
-      {"--seed", "99999999999"},  // beyond 32 bits
-      {"--scale", "0"},           // below the smallest factor
-      {"--scale", "4.5"},         // above the largest factor
+      {"--seed", "-1"},                         // negative
+      {"--seed", "12abc"},                      // trailing letters
+      {"--seed", "99999999999"},                // beyond 32 bits
+      {"--scale", "0"},                         // below the smallest factor
+      {"--scale", "4.5"},                       // above the largest factor
       {"--scale", "nan"},
       {"--scale", "inf"},
       {"--scale", "1e999"},
       {"--show", "population,plot"},
+      {"--shape", "square"},
+      {"--draw", "25"},                 // the number of samples is missing
+      {"--draw", "25", "--seed", "1"},  // an option is no number
+      {"--draw", "x", "10"},
+      {"--draw", "25", "1234567"},  // more digits than a field holds
       {"--frobnicate"},
   };
   for (const auto& args : bad) {
