@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/program_windows.h"
 #include "framework/application.h"
+#include "logic/core/program_windows.h"
 
 namespace orvane {
 

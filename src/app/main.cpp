@@ -1,51 +1,40 @@
 // Starts Orvane: reads the command line, builds the application and runs its event loop. Also
 // the two development modes: --benchmark-startup (quit once the main frame has been painted) and
 // --render-png (paint the main frame with the chosen windows into a PNG file).
-#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
-#include "framework/test_driver.h"
+#include "logic/app/command_line.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
 namespace {
 
-// Paints the frame and all its windows now, so that the picture is complete when this returns.
-void PaintFrameNow(orvane::CMainFrame& frame) {
-  orvane::fw::ProcessPendingEvents();
-  frame.Widget()->repaint();
-}
-
-// --draw: types the two numbers into the Distribution window's fields and clicks DRAW SAMPLES at
+// --draw: enters the two numbers into the Distribution window's fields and clicks DRAW SAMPLES at
 // speed "F", as a student would (showing the window first if the list did not).
-bool DrawAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
-  namespace fwt = orvane::fw::testing;
+void DrawAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   namespace id = orvane::res::dist;
   orvane::CDistributionDlg& dist = *frame.DistributionWindow();
   if (!dist.IsVisible()) frame.ChooseCommand(orvane::res::kCmdWindowDistribution);
-  return fwt::TypeText(dist, id::kSampleSize, *options.draw_sample_size) &&
-         fwt::TypeText(dist, id::kNumberOfSamples, *options.draw_sample_count) &&
-         fwt::Click(dist, id::kSpeedF) && fwt::Click(dist, id::kDrawSamples);
+  dist.SetControlText(id::kSampleSize, *options.draw_sample_size);
+  dist.SetControlText(id::kNumberOfSamples, *options.draw_sample_count);
+  dist.ClickButton(id::kSpeedF);
+  dist.ClickButton(id::kDrawSamples);
 }
 
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.render_shape != 0) frame.PopulationWindow()->ApplyShapeCommand(options.render_shape);
-  if (options.draw_sample_size && !DrawAsAStudent(frame, options)) {
-    std::fprintf(stderr, "orvane: --draw could not reach the Distribution window's controls\n");
-    return 1;
-  }
-  PaintFrameNow(frame);
-  if (!orvane::fw::testing::GrabWindow(frame).SavePng(options.render_png)) {
+  if (options.draw_sample_size) DrawAsAStudent(frame, options);
+  frame.PaintNow();
+  if (!frame.Capture().SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane: cannot write %s\n", options.render_png.c_str());
     return 1;
   }
@@ -72,7 +61,7 @@ int main(int argc, char** argv) {
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   if (options.benchmark_startup) {
-    PaintFrameNow(app.Frame());
+    app.Frame().PaintNow();
     // The start-up benchmark reads this steady-clock time (the same clock in every process).
     const auto painted = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("painted %lld\n",

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/program_state.h"
 #include "distribution/distribution_dlg.h"
+#include "logic/core/program_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "core/field_text.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
-#include "core/series_limits.h"
 #include "distribution/distribution_dlg.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -136,7 +137,7 @@ void CDistributionDlg::ToggleSeriesModeClicked() {
   state.add_more_caption = state.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
   if (corrected) {
     context_.windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
     CopySampleCount();
   }
   Refresh();
@@ -160,7 +161,7 @@ void CDistributionDlg::SampleSizeChanged() {
   RefreshFaces();
   if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
     context_.windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = FormatNumber("%i", *corrected);
+    sample_size_text = Format("%i", *corrected);
     // Writing the corrected text runs this handler again, for "1000".
     UpdateData(fw::DataExchange::kToFields);
   }
@@ -178,7 +179,7 @@ void CDistributionDlg::SampleCountChanged() {
   if (const std::optional<int> corrected =
           CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
     context_.windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
   }
   CopySampleCount();
 }

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "core/program_windows.h"
-#include "distribution/histogram_math.h"
 #include "framework/dialog.h"
+#include "logic/core/program_windows.h"
+#include "logic/distribution/histogram_math.h"
 #include "window_common/window_context.h"
 
 namespace orvane {

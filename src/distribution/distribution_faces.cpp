@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/program_state.h"
 #include "distribution/distribution_dlg.h"
+#include "logic/core/program_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/field_text.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
 #include "distribution/distribution_dlg.h"
-#include "distribution/distribution_texts.h"
-#include "distribution/selection_math.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/distribution/distribution_texts.h"
+#include "logic/distribution/selection_math.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -105,7 +106,7 @@ void CDistributionDlg::DrawYTickLabels() {
   fw::MemoryDC& image = Image();
   image.SelectFont(context_.gfx.font_arial_7_5);
   for (int i = 1; i <= state.y_tick_count; ++i) {
-    const std::string text = FormatNumber("%i", i * state.y_tick_step);
+    const std::string text = Format("%i", i * state.y_tick_step);
     const int width = image.GetTextExtent(text).width;
     const int top = state.axis_baseline -
                     static_cast<int>(state.y_tick_step * i * state.pixels_per_count) + d.Y(4);

@@ -3,10 +3,10 @@
 // under the x axis.
 #include <string>
 
-#include "core/program_state.h"
 #include "distribution/distribution_dlg.h"
-#include "distribution/distribution_texts.h"
-#include "distribution/outline_math.h"
+#include "logic/core/program_state.h"
+#include "logic/distribution/distribution_texts.h"
+#include "logic/distribution/outline_math.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 

@@ -1,8 +1,8 @@
 // The Distribution window's sliders: their grips on the axis, their labels, the read-outs of the
 // region they mark, the red shading of that region and the mouse that moves them.
-#include "core/program_state.h"
 #include "distribution/distribution_dlg.h"
-#include "distribution/slider_math.h"
+#include "logic/core/program_state.h"
+#include "logic/distribution/slider_math.h"
 
 namespace orvane {
 

@@ -470,6 +470,12 @@ void Dialog::RedrawControl(int id) {
   }
 }
 
+void Dialog::ClickButton(int id) {
+  QAbstractButton* b = AsButton(impl_->Find(id));
+  if (b == nullptr || !impl_->shown || b->isHidden() || !b->isEnabled()) return;
+  b->click();
+}
+
 void Dialog::SetScrollRange(int id, int min, int max) {
   if (Control* c = impl_->Find(id); c != nullptr && c->scroll_bar != nullptr) {
     c->scroll_bar->SetProgramRange(min, max);

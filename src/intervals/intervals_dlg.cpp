@@ -1,9 +1,10 @@
 #include "intervals/intervals_dlg.h"
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/speed_buttons.h"
 
@@ -34,8 +35,8 @@ CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
 void CIntervalsDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  const float sx = static_cast<float>(client.Width()) * (1.0f / 509.0f);
-  const float sy = static_cast<float>(client.Height()) * (1.0f / 540.0f);
+  const float sx = static_cast<float>(client.Width()) * (1.0f / res::kIntervalsDesign.width);
+  const float sy = static_cast<float>(client.Height()) * (1.0f / res::kIntervalsDesign.height);
   state.intervals_scale_x = sx;
   state.intervals_scale_y = sy;
   state.intervals_plot_rect = {static_cast<int>(180 * sx), client.top,
