@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "logic/core/program_state.h"
+#include "support/distribution_state.h"
 
 namespace orvane {
 namespace {
-
-// Scale 1: the axis starts at x = 251 with 35 pixels per internal unit.
-std::unique_ptr<ProgramState> StateAtScaleOne() {
-  auto state = std::make_unique<ProgramState>();
-  InitialiseDistributionGeometry(*state);
-  return state;
-}
 
 std::vector<std::string> Texts(const std::array<TickLabel, 11>& labels) {
   std::vector<std::string> texts;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "logic/core/program_state.h"
+#include "support/distribution_state.h"
 
 namespace orvane {
 namespace {
@@ -158,14 +159,6 @@ TEST_F(DistributionHistogram, ScaleFollowsTheTallestBarOfAllBinsOfTheWidth) {
 
 namespace orvane {
 namespace {
-
-// The window at scale 1: plot frame (200, 2)-(618, 425), axis from x = 251 to 616 with its
-// baseline at y = 393 and 373 pixels of height, 35 pixels per internal unit.
-std::unique_ptr<ProgramState> StateAtScaleOne() {
-  auto state = std::make_unique<ProgramState>();
-  InitialiseDistributionGeometry(*state);
-  return state;
-}
 
 TEST(DistributionGeometry, PlotAndAxisAtScaleOneAndTwo) {
   auto state = StateAtScaleOne();
