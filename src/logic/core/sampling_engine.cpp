@@ -459,7 +459,10 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
-  if (stopped) windows.SetStatusText(Format("Draw stopped after %i samples", count));
+  if (stopped) {
+    windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
+                                     : Format("Draw stopped after %i samples", count));
+  }
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {
