@@ -30,6 +30,25 @@ Font::Data::Data(std::string face_name, int tenths_of_point, int pixels)
       font(MakeQtFont(pixels, bold)),
       metrics(font) {}
 
+int Font::Data::Advance(const std::string& shown) const {
+  const auto found = advances_.find(shown);
+  if (found != advances_.end()) return found->second;
+  const int width = metrics.horizontalAdvance(QString::fromStdString(shown));
+  advances_.emplace(shown, width);
+  return width;
+}
+
+const QStaticText& Font::Data::Layout(const std::string& shown) const {
+  auto found = layouts_.find(shown);
+  if (found == layouts_.end()) {
+    QStaticText text(QString::fromStdString(shown));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), font);
+    found = layouts_.emplace(shown, std::move(text)).first;
+  }
+  return found->second;
+}
+
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }
