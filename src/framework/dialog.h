@@ -151,6 +151,10 @@ class Dialog {
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
   void RedrawControl(int id);
+  // Clicks the button as the user does, so that what a click does follows: an automatic radio
+  // checks itself, then OnCommand runs. Nothing happens for a hidden or disabled button, or in a
+  // hidden window.
+  void ClickButton(int id);
 
   // Scroll bars; each call repaints the bar. The position is clamped to the range.
   void SetScrollRange(int id, int min, int max);

@@ -40,6 +40,16 @@ void DragTitleBar(Dialog& dialog, int dx, int dy);
 // through the bar itself (which does not move), the others are reported with pos.
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);
 
+// Input that arrives later, as from an impatient student: queued now and delivered when the
+// program next takes in its events (during a draw's pauses, or back in the event loop).
+void PostClick(Dialog& dialog, int id);
+void PostTyping(Dialog& dialog, int id, std::string_view text);
+// An Escape key press on the dialog, queued after `delay_ms` milliseconds of event processing.
+void PostEscape(Dialog& dialog, int delay_ms = 0);
+// Runs `action` once, the first time the program takes in its events after `delay_ms`
+// milliseconds: during a draw (its pauses, or its checks for Escape) or back in the event loop.
+void RunLater(int delay_ms, std::function<void()> action);
+
 // Chooses a menu-bar item as the user would: command update runs first, a disabled item does
 // nothing. Returns false for a disabled or missing item.
 bool ChooseMenuCommand(MainFrame& frame, int id);
