@@ -50,6 +50,7 @@ template <typename Window>
 void TimeSelectionClicks(benchmark::State& state, Window& window, Point first, Point second) {
   ProgramSession& s = Session();
   bool at_first = true;
+  s.State().sample_selected = 0;  // so that the check below sees what the clicks did
   for (auto _ : state) {
     ProgramSession::ClickAt(window, at_first ? first : second);
     at_first = !at_first;
