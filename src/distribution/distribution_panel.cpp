@@ -117,8 +117,12 @@ void CDistributionDlg::DrawStandardErrorFormula() {
   image.SelectPen(gfx.pen_black_1);
   image.MoveTo(d.X(f.bar_left), d.Y(f.bar_y));
   image.LineTo(d.X(f.bar_right), d.Y(f.bar_y));
-  const int left = d.X(f.centre) - w / 2;
-  const int right = d.X(f.centre) + w / 2;
+  // The radical stands around the numerator; a wide one would push its foot off the window's
+  // left edge, so the whole sign moves right as far as that takes.
+  const int foot = d.X(f.centre) - w / 2 - d.X(f.radical_dx[0]);
+  const int shift = foot < 1 ? 1 - foot : 0;
+  const int left = d.X(f.centre) - w / 2 + shift;
+  const int right = d.X(f.centre) + w / 2 + shift;
   const Point radical[] = {{left - d.X(f.radical_dx[0]), d.Y(f.radical_y[0])},
                            {left - d.X(f.radical_dx[1]), d.Y(f.radical_y[1])},
                            {left - d.X(f.radical_dx[2]), d.Y(f.radical_y[2])},

@@ -177,6 +177,10 @@ void PostEscape(Dialog& dialog, int delay_ms) {
   });
 }
 
+void RunLater(int delay_ms, std::function<void()> action) {
+  QTimer::singleShot(std::max(delay_ms, 0), std::move(action));
+}
+
 void PressMouse(Dialog& dialog, Point client, KeyState keys) {
   const Qt::MouseButtons buttons = ButtonsOf(keys) | Qt::LeftButton;
   SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonPress, ToToolkitF(client),

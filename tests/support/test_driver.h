@@ -49,6 +49,9 @@ void PostClick(Dialog& dialog, int id);
 void PostTyping(Dialog& dialog, int id, std::string_view text);
 // An Escape key press on the dialog, queued after `delay_ms` milliseconds of event processing.
 void PostEscape(Dialog& dialog, int delay_ms = 0);
+// Runs `action` once, the first time the program takes in its events after `delay_ms`
+// milliseconds: during a draw (its pauses, or its checks for Escape) or back in the event loop.
+void RunLater(int delay_ms, std::function<void()> action);
 
 // Chooses a menu-bar item as the user would: command update runs first, a disabled item does
 // nothing. Returns false for a disabled or missing item.

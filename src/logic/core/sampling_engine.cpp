@@ -183,7 +183,8 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
   return sums;
 }
 
-// The new mean goes before any equal means already stored.
+// The new mean goes before any equal means already stored. A selected sample that it lands
+// before moves up one place with the rest, so the selection keeps naming the same sample.
 void InsertSorted(ProgramState& state, float mean, int r) {
   float* means = state.sorted_means;
   int* rows = state.sorted_rows;
@@ -192,6 +193,7 @@ void InsertSorted(ProgramState& state, float mean, int r) {
   std::copy_backward(rows + p, rows + r, rows + r + 1);
   means[p] = mean;
   rows[p] = r;
+  if (state.sample_selected && p <= state.selected_rank) ++state.selected_rank;
 }
 
 void StartNewSeries(ProgramState& state, int n) {
@@ -435,6 +437,8 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   WriteSeriesSummary(state, windows, n, total);
   windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", k));
   state.samples_drawn = total;
+  // The bars have grown under the selected sample: its cell is found again at the next plot.
+  if (state.sample_selected) state.highlight_pending = 1;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 
   if (state.distribution_window_open) {
@@ -455,7 +459,10 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
-  if (stopped) windows.SetStatusText(Format("Draw stopped after %i samples", count));
+  if (stopped) {
+    windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
+                                     : Format("Draw stopped after %i samples", count));
+  }
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {

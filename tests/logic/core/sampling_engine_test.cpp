@@ -401,6 +401,24 @@ TEST(CoreEngineSeries, StopRequestedEndsTheDrawAfterTheCurrentSample) {
   EXPECT_EQ(e.state->samples_drawn, 65);
 }
 
+// A selection made before an ADD MORE draw still names the same sample afterwards, however many
+// new means landed below it, and its cell is found again at the next plot.
+TEST(CoreEngineSeries, AddMoreKeepsTheSelectedSample) {
+  Engine e;
+  e.Normal();
+  e.Draw(4, 30);
+  ProgramState& s = *e.state;
+  s.sample_selected = 1;
+  s.selected_rank = 15;
+  const int record = s.sorted_rows[15];
+  s.add_more_mode = 1;
+  e.Draw(4, 200);
+  ASSERT_EQ(s.samples_drawn, 230);
+  EXPECT_EQ(s.sorted_rows[s.selected_rank], record);
+  EXPECT_GT(s.selected_rank, 15);
+  EXPECT_EQ(s.highlight_pending, 1);
+}
+
 TEST(CoreEngineSeries, LimitChecksAndModeToggle) {
   ProgramState state;
   EXPECT_EQ(CheckSampleSize(1500), 1000);
