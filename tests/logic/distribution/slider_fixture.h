@@ -10,6 +10,7 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
 #include "logic/distribution/slider_math.h"
+#include "support/distribution_state.h"
 
 namespace orvane::testing {
 
@@ -20,12 +21,6 @@ class DistributionSliders : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramState& s = *state_;
-    s.plot_frame = {200, 2, 618, 425};
-    s.axis_left = 251;
-    s.axis_right = 616;
-    s.axis_top = 20;
-    s.axis_baseline = 393;
-    s.tick_spacing_px = 35;
     s.population_mean = 5.0f;
     s.standard_error = 0.5f;
     s.mean_axis_x = 429;
@@ -43,7 +38,7 @@ class DistributionSliders : public ::testing::Test {
   static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
 
   const AxisView view_ = AxisViewOf(HistogramWidth::k51, 1);
-  std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
+  std::unique_ptr<ProgramState> state_ = StateAtScaleOne();
 };
 
 }  // namespace orvane::testing

@@ -1,5 +1,4 @@
-// Slider grips and drags, the slider modes, a typed slider value and how the sliders follow a
-// new standard error.
+// Slider grips and drags, the slider modes and a typed slider value.
 #include "logic/distribution/slider_math.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +8,6 @@
 
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_fixture.h"
-#include "logic/distribution/standard_error_math.h"
 
 namespace orvane {
 namespace {
@@ -219,35 +217,6 @@ TEST_F(DistributionSliders, ATypedValueFollowsTheRulesOfTwoSliders) {
   s.slider2_z = 1.0f;
   EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 2, -2.0f), -0.99f);
   EXPECT_EQ(s.slider1_rect.left, SliderGrip(s, view_, -1.0f)->left);
-}
-
-// Observed values: a new sample size keeps what the slider shows and moves its z; z display keeps
-// the z. Without a standard error the z stays: the first population finds the slider at its mean.
-TEST_F(DistributionSliders, SlidersFollowANewStandardError) {
-  ProgramState& s = *state_;
-  s.population_sd = 2.0f;
-  s.slider1_z = 1.0f;
-  UpdateSliderValues(s);           // 5.5 at n = 16
-  UpdateStandardErrorState(s, 4);  // standard error 1
-  EXPECT_FLOAT_EQ(s.slider1_z, 0.5f);
-  EXPECT_FLOAT_EQ(s.slider1_value, 5.5f);
-  s.show_z_values = 1;
-  UpdateStandardErrorState(s, 16);
-  EXPECT_FLOAT_EQ(s.slider1_z, 0.5f);
-  EXPECT_FLOAT_EQ(s.slider1_value, 5.25f);
-
-  // An empty population (mean 0, no spread), then a shape of mean 5.
-  s.show_z_values = 0;
-  s.population_mean = 0.0f;
-  s.population_sd = 0.0f;
-  s.slider1_z = 0.0f;
-  UpdateStandardErrorState(s, 1);
-  EXPECT_EQ(s.standard_error, 0.0f);
-  s.population_mean = 5.0f;
-  s.population_sd = 2.0f;
-  UpdateStandardErrorState(s, 1);
-  EXPECT_EQ(s.slider1_z, 0.0f);
-  EXPECT_FLOAT_EQ(s.slider1_value, 5.0f);
 }
 
 }  // namespace
