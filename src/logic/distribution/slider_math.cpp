@@ -255,8 +255,9 @@ SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int
     const char* format = EntryDecimals(state) == 3
                              ? "The axis shown runs from %s = %.3f to %s = %.3f"
                              : "The axis shown runs from %s = %.2f to %s = %.2f";
-    return {std::nullopt, Format(format, letter.c_str(), std::ceil(low * unit) / unit,
-                                 letter.c_str(), std::floor(high * unit) / unit)};
+    // (+ 0.0 turns a rounded -0 into 0.)
+    return {std::nullopt, Format(format, letter.c_str(), std::ceil(low * unit) / unit + 0.0,
+                                 letter.c_str(), std::floor(high * unit) / unit + 0.0)};
   }
   const auto z_float = static_cast<float>(z);
   return {ShowsZOrT(state) ? z_float : ZHitting(state, z_float, target), ""};
