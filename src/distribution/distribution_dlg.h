@@ -133,8 +133,10 @@ class CDistributionDlg : public fw::Dialog {
   // The slider's line, the white box behind its label, the label and the bar or hat over its
   // first letter; a slider off the visible axis is parked at its end (its grip stored there).
   void DrawSliderLabel(int slider);
-  // The axes again, the slider labels and the region's read-outs 1027 to 1032.
+  // The slider labels and the region's read-outs 1027 to 1032, after the plot.
   void UpdateSliderReadouts();
+  // The plot with the sliders and their read-outs, repainted on screen: what a drag changes.
+  void RedrawPlotOfSliders();
   // The red shading of the region's bars, as far as the samples in the region reach.
   void ShadeRegion();
   void PressSliderGrips(Point client);

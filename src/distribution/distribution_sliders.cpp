@@ -58,12 +58,12 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   image.Polyline(layout.letter_mark);
 }
 
+// The axes are not drawn again: both callers have just drawn the plot, which ends with them.
 void CDistributionDlg::UpdateSliderReadouts() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
   state.dist_sample_size = ReadFieldInteger(sample_size_text);
   const int sample_count = ReadFieldInteger(sample_count_text);
-  DrawAxes();
   if (!state.one_slider) DrawSliderLabel(2);
   DrawSliderLabel(1);
   const RegionReadouts texts =
@@ -118,7 +118,20 @@ void CDistributionDlg::DragSlider(Point client) {
   const DesignScale d = DistributionScale(state);
   const int x = std::clamp(client.x, state.axis_left - d.X(25), state.plot_frame.right - d.X(6));
   MoveSlider(x, state.dragging_slider1 ? 1 : 2);
-  RepaintPlot();
+  RedrawPlotOfSliders();
+}
+
+// A slider's move changes nothing outside the plot but the read-out fields, and only the plot is
+// copied to the screen: the panel of the image is left as it is, so that a drag keeps up with the
+// mouse.
+void CDistributionDlg::RedrawPlotOfSliders() {
+  ProgramState& state = context_.state;
+  PlotHistogram();
+  PlaceSlider(1);
+  if (!state.one_slider) PlaceSlider(2);
+  UpdateSliderReadouts();
+  InvalidateRect(state.plot_frame, fw::EraseBackground::kNo);
+  UpdateWindow();
 }
 
 int CDistributionDlg::SliderAt(Point client) const {

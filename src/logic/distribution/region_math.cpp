@@ -29,15 +29,31 @@ int RoundHalfUp(double x) {
   return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-}  // namespace
+// Means (and proportions) are counted in sorted_means, which holds them in ascending order in one
+// small array: a binary search, and a walk through the slider's bar. The store's records are
+// large, so a pass over them would cost a cache miss per sample on every move of a slider.
+RegionCounts CountSortedMeans(const ProgramState& state, float value1, float value2, int bin1,
+                              int bin2, const BinWidth& w) {
+  RegionCounts counts;
+  const float* first = state.sorted_means + 1;
+  const float* last = first + std::max(state.samples_drawn, 0);
+  counts.counted = static_cast<int>(last - first);
+  const auto at_or_below = [&](float value, int bin, int& count, int& in_bin) {
+    const float* end = std::upper_bound(first, last, value);
+    count = static_cast<int>(end - first);
+    for (const float* v = end; v != first && BinOf(*(v - 1), w) == bin; --v) ++in_bin;
+  };
+  at_or_below(value1, bin1, counts.at_or_below_1, counts.bin1_at_or_below);
+  if (!state.one_slider) {
+    at_or_below(value2, bin2, counts.at_or_below_2, counts.bin2_at_or_below);
+  }
+  return counts;
+}
 
-RegionCounts CountRegion(ProgramState& state) {
-  const BinWidth w = SelectedBinWidth(state);
+// t values need each sample's SD: one pass over the store.
+RegionCounts CountTValues(const ProgramState& state, float value1, float value2, int bin1, int bin2,
+                          const BinWidth& w) {
   const bool two = !state.one_slider;
-  const float value1 = SliderAxisValue(state, state.slider1_z);
-  const float value2 = SliderAxisValue(state, state.slider2_z);
-  const int bin1 = BinOfSlider(value1, w);
-  const int bin2 = BinOfSlider(value2, w);
   RegionCounts counts;
   for (int r = 1; r <= state.samples_drawn; ++r) {
     const SampleRecord& sample = state.sample_store[r];
@@ -53,6 +69,21 @@ RegionCounts CountRegion(ProgramState& state) {
       if (BinOf(*v, w) == bin2) ++counts.bin2_at_or_below;
     }
   }
+  return counts;
+}
+
+}  // namespace
+
+RegionCounts CountRegion(ProgramState& state) {
+  const BinWidth w = SelectedBinWidth(state);
+  const bool two = !state.one_slider;
+  const float value1 = SliderAxisValue(state, state.slider1_z);
+  const float value2 = SliderAxisValue(state, state.slider2_z);
+  const int bin1 = BinOfSlider(value1, w);
+  const int bin2 = BinOfSlider(value2, w);
+  const bool t_values = state.show_t_values && !IsBinomial(state);
+  RegionCounts counts = t_values ? CountTValues(state, value1, value2, bin1, bin2, w)
+                                 : CountSortedMeans(state, value1, value2, bin1, bin2, w);
   state.count_at_or_below_1 = counts.at_or_below_1;
   if (two) state.count_at_or_below_2 = counts.at_or_below_2;
 

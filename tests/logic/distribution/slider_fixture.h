@@ -25,10 +25,15 @@ class DistributionSliders : public ::testing::Test {
     s.standard_error = 0.5f;
     s.mean_axis_x = 429;
   }
+  // A sample of the series, its mean also in sorted_means as the engine keeps them.
   void AddSample(float mean, float sd = 1.0f) {
-    const int r = ++state_->samples_drawn;
-    state_->sample_store[r].mean = mean;
-    state_->sample_store[r].sd = sd;
+    ProgramState& s = *state_;
+    const int r = ++s.samples_drawn;
+    s.sample_store[r].mean = mean;
+    s.sample_store[r].sd = sd;
+    int i = r;
+    for (; i > 1 && s.sorted_means[i - 1] > mean; --i) s.sorted_means[i] = s.sorted_means[i - 1];
+    s.sorted_means[i] = mean;
   }
   void SetRegion(SliderRegion region) {
     state_->one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
