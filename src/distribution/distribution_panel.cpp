@@ -30,15 +30,21 @@ void CDistributionDlg::Redraw() {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
-  image.FillRect(GetClientRect(), gfx.brush_grey190);
+  // The panel's grey around the plot frame; PlotHistogram fills the frame itself.
+  const Rect client = GetClientRect();
+  const Rect& frame = state.plot_frame;
+  for (const Rect& part : {Rect{client.left, client.top, frame.left, client.bottom},
+                           Rect{frame.left, client.top, frame.right, frame.top},
+                           Rect{frame.right, client.top, client.right, client.bottom},
+                           Rect{frame.left, frame.bottom, frame.right, client.bottom}}) {
+    image.FillRect(part, gfx.brush_grey190);
+  }
   image.SetBkColor(kPanelGrey);
   state.add_more_caption = state.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
   DrawPanelCaptions();
   DrawStandardErrorFormula();
   SetControlText(id::kSeriesMode, state.add_more_caption);
   SetControlText(id::kDrawSamples, "DRAW\nSAMPLES");
-  image.FillRect(state.plot_frame, gfx.brush_white);
-  image.FrameRect(state.plot_frame, gfx.brush_black);
   if (state.histogram_width == HistogramWidth::k21 ||
       state.histogram_width == HistogramWidth::k51) {
     DrawXAxisTitle();

@@ -265,8 +265,8 @@ void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& f
                              const Rect& clip) {
   const Font::Data& data = *font.GetData();
   const QString line = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
-  const Rect cell = Saturated(x, y, 0LL + x + data.metrics.horizontalAdvance(line),
-                              0LL + y + data.metrics.height());
+  const Rect cell =
+      Saturated(x, y, 0LL + x + data.Advance(std::string(shown)), 0LL + y + data.metrics.height());
   if (bk_mode_ == BackgroundMode::kOpaque) {
     FillClipped(cell, bk_color_, clip);
     DropTexts(Intersect(cell, clip));
@@ -276,7 +276,7 @@ void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& f
   painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
   painter.setFont(data.font);
   painter.setPen(QColor(ToQt(text_color_)));
-  painter.drawText(QPoint(x, y + data.metrics.ascent()), line);
+  painter.drawStaticText(QPoint(x, y), data.Layout(std::string(shown)));
 }
 
 void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell,
@@ -295,9 +295,8 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 
 TextSize DeviceContext::GetTextExtent(std::string_view text) const {
   const Font font = CurrentFont();
-  const std::string shown = font.ShownText(text);
-  const QFontMetrics& metrics = font.GetData()->metrics;
-  return {metrics.horizontalAdvance(QString::fromStdString(shown)), metrics.height()};
+  const Font::Data& data = *font.GetData();
+  return {data.Advance(font.ShownText(text)), data.metrics.height()};
 }
 
 void DeviceContext::DrawText(std::string_view text, const Rect& r) {

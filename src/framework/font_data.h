@@ -4,7 +4,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QStaticText>
 #include <string>
+#include <unordered_map>
 
 #include "framework/gdi_objects.h"
 
@@ -20,6 +22,17 @@ struct Font::Data {
   bool symbol = false;
   QFont font;
   QFontMetrics metrics;
+
+  // The width of a text as this font shows it (after the Symbol mapping). Measuring shapes the
+  // text, which costs more than drawing most things; windows measure the same labels on every
+  // redraw, so each text is measured once.
+  int Advance(const std::string& shown) const;
+  // The text laid out once in this font, for drawing it again without shaping it again.
+  const QStaticText& Layout(const std::string& shown) const;
+
+ private:
+  mutable std::unordered_map<std::string, int> advances_;
+  mutable std::unordered_map<std::string, QStaticText> layouts_;
 };
 
 }  // namespace orvane::fw

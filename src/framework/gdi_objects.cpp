@@ -30,6 +30,31 @@ Font::Data::Data(std::string face_name, int tenths_of_point, int pixels)
       font(MakeQtFont(pixels, bold)),
       metrics(font) {}
 
+// The caches hold the labels a session shows again and again; texts made of changing numbers
+// would make them grow without end, so they start afresh past this many entries.
+constexpr std::size_t kCachedTexts = 2048;
+
+int Font::Data::Advance(const std::string& shown) const {
+  const auto found = advances_.find(shown);
+  if (found != advances_.end()) return found->second;
+  if (advances_.size() >= kCachedTexts) advances_.clear();
+  const int width = metrics.horizontalAdvance(QString::fromStdString(shown));
+  advances_.emplace(shown, width);
+  return width;
+}
+
+const QStaticText& Font::Data::Layout(const std::string& shown) const {
+  auto found = layouts_.find(shown);
+  if (found == layouts_.end()) {
+    if (layouts_.size() >= kCachedTexts) layouts_.clear();
+    QStaticText text(QString::fromStdString(shown));
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), font);
+    found = layouts_.emplace(shown, std::move(text)).first;
+  }
+  return found->second;
+}
+
 Font::Font(std::string_view face, int tenths_of_point, double display_scale) {
   Create(face, tenths_of_point, display_scale);
 }

@@ -157,6 +157,33 @@ TEST_F(DistributionWindow, WidthButtonsAndTheirScrollBar) {
   EXPECT_EQ(face(dist_id::kWidth51), (fw::Color{210, 210, 210}));
 }
 
+// The outline buttons turn blue and purple while their outline is on; the DRAW SAMPLES face is
+// orange with a black inner edge.
+TEST_F(DistributionWindow, ButtonFacesShowTheirState) {
+  CDistributionDlg& dist = s_.Dist();
+  const auto inside = [&](int id) {
+    const Rect r = dist.ControlRect(id);
+    return fwt::GrabWindow(dist).PixelAt(r.left + 3, r.bottom - 4);
+  };
+  const fw::Color grey210{210, 210, 210};
+  EXPECT_EQ(inside(dist_id::kNormalOutline), grey210);
+  EXPECT_EQ(inside(dist_id::kPopulationOutline), grey210);
+  s_.Click(dist_id::kNormalOutline);
+  s_.Click(dist_id::kPopulationOutline);
+  EXPECT_EQ(s_.State().show_normal_outline, 1);
+  EXPECT_EQ(s_.State().show_population_outline, 1);
+  EXPECT_EQ(inside(dist_id::kNormalOutline), (fw::Color{0, 0, 255}));
+  EXPECT_EQ(inside(dist_id::kPopulationOutline), (fw::Color{160, 2, 190}));
+  s_.Click(dist_id::kNormalOutline);
+  EXPECT_EQ(inside(dist_id::kNormalOutline), grey210);
+
+  const Rect draw = dist.ControlRect(dist_id::kDrawSamples);
+  const fw::Image shown = fwt::GrabWindow(dist);
+  EXPECT_EQ(shown.PixelAt(draw.left + 3, draw.bottom - 2), (fw::Color{255, 75, 0}));
+  EXPECT_EQ(shown.PixelAt(draw.left + 3, draw.bottom - 1), kSlabBlack);
+  EXPECT_EQ(shown.PixelAt(draw.right - 1, draw.top + 3), kSlabBlack);
+}
+
 TEST_F(DistributionWindow, ClosingAndReopeningKeepsTheFieldsAndTheHistogram) {
   s_.ChooseShape(res::kCmdShapeNormal);
   s_.Draw("25", "300");

@@ -41,11 +41,29 @@ bool ValidRank(const ProgramState& state, int rank) {
   return rank >= 1 && rank <= state.samples_drawn && rank <= kMaxSamples;
 }
 
+// Means and proportions put every sample in a bar in the order of sorted_means, so the bars'
+// counts alone tell which rank a cell holds; t values need each sample's SD.
+bool BarsFollowTheMeans(const ProgramState& state) {
+  return IsBinomial(state) || !state.show_t_values;
+}
+
+int CountBelow(const ProgramState& state, int bin) {
+  int below = 0;
+  for (int b = 1; b < bin && b <= kMaxBins; ++b) below += state.bin_counts[b];
+  return below;
+}
+
 }  // namespace
 
 std::optional<int> RankInBar(const ProgramState& state, int bin, int q) {
   if (q < 0) return std::nullopt;
   const BinWidth w = SelectedBinWidth(state);
+  if (BarsFollowTheMeans(state)) {
+    if (bin < 1 || bin > w.bins || q >= state.bin_counts[bin]) return std::nullopt;
+    const int rank = CountBelow(state, bin) + q + 1;
+    if (!ValidRank(state, rank)) return std::nullopt;
+    return rank;
+  }
   // The q-th smallest of the bar's samples: keep the q + 1 lowest seen so far.
   struct Entry {
     Placed placed;
@@ -75,6 +93,13 @@ std::optional<int> RankInBar(const ProgramState& state, int bin, int q) {
 std::optional<BarCell> CellOfRank(const ProgramState& state, int rank) {
   if (!ValidRank(state, rank)) return std::nullopt;
   const BinWidth w = SelectedBinWidth(state);
+  if (BarsFollowTheMeans(state)) {
+    const int bin = BinOf(state.sorted_means[rank], w);
+    if (bin < 1 || bin > w.bins) return std::nullopt;
+    const int index = rank - 1 - CountBelow(state, bin);
+    if (index < 0 || index >= state.bin_counts[bin]) return std::nullopt;
+    return BarCell{bin, index};
+  }
   const Placed selected = PlacedAt(state, w, rank);
   if (selected.bin == 0) return std::nullopt;
   int index = 0;

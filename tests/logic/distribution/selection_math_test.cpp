@@ -34,6 +34,7 @@ TEST_F(DistributionSelection, ObservedBarsStackTheirSamplesInSortedOrder) {
   Place(2, 1, 5.0f, 1.0f);
   Place(3, 3, 5.05f, 1.0f);
   Place(4, 4, 5.2f, 1.0f);
+  Rebin(*state_);
   EXPECT_EQ(RankInBar(*state_, 26, 0), 1);
   EXPECT_EQ(RankInBar(*state_, 26, 2), 3);
   EXPECT_FALSE(RankInBar(*state_, 26, 3));
