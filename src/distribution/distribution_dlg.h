@@ -12,6 +12,7 @@
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
 #include "logic/distribution/histogram_math.h"
+#include "logic/distribution/region_math.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -158,6 +159,9 @@ class CDistributionDlg : public fw::Dialog {
   // Where the last press on the grips was: with both grips under it, the first move decides
   // which slider follows.
   int slider_press_x_ = 0;
+  // The region as the last red shading counted it (a pass over the store in t values), which the
+  // read-outs after the plot take over.
+  RegionCounts shaded_counts_;
 };
 
 }  // namespace orvane

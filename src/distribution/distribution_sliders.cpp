@@ -66,8 +66,10 @@ void CDistributionDlg::UpdateSliderReadouts() {
   const int sample_count = ReadFieldInteger(sample_count_text);
   if (!state.one_slider) DrawSliderLabel(2);
   DrawSliderLabel(1);
+  // With shading on, the plot drawn just before has counted the region for the same sliders.
+  const RegionCounts counts = state.shading_enabled ? shaded_counts_ : CountRegion(state);
   const RegionReadouts texts =
-      ComputeRegionReadouts(state, CountRegion(state), state.dist_sample_size, sample_count);
+      ComputeRegionReadouts(state, counts, state.dist_sample_size, sample_count);
   observed_count_text = texts.observed_count;
   observed_proportion_text = texts.observed_share;
   normal_count_text = texts.normal_count;
@@ -81,7 +83,8 @@ void CDistributionDlg::ShadeRegion() {
   ProgramState& state = context_.state;
   fw::MemoryDC& image = Image();
   const AxisView view = View();
-  const ShadingPlan plan = PlanShading(state, CountRegion(state));
+  shaded_counts_ = CountRegion(state);
+  const ShadingPlan plan = PlanShading(state, shaded_counts_);
   for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
     const int count = state.bin_counts[bin];
     const std::optional<Rect> bar = BarRect(state, view, bin, count);
