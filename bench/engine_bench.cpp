@@ -67,10 +67,13 @@ class NoWindows : public ProgramWindows {
   void Rebin() override {}
   void RepaintDistribution() override {}
   void SyncDistributionSpeedButtons() override {}
+  void RefreshFaces() override {}
+  void RelocateHighlight() override {}
   void DrawSampleLarge(int) override {}
   void RedrawSamples() override {}
   void RepaintSamples() override {}
   void SyncSamplesSpeedButtons() override {}
+  void ShowSelectedSample() override {}
   void ComputeCriticalValue() override {}
   void DrawIntervalPage() override {}
   void ClearIntervalPlot() override {}

@@ -196,6 +196,14 @@ void AppProgramWindows::SyncDistributionSpeedButtons() {
   if (CDistributionDlg* dist = Distribution()) dist->SyncSpeedButtons();
 }
 
+void AppProgramWindows::RefreshFaces() {
+  if (CDistributionDlg* dist = Distribution()) dist->RefreshFaces();
+}
+
+// FIXME: the Distribution window's highlight of the selected sample is its own later work; until
+// it exists there is no cell to find.
+void AppProgramWindows::RelocateHighlight() {}
+
 // --- Samples window
 
 void AppProgramWindows::DrawSampleLarge(int record) {
@@ -213,6 +221,9 @@ void AppProgramWindows::RepaintSamples() {
 void AppProgramWindows::SyncSamplesSpeedButtons() {
   if (CSamplesDlg* samples = Samples()) samples->SyncSpeedButtons();
 }
+
+// FIXME: bringing the selected sample into view is the Samples window's own later work.
+void AppProgramWindows::ShowSelectedSample() {}
 
 // --- Intervals window
 

@@ -48,11 +48,14 @@ class AppProgramWindows : public ProgramWindows {
   void Rebin() override;
   void RepaintDistribution() override;
   void SyncDistributionSpeedButtons() override;
+  void RefreshFaces() override;
+  void RelocateHighlight() override;
 
   void DrawSampleLarge(int record) override;
   void RedrawSamples() override;
   void RepaintSamples() override;
   void SyncSamplesSpeedButtons() override;
+  void ShowSelectedSample() override;
 
   void ComputeCriticalValue() override;
   void DrawIntervalPage() override;

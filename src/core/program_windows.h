@@ -84,6 +84,10 @@ class ProgramWindows {
   // Invalidates the whole window and updates it at once.
   virtual void RepaintDistribution() = 0;
   virtual void SyncDistributionSpeedButtons() = 0;
+  // Repaints the outline buttons' faces and brings the standard error up to date.
+  virtual void RefreshFaces() = 0;
+  // Finds the selected sample's cell in its bar again.
+  virtual void RelocateHighlight() = 0;
 
   // Samples window.
   virtual void DrawSampleLarge(int record) = 0;
@@ -91,6 +95,8 @@ class ProgramWindows {
   // Invalidates the whole window and updates it at once.
   virtual void RepaintSamples() = 0;
   virtual void SyncSamplesSpeedButtons() = 0;
+  // Brings the selected sample into view (scroll position and box), without redrawing.
+  virtual void ShowSelectedSample() = 0;
 
   // Intervals window.
   virtual void ComputeCriticalValue() = 0;

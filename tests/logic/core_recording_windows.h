@@ -99,10 +99,13 @@ class RecordingWindows : public ProgramWindows {
   void Rebin() override { Log("Rebin"); }
   void RepaintDistribution() override { Log("RepaintDistribution"); }
   void SyncDistributionSpeedButtons() override { Log("SyncDistributionSpeedButtons"); }
+  void RefreshFaces() override { Log("RefreshFaces"); }
+  void RelocateHighlight() override { Log("RelocateHighlight"); }
   void DrawSampleLarge(int record) override { Log("DrawSampleLarge " + std::to_string(record)); }
   void RedrawSamples() override { Log("RedrawSamples"); }
   void RepaintSamples() override { Log("RepaintSamples"); }
   void SyncSamplesSpeedButtons() override { Log("SyncSamplesSpeedButtons"); }
+  void ShowSelectedSample() override { Log("ShowSelectedSample"); }
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
   void DrawIntervalPage() override {
     page_drawn_with.push_back(state_.samples_drawn);
