@@ -227,6 +227,13 @@ int RowOfRank(const ProgramState& state, int rank) {
   return state.sort_intervals ? rank : state.sorted_rows[rank];
 }
 
+int RankOfRecord(const ProgramState& state, int record) {
+  for (int i = state.samples_drawn; i >= 1; --i) {
+    if (state.sorted_rows[i] == record) return i;
+  }
+  return 0;
+}
+
 void ToggleIntervalSorting(ProgramState& state) {
   state.sort_intervals = 1 - state.sort_intervals;
   state.intervals_selected_row = RowOfRank(state, state.selected_rank);

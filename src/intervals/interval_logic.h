@@ -125,6 +125,10 @@ CoverageCounts CountCoverage(ProgramState& state, int sample_size);
 // record otherwise. 0 for a rank outside 1..samples_drawn.
 int RowOfRank(const ProgramState& state, int rank);
 
+// The sorted position of the sample in `record`: the i in 1..samples_drawn with
+// sorted_rows[i] = record, 0 when there is none.
+int RankOfRecord(const ProgramState& state, int record);
+
 // Switches sort_intervals and moves intervals_selected_row so the same sample stays selected.
 void ToggleIntervalSorting(ProgramState& state);
 
