@@ -282,5 +282,15 @@ TEST_F(IntervalsState, RowsFollowTheSortAndTheSelectionStaysOnItsSample) {
   EXPECT_EQ(s.intervals_selected_row, 2);
 }
 
+TEST_F(IntervalsState, RankOfARecordIsItsSortedPosition) {
+  ProgramState& s = *state_;
+  const int order[] = {3, 1, 2};
+  for (int p = 1; p <= 3; ++p) s.sorted_rows[p] = order[p - 1];
+  s.samples_drawn = 3;
+  EXPECT_EQ(RankOfRecord(s, 1), 2);
+  EXPECT_EQ(RankOfRecord(s, 3), 1);
+  EXPECT_EQ(RankOfRecord(s, 4), 0);
+}
+
 }  // namespace
 }  // namespace orvane
