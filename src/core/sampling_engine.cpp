@@ -465,6 +465,13 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   if (state.distribution_window_open) windows.Refresh();
 
   state.intervals_in_count = state.intervals_out_count = 0;
+  // The Intervals window's read-outs of the series go with it, as they are at start-up.
+  for (EngineField field : {EngineField::kIntervalsTotalDrawn, EngineField::kIntervalsInCount,
+                            EngineField::kIntervalsOutCount, EngineField::kIntervalsInPercent,
+                            EngineField::kIntervalsOutPercent}) {
+    windows.SetFieldText(field, "");
+  }
+  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
   state.add_more_mode = 0;
   if (state.intervals_window_open) windows.RedrawIntervals();
   if (state.samples_window_open) windows.RedrawSamples();

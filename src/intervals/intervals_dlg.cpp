@@ -117,6 +117,8 @@ void CIntervalsDlg::CountCoverage() {
   ProgramState& state = context_.state;
   const CoverageCounts counts = orvane::CountCoverage(state, SampleSize());
   const CoverageTexts texts = FormatCoverage(counts, state.samples_drawn);
+  // Whichever window's DRAW SAMPLES ran, the total is up to date once the series is counted.
+  total_drawn_text = FormatNumber("%i", state.samples_drawn);
   in_count_text = texts.in;
   out_count_text = texts.out;
   in_percent_text = texts.in_percent;

@@ -12,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/random15.h"
 #include "core/field_text.h"
+#include "distribution/distribution_dlg.h"
+#include "framework/gfx_pixels.h"
 #include "intervals/interval_geometry.h"
 #include "intervals/intervals_dlg.h"
 #include "population_session.h"
@@ -26,8 +29,14 @@ inline constexpr fw::Color kYellow{255, 255, 0};
 inline constexpr fw::Color kPurple{160, 2, 190};
 
 class IntervalsSession {
+  // Each session draws the same numbers, whatever ran before it in the process: the start-up
+  // takes the seed offset from the program-wide generator.
+  struct FreshGenerator {
+    FreshGenerator() { ProgramRandom().Seed(1); }
+  };
+
  public:
-  explicit IntervalsSession(double scale = 1.0) : session_(scale) {
+  explicit IntervalsSession(double scale = 1.0) : fresh_(), session_(scale) {
     Picture().EnableTextRecord();
     Choose(res::kCmdWindowIntervals);
   }
@@ -107,6 +116,7 @@ class IntervalsSession {
   }
 
  private:
+  FreshGenerator fresh_;
   PopulationSession session_;
 };
 
