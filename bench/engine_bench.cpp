@@ -10,11 +10,12 @@
 #include <new>
 #include <string>
 
-#include "base/random15.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
-#include "population/population_model.h"
+#include "logic/base/random15.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/population/population_model.h"
+#include "resources/design_sizes.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ class NoWindows : public ProgramWindows {
 
 std::unique_ptr<ProgramState> NormalPopulation() {
   auto state = std::make_unique<ProgramState>();
-  InitialisePopulationGeometry(*state, 300, 432);
+  InitialisePopulationGeometry(*state, res::kPopulationDesign.width, res::kPopulationDesign.height);
   ApplyPresetShape(*state, PresetShape::kNormal);
   ComputeContinuousStatistics(*state);
   state->add_more_mode = 0;

@@ -4,6 +4,7 @@
 
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
 #include "resources/resource_types.h"
 
 namespace orvane::res {
@@ -179,16 +180,17 @@ constexpr std::string_view kArial = "Arial";
 const std::array kDialogs{
     DialogTemplate{kDialogAbout, "About Orvane", 0, 0, 235, 55, 0, 0, kSansSerif, 8, kAboutControls,
                    true},
-    DialogTemplate{kDialogBinomial, "Population - Binomial", 0, 0, 150, 215, 300, 432, kSansSerif,
-                   8, kBinomialControls},
-    DialogTemplate{kDialogPopulation, "Population", 1, 1, 150, 216, 300, 432, kSansSerif, 8,
-                   kPopulationControls},
-    DialogTemplate{kDialogDistribution, "Orvane", 0, 0, 312, 223, 624, 446, kArial, 8,
-                   kDistributionControls},
-    DialogTemplate{kDialogSamples, "Samples", 0, 0, 160, 201, 320, 402, kArial, 8,
-                   kSamplesControls},
-    DialogTemplate{kDialogIntervals, "Confidence Intervals", 0, 0, 291, 270, 509, 540, kArial, 8,
-                   kIntervalsControls},
+    DialogTemplate{kDialogBinomial, "Population - Binomial", 0, 0, 150, 215,
+                   kPopulationDesign.width, kPopulationDesign.height, kSansSerif, 8,
+                   kBinomialControls},
+    DialogTemplate{kDialogPopulation, "Population", 1, 1, 150, 216, kPopulationDesign.width,
+                   kPopulationDesign.height, kSansSerif, 8, kPopulationControls},
+    DialogTemplate{kDialogDistribution, "Orvane", 0, 0, 312, 223, kDistributionDesign.width,
+                   kDistributionDesign.height, kArial, 8, kDistributionControls},
+    DialogTemplate{kDialogSamples, "Samples", 0, 0, 160, 201, kSamplesDesign.width,
+                   kSamplesDesign.height, kArial, 8, kSamplesControls},
+    DialogTemplate{kDialogIntervals, "Confidence Intervals", 0, 0, 291, 270, kIntervalsDesign.width,
+                   kIntervalsDesign.height, kArial, 8, kIntervalsControls},
     DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
                    kSettingsControls},
 };

@@ -54,7 +54,7 @@ struct DialogTemplate {
   std::string_view caption;
   int x, y;           // position in dialog units, relative to the owner's client area
   int width, height;  // client size in dialog units
-  // The window's drawing space in design units (Population 300 x 432, Distribution 624 x 446, ...).
+  // The window's drawing space in design units (design_sizes.h gives those of the plot windows).
   // The client area is this size times the display scale, and a control at dialog unit (x, y) sits
   // at (x * design_width / width, y * design_height / height) times the display scale. 0 means
   // twice the template size.

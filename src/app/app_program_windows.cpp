@@ -1,13 +1,13 @@
 #include "app/app_program_windows.h"
 
 #include "app/main_frame.h"
-#include "core/draw_speed.h"
-#include "core/program_state.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "framework/crt.h"
 #include "framework/message_box.h"
 #include "intervals/intervals_dlg.h"
+#include "logic/core/draw_speed.h"
+#include "logic/core/program_state.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/control_ids.h"
@@ -142,7 +142,9 @@ void AppProgramWindows::SetScrollPos(EngineScrollBar bar, int pos) {
 // --- Population window
 
 void AppProgramWindows::RepaintPopulation() {
-  RepaintWhole(frame_ ? frame_->PopulationWindow() : nullptr);
+  if (CPopulationDlg* population = frame_ ? frame_->PopulationWindow() : nullptr) {
+    population->Repaint();
+  }
 }
 
 // --- Settings dialog

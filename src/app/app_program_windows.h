@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/program_windows.h"
+#include "logic/core/program_windows.h"
 
 namespace orvane {
 

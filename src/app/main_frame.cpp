@@ -2,18 +2,20 @@
 
 #include "app/about_dlg.h"
 #include "app/app_program_windows.h"
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
 #include "distribution/distribution_dlg.h"
-#include "distribution/slider_math.h"
 #include "framework/screen.h"
 #include "intervals/intervals_dlg.h"
+#include "logic/app/screen_fit.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/distribution/slider_math.h"
+#include "logic/population/population_model.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
-#include "population/population_model.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
+#include "resources/design_sizes.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
 
@@ -39,7 +41,8 @@ CMainFrame::CMainFrame(const WindowContext& context, AppProgramWindows& windows)
   OnCommand(res::kCmdWindowSamples);
   OnCommand(res::kCmdWindowIntervals);
   OnCommand(res::kCmdWindowSettings);
-  state_.possible_mu_extra_height = static_cast<int>(100 * state_.intervals_scale_y);
+  state_.possible_mu_extra_height =
+      static_cast<int>(res::kPossibleMuDesignHeight * state_.intervals_scale_y);
   PlaceWindows();
 }
 

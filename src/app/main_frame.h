@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "core/program_state.h"
 #include "framework/main_frame.h"
+#include "logic/core/program_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -21,9 +21,6 @@ class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
-
-// The frame's height leaves this much of the screen free below it.
-inline constexpr int kFrameHeightMargin = 55;
 
 class CMainFrame : public fw::MainFrame {
  public:

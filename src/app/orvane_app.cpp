@@ -1,11 +1,12 @@
 #include "app/orvane_app.h"
 
 #include "app/main_frame.h"
-#include "app/screen_fit.h"
-#include "core/program_state.h"
 #include "framework/application.h"
 #include "framework/crt.h"
 #include "framework/screen.h"
+#include "logic/app/screen_fit.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
 
 namespace orvane {
 namespace {
@@ -39,8 +40,8 @@ bool COrvaneApp::InitInstance() {
   frame_->SetTitle(kFrameTitle);
   if (scale < options_.scale) {
     frame_->SetStatusText(
-        fw::Format("Scale %.2f is too large for this screen: the windows are shown at %.2f",
-                   options_.scale, scale));
+        Format("Scale %.2f is too large for this screen: the windows are shown at %.2f",
+               options_.scale, scale));
   }
   frame_->Show();
   return true;

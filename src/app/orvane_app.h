@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/app_program_windows.h"
-#include "app/command_line.h"
+#include "logic/app/command_line.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

@@ -1,10 +1,12 @@
 #include "distribution/distribution_dlg.h"
 
-#include "core/field_text.h"
-#include "core/program_state.h"
 #include "framework/crt.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/speed_buttons.h"
 
@@ -44,8 +46,10 @@ CDistributionDlg::CDistributionDlg(const WindowContext& context, fw::WindowArea&
 void CDistributionDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  state.dist_x_scale = static_cast<float>(client.Width()) / 624.0f;
-  state.dist_y_scale = static_cast<float>(client.Height()) / 446.0f;
+  state.dist_x_scale =
+      static_cast<float>(client.Width()) / static_cast<float>(res::kDistributionDesign.width);
+  state.dist_y_scale =
+      static_cast<float>(client.Height()) / static_cast<float>(res::kDistributionDesign.height);
   SyncSpeedButtons();
   state.seed_offset = fw::Rand();
   state.draw_speed = DrawSpeed::k4;
@@ -58,7 +62,7 @@ void CDistributionDlg::OnInitDialog() {
   sample_size_text = std::string(kStartFieldText);
   sample_count_text = std::string(kStartFieldText);
   state.dist_sample_size = 1;
-  standard_error_text = FormatNumber("%.4f", static_cast<double>(state.population_sd));
+  standard_error_text = Format("%.4f", static_cast<double>(state.population_sd));
   UpdateData(fw::DataExchange::kToFields);
   SetScrollRange(id::kScrollBar, 1, 151);
   state.scroll_max = 151;

@@ -8,8 +8,8 @@
 #include <ctime>
 #include <limits>
 
-#include "base/c_number_text.h"
-#include "base/random15.h"
+#include "logic/base/c_number_text.h"
+#include "logic/base/random15.h"
 
 namespace orvane::fw {
 
@@ -93,28 +93,6 @@ double Atof(std::string_view text) {
   }
   if (value == 0.0) return 0.0;
   return negative ? -value : value;
-}
-
-std::string Format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  char buffer[256];
-  const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  std::string result;
-  if (length < 0) {
-    result.clear();
-  } else if (static_cast<std::size_t>(length) < sizeof buffer) {
-    result.assign(buffer, static_cast<std::size_t>(length));
-  } else {
-    result.resize(static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(result.data(), result.size(), format, again);
-    result.resize(static_cast<std::size_t>(length));
-  }
-  va_end(again);
-  return result;
 }
 
 }  // namespace orvane::fw

@@ -1,5 +1,6 @@
 // The C-library helpers the windows use: the program-wide 15-bit random generator behind
-// rand/srand, the calendar clock, reading numbers from typed text and printf-style formatting.
+// rand/srand, the calendar clock and reading numbers from typed text (printf-style formatting is
+// Format of logic/base/format.h).
 // Reading follows the C rules (leading blanks, optional sign, digits, stop at the first character
 // that does not fit, no digits gives 0) without their undefined behaviour: integers clamp to the
 // limits of their type, and Atof always gives a finite number.
@@ -28,8 +29,5 @@ inline constexpr double kAtofLimit = 1e30;
 // sign, digits). Words such as "nan" and "inf" have no digits and read as 0; so does "-0" (never
 // minus zero, which would show as "-0.00").
 double Atof(std::string_view text);
-
-// printf-style formatting into a string.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace orvane::fw

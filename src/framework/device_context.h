@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "base/rect.h"
 #include "framework/colour.h"
 #include "framework/gdi_objects.h"
 #include "framework/image.h"
 #include "framework/region.h"
+#include "logic/base/rect.h"
 
 namespace orvane::fw {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "base/rect.h"
 #include "framework/device_context.h"
 #include "framework/image.h"
+#include "logic/base/rect.h"
 
 namespace orvane::res {
 struct DialogTemplate;

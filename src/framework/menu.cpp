@@ -2,9 +2,11 @@
 #include <QAction>
 #include <QMenu>
 #include <algorithm>
+#include <optional>
 
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
 
 namespace orvane::fw {
@@ -45,10 +47,13 @@ void Dialog::TrackPopupMenu(const res::MenuTemplate& menu, Point screen) {
   std::vector<int> ids;
   FillMenu(popup, items, i,
            [&ids](QAction*, const res::MenuItemTemplate& item) { ids.push_back(item.id); });
+  std::optional<int> answer;
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    answer = interceptor->InterceptPopupMenu(screen, ids);
+  }
   int chosen = 0;
-  if (testing::PopupMenuCapture* capture = CurrentPopupMenuCapture()) {
-    chosen = capture->Answer(screen, ids);
-    if (std::find(ids.begin(), ids.end(), chosen) == ids.end()) chosen = 0;
+  if (answer) {
+    if (std::find(ids.begin(), ids.end(), *answer) != ids.end()) chosen = *answer;
   } else if (const QAction* action = popup.exec(ToToolkit(screen))) {
     chosen = action->data().toInt();
   }

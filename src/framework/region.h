@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-#include "base/rect.h"
+#include "logic/base/rect.h"
 
 namespace orvane::fw {
 

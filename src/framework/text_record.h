@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/rect.h"
 #include "framework/colour.h"
+#include "logic/base/rect.h"
 
 namespace orvane::fw {
 

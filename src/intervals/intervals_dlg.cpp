@@ -4,13 +4,14 @@
 
 #include <optional>
 
-#include "core/field_text.h"
-#include "core/program_state.h"
-#include "core/sampling_engine.h"
-#include "core/series_limits.h"
-#include "intervals/interval_geometry.h"
-#include "intervals/interval_logic.h"
-#include "intervals/possible_mu.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
+#include "logic/intervals/interval_geometry.h"
+#include "logic/intervals/interval_logic.h"
+#include "logic/intervals/possible_mu.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
@@ -109,7 +110,7 @@ void CIntervalsDlg::ComputeCriticalValue() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
   orvane::ComputeCriticalValue(state, SampleSize(), Level());
-  critical_value_text = FormatNumber("%.3f", CriticalValueReadout(state));
+  critical_value_text = Format("%.3f", CriticalValueReadout(state));
   UpdateData(fw::DataExchange::kToFields);
 }
 
@@ -118,7 +119,7 @@ void CIntervalsDlg::CountCoverage() {
   const CoverageCounts counts = orvane::CountCoverage(state, SampleSize());
   const CoverageTexts texts = FormatCoverage(counts, state.samples_drawn);
   // Whichever window's DRAW SAMPLES ran, the total is up to date once the series is counted.
-  total_drawn_text = FormatNumber("%i", state.samples_drawn);
+  total_drawn_text = Format("%i", state.samples_drawn);
   in_count_text = texts.in;
   out_count_text = texts.out;
   in_percent_text = texts.in_percent;
@@ -204,7 +205,7 @@ void CIntervalsDlg::SampleSizeChanged() {
   UpdateData(fw::DataExchange::kFromFields);
   if (const std::optional<int> corrected = CheckSampleSize(SampleSize())) {
     windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = FormatNumber("%i", *corrected);
+    sample_size_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
   CopyField(id::kSampleSize, EngineField::kDistSampleSize, EngineField::kSamplesSampleSize);
@@ -223,7 +224,7 @@ void CIntervalsDlg::SampleCountChanged() {
   if (const std::optional<int> corrected =
           CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
     windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
   CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount, EngineField::kSamplesSampleCount);
@@ -238,7 +239,7 @@ void CIntervalsDlg::SeriesModeClicked() {
   state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
   if (corrected) {
     windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = FormatNumber("%i", *corrected);
+    sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
     CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount,
               EngineField::kSamplesSampleCount);
@@ -251,7 +252,7 @@ void CIntervalsDlg::SeriesModeClicked() {
 void CIntervalsDlg::DrawSamplesClicked() {
   ShowDrawSamplesPressed(*this, id::kDrawSamples, context_.gfx);
   orvane::DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kIntervals);
-  total_drawn_text = FormatNumber("%i", context_.state.samples_drawn);
+  total_drawn_text = Format("%i", context_.state.samples_drawn);
   UpdateData(fw::DataExchange::kToFields);
 }
 

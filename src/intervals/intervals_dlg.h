@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "core/program_windows.h"
 #include "framework/dialog.h"
 #include "framework/region.h"
+#include "logic/core/program_windows.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -83,6 +83,7 @@ class CIntervalsDlg : public fw::Dialog {
   void CopyField(int id, EngineField distribution, EngineField samples);
 
   // Drawing.
+  void ClearSeriesReadouts();
   void DrawAxisLabels();
   void DrawSigmaFace(fw::DeviceContext& dc);
   void BuildMuRegion(const MuCurve& curve);

@@ -2,11 +2,11 @@
 // intervals over the axis, the enlarged selected interval and the owner-drawn faces.
 #include <optional>
 
-#include "core/program_state.h"
-#include "intervals/enlarged_interval.h"
-#include "intervals/interval_geometry.h"
-#include "intervals/interval_logic.h"
 #include "intervals/intervals_dlg.h"
+#include "logic/core/program_state.h"
+#include "logic/intervals/enlarged_interval.h"
+#include "logic/intervals/interval_geometry.h"
+#include "logic/intervals/interval_logic.h"
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
@@ -28,6 +28,7 @@ void CIntervalsDlg::RedrawIntervals() {
   ShowControl(id::kEnd, state.one_sided ? fw::Visibility::kShown : fw::Visibility::kHidden);
   if (IsBinomial(state)) state.use_z = 1;
   ComputeCriticalValue();
+  if (state.samples_drawn == 0) ClearSeriesReadouts();
 
   state.critical_caption = state.use_z ? "z-value =" : "t-value =";
   state.end_caption = state.low_end ? "Low End" : "High End";
@@ -60,6 +61,16 @@ void CIntervalsDlg::RedrawIntervals() {
   if (state.possible_mu) DrawPossibleMu(state.hypothesised_mean);
   Invalidate(fw::EraseBackground::kNo);
   UpdateWindow();
+}
+
+// An empty series (after a new sample size or population) has no total and no coverage to show,
+// as at start-up.
+void CIntervalsDlg::ClearSeriesReadouts() {
+  for (std::string* text :
+       {&total_drawn_text, &in_count_text, &out_count_text, &in_percent_text, &out_percent_text}) {
+    text->clear();
+  }
+  UpdateData(fw::DataExchange::kToFields);
 }
 
 void CIntervalsDlg::DrawIntervalPage() {

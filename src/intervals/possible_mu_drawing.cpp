@@ -3,10 +3,10 @@
 // m's label and the verdict.
 #include <vector>
 
-#include "core/program_state.h"
-#include "intervals/interval_geometry.h"
 #include "intervals/intervals_dlg.h"
-#include "intervals/possible_mu.h"
+#include "logic/core/program_state.h"
+#include "logic/intervals/interval_geometry.h"
+#include "logic/intervals/possible_mu.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

@@ -3,17 +3,19 @@
 #include <cmath>
 #include <optional>
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
-#include "core/sampling_engine.h"
 #include "framework/crt.h"
 #include "framework/screen.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
+#include "logic/population/smoothing.h"
 #include "population/population_drawing.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
-#include "population/smoothing.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
 #include "resources/resource_types.h"
 #include "window_common/drawing_resources.h"
 
@@ -56,8 +58,8 @@ const ShapeCommand* FindShapeCommand(int id) {
 // The widest and tallest client area any window may have at this scale (the Distribution
 // window's width, the Intervals window's height with its Possible Mu strip), so that every
 // window has picture behind each of its pixels even on a screen smaller than the window.
-constexpr int kLargestDesignWidth = 624;
-constexpr int kLargestDesignHeight = 640;
+constexpr int kLargestDesignWidth = res::kDistributionDesign.width;
+constexpr int kLargestDesignHeight = res::kIntervalsDesign.height + res::kPossibleMuDesignHeight;
 
 }  // namespace
 
@@ -81,6 +83,13 @@ void CPopulationDlg::OnInitDialog() {
                               static_cast<int>(std::ceil(kLargestDesignHeight * scale)));
 
   state.hover_handle = state.hover_handle_prev = 0;
+  RenderPicture();
+  Invalidate();
+  UpdateWindow();
+}
+
+void CPopulationDlg::Repaint() {
+  RenderPicture();
   Invalidate();
   UpdateWindow();
 }
@@ -94,6 +103,7 @@ void CPopulationDlg::PopulationRefresh() {
   // mark left from before would otherwise reappear on the new bars.
   ctx_.state.hover_handle = ctx_.state.hover_handle_prev = 0;
   UpdateHandleRects();
+  RenderPicture();
   InvalidateRect(ctx_.state.pop_plot_area);
   InvalidateRect(ctx_.state.pop_name_box);
   UpdateWindow();
@@ -124,10 +134,11 @@ void CPopulationDlg::ApplyShapeCommand(int command_id) {
   if (!command->preset) {
     ctx_.windows.SetSettingsFields(ProgramState::empty_text, ProgramState::empty_text);
   } else {
-    ctx_.windows.SetSettingsFields(fw::Format("%s%.2f", "  ", state.population_mean),
-                                   fw::Format("%s%.3f", "  ", state.population_sd));
+    ctx_.windows.SetSettingsFields(Format("%s%.2f", "  ", state.population_mean),
+                                   Format("%s%.3f", "  ", state.population_sd));
   }
 
+  RenderPicture();
   InvalidateRect(state.pop_plot_area);
   InvalidateRect(state.pop_name_box);
   UpdateWindow();
@@ -165,25 +176,36 @@ void CPopulationDlg::RefreshDistribution() {
   if (ctx_.state.distribution_window_open) ctx_.windows.Refresh();
 }
 
-void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
-  ProgramState& state = ctx_.state;
-  ctx_.gfx.population_image.SetBkColor({250, 250, 250});
-
-  // The name box is drawn on the window itself, with the plain pen, brush and font of a fresh
-  // device context: a black outline round a pure white box.
-  dc.RoundRect(state.pop_name_box, 2, 2);
+void CPopulationDlg::RenderNameBox() {
+  // The box is drawn with the plain pen, brush and font of a fresh device context (a black
+  // outline round a pure white box) on the window's own face colour, as if on the window itself.
+  fw::DeviceContext dc(ctx_.gfx.population_image.GetImage(), DisplayScale());
+  const Rect& box = ctx_.state.pop_name_box;
+  dc.FillRect(box, fw::Brush(fw::kDialogFace));
+  dc.RoundRect(box, 2, 2);
   dc.SetBkColor({250, 250, 250});
-  Rect text_box = state.pop_name_box;
+  Rect text_box = box;
   text_box.top += 2;
   dc.DrawText(shape_name_, text_box);
+}
 
+void CPopulationDlg::RenderPicture() {
+  ProgramState& state = ctx_.state;
+  ctx_.gfx.population_image.SetBkColor({250, 250, 250});
+  RenderNameBox();
   if (IsContinuous(state)) {
     RenderContinuousPopulation(state, ctx_.gfx, GetClientRect().right);
-    CopyPlot(dc);
   } else if (IsDiscrete(state)) {
     RenderDiscretePopulation(state, ctx_.gfx, GetClientRect().right);
-    CopyPlot(dc);
   }
+}
+
+void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
+  const Rect& box = ctx_.state.pop_name_box;
+  dc.BitBlt(box.left, box.top, box.Width(), box.Height(), ctx_.gfx.population_image, box.left,
+            box.top);
+  // In Binomial mode the picture holds the Binomial window's plot.
+  if (!IsBinomial(ctx_.state)) CopyPlot(dc);
 }
 
 void CPopulationDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
@@ -209,6 +231,7 @@ void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
     state.dragged_handle = j;
     ResetSamples(state, ctx_.windows);
     shape_name_ = kDrawnShapeName;
+    RenderNameBox();
     InvalidateRect(state.pop_name_box);
     UpdateWindow();
   }
@@ -239,13 +262,13 @@ void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
     ComputeContinuousStatistics(state);
     // A drag keeps the display transform, so the fields show the new mean and SD through it.
     ctx_.windows.SetSettingsFields(
-        fw::Format("%s%.2f", "  ", DisplayValue(state, state.population_mean)),
-        fw::Format("%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale)));
+        Format("%s%.2f", "  ", DisplayValue(state, state.population_mean)),
+        Format("%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale)));
   } else {
     state.population_top_y[state.dragged_handle] = ClampToPlot(state, client.y);
     ComputeDiscreteStatistics(state);
   }
-  // The repaint draws the shape and the panel with the new statistics.
+  RenderPicture();
   InvalidateRect(state.pop_plot_area, fw::EraseBackground::kNo);
   UpdateWindow();
   RefreshDistribution();

@@ -38,6 +38,8 @@ class CPopulationDlg : public fw::Dialog {
   void DrawAxes();
   // Repaints the face of one example button (1003, 1002, 1004 or 1005) for the current mode.
   void DrawExampleButton(int id);
+  // Renders the picture from the state and repaints the whole window at once.
+  void Repaint();
 
  protected:
   void OnInitDialog() override;
@@ -50,6 +52,10 @@ class CPopulationDlg : public fw::Dialog {
   void OnCommand(int id) override;
 
  private:
+  // The shape-name box, then in Continuous and Discrete mode the plot area, drawn into the
+  // population picture from the state; the paint handler only copies them.
+  void RenderPicture();
+  void RenderNameBox();
   // Copies the plot area of the population picture to the same place on the window.
   void CopyPlot(fw::DeviceContext& dc);
   // DrawContinuousPopulation or DrawDiscretePopulation by the mode.

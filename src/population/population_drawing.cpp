@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
-#include "core/program_state.h"
 #include "framework/crt.h"
 #include "framework/region.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
 #include "population/statistics_panel.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
@@ -103,14 +104,14 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   if (IsContinuous(state) && user_scale) {
     for (int n = 0; n <= 5; ++n) {
       CentredText(dc, first + n * Scaled(40, sx), axis_y + Scaled(2, sy),
-                  fw::Format("%.1f", DisplayValue(state, 2.0 * n)));
+                  Format("%.1f", DisplayValue(state, 2.0 * n)));
     }
     return;
   }
   // Discrete values are never relabelled; their labels hang two horizontal units below the axis.
   const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
   for (int i = 0; i <= 10; ++i) {
-    CentredText(dc, first + i * Scaled(20, sx), label_y, fw::Format("%i", i));
+    CentredText(dc, first + i * Scaled(20, sx), label_y, Format("%i", i));
   }
 }
 

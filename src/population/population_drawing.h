@@ -4,7 +4,7 @@
 // copies the picture to the screen.
 #pragma once
 
-#include "base/rect.h"
+#include "logic/base/rect.h"
 
 namespace orvane {
 

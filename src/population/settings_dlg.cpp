@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
 #include "framework/crt.h"
 #include "framework/main_frame.h"
-#include "population/population_model.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
@@ -93,16 +94,16 @@ void CSettingsDlg::Set() {
 void CSettingsDlg::Default() {
   ProgramState& state = ctx_.state;
   ResetDisplayTransform(state);
-  mean_text = fw::Format("%.2f", state.population_mean);
-  sd_text = fw::Format("%.3f", state.population_sd);
+  mean_text = Format("%.2f", state.population_mean);
+  sd_text = Format("%.3f", state.population_sd);
   UpdateData(fw::DataExchange::kToFields);
   RedrawAll();
 }
 
 void CSettingsDlg::Cancel() {
   const ProgramState& state = ctx_.state;
-  mean_text = fw::Format("%.2f", DisplayValue(state, state.population_mean));
-  sd_text = fw::Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
+  mean_text = Format("%.2f", DisplayValue(state, state.population_mean));
+  sd_text = Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
   UpdateData(fw::DataExchange::kToFields);
   RedrawAll();
 }

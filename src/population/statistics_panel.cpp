@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/program_state.h"
 #include "framework/crt.h"
-#include "population/population_geometry.h"
-#include "population/population_model.h"
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/population/population_geometry.h"
+#include "logic/population/population_model.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -94,8 +95,8 @@ void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
   dc.SetTextColor(kBlue);
   panel.VerticalLine(xp, axis_y, panel.Sy(10));
   // p is a proportion on the internal scale and is never transformed for display.
-  panel.ChosenLabel({"p = ", " = p", fw::Format("%.3f", state.population_mean)},
-                    axis_y + panel.Sy(18), xp, panel.Sx(3));
+  panel.ChosenLabel({"p = ", " = p", Format("%.3f", state.population_mean)}, axis_y + panel.Sy(18),
+                    xp, panel.Sx(3));
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
@@ -106,7 +107,7 @@ void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
   panel.Bracket(xp, half, axis_y + panel.Sy(38), axis_y + panel.Sy(43));
 
   dc.SelectFont(gfx.font_symbol_8);
-  panel.SdLabel({"s = ", " = s", fw::Format("%.3f", state.display_scale * state.population_sd)},
+  panel.SdLabel({"s = ", " = s", Format("%.3f", state.display_scale * state.population_sd)},
                 axis_y + panel.Sy(33), xp, half);
 }
 
@@ -116,9 +117,7 @@ void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
   const int baseline = state.population_baseline_y;
   const int plot_top = panel.Sy(10);
   auto x_of = [&](double v) { return AxisX(state, AxisRange::kZeroToTen, v); };
-  auto shown = [&](const char* format, double v) {
-    return fw::Format(format, DisplayValue(state, v));
-  };
+  auto shown = [&](const char* format, double v) { return Format(format, DisplayValue(state, v)); };
 
   dc.SelectFont(gfx.font_arial_7_5);
 
@@ -165,7 +164,7 @@ void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
   const double axis_width = state.pop_plot_rect.right - 20 * sx - state.pop_plot_rect.left;
   const int half = static_cast<int>(axis_width * state.population_sd / 10);
   panel.Bracket(x_mean, half, baseline + panel.Sy(33), baseline + panel.Sy(38));
-  panel.SdLabel({"s = ", " = s", fw::Format("%.3f", state.display_scale * state.population_sd)},
+  panel.SdLabel({"s = ", " = s", Format("%.3f", state.display_scale * state.population_sd)},
                 axis_y + panel.Sy(27), x_mean, half);
 }
 

@@ -1,9 +1,10 @@
 #include "samples/samples_dlg.h"
 
-#include "core/program_state.h"
-#include "core/program_windows.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "resources/design_sizes.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/speed_buttons.h"
 
@@ -27,8 +28,8 @@ CSamplesDlg::CSamplesDlg(const WindowContext& context, fw::WindowArea& area)
 void CSamplesDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / 320.0f);
-  state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / 402.0f);
+  state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / res::kSamplesDesign.width);
+  state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / res::kSamplesDesign.height);
   SyncSpeedButtons();
   state.samples_single_view = 1;
   state.samples_strip_only = 0;

@@ -2,8 +2,8 @@
 // buttons captioned "F", "4", "3", "2", "S" that all follow the one draw_speed.
 #pragma once
 
-#include "core/program_state.h"
 #include "framework/dialog.h"
+#include "logic/core/program_state.h"
 
 namespace orvane {
 

@@ -1,0 +1,12 @@
+// printf-style formatting into a string, the one formatter of every number the program shows.
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// printf of the arguments into a string, at any length. A floating-point argument that is not
+// finite makes the result empty: a read-out shows nothing rather than "inf" or "nan".
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace orvane

@@ -1,0 +1,72 @@
+// The histogram bin of a sample statistic: the width table of the four interval widths (bin width w
+// and its reciprocal, for means and for proportions), the statistic a sample contributes (its mean,
+// its proportion, or its t value mapped onto the axis) and the bin rule itself. The sampling engine
+// bins each new sample with it and the Distribution window's recount uses the same rule.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "logic/core/program_state.h"
+
+namespace orvane {
+
+struct BinWidth {
+  double width;    // internal units: 0.5, 0.2, 0.1, 0.05 (proportions a tenth of that)
+  double inverse;  // exact: 2, 5, 10, 20 (proportions 20, 50, 100, 200)
+  int bins;        // 21, 51, 101, 201: bins 1..bins are counted
+};
+
+inline BinWidth BinWidthOf(HistogramWidth width, bool proportions) {
+  switch (width) {
+    case HistogramWidth::k21:
+      return proportions ? BinWidth{0.05, 20, 21} : BinWidth{0.5, 2, 21};
+    case HistogramWidth::k51:
+      return proportions ? BinWidth{0.02, 50, 51} : BinWidth{0.2, 5, 51};
+    case HistogramWidth::k101:
+      return proportions ? BinWidth{0.01, 100, 101} : BinWidth{0.1, 10, 101};
+    case HistogramWidth::k201:
+      return proportions ? BinWidth{0.005, 200, 201} : BinWidth{0.05, 20, 201};
+  }
+  return BinWidth{0.2, 5, 51};
+}
+
+// The width of the selected interval width in the current measurement mode.
+inline BinWidth SelectedBinWidth(const ProgramState& state) {
+  return BinWidthOf(state.histogram_width, IsBinomial(state));
+}
+
+// b = 1 - trunc(-(v + w/2) * (1/w)), which for v >= -w/2 is the nearest bin centre (k - 1) * w, a
+// value halfway between two centres going up. Values too far out for an int, and NaN, give 0,
+// which lies outside every histogram.
+inline int BinOf(double v, const BinWidth& w) {
+  const double t = -(v + w.width / 2) * w.inverse;
+  if (!(std::fabs(t) < 1e6)) return 0;
+  return 1 - static_cast<int>(t);
+}
+
+// The value a sample puts on the histogram axis: its mean (its proportion in Binomial mode) or,
+// with T-Values shown, its t value mapped back onto the axis, mu + t * standard_error. A sample
+// with no usable SD (0, or -1 for n = 1) has no t value and gives no statistic.
+inline std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
+                                            int sample_size) {
+  if (IsBinomial(state) || !state.show_t_values) return mean;
+  if (!(sd > 0) || sample_size < 1) return std::nullopt;
+  const double mu = state.population_mean;
+  const double t = (mean - mu) / (sd / std::sqrt(static_cast<double>(sample_size)));
+  const double v = mu + t * state.standard_error;
+  if (!std::isfinite(v)) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+// The bin (1..w.bins) of a sample, or 0 when it is left out of the counts: no statistic, or a
+// t value beyond either end of the histogram.
+inline int SampleBin(const ProgramState& state, float mean, float sd, int sample_size,
+                     const BinWidth& w) {
+  const std::optional<float> v = BinnedStatistic(state, mean, sd, sample_size);
+  if (!v) return 0;
+  const int b = BinOf(*v, w);
+  return b >= 1 && b <= w.bins ? b : 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,476 @@
+#include "logic/core/sampling_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "logic/base/format.h"
+#include "logic/base/random15.h"
+#include "logic/core/bin_rule.h"
+#include "logic/core/draw_speed.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/population/population_model.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kRandomValues = Random15::kMax + 1;
+// The float nearest 1/32767: u = r * kUniformStep in single precision, held at 1.
+constexpr float kUniformStep = 1.0f / 32767;
+// An Intervals page holds 210 samples after its first one.
+constexpr int kIntervalsPageRows = 210;
+
+float Uniform(int r) {
+  const float u = static_cast<float>(r) * kUniformStep;
+  return u > 1.0f ? 1.0f : u;
+}
+
+enum class DrawRule { kContinuous, kDiscrete, kBinomial };
+
+DrawRule RuleOf(const ProgramState& state) {
+  if (IsBinomial(state)) return DrawRule::kBinomial;
+  if (IsDiscrete(state)) return DrawRule::kDiscrete;
+  return DrawRule::kContinuous;
+}
+
+int PointsOf(DrawRule rule) {
+  switch (rule) {
+    case DrawRule::kContinuous:
+      return kContinuousPoints;
+    case DrawRule::kDiscrete:
+      return kDiscretePoints;
+    case DrawRule::kBinomial:
+      return kBinomialPoints;
+  }
+  return kContinuousPoints;
+}
+
+// Point k holds u when cum[k-1] < u <= cum[k] (point 1: u <= cum[1], if cum[1] > 0). A u that no
+// point holds (0 while point 1 is empty, or just above the last cumulative proportion after
+// single-precision sums) goes to the nearest point with positive probability. 0 = empty population.
+class PointChooser {
+ public:
+  PointChooser(const float* cum, int points) : cum_(cum), points_(points) {
+    for (int k = 1; k <= points; ++k) {
+      if (cum[k] > (k == 1 ? 0.0f : cum[k - 1])) {
+        if (first_ == 0) first_ = k;
+        last_ = k;
+      }
+    }
+  }
+
+  // No point has positive probability.
+  bool Empty() const { return first_ == 0; }
+
+  int operator()(float u) const {
+    if (cum_[1] > 0 && u <= cum_[1]) return 1;
+    // The cumulative proportions never fall, so the first point at or above u is the only one
+    // that can hold it.
+    const float* above = std::lower_bound(cum_ + 2, cum_ + points_ + 1, u);
+    const int k = static_cast<int>(above - cum_);
+    if (k <= points_ && cum_[k - 1] < u) return k;
+    return k > points_ ? last_ : first_;
+  }
+
+ private:
+  const float* cum_;
+  int points_;
+  int first_ = 0;
+  int last_ = 0;
+};
+
+// Every generator output maps to one uniform number and so to one point: the draw looks the point
+// up instead of searching the cumulative proportions for each value.
+struct PointTable {
+  std::uint8_t point[kRandomValues];
+};
+
+void BuildPointTable(const PointChooser& choose, PointTable& table) {
+  for (int r = 0; r < kRandomValues; ++r) {
+    table.point[r] = static_cast<std::uint8_t>(choose(Uniform(r)));
+  }
+}
+
+// A Continuous value of point k, given the generator output that follows u: uniform within 0.1
+// of the point's value; point 1 (value 0) takes that output as u3 and one more as u4 and puts four
+// fifths of its values in [0, 0.1], the rest in [0.1, 0.2].
+inline float ContinuousValue(int k, int next_output, Random15& random) {
+  double x;
+  if (k >= 2) {
+    x = (k - 0.5) * 0.2 - 0.2 * Uniform(next_output);
+  } else {
+    const float u3 = Uniform(next_output);
+    x = (u3 < 0.8 ? 0.1 : 0.2) - 0.1 * Uniform(random.Next());
+  }
+  return static_cast<float>(std::clamp(x, 0.0, 10.0));
+}
+
+inline float DiscreteValue(const ProgramState& state, int k) {
+  int x = state.point_values[k - 1];
+  if (x < 0) x = state.point_values[0];
+  if (x > 10) x = state.point_values[10];
+  return static_cast<float>(x);
+}
+
+struct SampleSums {
+  double sum = 0;
+  double sum_of_squares = 0;
+};
+
+// Half-unit cells trunc(2x + 1) of values in 0..10, found as trunc(2x) + 1: 2x is exact in single
+// precision, so this is the same cell for every float and needs no conversion to double. Four sets
+// of counters take turns so that runs of values in one cell do not wait on each other's increments.
+void CountCells(const float* values, int n, int* cell_counts) {
+  int cells[4][kSampleCells + 1] = {};
+  int j = 1;
+  for (; j + 3 <= n; j += 4) {
+    for (int lane = 0; lane < 4; ++lane) {
+      ++cells[lane][static_cast<int>(2.0f * values[j + lane]) + 1];
+    }
+  }
+  for (; j <= n; ++j) ++cells[0][static_cast<int>(2.0f * values[j]) + 1];
+  for (int c = 0; c <= kSampleCells; ++c) {
+    cell_counts[c] = cells[0][c] + cells[1][c] + cells[2][c] + cells[3][c];
+  }
+}
+
+// Fills values[1..n] and cell_counts of `record`. Each value costs one discarded generator output,
+// then u, then whatever its mode's rule takes.
+SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& table, int n,
+                    Random15& random, SampleRecord& record) {
+  float* values = record.values;
+  SampleSums sums;
+  switch (rule) {
+    case DrawRule::kContinuous:
+      for (int j = 1; j <= n; ++j) {
+        // The discarded output, u, and the output after it (u2, or u3 for point 1).
+        const Random15::Three r = random.NextThree();
+        const float x = ContinuousValue(table.point[r.second], r.third, random);
+        sums.sum += x;
+        sums.sum_of_squares += static_cast<double>(x) * x;
+        values[j] = x;
+      }
+      CountCells(values, n, record.cell_counts);
+      break;
+    case DrawRule::kDiscrete:
+      for (int j = 1; j <= n; ++j) {
+        random.Next();
+        const float x = DiscreteValue(state, table.point[random.Next()]);
+        sums.sum += x;
+        sums.sum_of_squares += static_cast<double>(x) * x;
+        values[j] = x;
+      }
+      CountCells(values, n, record.cell_counts);
+      break;
+    case DrawRule::kBinomial: {
+      int successes = 0;
+      for (int j = 1; j <= n; ++j) {
+        random.Next();
+        const int success = table.point[random.Next()] == 1 ? 0 : 1;
+        successes += success;
+        values[j] = static_cast<float>(success);
+      }
+      std::fill(record.cell_counts, record.cell_counts + kSampleCells + 1, 0);
+      record.cell_counts[1] = n - successes;
+      record.cell_counts[2] = successes;
+      sums.sum = sums.sum_of_squares = successes;
+      break;
+    }
+  }
+  return sums;
+}
+
+// The new mean goes before any equal means already stored.
+void InsertSorted(ProgramState& state, float mean, int r) {
+  float* means = state.sorted_means;
+  int* rows = state.sorted_rows;
+  const int p = static_cast<int>(std::lower_bound(means + 1, means + r, mean) - means);
+  std::copy_backward(means + p, means + r, means + r + 1);
+  std::copy_backward(rows + p, rows + r, rows + r + 1);
+  means[p] = mean;
+  rows[p] = r;
+}
+
+void StartNewSeries(ProgramState& state, int n) {
+  state.series_sample_size = n;
+  state.samples_drawn = 0;
+  std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
+  state.bar_erase_pending = 1;
+  state.samples_target = 0;
+  state.sum_of_means = state.sum_of_sds = 0;
+  for (int r = 1; r <= kMaxSamples; ++r) {
+    state.sample_store[r].mean = 0;
+    state.sample_store[r].sd = 0;
+  }
+  state.pixels_per_count = state.dist_y_scale * 4.0f;
+  state.y_tick_count = 4;
+  state.y_tick_step = 25;
+  state.intervals_in_count = state.intervals_out_count = 0;
+  state.intervals_first_shown = 1;
+  state.sample_selected = 0;
+}
+
+void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow window,
+                const std::string& text) {
+  windows.SetFieldText(field, text);
+  windows.UpdateData(window, DataDirection::kToControls);
+}
+
+// What the windows see of one new sample while the draw runs.
+void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
+  const bool animated = DrawsEachSample(state.draw_speed);
+  if (state.distribution_window_open && animated) {
+    windows.UpdateLatestBar();
+    const int pause = PauseAfterSample(state.draw_speed);
+    if (pause > 0) windows.Pause(pause);
+    const std::string count = Format("%i", r);
+    SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution, count);
+    SetAndShow(windows, EngineField::kIntervalsTotalDrawn, SamplingWindow::kIntervals, count);
+  }
+
+  state.samples_scroll_pos = r;
+  windows.SetScrollRange(EngineScrollBar::kSamples, 1, r);
+  windows.SetScrollPos(EngineScrollBar::kSamples, r);
+  if (state.samples_window_open && animated) windows.DrawSampleLarge(r);
+
+  state.intervals_scroll_pos = r - state.intervals_first_shown + 1;
+  windows.SetScrollRange(EngineScrollBar::kIntervals, 1, r);
+  windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals_scroll_pos);
+  if (r - state.intervals_first_shown >= kIntervalsPageRows) {
+    state.intervals_first_shown = r;
+    state.intervals_scroll_pos = 1;
+    windows.SetScrollPos(EngineScrollBar::kIntervals, 1);
+    if (state.intervals_window_open) {
+      windows.ClearIntervalPlot();
+      // The page is drawn as if the series ended at r.
+      const int drawn = state.samples_drawn;
+      state.samples_drawn = r;
+      windows.DrawIntervalPage();
+      state.samples_drawn = drawn;
+    }
+  }
+  if (state.intervals_window_open && animated) {
+    windows.DrawIntervalRow(n, r);
+    windows.UpdateIntervalPlot();
+  }
+}
+
+// A spread as shown: value x display_scale, in double so that no product of two floats overflows.
+double Spread(const ProgramState& state, float value) {
+  return static_cast<double>(state.display_scale) * value;
+}
+
+double RootOfNonNegative(double x) {
+  return x > 0 ? std::sqrt(x) : 0.0;
+}
+
+// Sums over the series' records, in double.
+struct SeriesSums {
+  double means = 0;
+  double squared_means = 0;
+  double sds = 0;
+  double squared_sds = 0;
+};
+
+SeriesSums SumSeries(const ProgramState& state, int total) {
+  SeriesSums sums;
+  for (int r = 1; r <= total; ++r) {
+    const SampleRecord& record = state.sample_store[r];
+    sums.means += record.mean;
+    sums.squared_means += static_cast<double>(record.mean) * record.mean;
+    sums.sds += record.sd;
+    sums.squared_sds += static_cast<double>(record.sd) * record.sd;
+  }
+  return sums;
+}
+
+// (sum of squares - sum^2 / N) / (N - 1), never negative. N > 1.
+double SampleVariance(double sum, double sum_of_squares, int total) {
+  return std::max(0.0, (sum_of_squares - sum * sum / total) / (total - 1));
+}
+
+// End of the draw with N samples in the series: the summary read-outs. Nothing is divided by an
+// empty series; its read-outs stay empty.
+//
+// The sums are taken afresh from the stored records, in double. The SD of the means is the small
+// difference of two sums near N x mean^2: with float sums, or with the mean from the running float
+// sum_of_means, it came out 1-3% too small at n = 1000.
+void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int total) {
+  if (total < 1) return;
+  const SeriesSums sums = SumSeries(state, total);
+  state.sum_of_means = static_cast<float>(sums.means);
+  state.mean_of_means = static_cast<float>(sums.means / total);
+  windows.SetFieldText(EngineField::kDistMeanOfMeans,
+                       Format("%.2f", DisplayValue(state, state.mean_of_means)));
+  if (n > 1) {
+    state.sum_of_sds = static_cast<float>(sums.sds);
+    state.mean_of_sds = static_cast<float>(sums.sds / total);
+    windows.SetFieldText(EngineField::kDistMeanOfSds,
+                         Format("%.3f", Spread(state, state.mean_of_sds)));
+  }
+  if (total > 1) {
+    state.sd_of_means = static_cast<float>(
+        RootOfNonNegative(SampleVariance(sums.means, sums.squared_means, total)));
+    windows.SetFieldText(EngineField::kDistSdOfMeans,
+                         Format("%.3f", Spread(state, state.sd_of_means)));
+    if (n > 1) {
+      state.sd_of_sds =
+          static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
+      windows.SetFieldText(EngineField::kDistSdOfSds,
+                           Format("%.3f", Spread(state, state.sd_of_sds)));
+    } else {
+      windows.SetFieldText(EngineField::kDistSdOfSds, "");
+    }
+  }
+}
+
+}  // namespace
+
+float DrawValue(const ProgramState& state, Random15& random) {
+  const DrawRule rule = RuleOf(state);
+  random.Next();
+  const int k = PointChooser(state.population_cum, PointsOf(rule))(Uniform(random.Next()));
+  if (k == 0) return 0;
+  switch (rule) {
+    case DrawRule::kContinuous:
+      return ContinuousValue(k, random.Next(), random);
+    case DrawRule::kDiscrete:
+      return DiscreteValue(state, k);
+    case DrawRule::kBinomial:
+      return k == 1 ? 0.0f : 1.0f;
+  }
+  return 0;
+}
+
+void DrawSamples(ProgramState& state, ProgramWindows& windows) {
+  if (state.intervals_window_open) {
+    for (EngineField field :
+         {EngineField::kIntervalsInCount, EngineField::kIntervalsOutCount,
+          EngineField::kIntervalsInPercent, EngineField::kIntervalsOutPercent}) {
+      windows.SetFieldText(field, "");
+    }
+    windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
+  }
+
+  Random15& random = ProgramRandom();
+  random.Seed(static_cast<std::uint32_t>(windows.CalendarTime() + state.seed_offset));
+  state.seed_offset = random.Next();
+
+  for (EngineField field : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
+                            EngineField::kDistSdOfMeans, EngineField::kDistSdOfSds}) {
+    windows.SetFieldText(field, "");
+  }
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kFromControls);
+
+  const int k = std::max(0, ReadFieldInteger(windows.FieldText(EngineField::kDistSampleCount)));
+  const int n = ReadFieldInteger(windows.FieldText(EngineField::kDistSampleSize));
+  const DrawRule rule = RuleOf(state);
+  const PointChooser chooser(state.population_cum, PointsOf(rule));
+  // A sample size outside 1..1000 or an empty population draws nothing; the rest of the draw runs.
+  const bool drawable = n >= 1 && n <= kMaxSampleSize && !chooser.Empty();
+  const int k_drawn = drawable ? k : 0;
+  if (k_drawn >= 1) state.samples_exist = 1;
+
+  if (!state.add_more_mode || n != state.series_sample_size) StartNewSeries(state, n);
+  // The store ends at record 10,000 whatever the field says.
+  const int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
+
+  state.shading_enabled = 0;
+  windows.PlotHistogram();
+  windows.UpdatePlotFrame();
+
+  state.samples_target = state.samples_drawn + count;
+  if (!state.add_more_mode) state.intervals_first_shown = 1;
+
+  windows.ComputeCriticalValue();
+  if (state.intervals_window_open && state.add_more_mode && DrawsEachSample(state.draw_speed)) {
+    windows.DrawIntervalPage();
+  }
+  const int sort_intervals = state.sort_intervals;
+  state.sort_intervals = 0;
+  if (state.intervals_window_open) windows.RedrawIntervals();
+
+  if (count > 0) {
+    PointTable table;
+    BuildPointTable(chooser, table);
+    const BinWidth width = SelectedBinWidth(state);
+    for (int i = 1; i <= count; ++i) {
+      const int r = state.samples_drawn + i;
+      SampleRecord& record = state.sample_store[r];
+      const SampleSums sums = DrawInto(state, rule, table, n, random, record);
+      const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
+      record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
+      record.mean = static_cast<float>(sums.sum / n);
+      state.sum_of_means += record.mean;
+      InsertSorted(state, record.mean, r);
+
+      const int b = SampleBin(state, record.mean, record.sd, n, width);
+      if (b > 0) ++state.bin_counts[b];
+      state.last_bin = b;
+
+      ShowSample(state, windows, n, r);
+    }
+  }
+
+  const int total = state.samples_drawn + count;
+  state.samples_scroll_pos = total;
+  if (total >= 1) {
+    windows.SetScrollRange(EngineScrollBar::kSamples, 1, total);
+    windows.SetScrollPos(EngineScrollBar::kSamples, total);
+    windows.DrawSampleLarge(total);
+  }
+  SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution,
+             Format("%i", total));
+  WriteSeriesSummary(state, windows, n, total);
+  windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", k));
+  state.samples_drawn = total;
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+
+  if (state.distribution_window_open) {
+    windows.PlaceSlider(1);
+    if (!state.one_slider) windows.PlaceSlider(2);
+    state.shading_enabled = 1;
+    windows.Refresh();
+  } else {
+    // Shading comes back while the window is closed too, so that it is there when it is shown.
+    state.shading_enabled = 1;
+  }
+  // The end of a draw redraws the Samples window, then the Distribution window and the Samples
+  // window once more: the second pair is part of the sequence on purpose, not a slip.
+  if (state.samples_window_open) windows.RedrawSamples();
+  if (state.distribution_window_open) windows.Redraw();
+  if (state.samples_window_open) windows.RedrawSamples();
+
+  state.sort_intervals = sort_intervals;
+  windows.CountCoverage();
+  if (state.intervals_window_open) windows.RedrawIntervals();
+}
+
+void ResetSamples(ProgramState& state, ProgramWindows& windows) {
+  std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
+  state.samples_exist = 0;
+  state.series_sample_size = 0;
+  state.samples_drawn = 0;
+  state.sum_of_means = state.sum_of_sds = 0;
+  state.selected_rank = 0;
+  // An empty series has no sample to select.
+  state.sample_selected = 0;
+  state.highlight_rect = Rect{};
+
+  state.bar_erase_pending = 1;
+  state.pixels_per_count = 4.0f;
+  state.y_tick_count = 3;
+  state.y_tick_step = 25;
+  if (state.distribution_window_open) windows.Refresh();
+
+  state.intervals_in_count = state.intervals_out_count = 0;
+  state.add_more_mode = 0;
+  if (state.intervals_window_open) windows.RedrawIntervals();
+  if (state.samples_window_open) windows.RedrawSamples();
+}
+
+}  // namespace orvane

@@ -1,0 +1,67 @@
+#include "logic/core/series_limits.h"
+
+#include <string>
+
+#include "logic/base/format.h"
+#include "logic/core/draw_speed.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+
+namespace orvane {
+namespace {
+
+EngineField SampleCountField(SamplingWindow window) {
+  switch (window) {
+    case SamplingWindow::kDistribution:
+      return EngineField::kDistSampleCount;
+    case SamplingWindow::kSamples:
+      return EngineField::kSamplesSampleCount;
+    case SamplingWindow::kIntervals:
+      return EngineField::kIntervalsSampleCount;
+  }
+  return EngineField::kDistSampleCount;
+}
+
+}  // namespace
+
+std::optional<int> CheckSampleSize(int n) {
+  if (n > kMaxSampleSize) return kMaxSampleSize;
+  return std::nullopt;
+}
+
+std::optional<int> CheckSampleCount(const ProgramState& state, int k) {
+  // Written as a subtraction so that no k overflows.
+  const int room = state.add_more_mode ? kMaxSamples - state.samples_drawn : kMaxSamples;
+  if (k > room) return room;
+  return std::nullopt;
+}
+
+std::optional<int> ToggleSeriesMode(ProgramState& state, int k) {
+  state.add_more_mode = state.add_more_mode ? 0 : 1;
+  state.bar_erase_pending = state.add_more_mode ? 0 : 1;
+  return CheckSampleCount(state, k);
+}
+
+void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked) {
+  windows.Pause(kDrawButtonPause);
+  if (state.add_more_mode) {
+    const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));
+    if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
+      windows.ShowMessage(kSampleCountLimitMessage);
+      const std::string text = Format("%i", *corrected);
+      windows.SetFieldText(SampleCountField(clicked), text);
+      windows.UpdateData(clicked, DataDirection::kToControls);
+      for (SamplingWindow other :
+           {SamplingWindow::kDistribution, SamplingWindow::kSamples, SamplingWindow::kIntervals}) {
+        if (other == clicked) continue;
+        windows.SetFieldText(SampleCountField(other), text);
+        windows.UpdateData(other, DataDirection::kToControls);
+      }
+    }
+  }
+  DrawSamples(state, windows);
+}
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+// The population as the Population window shows it: point heights in pixels above
+// population_baseline_y. Derives its statistics (total, cumulative proportions the sampling engine
+// draws from, mean, SD, median, quartiles), clears it, sets the two Binomial bars for a proportion,
+// lays out the Population window's geometry fields and maps internal values to displayed ones.
+// Recomputing the grab handles after a change is the window's job (UpdateHandleRects).
+#pragma once
+
+#include "logic/population/preset_shapes.h"
+
+namespace orvane {
+
+struct ProgramState;
+
+// Empty population: every statistic 0, points 0..51 on the axis, cumulative proportions 0.
+void ClearPopulation(ProgramState& state);
+
+// Statistics of points 1..51 at 0, 0.2, ..., 10 (Continuous) or 1..11 at 0..10 (Discrete), and of
+// the two Binomial points 0 and 1. An empty population (total <= 0) gets mean 0 and cumulative
+// proportions 0 and keeps its previous median, quartiles and SD.
+void ComputeContinuousStatistics(ProgramState& state);
+void ComputeDiscreteStatistics(ProgramState& state);
+void ComputeBinomialStatistics(ProgramState& state);
+// The one of the three for the current measurement mode.
+void ComputePopulationStatistics(ProgramState& state);
+
+// Sets the two Binomial bars so that the value-1 bar holds p (held to 0..1) of the full height
+// binom_plot_area.top .. pop_axis_y to the nearest pixel (a half goes up), then computes the
+// Binomial statistics.
+void SetBinomialProportion(ProgramState& state, float p);
+
+// display_mean = display_center = population_mean, display_scale = 1, display_shift = 0.
+void ResetDisplayTransform(ProgramState& state);
+// (x - display_center) * display_scale + display_mean; a spread is shown as value * display_scale.
+double DisplayValue(const ProgramState& state, double x);
+
+// The Population window's initialisation of its geometry from its client size in pixels: scales,
+// axis, plot edges, name box, plot area and rectangle; point_values 0..10, cumulative proportions
+// 0 and every top on the axis (an empty population).
+void InitialisePopulationGeometry(ProgramState& state, int client_width, int client_height);
+// The Binomial window's plot area from its client width and the Population window's pop_scale_y.
+void InitialiseBinomialGeometry(ProgramState& state, int client_width);
+
+}  // namespace orvane

@@ -1,0 +1,485 @@
+// The dialog as a student meets it: controls where the template puts them, fields that report
+// their changes, synchronous repaints, owner-drawn faces, scroll bars, radio buttons, the mouse
+// and the close box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "framework/window_glue.h"
+#include "support/test_driver.h"
+#include "support/win_test_dialog.h"
+
+namespace orvane::fw {
+namespace {
+
+using namespace test;
+using testing::GrabWindow;
+using testing::ProcessEvents;
+using Strings = std::vector<std::string>;
+
+constexpr Color kGreen{0, 200, 0};
+
+class WinDialogTest : public ::testing::Test {
+ protected:
+  WindowArea area{640, 480};
+};
+
+QWidget* WidgetOf(Dialog& dialog, int id) {
+  return DialogAccess::Of(dialog).Find(id)->widget;
+}
+
+TEST_F(WinDialogTest, ClientAreaIsTheDesignSpaceAndControlsSitAtConvertedUnits) {
+  TestDlg dlg(area);
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+  // 2.5 pixels per dialog unit, truncated edge by edge.
+  struct Case {
+    int id;
+    Rect rect;
+  };
+  const Case cases[] = {
+      {kEdit, {25, 25, 100, 55}},        {kStatic, {112, 30, 212, 50}},
+      {kPush, {25, 65, 100, 100}},       {kOwnerDraw, {112, 65, 162, 100}},
+      {kRadioA, {25, 107, 87, 127}},     {kRadioB, {100, 107, 162, 127}},
+      {kScrollBar, {25, 135, 225, 155}}, {kSpeedButton, {175, 65, 195, 85}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dlg.ControlRect(c.id), c.rect) << c.id;
+    const QRect g = WidgetOf(dlg, c.id)->geometry();
+    EXPECT_EQ((Rect{g.left(), g.top(), g.left() + g.width(), g.top() + g.height()}), c.rect)
+        << c.id;
+  }
+  EXPECT_EQ(dlg.GetControlText(kPush), "GO\nNOW");
+  EXPECT_FALSE(dlg.HasControl(999));
+  EXPECT_EQ(dlg.GetControlText(999), "");
+
+  // The template's position (4, 2) is relative to the area's top-left corner.
+  const Rect window = dlg.GetWindowRect();
+  EXPECT_EQ(window.left - area.ScreenRect().left, 10);
+  EXPECT_EQ(window.top - area.ScreenRect().top, 5);
+}
+
+TEST_F(WinDialogTest, WritingAChangedTextRunsTheChangeHandlerBeforeUpdateDataReturns) {
+  TestDlg dlg(area);
+  ASSERT_TRUE(dlg.edit_changes.empty());  // the initial write put "" into an empty field
+
+  dlg.edit_text = "25";
+  dlg.UpdateData(DataExchange::kToFields);
+  EXPECT_EQ(dlg.edit_changes, (Strings{"25"}));
+
+  // The same text again is no change.
+  dlg.UpdateData(DataExchange::kToFields);
+  dlg.SetControlText(kEdit, "25");
+  EXPECT_EQ(dlg.edit_changes, (Strings{"25"}));
+
+  // A static text takes its member without any change handler.
+  dlg.static_text = "x = 5.00";
+  dlg.UpdateData(DataExchange::kToFields);
+  EXPECT_EQ(dlg.GetControlText(kStatic), "x = 5.00");
+  EXPECT_EQ(dlg.edit_changes.size(), 1u);
+
+  // Reading back fills the members; a member bound to no control keeps its text.
+  std::string unbound = "keep";
+  dlg.BindText(999, &unbound);
+  dlg.SetControlText(kStatic, "x = 6.00");
+  dlg.UpdateData(DataExchange::kFromFields);
+  EXPECT_EQ(dlg.static_text, "x = 6.00");
+  EXPECT_EQ(dlg.edit_text, "25");
+  EXPECT_EQ(unbound, "keep");
+}
+
+TEST_F(WinDialogTest, AHandlerThatCorrectsItsFieldRunsAgainInsideTheWrite) {
+  TestDlg dlg(area);
+  dlg.correct_to = "1000";
+  dlg.edit_text = "5000";
+  dlg.UpdateData(DataExchange::kToFields);
+  EXPECT_EQ(dlg.edit_changes, (Strings{"5000", "1000"}));
+  EXPECT_EQ(dlg.GetControlText(kEdit), "1000");
+  EXPECT_EQ(dlg.edit_text, "1000");
+}
+
+TEST_F(WinDialogTest, TypingRunsTheChangeHandlerForEveryKeyAndReadingBackGivesTheText) {
+  TestDlg dlg(area);
+  ASSERT_TRUE(testing::TypeText(dlg, kEdit, "12"));
+  EXPECT_EQ(dlg.edit_changes, (Strings{"1", "12"}));
+  dlg.UpdateData(DataExchange::kFromFields);
+  EXPECT_EQ(dlg.edit_text, "12");
+
+  // Typing replaces what the field held; typing nothing clears it.
+  dlg.edit_changes.clear();
+  ASSERT_TRUE(testing::TypeText(dlg, kEdit, "7"));
+  ASSERT_TRUE(testing::TypeText(dlg, kEdit, ""));
+  EXPECT_EQ(dlg.edit_changes, (Strings{"7", ""}));
+
+  // Only enabled edits take keys.
+  dlg.DisableControl(kEdit);
+  EXPECT_FALSE(testing::TypeText(dlg, kEdit, "3"));
+  EXPECT_FALSE(testing::TypeText(dlg, kStatic, "3"));
+  EXPECT_EQ(dlg.edit_changes.size(), 2u);
+}
+
+TEST_F(WinDialogTest, UpdateWindowRepaintsOnlyTheInvalidPartBeforeItReturns) {
+  TestDlg dlg(area);
+  ProcessEvents();
+  ASSERT_EQ(dlg.Surface().PixelAt(0, 0), kPaintColour);
+  const int before = dlg.paints;
+
+  dlg.paint_colour = kGreen;
+  dlg.InvalidateRect({10, 10, 20, 20}, EraseBackground::kNo);
+  EXPECT_EQ(dlg.paints, before);  // invalidating alone paints nothing yet
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.paints, before + 1);
+  EXPECT_EQ(dlg.Surface().PixelAt(10, 10), kGreen);
+  EXPECT_EQ(dlg.Surface().PixelAt(19, 19), kGreen);
+  EXPECT_EQ(dlg.Surface().PixelAt(20, 20), kPaintColour);  // outside the invalid part
+  EXPECT_EQ(GrabWindow(dlg).PixelAt(15, 15), kGreen);
+
+  // Nothing invalid: nothing runs.
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.paints, before + 1);
+
+  // An erasing repaint starts from the dialog face.
+  dlg.paint_colour.reset();
+  dlg.InvalidateRect({0, 0, 5, 5}, EraseBackground::kYes);
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.Surface().PixelAt(4, 4), kDialogFace);
+  EXPECT_EQ(dlg.Surface().PixelAt(5, 5), kPaintColour);
+}
+
+TEST_F(WinDialogTest, AHiddenWindowPaintsWhenItIsShown) {
+  TestDlg dlg(area, Visibility::kHidden);
+  dlg.InvalidateRect({0, 0, 10, 10});
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.paints, 0);
+  EXPECT_FALSE(dlg.IsVisible());
+
+  dlg.Show();
+  ProcessEvents();
+  EXPECT_TRUE(dlg.IsVisible());
+  EXPECT_EQ(dlg.show_events, (std::vector<bool>{true}));
+  EXPECT_GE(dlg.paints, 1);
+  EXPECT_EQ(dlg.Surface().PixelAt(100, 100), kPaintColour);
+}
+
+TEST_F(WinDialogTest, OwnerDrawnFaceComesFromOnDrawItemAndAClickRunsItsCommand) {
+  TestDlg dlg(area);
+  const Rect r = dlg.ControlRect(kOwnerDraw);
+  const Image shot = GrabWindow(dlg);
+  EXPECT_NE(std::count(dlg.draw_items.begin(), dlg.draw_items.end(), kOwnerDraw), 0);
+  EXPECT_EQ(shot.PixelAt(r.left, r.top), kFaceColour);
+  EXPECT_EQ(shot.PixelAt(r.right - 1, r.bottom - 1), kFaceColour);
+  EXPECT_EQ(shot.PixelAt(r.right, r.top), kPaintColour);
+  EXPECT_EQ(shot.PixelAt(r.left - 1, r.top), kPaintColour);
+
+  ASSERT_TRUE(testing::Click(dlg, kOwnerDraw));
+  EXPECT_EQ(dlg.commands, (std::vector<int>{kOwnerDraw}));
+}
+
+TEST_F(WinDialogTest, OwnerDrawnFaceRepaintsWhenAskedAndKeepsWhatAClientDcDrew) {
+  TestDlg dlg(area);
+  GrabWindow(dlg);
+  const Rect r = dlg.ControlRect(kOwnerDraw);
+  const std::size_t asked = dlg.draw_items.size();
+
+  {
+    ClientDC dc(dlg, kOwnerDraw);
+    dc.FillRect({0, 0, 5, 5}, Brush(kGreen));
+  }
+  EXPECT_EQ(GrabWindow(dlg).PixelAt(r.left + 2, r.top + 2), kGreen);
+  EXPECT_EQ(dlg.draw_items.size(), asked);
+
+  dlg.RedrawControl(kOwnerDraw);
+  EXPECT_EQ(dlg.draw_items.size(), asked + 1);
+  EXPECT_EQ(GrabWindow(dlg).PixelAt(r.left + 2, r.top + 2), kFaceColour);
+
+  // Invalidating the window over the button asks for its face again at the update.
+  dlg.InvalidateRect(r.Inflated(2));
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.draw_items.size(), asked + 2);
+
+  // A client DC on the window itself draws between paints.
+  {
+    ClientDC dc(dlg);
+    dc.FillRect({0, 0, 3, 3}, Brush(kGreen));
+  }
+  EXPECT_EQ(GrabWindow(dlg).PixelAt(1, 1), kGreen);
+}
+
+TEST_F(WinDialogTest, ScrollBarReportsRequestsAndStaysWhereTheWindowPutsIt) {
+  TestDlg dlg(area);
+  dlg.SetScrollRange(kScrollBar, 1, 151);
+  dlg.SetScrollPos(kScrollBar, 140);
+
+  testing::Scroll(dlg, kScrollBar, ScrollCode::kLineDown);
+  EXPECT_EQ(dlg.scrolls, (std::vector<ScrollEvent>{{kScrollBar, ScrollCode::kLineDown, 140}}));
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 140);  // the bar did not move by itself
+
+  dlg.follow_scrolls = true;
+  testing::Scroll(dlg, kScrollBar, ScrollCode::kPageDown);
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 150);
+  testing::Scroll(dlg, kScrollBar, ScrollCode::kPageDown);
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 151);  // held at the end of the range
+  testing::Scroll(dlg, kScrollBar, ScrollCode::kThumbTrack, 20);
+  EXPECT_EQ(dlg.scrolls.back(), (ScrollEvent{kScrollBar, ScrollCode::kThumbTrack, 20}));
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 20);
+  EXPECT_EQ(static_cast<QScrollBar*>(WidgetOf(dlg, kScrollBar))->value(), 20);
+
+  dlg.SetScrollPos(kScrollBar, 500);
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 151);
+  dlg.SetScrollRange(kScrollBar, 1, 51);
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 51);
+  EXPECT_EQ(dlg.GetScrollMin(kScrollBar), 1);
+  EXPECT_EQ(dlg.GetScrollMax(kScrollBar), 51);
+}
+
+TEST_F(WinDialogTest, ClickingTheBarsArrowReportsLineDownThenEndScroll) {
+  TestDlg dlg(area);
+  dlg.SetScrollRange(kScrollBar, 1, 10);
+  dlg.SetScrollPos(kScrollBar, 5);
+  QWidget* bar = WidgetOf(dlg, kScrollBar);
+  const QPointF arrow(bar->width() - 3, bar->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, arrow, bar->mapToGlobal(arrow), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, arrow, bar->mapToGlobal(arrow), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(bar, &release);
+  EXPECT_EQ(dlg.scrolls, (std::vector<ScrollEvent>{{kScrollBar, ScrollCode::kLineDown, 5},
+                                                   {kScrollBar, ScrollCode::kEndScroll, 5}}));
+  EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 5);
+  EXPECT_EQ(static_cast<QScrollBar*>(bar)->value(), 5);
+}
+
+TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
+  TestDlg dlg(area);
+  dlg.SetCheck(kRadioA, true);
+  dlg.SetCheck(kSpeedButton, true);
+  ASSERT_TRUE(testing::Click(dlg, kRadioB));
+  ASSERT_TRUE(testing::Click(dlg, kSpeedButton));
+  EXPECT_EQ(dlg.commands, (std::vector<int>{kRadioB, kSpeedButton}));
+  EXPECT_TRUE(dlg.GetCheck(kRadioA));
+  EXPECT_FALSE(dlg.GetCheck(kRadioB));
+  EXPECT_TRUE(dlg.GetCheck(kSpeedButton));
+
+  // Checking one does not clear the other: the window does that itself.
+  dlg.SetCheck(kRadioB, true);
+  EXPECT_TRUE(dlg.GetCheck(kRadioA));
+  dlg.SetCheck(kRadioA, false);
+  EXPECT_FALSE(dlg.GetCheck(kRadioA));
+  EXPECT_TRUE(dlg.GetCheck(kRadioB));
+}
+
+// Two groups of automatic radios side by side, then a plain radio after a static text.
+constexpr int kAutoA1 = 201, kAutoA2 = 202, kAutoB1 = 203, kAutoB2 = 204, kPlainAfter = 205;
+constexpr std::array kAutoRadioControls{
+    ControlTemplate{kAutoA1, ControlKind::kPushLikeRadio, "1", 5, 5, 10, 8,
+                    res::kAutoRadio | res::kGroupStart},
+    ControlTemplate{kAutoA2, ControlKind::kPushLikeRadio, "2", 20, 5, 10, 8, res::kAutoRadio},
+    ControlTemplate{kAutoB1, ControlKind::kRadioButton, "B1", 5, 20, 30, 8,
+                    res::kAutoRadio | res::kGroupStart},
+    ControlTemplate{kAutoB2, ControlKind::kRadioButton, "B2", 5, 30, 30, 8, res::kAutoRadio},
+    ControlTemplate{-1, ControlKind::kStaticText, "x", 5, 40, 10, 8},
+    ControlTemplate{kPlainAfter, ControlKind::kRadioButton, "P", 5, 50, 30, 8},
+};
+constexpr res::DialogTemplate kAutoRadioTemplate{
+    9002, "Radios", 0, 0, 60, 60, 120, 120, "MS Sans Serif", 8, kAutoRadioControls};
+
+// Records each click with the check its radio had when the window heard of it.
+class AutoRadioDlg : public Dialog {
+ public:
+  explicit AutoRadioDlg(WindowArea& area) : Dialog(kAutoRadioTemplate, area) {
+    Create(Visibility::kShown);
+  }
+  std::vector<std::pair<int, bool>> clicks;
+
+ protected:
+  void OnCommand(int id) override { clicks.emplace_back(id, GetCheck(id)); }
+};
+
+TEST_F(WinDialogTest, AnAutomaticRadioChecksItselfAndClearsOnlyItsOwnGroup) {
+  AutoRadioDlg dlg(area);
+  dlg.SetCheck(kAutoA1, true);
+  dlg.SetCheck(kAutoB1, true);
+  dlg.SetCheck(kPlainAfter, true);
+  ASSERT_TRUE(testing::Click(dlg, kAutoA2));
+  EXPECT_FALSE(dlg.GetCheck(kAutoA1));
+  EXPECT_TRUE(dlg.GetCheck(kAutoA2));
+  EXPECT_TRUE(dlg.GetCheck(kAutoB1));
+
+  // Clicking the checked one keeps it; the last of a group reaches back to its group start and
+  // no further than the static text.
+  ASSERT_TRUE(testing::Click(dlg, kAutoA2));
+  ASSERT_TRUE(testing::Click(dlg, kAutoB2));
+  EXPECT_TRUE(dlg.GetCheck(kAutoA2));
+  EXPECT_FALSE(dlg.GetCheck(kAutoB1));
+  EXPECT_TRUE(dlg.GetCheck(kAutoB2));
+  EXPECT_TRUE(dlg.GetCheck(kPlainAfter));
+  // The window hears of each click once, with the check already set.
+  EXPECT_EQ(dlg.clicks,
+            (std::vector<std::pair<int, bool>>{{kAutoA2, true}, {kAutoA2, true}, {kAutoB2, true}}));
+}
+
+// Three 20-unit static texts, left, centred and right, each 40 pixels wide from x = 80.
+constexpr int kLeftText = 301, kCentredText = 302, kRightText = 303;
+constexpr std::array kStaticControls{
+    ControlTemplate{kLeftText, ControlKind::kStaticText, "", 40, 5, 20, 8, res::kAlignLeft},
+    ControlTemplate{kCentredText, ControlKind::kStaticText, "", 40, 20, 20, 8, res::kAlignCenter},
+    ControlTemplate{kRightText, ControlKind::kStaticText, "", 40, 35, 20, 8, res::kAlignRight},
+};
+constexpr res::DialogTemplate kStaticTemplate{
+    9003, "Texts", 0, 0, 100, 50, 0, 0, "MS Sans Serif", 8, kStaticControls};
+
+// Whether any dark pixel of the picture lies in the columns [x_begin, x_end) of the rows.
+bool HasInk(const Image& shown, int x_begin, int x_end, int y_begin, int y_end) {
+  for (int y = y_begin; y < y_end; ++y) {
+    for (int x = x_begin; x < x_end; ++x) {
+      const Color c = shown.PixelAt(x, y);
+      if (c.red < 128 && c.green < 128 && c.blue < 128) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(WinDialogTest, AStaticTextWiderThanItsBoxShowsWholeAwayFromItsAlignedEdge) {
+  Dialog dlg(kStaticTemplate, area);
+  dlg.Create(Visibility::kShown);
+  struct Case {
+    int id;
+    bool ink_left_of_box, ink_right_of_box;
+  };
+  const Case cases[] = {
+      {kLeftText, false, true}, {kCentredText, true, true}, {kRightText, true, false}};
+  for (const Case& c : cases) {
+    const Rect box = dlg.ControlRect(c.id);
+    ASSERT_EQ(box.Width(), 40);
+    dlg.SetControlText(c.id, "a wider text");
+    Image shown = GrabWindow(dlg);
+    EXPECT_EQ(HasInk(shown, 0, box.left, box.top, box.bottom), c.ink_left_of_box) << c.id;
+    EXPECT_EQ(HasInk(shown, box.right, 200, box.top, box.bottom), c.ink_right_of_box) << c.id;
+
+    // A text that fits keeps to the box again.
+    dlg.SetControlText(c.id, "12");
+    shown = GrabWindow(dlg);
+    EXPECT_TRUE(HasInk(shown, box.left, box.right, box.top, box.bottom)) << c.id;
+    EXPECT_FALSE(HasInk(shown, 0, box.left, box.top, box.bottom)) << c.id;
+    EXPECT_FALSE(HasInk(shown, box.right, 200, box.top, box.bottom)) << c.id;
+  }
+}
+
+TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {
+  TestDlg dlg(area);
+  dlg.DisableControl(kPush);
+  EXPECT_FALSE(dlg.IsControlEnabled(kPush));
+  EXPECT_FALSE(testing::Click(dlg, kPush));
+  dlg.ShowControl(kOwnerDraw, Visibility::kHidden);
+  EXPECT_FALSE(dlg.IsControlVisible(kOwnerDraw));
+  EXPECT_FALSE(testing::Click(dlg, kOwnerDraw));
+  EXPECT_TRUE(dlg.commands.empty());
+
+  dlg.EnableControl(kPush);
+  dlg.ShowControl(kOwnerDraw, Visibility::kShown);
+  EXPECT_TRUE(testing::Click(dlg, kPush));
+  EXPECT_TRUE(testing::Click(dlg, kOwnerDraw));
+  EXPECT_EQ(dlg.commands, (std::vector<int>{kPush, kOwnerDraw}));
+
+  // Nothing in a hidden window can be reached.
+  dlg.Hide();
+  EXPECT_FALSE(testing::Click(dlg, kPush));
+  EXPECT_FALSE(testing::TypeText(dlg, kEdit, "5"));
+  EXPECT_EQ(dlg.commands.size(), 2u);
+  EXPECT_TRUE(dlg.edit_changes.empty());
+}
+
+TEST_F(WinDialogTest, MouseMessagesCarryTheClientPointAndExactlyTheHeldKeys) {
+  TestDlg dlg(area);
+  testing::PressMouse(dlg, {30, 40});
+  testing::MoveMouse(dlg, {31, 41}, {KeyState::kLeftButton});
+  testing::MoveMouse(dlg, {32, 42}, {KeyState::kLeftButton | KeyState::kShift});
+  testing::MoveMouse(dlg, {33, 43}, {KeyState::kLeftButton | KeyState::kRightButton});
+  testing::MoveMouse(dlg, {34, 44});
+  testing::ReleaseMouse(dlg, {34, 44});
+  ASSERT_EQ(dlg.mouse.size(), 6u);
+  EXPECT_EQ(dlg.mouse[0].kind, MouseEvent::kDown);
+  EXPECT_EQ(dlg.mouse[0].at, (Point{30, 40}));
+  EXPECT_TRUE(dlg.mouse[0].keys.LeftButtonAlone());
+  EXPECT_TRUE(dlg.mouse[1].keys.LeftButtonAlone());
+  EXPECT_FALSE(dlg.mouse[2].keys.LeftButtonAlone());
+  EXPECT_TRUE(dlg.mouse[2].keys.Has(KeyState::kShift));
+  EXPECT_FALSE(dlg.mouse[3].keys.LeftButtonAlone());
+  EXPECT_EQ(dlg.mouse[4].keys, KeyState{});
+  EXPECT_EQ(dlg.mouse[4].at, (Point{34, 44}));
+  EXPECT_EQ(dlg.mouse[5].kind, MouseEvent::kUp);
+}
+
+TEST_F(WinDialogTest, TheCloseBoxRunsOnCloseWhichHidesTheWindow) {
+  TestDlg dlg(area);
+  testing::CloseWindow(dlg);
+  EXPECT_EQ(dlg.closes, 1);
+  EXPECT_FALSE(dlg.IsVisible());
+  EXPECT_TRUE(DialogAccess::Of(dlg).Window()->isHidden());
+  EXPECT_EQ(dlg.show_events, (std::vector<bool>{true, false}));
+
+  // Hidden, not destroyed: it comes back with its state.
+  dlg.Show();
+  EXPECT_TRUE(dlg.IsVisible());
+  EXPECT_EQ(dlg.GetControlText(kPush), "GO\nNOW");
+}
+
+TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
+  TestDlg dlg(area);
+  ProcessEvents();
+  const Rect before = dlg.GetWindowRect();
+  testing::DragTitleBar(dlg, 30, 20);
+  EXPECT_EQ(dlg.GetWindowRect(), before.Offset(30, 20));
+  EXPECT_EQ(dlg.moves, 1);
+
+  // A drag on the bottom-right corner, where a resizable window has its grip.
+  QWidget* window = DialogAccess::Of(dlg).Window();
+  const QPointF corner(window->width() - 2, window->height() - 2);
+  auto send = [window](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, window->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+  };
+  send(QEvent::MouseMove, corner, Qt::NoButton);
+  send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
+  send(QEvent::MouseMove, corner + QPointF(50, 50), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, corner + QPointF(50, 50), Qt::NoButton);
+  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width());
+  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height());
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+}
+
+TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {
+  TestDlg dlg(area);
+  const Rect before = dlg.GetWindowRect();
+  const Point target{area.ScreenRect().left + 200, area.ScreenRect().top + 50};
+  dlg.MoveTo(target);
+  EXPECT_EQ(dlg.moves, 1);
+  const Rect after = dlg.GetWindowRect();
+  EXPECT_EQ((Point{after.left, after.top}), target);
+  EXPECT_EQ(after.Width(), before.Width());
+  EXPECT_EQ(after.Height(), before.Height());
+
+  // The client area lies inside the outer window, and the two conversions undo each other.
+  const Point origin = dlg.ClientToScreen({0, 0});
+  EXPECT_GE(origin.x, after.left);
+  EXPECT_GE(origin.y, after.top);
+  EXPECT_EQ(dlg.ScreenToClient(dlg.ClientToScreen({17, 23})), (Point{17, 23}));
+
+  ProcessEvents();
+  dlg.Resize(after.Width(), after.Height() + 40);
+  EXPECT_EQ(dlg.moves, 1);  // the corner stayed where it was
+  EXPECT_EQ(dlg.GetWindowRect().Height(), after.Height() + 40);
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 200}));
+  EXPECT_EQ(dlg.Surface().PixelAt(100, 100), kPaintColour);  // what was there stays
+  dlg.paint_colour = kGreen;
+  dlg.UpdateWindow();
+  EXPECT_EQ(dlg.Surface().PixelAt(100, 180), kGreen);  // the new strip was painted
+  EXPECT_EQ(dlg.Surface().PixelAt(100, 100), kPaintColour);
+}
+
+}  // namespace
+}  // namespace orvane::fw

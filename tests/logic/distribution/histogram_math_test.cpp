@@ -1,0 +1,156 @@
+// The recount of the series into bins, the visible bins and bars of each interval width, and the
+// vertical scale of the histogram.
+#include "logic/distribution/histogram_math.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "logic/core/program_state.h"
+
+namespace orvane {
+namespace {
+
+class DistributionHistogram : public ::testing::Test {
+ protected:
+  void AddSample(float mean, float sd) {
+    const int r = ++state_->samples_drawn;
+    state_->sample_store[r].mean = mean;
+    state_->sample_store[r].sd = sd;
+  }
+  void SelectWidth(HistogramWidth width) { state_->histogram_width = width; }
+
+  std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
+};
+
+TEST_F(DistributionHistogram, RebinCountsMeansByTheNearestBinCentre) {
+  AddSample(0.1f, 1.0f);  // halfway between 0 and 0.2: the upper bin
+  AddSample(0.0f, 1.0f);
+  AddSample(10.0f, 1.0f);
+  AddSample(10.0f, 1.0f);
+  state_->bin_counts[7] = 99;  // stale counts go
+  Rebin(*state_);
+  EXPECT_EQ(state_->bin_counts[1], 1);
+  EXPECT_EQ(state_->bin_counts[2], 1);
+  EXPECT_EQ(state_->bin_counts[51], 2);
+  EXPECT_EQ(state_->bin_counts[7], 0);
+}
+
+TEST_F(DistributionHistogram, RebinPutsAProportionOfOneInTheLastBinOfEveryWidth) {
+  state_->measurement_mode = MeasurementMode::kBinomial;
+  state_->show_t_values = 1;  // ignored for proportions
+  AddSample(1.0f, 0.0f);
+  struct Case {
+    HistogramWidth width;
+    int last_bin;
+  };
+  for (const Case& c : {Case{HistogramWidth::k21, 21}, Case{HistogramWidth::k51, 51},
+                        Case{HistogramWidth::k101, 101}, Case{HistogramWidth::k201, 201}}) {
+    SelectWidth(c.width);
+    Rebin(*state_);
+    EXPECT_EQ(state_->bin_counts[c.last_bin], 1) << c.last_bin;
+  }
+}
+
+TEST_F(DistributionHistogram, RebinOfTValuesLeavesOutSamplesWithoutOne) {
+  ProgramState& s = *state_;
+  s.show_t_values = 1;
+  s.population_mean = 5.0f;
+  s.standard_error = 0.5f;
+  s.dist_sample_size = 4;
+  // t = (5.5 - 5) / (2 / √4) = 0.5, drawn at 5 + 0.5 × 0.5 = 5.25: bin 1 + floor(26.25 + 0.5).
+  AddSample(5.5f, 2.0f);
+  AddSample(5.5f, 0.0f);   // all values equal: no t
+  AddSample(5.5f, -1.0f);  // one value: no t
+  AddSample(9.9f, 0.01f);  // t = 980, far beyond the last bin
+  Rebin(s);
+  EXPECT_EQ(s.bin_counts[27], 1);
+  int total = 0;
+  for (int b = 0; b <= kMaxBins; ++b) total += s.bin_counts[b];
+  EXPECT_EQ(total, 1);
+}
+
+TEST(DistributionAxisView, VisibleBinsOfEachWidth) {
+  struct Case {
+    HistogramWidth width;
+    int scroll;
+    int first;
+    int last;
+    int zoom;
+  };
+  const Case cases[] = {
+      {HistogramWidth::k21, 9, 1, 21, 1},       {HistogramWidth::k51, 9, 1, 51, 1},
+      {HistogramWidth::k101, 7, 7, 58, 2},      {HistogramWidth::k101, 0, 1, 52, 2},
+      {HistogramWidth::k201, 180, 180, 201, 4},
+  };
+  for (const Case& c : cases) {
+    const AxisView view = AxisViewOf(c.width, c.scroll);
+    EXPECT_EQ(view.first_bin, c.first) << c.scroll;
+    EXPECT_EQ(view.last_bin, c.last) << c.scroll;
+    EXPECT_EQ(view.zoom, c.zoom) << c.scroll;
+  }
+}
+
+TEST(DistributionAxisView, BarsOf21BinsAlternatePitches18And17) {
+  // sx = 1.5: after a pitches of 18 and b of 17 the left edge is 100 + trunc(27a) + trunc(25.5b);
+  // the width is 24.
+  const int lefts[] = {100, 127, 152, 179, 205};
+  for (int j = 0; j < 5; ++j) {
+    const BarSpan bar = BarSpanOf(HistogramWidth::k21, j, 100, 1.5f);
+    EXPECT_EQ(bar.left, lefts[j]) << j;
+    EXPECT_EQ(bar.width, 24);
+  }
+  const BarSpan narrow = BarSpanOf(HistogramWidth::k101, 3, 100, 1.5f);
+  EXPECT_EQ(narrow.left, 131);
+  EXPECT_EQ(narrow.width, 9);
+}
+
+TEST(DistributionVerticalScale, TickStepsDoubleUntilTenTicksSuffice) {
+  struct Case {
+    int tallest;
+    int plot_height;
+    float sy;
+    float pixels_per_count;
+    int ticks;
+    int step;
+  };
+  const Case cases[] = {
+      // 94 × 4 > 373: rescaled, then fitted to 4 ticks of 25 with one count of headroom each.
+      {94, 373, 1.0f, 374.0f / 104, 4, 25},
+      // 300: 12 ticks of 25 are too many; 7 of 50.
+      {300, 373, 1.0f, 374.0f / 357, 7, 50},
+      // 1000: 25, 50, 100, then 6 ticks of 200.
+      {1000, 373, 1.0f, 374.0f / 1206, 6, 200},
+      // A short histogram, and an empty one, keep the first fit: 4 ticks of 25.
+      {10, 373, 1.0f, 374.0f / 104, 4, 25},
+      {0, 373, 1.0f, 374.0f / 104, 4, 25},
+      // At sy = 2 the first test multiplies by sy twice (4sy per count, times sy again), so 50
+      // counts already rescale and the fit falls below 4 ticks: back to 4 design units per count.
+      {50, 746, 2.0f, 8.0f, 3, 25},
+      // No plot yet: the start-up scale.
+      {50, 0, 1.0f, 4.0f, 3, 25},
+  };
+  for (const Case& c : cases) {
+    const HistogramScale scale = VerticalScale(c.tallest, c.plot_height, c.sy);
+    EXPECT_FLOAT_EQ(scale.pixels_per_count, c.pixels_per_count) << c.tallest;
+    EXPECT_EQ(scale.y_tick_count, c.ticks) << c.tallest;
+    EXPECT_EQ(scale.y_tick_step, c.step) << c.tallest;
+  }
+}
+
+TEST_F(DistributionHistogram, ScaleFollowsTheTallestBarOfAllBinsOfTheWidth) {
+  ProgramState& s = *state_;
+  s.plot_height = 373;
+  s.bin_counts[80] = 300;  // beyond the 51 bins of the 51-bin width
+  s.bin_counts[20] = 94;
+  ApplyVerticalScale(s);
+  EXPECT_EQ(s.y_tick_step, 25);
+  SelectWidth(HistogramWidth::k101);
+  ApplyVerticalScale(s);
+  EXPECT_EQ(s.y_tick_count, 7);
+  EXPECT_EQ(s.y_tick_step, 50);
+  EXPECT_FLOAT_EQ(s.pixels_per_count, 374.0f / 357);
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,48 @@
+// Not a check: renders the population windows to PNG files for a person to look at. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*RenderPopulationPictures*'; the files go to
+// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "population/population_session.h"
+
+namespace orvane::testing {
+namespace {
+
+std::string RenderPath(const std::string& name) {
+  const char* dir = std::getenv("ORVANE_RENDER_DIR");
+  return std::string(dir ? dir : "/tmp") + "/" + name + ".png";
+}
+
+void Save(const fw::Dialog& window, const std::string& name) {
+  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(RenderPath(name))) << name;
+}
+
+TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
+  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
+  PopulationSession session(scale ? std::atof(scale) : 1.0);
+  Save(session.Population(), "population_startup");
+  session.ChooseShape(res::kCmdShapeNormal);
+  Save(session.Population(), "population_continuous_normal");
+
+  session.Choose(res::kCmdWindowSettings);
+  session.TypeSettings("100", "15");
+  session.ClickSettings(res::settings::kSet);
+  Save(session.Population(), "population_after_set");
+  Save(session.Settings(), "population_settings");
+
+  session.Choose(res::kCmdMeasureDiscrete);
+  session.ChooseShape(res::kCmdShapeBimodal);
+  const Rect& bar3 = session.State().handle_rects[3];
+  fwt::MoveMouse(session.Population(), {(bar3.left + bar3.right) / 2, bar3.top + 2});
+  Save(session.Population(), "population_discrete_bimodal");
+
+  session.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(session.Binomial(), 7));
+  Save(session.Binomial(), "population_binomial_030");
+}
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,242 @@
+// The test driver: toolkit events sent to the real widgets, and the captures of blocking windows
+// behind the framework's window interceptor.
+#include "support/test_driver.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <optional>
+
+#include "framework/application.h"
+#include "framework/main_frame.h"
+#include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
+
+namespace orvane::fw {
+namespace {
+
+template <typename Capture>
+std::vector<Capture*>& Stack() {
+  static std::vector<Capture*> stack;
+  return stack;
+}
+
+template <typename Capture>
+Capture* Top() {
+  auto& stack = Stack<Capture>();
+  return stack.empty() ? nullptr : stack.back();
+}
+
+// Answers each blocking window through the newest capture of its kind; a kind without a capture is
+// shown as usual.
+class CaptureInterceptor : public WindowInterceptor {
+ public:
+  bool InterceptMessageBox(std::string_view caption, std::string_view text) override {
+    testing::MessageBoxCapture* capture = Top<testing::MessageBoxCapture>();
+    if (capture == nullptr) return false;
+    capture->Record(caption, text);
+    return true;
+  }
+  std::optional<int> InterceptPopupMenu(Point screen, const std::vector<int>& item_ids) override {
+    testing::PopupMenuCapture* capture = Top<testing::PopupMenuCapture>();
+    if (capture == nullptr) return std::nullopt;
+    return capture->Answer(screen, item_ids);
+  }
+  bool InterceptsModal() const override { return Top<testing::ModalCapture>() != nullptr; }
+  int InterceptModal(Dialog& dialog) override {
+    return Top<testing::ModalCapture>()->Answer(dialog);
+  }
+};
+
+template <typename Capture>
+void Push(Capture* c) {
+  static CaptureInterceptor interceptor;
+  if (CurrentWindowInterceptor() != &interceptor) SetWindowInterceptor(&interceptor);
+  Stack<Capture>().push_back(c);
+}
+
+template <typename Capture>
+void Pop(Capture* c) {
+  auto& stack = Stack<Capture>();
+  stack.erase(std::remove(stack.begin(), stack.end(), c), stack.end());
+}
+
+Qt::MouseButtons ButtonsOf(KeyState keys) {
+  Qt::MouseButtons buttons = Qt::NoButton;
+  if (keys.Has(KeyState::kLeftButton)) buttons |= Qt::LeftButton;
+  if (keys.Has(KeyState::kRightButton)) buttons |= Qt::RightButton;
+  if (keys.Has(KeyState::kMiddleButton)) buttons |= Qt::MiddleButton;
+  return buttons;
+}
+
+Qt::KeyboardModifiers ModifiersOf(KeyState keys) {
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+  if (keys.Has(KeyState::kShift)) modifiers |= Qt::ShiftModifier;
+  if (keys.Has(KeyState::kControl)) modifiers |= Qt::ControlModifier;
+  return modifiers;
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPointF local, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+  if (w == nullptr) return;
+  QMouseEvent event(type, local, w->mapToGlobal(local), button, buttons, modifiers);
+  QApplication::sendEvent(w, &event);
+}
+
+// Where a click lands: the middle of a button, the indicator of a radio button or check box
+// (whose clickable part is only the indicator and its caption).
+QPointF ClickPoint(QWidget* w) {
+  if (qobject_cast<QRadioButton*>(w) != nullptr || qobject_cast<QCheckBox*>(w) != nullptr) {
+    QStyleOptionButton option;
+    option.initFrom(w);
+    const bool radio = qobject_cast<QRadioButton*>(w) != nullptr;
+    const QRect indicator = w->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, w);
+    return QRectF(indicator).center();
+  }
+  return QRectF(w->rect()).center();
+}
+
+}  // namespace
+
+namespace testing {
+
+bool TypeText(Dialog& dialog, int id, std::string_view text) {
+  Control* c = DialogAccess::Of(dialog).Find(id);
+  auto* edit = c != nullptr ? qobject_cast<QLineEdit*>(c->widget.data()) : nullptr;
+  if (!dialog.IsVisible() || edit == nullptr || !edit->isEnabled() || edit->isHidden() ||
+      edit->isReadOnly()) {
+    return false;
+  }
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+  auto press = [edit](int key, const QString& chars) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, chars);
+    QApplication::sendEvent(edit, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+    QApplication::sendEvent(edit, &up);
+  };
+  if (text.empty()) {
+    if (edit->hasSelectedText()) press(Qt::Key_Backspace, {});
+    return true;
+  }
+  for (QChar ch : ToQString(text)) {
+    press(static_cast<int>(ch.toUpper().unicode()), QString(ch));
+  }
+  return true;
+}
+
+bool Click(Dialog& dialog, int id) {
+  Control* c = DialogAccess::Of(dialog).Find(id);
+  QWidget* w = c != nullptr ? c->widget.data() : nullptr;
+  if (!dialog.IsVisible() || qobject_cast<QAbstractButton*>(w) == nullptr || w->isHidden() ||
+      !w->isEnabled()) {
+    return false;
+  }
+  const QPointF at = ClickPoint(w);
+  SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  return true;
+}
+
+void PressMouse(Dialog& dialog, Point client, KeyState keys) {
+  const Qt::MouseButtons buttons = ButtonsOf(keys) | Qt::LeftButton;
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonPress, ToToolkitF(client),
+            Qt::LeftButton, buttons, ModifiersOf(keys));
+}
+
+void ReleaseMouse(Dialog& dialog, Point client, KeyState keys) {
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonRelease, ToToolkitF(client),
+            Qt::LeftButton, ButtonsOf(keys) & ~Qt::MouseButtons(Qt::LeftButton), ModifiersOf(keys));
+}
+
+void MoveMouse(Dialog& dialog, Point client, KeyState keys) {
+  SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseMove, ToToolkitF(client), Qt::NoButton,
+            ButtonsOf(keys), ModifiersOf(keys));
+}
+
+void CloseWindow(Dialog& dialog) {
+  if (QWidget* w = DialogAccess::Of(dialog).Window()) w->close();
+}
+
+void DragTitleBar(Dialog& dialog, int dx, int dy) {
+  const Dialog::Impl& impl = DialogAccess::Of(dialog);
+  QWidget* sub = impl.sub_window;
+  if (sub == nullptr || !impl.client) return;
+  // The title bar is the strip above the client area; the window follows the mouse from the
+  // moment it hovers there and is pressed.
+  const QPointF grip(sub->width() / 2.0, impl.client->geometry().top() / 2.0);
+  const QPointF to = grip + ToToolkitF(Point{dx, dy});
+  SendMouse(sub, QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void Scroll(Dialog& dialog, int id, ScrollCode code, int pos) {
+  Control* c = DialogAccess::Of(dialog).Find(id);
+  if (c != nullptr && c->scroll_bar != nullptr) c->scroll_bar->Request(code, pos);
+}
+
+bool ChooseMenuCommand(MainFrame& frame, int id) {
+  return frame.ChooseCommand(id);
+}
+
+MenuItemState GetMenuItemState(MainFrame& frame, int id) {
+  const CommandUi ui = frame.QueryCommand(id);
+  if (ui.id == 0) return {};
+  return {true, ui.text, ui.checked, ui.enabled};
+}
+
+Image GrabWindow(const Dialog& dialog) {
+  return GrabWidget(DialogAccess::Of(dialog).client);
+}
+
+Image GrabWindow(const MainFrame& frame) {
+  return frame.Capture();
+}
+
+void ProcessEvents() {
+  ProcessPendingEvents();
+}
+
+MessageBoxCapture::MessageBoxCapture() {
+  Push(this);
+}
+MessageBoxCapture::~MessageBoxCapture() {
+  Pop(this);
+}
+void MessageBoxCapture::Record(std::string_view caption, std::string_view text) {
+  messages_.push_back({std::string(caption), std::string(text)});
+}
+
+PopupMenuCapture::PopupMenuCapture() {
+  Push(this);
+}
+PopupMenuCapture::~PopupMenuCapture() {
+  Pop(this);
+}
+int PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
+  openings_.push_back({screen, std::move(item_ids)});
+  const int choice = next_choice_;
+  next_choice_ = 0;
+  return choice;
+}
+
+ModalCapture::ModalCapture(std::function<int(Dialog&)> handler) : handler_(std::move(handler)) {
+  Push(this);
+}
+ModalCapture::~ModalCapture() {
+  Pop(this);
+}
+int ModalCapture::Answer(Dialog& dialog) {
+  runs_.push_back(dialog.Template().id);
+  return handler_ ? handler_(dialog) : 1;
+}
+
+}  // namespace testing
+}  // namespace orvane::fw

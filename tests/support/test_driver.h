@@ -1,0 +1,134 @@
+// Drives the program's windows the way a student does, for tests: typing into fields, clicking
+// controls, pressing and moving the mouse, choosing menu items and scrolling, through the same
+// toolkit events the real input produces. Also captures what would block a test (message boxes,
+// popup menus, modal dialogs) through the framework's window interceptor, and grabs what a window
+// shows. Test support, not part of the program.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/dialog.h"
+#include "framework/image.h"
+#include "framework/menu.h"
+#include "logic/base/rect.h"
+
+namespace orvane::fw {
+class MainFrame;
+}  // namespace orvane::fw
+
+namespace orvane::fw::testing {
+
+// Selects the field's text and types the new text key by key, as the user would: every key
+// that changes the text runs the dialog's OnEditChange. An empty text deletes the selection.
+// Returns false (and types nothing) if the id is not an enabled, visible edit of a shown window.
+bool TypeText(Dialog& dialog, int id, std::string_view text);
+// Presses and releases the left button over the middle of the control. Returns false if the
+// control does not exist, is hidden or disabled, or its window is hidden (nothing happens then).
+bool Click(Dialog& dialog, int id);
+// Mouse messages on the dialog's client area at a client point.
+void PressMouse(Dialog& dialog, Point client, KeyState keys = {KeyState::kLeftButton});
+void ReleaseMouse(Dialog& dialog, Point client, KeyState keys = {});
+void MoveMouse(Dialog& dialog, Point client, KeyState keys = {});
+// Clicks the dialog's close box.
+void CloseWindow(Dialog& dialog);
+// Drags a floating window by its title bar by (dx, dy) window pixels, as the user moves it.
+void DragTitleBar(Dialog& dialog, int dx, int dy);
+// A scroll-bar notification from bar `id`, as the bar sends it: line and page requests go
+// through the bar itself (which does not move), the others are reported with pos.
+void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);
+
+// Chooses a menu-bar item as the user would: command update runs first, a disabled item does
+// nothing. Returns false for a disabled or missing item.
+bool ChooseMenuCommand(MainFrame& frame, int id);
+// What the item shows when its menu opens (command update runs).
+struct MenuItemState {
+  bool found = false;
+  std::string text;
+  bool checked = false;
+  bool enabled = false;
+};
+MenuItemState GetMenuItemState(MainFrame& frame, int id);
+
+// What is on screen: the dialog's client area with its controls, or the whole frame, in
+// window pixels.
+Image GrabWindow(const Dialog& dialog);
+Image GrabWindow(const MainFrame& frame);
+
+// Runs the events that are waiting (posted repaints, moves), user input included.
+void ProcessEvents();
+
+// While one exists, ShowMessageBox records its text instead of showing a window and returns at
+// once. Captures nest: the newest one records.
+class MessageBoxCapture {
+ public:
+  MessageBoxCapture();
+  ~MessageBoxCapture();
+  MessageBoxCapture(const MessageBoxCapture&) = delete;
+  MessageBoxCapture& operator=(const MessageBoxCapture&) = delete;
+
+  struct Message {
+    std::string caption;
+    std::string text;
+  };
+  const std::vector<Message>& Messages() const { return messages_; }
+  void Clear() { messages_.clear(); }
+
+  // For the interceptor: records one message box.
+  void Record(std::string_view caption, std::string_view text);
+
+ private:
+  std::vector<Message> messages_;
+};
+
+// While one exists, TrackPopupMenu records that it opened and picks the queued command (if any)
+// instead of showing a menu. Captures nest: the newest one answers.
+class PopupMenuCapture {
+ public:
+  PopupMenuCapture();
+  ~PopupMenuCapture();
+  PopupMenuCapture(const PopupMenuCapture&) = delete;
+  PopupMenuCapture& operator=(const PopupMenuCapture&) = delete;
+
+  // The next opening picks this command (once); without one, the menu is dismissed.
+  void ChooseNext(int command_id) { next_choice_ = command_id; }
+
+  struct Opening {
+    Point screen;
+    std::vector<int> item_ids;  // the command items the menu offered, in order
+  };
+  const std::vector<Opening>& Openings() const { return openings_; }
+
+  // For the interceptor: records one opening and returns the command to run (0: none).
+  int Answer(Point screen, std::vector<int> item_ids);
+
+ private:
+  int next_choice_ = 0;
+  std::vector<Opening> openings_;
+};
+
+// While one exists, DoModal shows the dialog without blocking and calls the handler, which may
+// look at it, grab it or click in it. The run's result is what EndDialog was given if the handler
+// ended the dialog (clicking OK, say), else the handler's return value; without a handler it is
+// 1 (OK). Captures nest: the newest one answers.
+class ModalCapture {
+ public:
+  explicit ModalCapture(std::function<int(Dialog&)> handler = {});
+  ~ModalCapture();
+  ModalCapture(const ModalCapture&) = delete;
+  ModalCapture& operator=(const ModalCapture&) = delete;
+
+  // Template ids of the dialogs run, in order.
+  const std::vector<int>& Runs() const { return runs_; }
+
+  // For the interceptor: records one run and returns its result.
+  int Answer(Dialog& dialog);
+
+ private:
+  std::function<int(Dialog&)> handler_;
+  std::vector<int> runs_;
+};
+
+}  // namespace orvane::fw::testing
