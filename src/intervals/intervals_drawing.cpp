@@ -58,7 +58,12 @@ void CIntervalsDlg::RedrawIntervals() {
   }
   dc.FrameRect(state.intervals_plot_rect, gfx.brush_black);
   DrawIntervalPage();
-  if (state.possible_mu) DrawPossibleMu(state.hypothesised_mean);
+  if (state.possible_mu) {
+    DrawPossibleMu(state.hypothesised_mean);
+  } else {
+    // No curve on screen, nothing to drag.
+    mu_region_ = fw::Region();
+  }
   Invalidate(fw::EraseBackground::kNo);
   UpdateWindow();
 }
