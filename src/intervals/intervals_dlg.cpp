@@ -91,6 +91,8 @@ void CIntervalsDlg::OnInitDialog() {
   UpdateData(fw::DataExchange::kToFields);
   initialised_ = true;
   RedrawIntervals();
+  // The first showing paints the whole picture, the control column's part included.
+  Invalidate(fw::EraseBackground::kNo);
   SyncSpeedButtons();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/dialog.h"
 #include "framework/region.h"
@@ -83,6 +84,8 @@ class CIntervalsDlg : public fw::Dialog {
   void CopyField(int id, EngineField distribution, EngineField samples);
 
   // Drawing.
+  // True when the caption changed.
+  bool SetCaption(int id, std::string_view caption);
   void ClearSeriesReadouts();
   void DrawAxisLabels();
   void DrawSigmaFace(fw::DeviceContext& dc);

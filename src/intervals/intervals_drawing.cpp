@@ -34,29 +34,33 @@ void CIntervalsDlg::RedrawIntervals() {
   state.end_caption = state.low_end ? "Low End" : "High End";
   state.sided_caption = state.one_sided ? "One Sided" : "Two Sided";
   state.known_caption = state.sigma_known ? "Known" : "Unknown";
-  SetControlText(id::kSeriesMode, state.add_more_mode ? "ADD MORE" : "NEW SERIES");
-  SetControlText(id::kCriticalKind, state.critical_caption);
-  SetControlText(id::kSided, state.sided_caption);
-  SetControlText(id::kEnd, state.end_caption);
-  SetControlText(id::kSigmaKnown, state.known_caption);
-  RedrawControl(id::kSigmaKnown);
+  SetCaption(id::kSeriesMode, state.add_more_mode ? "ADD MORE" : "NEW SERIES");
+  SetCaption(id::kCriticalKind, state.critical_caption);
+  SetCaption(id::kSided, state.sided_caption);
+  SetCaption(id::kEnd, state.end_caption);
+  if (SetCaption(id::kSigmaKnown, state.known_caption)) RedrawControl(id::kSigmaKnown);
   SetCheck(id::kSortOn, state.sort_intervals == 1);
   SetCheck(id::kSortOff, state.sort_intervals != 1);
 
   fw::MemoryDC& dc = gfx.intervals_image;
   const Rect client = GetClientRect();
+  const Rect& plot = state.intervals_plot_rect;
+  const Rect& strip = state.intervals_strip_rect;
   dc.SetBkColor(gfx.brush_white.color);
-  dc.FillRect(client, gfx.brush_grey190);
-  dc.FillRect(state.intervals_plot_rect, gfx.brush_white);
-  dc.FillRect(state.intervals_strip_rect, gfx.brush_white);
+  // The grey background around the plot (the control column and the margin at its right); the
+  // plot and the strip below are the program's white.
+  dc.FillRect({client.left, client.top, plot.left, strip.top}, gfx.brush_grey190);
+  dc.FillRect({plot.right, client.top, client.right, strip.top}, gfx.brush_grey190);
+  dc.FillRect(plot, gfx.brush_white);
+  dc.FillRect(strip, gfx.brush_white);
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(gfx.brush_black.color);
   for (int v : kSeparatorRows) {
     const int y = DesignToPixel(v, state.intervals_scale_y);
     dc.MoveTo(0, y);
-    dc.LineTo(state.intervals_plot_rect.left, y);
+    dc.LineTo(plot.left, y);
   }
-  dc.FrameRect(state.intervals_plot_rect, gfx.brush_black);
+  dc.FrameRect(plot, gfx.brush_black);
   DrawIntervalPage();
   if (state.possible_mu) {
     DrawPossibleMu(state.hypothesised_mean);
@@ -64,8 +68,22 @@ void CIntervalsDlg::RedrawIntervals() {
     // No curve on screen, nothing to drag.
     mu_region_ = fw::Region();
   }
-  Invalidate(fw::EraseBackground::kNo);
-  UpdateWindow();
+  // Only the plot and the strip change: the control column's picture (its grey and separators)
+  // is the same at every redraw, and repainting the controls over it would cost most of the
+  // time. Updated one after the other, so that their bounding rectangle (the whole window) is
+  // not repainted.
+  for (const Rect& part : {plot, strip}) {
+    InvalidateRect(part, fw::EraseBackground::kNo);
+    UpdateWindow();
+  }
+}
+
+// Captions change only with the settings; setting one unchanged would repaint its button for
+// nothing at every redraw, a drag of m included.
+bool CIntervalsDlg::SetCaption(int id, std::string_view caption) {
+  if (GetControlText(id) == caption) return false;
+  SetControlText(id, caption);
+  return true;
 }
 
 // An empty series (after a new sample size or population) has no total and no coverage to show,
