@@ -106,6 +106,7 @@ TEST(IntervalsControls, BinomialIntervalsUseZAndShowProportions) {
   ASSERT_EQ(s.Text(iv::kCriticalKind), "t-value =");
   s.Choose(res::kCmdMeasureBinomial);
   ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));  // p = 0.30
+  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, 0.3f) << "Possible Mu's m follows the population";
   EXPECT_EQ(s.Text(iv::kCriticalKind), "z-value =");
   s.Click(iv::kCriticalKind);
   EXPECT_EQ(s.Text(iv::kCriticalKind), "z-value =");
