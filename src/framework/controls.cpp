@@ -397,6 +397,8 @@ void Dialog::SetControlText(int id, std::string_view text) {
     // returns; the same text is not a change.
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+    // The same text again changes nothing; fitting it would lay it out anew for nothing.
+    if (label->text() == value) return;
     label->setText(value);
     FitStaticText(*c);
   } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
