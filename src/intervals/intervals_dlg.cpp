@@ -117,8 +117,15 @@ void CIntervalsDlg::ComputeCriticalValue() {
 }
 
 void CIntervalsDlg::CountCoverage() {
+  series_copy_.Take(context_.state);
+  Recount();
+}
+
+// A change of the settings counts the same series again, from the copy taken when it was drawn.
+void CIntervalsDlg::Recount() {
   ProgramState& state = context_.state;
-  const CoverageCounts counts = orvane::CountCoverage(state, SampleSize());
+  if (!series_copy_.IsOf(state)) series_copy_.Take(state);
+  const CoverageCounts counts = orvane::CountCoverage(state, SampleSize(), series_copy_);
   const CoverageTexts texts = FormatCoverage(counts, state.samples_drawn);
   // Whichever window's DRAW SAMPLES ran, the total is up to date once the series is counted.
   total_drawn_text = Format("%i", state.samples_drawn);
@@ -183,7 +190,7 @@ void CIntervalsDlg::OnEditChange(int id) {
 // picture follow at once.
 void CIntervalsDlg::SettingChanged() {
   ComputeCriticalValue();
-  CountCoverage();
+  Recount();
   RedrawIntervals();
 }
 

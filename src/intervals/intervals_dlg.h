@@ -6,12 +6,15 @@
 // enlarged_interval and possible_mu.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "framework/dialog.h"
 #include "framework/region.h"
 #include "logic/core/program_windows.h"
+#include "logic/intervals/interval_logic.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -34,7 +37,8 @@ class CIntervalsDlg : public fw::Dialog {
   void DrawIntervalRow(int sample_size, int row);
   // The selected interval enlarged in the strip under the plot.
   void DrawSelectedInterval();
-  // Recounts the intervals that contain the population mean into the four result fields.
+  // Recounts the intervals of the series, as the engine leaves it, that contain the population
+  // mean into the four result fields.
   void CountCoverage();
   // The curve of the sample mean around m, its central region and the verdict.
   void DrawPossibleMu(double m);
@@ -78,6 +82,7 @@ class CIntervalsDlg : public fw::Dialog {
   void SampleSizeChanged();
   void SampleCountChanged();
   void SettingChanged();
+  void Recount();
   void SpeedChosen(int id);
   void PickInterval(Point client);
   // A field corrected by a limit check: written back here and copied to the other windows.
@@ -88,11 +93,16 @@ class CIntervalsDlg : public fw::Dialog {
   bool SetCaption(int id, std::string_view caption);
   void ClearSeriesReadouts();
   void DrawAxisLabels();
+  int LabelWidth(const fw::DeviceContext& dc, const std::string& label);
   void DrawSigmaFace(fw::DeviceContext& dc);
   void BuildMuRegion(const MuCurve& curve);
 
   WindowContext context_;
   fw::Region mu_region_;
+  SeriesCopy series_copy_;
+  // Label widths by font face, pixel size and text.
+  using LabelKey = std::tuple<std::string, int, std::string>;
+  std::map<LabelKey, int> label_widths_;
   // The fields' first filling at initialisation is no edit of the student's.
   bool initialised_ = false;
 };

@@ -128,9 +128,21 @@ void CIntervalsDlg::DrawAxisLabels() {
   const int top = DesignToPixel(435, state.intervals_scale_y);
   for (int i = 0; i <= 10; ++i) {
     const std::string label = AxisLabel(state, i);
-    const int width = dc.GetTextExtent(label).width;
+    const int width = LabelWidth(dc, label);
     dc.TextOut(state.ci_axis_left + i * spacing - width / 2, top, label);
   }
+}
+
+// The scales' labels are the same at almost every redraw (a drag of m redraws them at every
+// mouse move): their widths are measured once.
+int CIntervalsDlg::LabelWidth(const fw::DeviceContext& dc, const std::string& label) {
+  constexpr std::size_t kKeptWidths = 256;
+  if (label_widths_.size() > kKeptWidths) label_widths_.clear();
+  const fw::Font font = dc.CurrentFont();
+  const auto [entry, added] =
+      label_widths_.try_emplace(LabelKey{font.Face(), font.PixelSize(), label}, 0);
+  if (added) entry->second = dc.GetTextExtent(label).width;
+  return entry->second;
 }
 
 void CIntervalsDlg::DrawIntervalRow(int sample_size, int row) {
@@ -190,7 +202,7 @@ void CIntervalsDlg::DrawSelectedInterval() {
   dc.LineTo(e->scale_right, e->scale_y);
   for (int i = 0; i <= 10; ++i) {
     const std::string label = AxisLabel(state, i);
-    const int width = dc.GetTextExtent(label).width;
+    const int width = LabelWidth(dc, label);
     dc.TextOut(e->x0 + i * e->k - width / 2, e->scale_label_top, label);
   }
   if (!e->sd_text.empty()) dc.TextOut(e->sd_label.x, e->sd_label.y, e->sd_text);

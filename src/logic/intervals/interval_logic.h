@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -120,6 +122,27 @@ std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row
 // Recounts every sample of the series into intervals_in_count and intervals_out_count. Samples
 // without an interval are in neither.
 CoverageCounts CountCoverage(ProgramState& state, int sample_size);
+
+// The means and SDs of the series' records side by side. Records lie 4 KB apart, so a recount
+// from the store waits on memory for each of them; from a copy it reads 80 KB in order. Room for
+// a full series is reserved once.
+class SeriesCopy {
+ public:
+  SeriesCopy();
+  // Copies records 1..samples_drawn.
+  void Take(const ProgramState& state);
+  // Holds as many samples as the series; whoever changes the series takes a new copy.
+  bool IsOf(const ProgramState& state) const;
+  std::span<const float> Means() const { return means_; }
+  std::span<const float> Sds() const { return sds_; }
+
+ private:
+  std::vector<float> means_;
+  std::vector<float> sds_;
+};
+
+// The same count from a copy of the series.
+CoverageCounts CountCoverage(ProgramState& state, int sample_size, const SeriesCopy& series);
 
 // The row that shows the sample at sorted position `rank`: the rank itself while sorted, its
 // record otherwise. 0 for a rank outside 1..samples_drawn.
