@@ -263,6 +263,8 @@ void CIntervalsDlg::DrawSamplesClicked() {
   orvane::DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kIntervals);
   total_drawn_text = Format("%i", context_.state.samples_drawn);
   UpdateData(fw::DataExchange::kToFields);
+  // The redraws repaint only the plot and the strip; the button's face comes back here.
+  RedrawControl(id::kDrawSamples);
 }
 
 void CIntervalsDlg::SpeedChosen(int id) {

@@ -91,6 +91,10 @@ TEST(IntervalsWindow, ASeriesOf300AtEverySpeedEndsOnThePageFrom211) {
     EXPECT_EQ(s.Window().GetScrollMax(iv::kScrollBar), 300);
     EXPECT_EQ(s.Window().GetScrollPos(iv::kScrollBar), 90) << speed;
     EXPECT_EQ(s.Text(iv::kTotalDrawn), "300");
+    // The button's pressed look is gone: its orange face is back.
+    const fw::Image shown = fwt::GrabWindow(s.Window());
+    const Rect button = s.Window().ControlRect(iv::kDrawSamples);
+    EXPECT_EQ(shown.PixelAt(button.left + 3, button.top + 3), (fw::Color{255, 75, 0})) << speed;
     // Row 300 at y = 252 has its mean's yellow mark; above it the plot is empty.
     int yellow = 0;
     for (int x = 190; x < 480; ++x) yellow += s.PixelAt(x, 252) == kYellow;
