@@ -133,8 +133,8 @@ void CIntervalsDlg::DrawAxisLabels() {
   }
 }
 
-// The scales' labels are the same at almost every redraw (a drag of m redraws them at every
-// mouse move): their widths are measured once.
+// The scales' labels and the verdict are the same at almost every redraw (a drag of m redraws
+// them at every mouse move): their widths are measured once.
 int CIntervalsDlg::LabelWidth(const fw::DeviceContext& dc, const std::string& label) {
   constexpr std::size_t kKeptWidths = 256;
   if (label_widths_.size() > kKeptWidths) label_widths_.clear();

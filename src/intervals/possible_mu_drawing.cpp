@@ -54,8 +54,8 @@ void CIntervalsDlg::DrawPossibleMu(double m) {
   if (!curve.has_curve) return;
 
   dc.SelectFont(gfx.font_arial_9_5);
-  const int first_width = dc.GetTextExtent(VerdictFirstLine(plausible)).width;
-  const int second_width = dc.GetTextExtent(VerdictSecondLine(plausible)).width;
+  const int first_width = LabelWidth(dc, VerdictFirstLine(plausible));
+  const int second_width = LabelWidth(dc, VerdictSecondLine(plausible));
   const Verdict verdict = VerdictFor(state, curve, plausible, first_width, second_width);
   dc.TextOut(verdict.first_at.x, verdict.first_at.y, verdict.first);
   dc.TextOut(verdict.second_at.x, verdict.second_at.y, verdict.second);
