@@ -2,9 +2,9 @@
 // owner-drawn face, and the pressed look it shows while its click starts a draw.
 #pragma once
 
-#include "logic/base/rect.h"
 #include "framework/device_context.h"
 #include "framework/dialog.h"
+#include "logic/base/rect.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {

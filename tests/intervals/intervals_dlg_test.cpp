@@ -63,7 +63,7 @@ TEST(IntervalsControls, ANewSampleSizeEmptiesTheSeries) {
   }
 }
 
-// The spec's ADD MORE edge: with 10,000 drawn, DRAW SAMPLES resets the count to 0 everywhere.
+// In ADD MORE mode with 10,000 drawn, DRAW SAMPLES sets the number of samples to 0 everywhere.
 TEST(IntervalsControls, SeriesModeAndDrawSamplesKeepTheSeriesWithin10000) {
   IntervalsSession s;
   fwt::MessageBoxCapture boxes;
