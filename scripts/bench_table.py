@@ -20,7 +20,18 @@ import sys
 GOAL = re.compile(r"goal:\s*(\w+)\s*<\s*([0-9.]+)\s*(\S+)")
 NUMPY = re.compile(r"numpy draw of .*?: ([0-9.]+) ms")
 SECONDS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+# Parts of a run's name that tell how it was run, not what it measures.
+SETTINGS = ("min_time:", "iterations:", "repeats:", "manual_time", "real_time", "process_time",
+            "threads:")
 GOALS = {
+    "distribution_bench/RefreshWithTenThousandSamples": "goal: real_time < 2 ms",
+    "distribution_bench/SelectionClick": "goal: real_time < 4 ms",
+    "distribution_bench/DrawClickAtSpeedF": "goal: real_time < 120 ms",
+    "distribution_bench/SampleAtSpeed4": "goal: per_sample < 0.0002 s",
+    "distribution_slider_bench/SliderDragMove": "goal: real_time < 2 ms",
+    "intervals_bench/RedrawFullPage": "goal: real_time < 2 ms",
+    "intervals_bench/PossibleMuDragMove": "goal: real_time < 4 ms",
+    "intervals_bench/SigmaKnownToggle": "goal: real_time < 4 ms",
     "samples_window_bench/SixViewPageRedraw": "goal: real_time < 2 ms",
     "samples_window_bench/SingleViewScrollStep": "goal: real_time < 1 ms",
     "samples_window_bench/LimitDragMove": "goal: real_time < 1 ms",
@@ -46,11 +57,14 @@ def rows_of(program, data):
     for run in data.get("benchmarks", []):
         if run.get("run_type") == "aggregate":
             continue
-        figure = f"{program}/{run.get('run_name', run['name']).split('/')[0]}"
+        parts = run.get("run_name", run["name"]).split("/")
+        family = f"{program}/{parts[0]}"
+        shown = [p for p in parts if not p.startswith(SETTINGS)]
+        figure = f"{program}/{'/'.join(shown)}"
         if run.get("error_occurred"):
             yield figure, "skipped: " + run.get("error_message", ""), "", "not run"
             continue
-        goal = GOAL.search(run.get("label", "")) or GOAL.search(GOALS.get(figure, ""))
+        goal = GOAL.search(run.get("label", "")) or GOAL.search(GOALS.get(family, ""))
         unit = run.get("time_unit", "ns")
         if not goal:
             measured = f"{number(run['real_time'])} {unit}"
