@@ -79,6 +79,7 @@ class ProgramSession {
     fwt::ProcessEvents();
   }
 
+  COrvaneApp& App() { return *app_; }
   ProgramState& State() { return app_->State(); }
   CMainFrame& Frame() { return app_->Frame(); }
   CDistributionDlg& Distribution() { return *Frame().DistributionWindow(); }
