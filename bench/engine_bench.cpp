@@ -81,6 +81,7 @@ class NoWindows : public ProgramWindows {
   void RedrawIntervals() override {}
   void RepaintIntervals() override {}
   void SyncIntervalsSpeedButtons() override {}
+  void SetStatusText(std::string_view) override {}
   void ShowMessage(std::string_view) override {}
   void Pause(int) override {}
   std::int64_t CalendarTime() override { return 1'700'000'000; }

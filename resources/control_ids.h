@@ -103,4 +103,14 @@ inline constexpr int kSpeed4 = 1111;
 inline constexpr int kSpeedF = 1112;
 }  // namespace intervals
 
+namespace seed {
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kEdit = 1201;
+// Why a typed seed was refused; empty until one is.
+inline constexpr int kRefusal = 1202;
+// The seed of the current series, or that there is none.
+inline constexpr int kSeries = 1203;
+}  // namespace seed
+
 }  // namespace orvane::res

@@ -174,6 +174,18 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
 };
 
+// The seed of the next draws. The two lines under the field say why a typed seed was refused and
+// which seed drew the current series.
+constexpr std::array kSeedControls{
+    ControlTemplate{kNoId, K::kStaticText, "Seed of the next draws (empty: from the clock):", 7, 7,
+                    160, 8, kAlignLeft},
+    ControlTemplate{seed::kEdit, K::kEdit, "", 7, 18, 70, 14, kAlignLeft | kAutoHScroll},
+    ControlTemplate{seed::kOk, K::kDefaultPushButton, "OK", 148, 18, 45, 14},
+    ControlTemplate{seed::kCancel, K::kPushButton, "Cancel", 148, 36, 45, 14},
+    ControlTemplate{seed::kRefusal, K::kStaticText, "", 7, 36, 136, 8, kAlignLeft},
+    ControlTemplate{seed::kSeries, K::kStaticText, "", 7, 50, 136, 8, kAlignLeft},
+};
+
 constexpr std::string_view kSansSerif = "MS Sans Serif";
 constexpr std::string_view kArial = "Arial";
 
@@ -193,6 +205,7 @@ const std::array kDialogs{
                    kIntervalsDesign.height, kArial, 8, kIntervalsControls},
     DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
                    kSettingsControls},
+    DialogTemplate{kDialogSeed, "Seed", 0, 0, 200, 64, 0, 0, kSansSerif, 8, kSeedControls, true},
 };
 
 }  // namespace

@@ -1,11 +1,9 @@
 // The program's windows behind the cross-window interface: each call goes to the window the main
 // frame holds (nothing happens while the frame or that window does not exist yet), the pause lets
-// the window system repaint without running user input, and the clock is the calendar time or,
-// for a reproducible session, a fixed number.
+// the window system repaint without running user input, and the clock is the calendar time.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "logic/core/program_windows.h"
 
@@ -20,9 +18,7 @@ class CIntervalsDlg;
 
 class AppProgramWindows : public ProgramWindows {
  public:
-  // With fixed_clock, CalendarTime() always answers it, so every draw seeds the same way.
-  AppProgramWindows(ProgramState& state, DrawingResources& gfx,
-                    std::optional<std::int64_t> fixed_clock);
+  AppProgramWindows(ProgramState& state, DrawingResources& gfx);
 
   // The frame whose windows the calls reach; nullptr detaches it. The frame attaches itself while
   // it is built, before it creates the first window.
@@ -64,6 +60,8 @@ class AppProgramWindows : public ProgramWindows {
   void RepaintIntervals() override;
   void SyncIntervalsSpeedButtons() override;
 
+  void SetStatusText(std::string_view text) override;
+
   void ShowMessage(std::string_view text) override;
   void Pause(int m) override;
   std::int64_t CalendarTime() override;
@@ -77,7 +75,6 @@ class AppProgramWindows : public ProgramWindows {
 
   ProgramState& state_;
   DrawingResources& gfx_;
-  std::optional<std::int64_t> fixed_clock_;
   CMainFrame* frame_ = nullptr;
 };
 

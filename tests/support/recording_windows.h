@@ -117,6 +117,10 @@ class RecordingWindows : public ProgramWindows {
   void RedrawIntervals() override { Log("RedrawIntervals"); }
   void RepaintIntervals() override { Log("RepaintIntervals"); }
   void SyncIntervalsSpeedButtons() override { Log("SyncIntervalsSpeedButtons"); }
+  void SetStatusText(std::string_view text) override {
+    status_text = text;
+    Log("Status " + status_text);
+  }
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
     Log("Message");
@@ -128,12 +132,12 @@ class RecordingWindows : public ProgramWindows {
   }
 
   // The calls that draw, pause or ask a window to compute: the log without field texts, data
-  // exchange, scroll bars and the clock.
+  // exchange, scroll bars, the status bar and the clock.
   std::vector<std::string> WindowCalls() const {
     std::vector<std::string> kept;
     for (const std::string& call : calls) {
-      static const char* kSkipped[] = {"Set ",  "ToControls", "FromControls",
-                                       "Range", "Pos",        "Clock"};
+      static const char* kSkipped[] = {"Set ", "ToControls", "FromControls", "Range",
+                                       "Pos",  "Status",     "Clock"};
       bool skip = false;
       for (const char* prefix : kSkipped) skip = skip || call.rfind(prefix, 0) == 0;
       if (!skip) kept.push_back(call);
@@ -149,6 +153,7 @@ class RecordingWindows : public ProgramWindows {
   // shading_enabled as the Distribution window's drawing calls last saw it.
   std::map<std::string, int> shading_seen;
   std::int64_t clock = 1'000'000;
+  std::string status_text;
 
  private:
   static const char* BarName(EngineScrollBar bar) {

@@ -10,10 +10,11 @@ struct ProgramState;
 class Random15;
 class ProgramWindows;
 
-// One draw of the DRAW SAMPLES buttons: seeds the program-wide generator from the calendar time
-// plus seed_offset, reads n and k from the Distribution window's fields, starts a new series or
-// continues the current one, draws, and writes the read-outs. k < 1 or n < 1 draws nothing; the
-// read-outs of an empty series stay empty.
+// One draw of the DRAW SAMPLES buttons: seeds the program-wide generator from the chosen seed, or
+// the calendar time, plus seed_offset, reads n and k from the Distribution window's fields, starts
+// a new series or continues the current one, draws, and writes the read-outs. k < 1 or n < 1 draws
+// nothing; the read-outs of an empty series stay empty. A draw that drew samples names the seed of
+// the series in the status bar.
 void DrawSamples(ProgramState& state, ProgramWindows& windows);
 
 // Empties the series and the histogram, switches to NEW SERIES and redraws the open windows. The

@@ -117,7 +117,9 @@ TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
                      "Redraw",
                      "RedrawSamples",
                      "CountCoverage",
-                     "RedrawIntervals"};
+                     "RedrawIntervals",
+                     // The recorder's clock plus its seed offset.
+                     "Status Series seed 1012345"};
   expected.insert(expected.end(), end.begin(), end.end());
   EXPECT_EQ(e.windows.calls, expected);
 }
