@@ -10,7 +10,7 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/application.h"
-#include "framework/test_driver.h"
+#include "framework/capture.h"
 #include "logic/app/command_line.h"
 
 namespace {
@@ -24,7 +24,7 @@ void PaintFrameNow(orvane::CMainFrame& frame) {
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
   PaintFrameNow(frame);
-  if (!orvane::fw::testing::GrabWindow(frame).SavePng(options.render_png)) {
+  if (!orvane::fw::CaptureWindow(frame).SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane: cannot write %s\n", options.render_png.c_str());
     return 1;
   }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/main_frame.h"
 #include "logic/core/program_state.h"
@@ -65,6 +66,21 @@ class CMainFrame : public fw::MainFrame {
   void TogglePossibleMu();
   // Refresh of the Distribution window when it is open.
   void RedrawDistribution();
+  void AskForSeed();
+
+  // File > Export Samples, File > Save Picture, Edit > Copy (main_frame_export.cpp).
+  void ExportSamples();
+  void SavePicture();
+  void CopyPicture();
+  // The window whose picture Save Picture and Copy take: the active window when it is shown,
+  // else the first shown of the Population (or Binomial), Distribution, Samples and Intervals
+  // windows; no window when none is.
+  struct PictureSource {
+    const fw::Dialog* window = nullptr;
+    std::string file_name;  // suggested: "samples.png"
+    std::string title;      // for messages: "Samples"
+  };
+  PictureSource PictureWindow() const;
 
   // Each creates its window unless it exists.
   void CreatePopulationWindow();

@@ -16,6 +16,7 @@ class QWidget;
 
 namespace orvane::res {
 struct MenuTemplate;
+struct MenuItemTemplate;
 }  // namespace orvane::res
 
 namespace orvane::fw {
@@ -104,6 +105,8 @@ class MainFrame {
 
  private:
   friend struct DialogAccess;
+  void AddAccelerator(const res::MenuItemTemplate& command);
+
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<WindowArea> area_;
 };

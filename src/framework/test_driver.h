@@ -5,11 +5,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/file_dialog.h"
 #include "framework/image.h"
 #include "framework/menu.h"
 #include "logic/base/rect.h"
@@ -39,6 +41,18 @@ void DragTitleBar(Dialog& dialog, int dx, int dy);
 // through the bar itself (which does not move), the others are reported with pos.
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);
 
+// Presses and releases a key as the user types it, sent to the control that has the keyboard
+// focus in the frame's window (or the window itself), or in a modal dialog's window. Keys are
+// written as the menus write them: "Ctrl+C", "Tab", "Shift+Tab", "Space", "Return", "Right".
+// Accelerators and shortcuts see the key first, as they see a real one. Returns false for a key
+// it cannot read.
+bool PressKey(MainFrame& frame, std::string_view key);
+bool PressKey(Dialog& dialog, std::string_view key);
+// The control of the dialog that has the keyboard focus in its window, or 0.
+int FocusedControl(const Dialog& dialog);
+// Gives the frame's window the keyboard, as clicking into it does.
+void ActivateWindow(MainFrame& frame);
+
 // Chooses a menu-bar item as the user would: command update runs first, a disabled item does
 // nothing. Returns false for a disabled or missing item.
 bool ChooseMenuCommand(MainFrame& frame, int id);
@@ -58,6 +72,9 @@ Image GrabWindow(const MainFrame& frame);
 
 // Runs the events that are waiting (posted repaints, moves), user input included.
 void ProcessEvents();
+
+// The picture on the clipboard (empty if there is none).
+Image ClipboardImage();
 
 // While one exists, ShowMessageBox records its text instead of showing a window and returns at
 // once. Captures nest: the newest one records.
@@ -128,6 +145,27 @@ class ModalCapture {
  private:
   std::function<int(Dialog&)> handler_;
   std::vector<int> runs_;
+};
+
+// While one exists, GetSaveFileName records the request and answers with the queued path (once)
+// instead of showing a dialog; without one queued it answers as a cancel. Captures nest: the
+// newest one answers.
+class SaveDialogCapture {
+ public:
+  SaveDialogCapture();
+  ~SaveDialogCapture();
+  SaveDialogCapture(const SaveDialogCapture&) = delete;
+  SaveDialogCapture& operator=(const SaveDialogCapture&) = delete;
+
+  void ChooseNext(std::string path) { next_path_ = std::move(path); }
+  const std::vector<SaveFileRequest>& Requests() const { return requests_; }
+
+  // For the framework: records one request and returns the path to save to.
+  std::optional<std::string> Answer(const SaveFileRequest& request);
+
+ private:
+  std::optional<std::string> next_path_;
+  std::vector<SaveFileRequest> requests_;
 };
 
 }  // namespace orvane::fw::testing

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -263,12 +264,14 @@ struct MainFrame::Impl {
   QPointer<QLabel> message_pane;
   std::vector<QPointer<QLabel>> indicators;
   std::vector<MenuCommand> commands;
+  std::vector<QPointer<QShortcut>> accelerators;
 };
 
 // Captures installed by the test driver, newest last (test_driver.cpp).
 testing::MessageBoxCapture* CurrentMessageBoxCapture();
 testing::PopupMenuCapture* CurrentPopupMenuCapture();
 testing::ModalCapture* CurrentModalCapture();
+testing::SaveDialogCapture* CurrentSaveDialogCapture();
 
 // Adds the template's items from index i to the end of the current submenu (the matching
 // kSubmenuEnd, or the end of the list) to the menu, nested submenus included, and leaves i after

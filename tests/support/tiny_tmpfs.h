@@ -32,8 +32,10 @@ inline bool WriteProcFile(const char* path, const std::string& text) {
 inline bool EnterTinyTmpfs(const std::string& folder, int kilobytes, uid_t uid, gid_t gid) {
   if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
   if (!WriteProcFile("/proc/self/setgroups", "deny") ||
-      !WriteProcFile("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
-      !WriteProcFile("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
+      !WriteProcFile("/proc/self/uid_map",
+                     std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+      !WriteProcFile("/proc/self/gid_map",
+                     std::to_string(gid) + " " + std::to_string(gid) + " 1")) {
     return false;
   }
   if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;

@@ -3,18 +3,15 @@
 // file as it was and no temporary file behind.
 #include "logic/base/file_replace.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/tiny_tmpfs.h"
 
 namespace orvane {
@@ -22,35 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using test::Names;
+using test::ReadWhole;
+using test::WriteWhole;
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  FileReplaceTest() {
-    char pattern[] = "/tmp/orvane-replace-XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  ~FileReplaceTest() override { fs::remove_all(folder_); }
-
-  fs::path folder_;
+  test::TemporaryFolder temporary_;
+  const fs::path& folder_ = temporary_.Path();
 };
 
 TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
@@ -87,8 +63,7 @@ TEST_F(FileReplaceTest, AnAbandonedReplacementOrAMissingFolderChangesNothing) {
   EXPECT_EQ(ReadWhole(path), "old picture");
   EXPECT_EQ(Names(folder_), std::vector<std::string>{"picture.png"});
 
-  EXPECT_EQ(ReplaceFile(folder_ / "no such folder" / "x.csv", "text"),
-            "No such file or directory");
+  EXPECT_EQ(ReplaceFile(folder_ / "no such folder" / "x.csv", "text"), "No such file or directory");
   EXPECT_EQ(Names(folder_), std::vector<std::string>{"picture.png"});
 }
 
@@ -105,8 +80,7 @@ TEST(FileReplaceDisk, AFullDiskLeavesTheOldFileAndNoTemporaryFile) {
       [](const std::string& folder) { WriteWhole(fs::path(folder) / "old.csv", "old,rows\n"); },
       [](const std::string& folder) {
         // Twice what the file system holds.
-        const std::string error =
-            ReplaceFile(folder + "/old.csv", std::string(128 * 1024, 'x'));
+        const std::string error = ReplaceFile(folder + "/old.csv", std::string(128 * 1024, 'x'));
         return Outcome(folder, error);
       });
   if (!outcome) GTEST_SKIP() << "no user and mount namespaces here";
