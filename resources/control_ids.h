@@ -13,6 +13,8 @@ inline constexpr int kExample1 = 1003;
 inline constexpr int kExample2 = 1002;
 inline constexpr int kExample3 = 1004;
 inline constexpr int kExample4 = 1005;
+// The shape-name box over the plot, which opens the menu of shapes.
+inline constexpr int kShapeName = 1006;
 }  // namespace population
 
 namespace binomial {

@@ -22,7 +22,10 @@ constexpr std::array kAboutControls{
     ControlTemplate{about::kOk, K::kDefaultPushButton, "OK", 178, 7, 50, 14},
 };
 
+// The click area lies over the shape-name box the window draws (85..215 x 345..370 of its design
+// space), so that Tab reaches the box before the example buttons below it.
 constexpr std::array kPopulationControls{
+    ControlTemplate{population::kShapeName, K::kClickArea, "", 43, 173, 64, 12},
     ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
     ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
     ControlTemplate{population::kExample3, K::kOwnerDrawButton, "", 77, 190, 27, 25},

@@ -37,6 +37,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   impl_->qt = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
+  InstallAccessibility();
   g_application = this;
 }
 

@@ -1,6 +1,7 @@
 // Menus from templates: filling a toolkit menu and the popup menu a dialog opens.
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <algorithm>
 
 #include "framework/dialog.h"
@@ -43,14 +44,29 @@ void Dialog::TrackPopupMenu(const res::MenuTemplate& menu, Point screen) {
   ++i;
   QMenu popup(impl_->client);
   std::vector<int> ids;
-  FillMenu(popup, items, i,
-           [&ids](QAction*, const res::MenuItemTemplate& item) { ids.push_back(item.id); });
   int chosen = 0;
-  if (testing::PopupMenuCapture* capture = CurrentPopupMenuCapture()) {
+  // A screen reader chooses an item by triggering it, which leaves the menu open and is no choice
+  // to the menu itself: every trigger is taken as the choice and closes the menu.
+  FillMenu(popup, items, i,
+           [&ids, &chosen, &popup](QAction* action, const res::MenuItemTemplate& item) {
+             ids.push_back(item.id);
+             const int id = item.id;
+             QObject::connect(action, &QAction::triggered, &popup, [&chosen, &popup, id] {
+               chosen = id;
+               popup.close();
+             });
+           });
+  testing::PopupMenuCapture* capture = CurrentPopupMenuCapture();
+  std::function<void()> while_open = capture != nullptr ? capture->TakeWhileOpen() : nullptr;
+  if (capture != nullptr && !while_open) {
     chosen = capture->Answer(screen, ids);
     if (std::find(ids.begin(), ids.end(), chosen) == ids.end()) chosen = 0;
-  } else if (const QAction* action = popup.exec(ToToolkit(screen))) {
-    chosen = action->data().toInt();
+  } else {
+    if (while_open) {
+      capture->Answer(screen, ids);
+      QTimer::singleShot(0, &popup, while_open);
+    }
+    if (const QAction* action = popup.exec(ToToolkit(screen))) chosen = action->data().toInt();
   }
   // The command runs after the menu has closed, once per choice.
   if (chosen != 0) OnCommand(chosen);

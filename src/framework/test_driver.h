@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/dialog.h"
@@ -110,6 +111,9 @@ class PopupMenuCapture {
 
   // The next opening picks this command (once); without one, the menu is dismissed.
   void ChooseNext(int command_id) { next_choice_ = command_id; }
+  // The next opening shows the real menu and runs `while_open` once it is open (to work it by
+  // keyboard or through accessibility); the menu's own choice counts.
+  void OpenNext(std::function<void()> while_open) { while_open_ = std::move(while_open); }
 
   struct Opening {
     Point screen;
@@ -119,9 +123,12 @@ class PopupMenuCapture {
 
   // For the framework: records one opening and returns the command to run (0: none).
   int Answer(Point screen, std::vector<int> item_ids);
+  // For the framework: what OpenNext queued (once), or nothing.
+  std::function<void()> TakeWhileOpen() { return std::exchange(while_open_, nullptr); }
 
  private:
   int next_choice_ = 0;
+  std::function<void()> while_open_;
   std::vector<Opening> openings_;
 };
 

@@ -7,11 +7,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +90,7 @@ KeyState KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 class ClientWidget : public QWidget {
  public:
   ClientWidget(Dialog& dialog, QWidget* parent);
+  Dialog& OwnerDialog() const { return dialog_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -99,8 +102,31 @@ class ClientWidget : public QWidget {
   Dialog& dialog_;
 };
 
+// Draws the keyboard focus mark just inside the rectangle: a dotted black frame on a white one,
+// which shows on any face.
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
+
+// Return and Enter click a focused button, as Space does.
+template <typename Button>
+class EnterClicks : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (!event->isAutoRepeat()) this->click();
+      event->accept();
+      return;
+    }
+    Button::keyPressEvent(event);
+  }
+};
+
+using DialogPushButton = EnterClicks<QPushButton>;
+
 // A button whose face the dialog paints (OnDrawItem) into the button's own surface.
-class OwnerDrawButton : public QAbstractButton {
+class OwnerDrawButton : public EnterClicks<QAbstractButton> {
  public:
   OwnerDrawButton(Dialog& dialog, int id, QWidget* parent);
 
@@ -112,24 +138,35 @@ class OwnerDrawButton : public QAbstractButton {
   int id_;
 };
 
+// A part of the client area that the window draws and the mouse clicks. It paints only the focus
+// mark and lets the mouse through to the client area; a click from the keyboard or a screen
+// reader presses and releases the left button at its middle, as the mouse would.
+class ClickArea : public EnterClicks<QAbstractButton> {
+ public:
+  ClickArea(Dialog& dialog, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // Radio buttons and check boxes whose check only the program sets.
-class ProgramCheckedRadio : public QRadioButton {
+class ProgramCheckedRadio : public EnterClicks<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
+  using EnterClicks<QRadioButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
 };
-class ProgramCheckedPushRadio : public QPushButton {
+class ProgramCheckedPushRadio : public EnterClicks<QPushButton> {
  public:
-  using QPushButton::QPushButton;
+  using EnterClicks<QPushButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
 };
-class ProgramCheckedBox : public QCheckBox {
+class ProgramCheckedBox : public EnterClicks<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
+  using EnterClicks<QCheckBox>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
@@ -151,6 +188,8 @@ class DialogScrollBar : public QScrollBar {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnAction(int action);
@@ -196,6 +235,7 @@ struct Control {
   DialogScrollBar* scroll_bar = nullptr;  // set for scroll bars
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
+  std::string accessible_name;  // as screen readers were last told it
 
   int Id() const { return tmpl->id; }
   res::ControlKind Kind() const { return tmpl->kind; }
@@ -209,6 +249,7 @@ struct Dialog::Impl {
   void BuildControl(Control& c);
   Control* Find(int id);
   const Control* Find(int id) const;
+  Control* FindByWidget(const QObject* widget);
   // A click on an automatic radio: checks it and clears the other automatic radios of its group.
   void CheckAutoRadio(const Control& clicked);
 
@@ -233,6 +274,7 @@ struct Dialog::Impl {
   int modal_result = 0;
   bool modal_ended = false;
   Image no_face;
+  std::string accessible_description;  // as screen readers were last told it
 };
 
 // The main frame's window: its close box runs the frame's close handler.
@@ -281,5 +323,19 @@ void FillMenu(QMenu& menu, std::span<const res::MenuItemTemplate> items, std::si
 
 // The application icon as the toolkit wants it (application.cpp).
 QIcon AppIcon();
+
+// --- Accessibility (accessibility.cpp): what screen readers learn of the dialogs.
+
+// Serves the accessible interfaces of the dialogs' client areas, buttons and scroll bars from
+// now on. The application installs it once.
+void InstallAccessibility();
+// What screen readers call the control: the texts drawn on an owner-drawn face, else its label,
+// else its caption; for a click area the texts drawn under it first.
+std::string AccessibleName(const Dialog& dialog, const Control& control);
+// The texts drawn on the client area, in reading order: what its picture says.
+std::string PictureDescription(const Dialog& dialog);
+// Tells screen readers, if one listens, that the face's name or the picture's texts changed.
+void AnnounceFaceName(const Dialog& dialog, Control& control);
+void AnnouncePictureTexts(Dialog& dialog);
 
 }  // namespace orvane::fw
