@@ -31,6 +31,9 @@ inline constexpr int kCmdEditCopy = 57634;
 inline constexpr int kCmdFileExportSamples = 32799;
 inline constexpr int kCmdFileSavePicture = 32800;
 inline constexpr int kCmdOptionsSeed = 32798;
+// The Draw menu: the active window's DRAW SAMPLES and ADD MORE / NEW SERIES buttons from the keys.
+inline constexpr int kCmdDrawSamples = 32801;
+inline constexpr int kCmdDrawAddMore = 32802;
 
 // Window menu.
 inline constexpr int kCmdWindowPopulation = 32771;

@@ -118,6 +118,10 @@ void CMainFrame::OnCommand(int id) {
       return SavePicture();
     case res::kCmdEditCopy:
       return CopyPicture();
+    case res::kCmdDrawSamples:
+      return ClickSamplingButton(&SamplingButtons::draw_samples);
+    case res::kCmdDrawAddMore:
+      return ClickSamplingButton(&SamplingButtons::series_mode);
     case res::kCmdHelpAbout: {
       CAboutDlg about(Area());
       RunModal(about);
@@ -171,6 +175,11 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdFileSavePicture:
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
+    case res::kCmdDrawSamples:
+      return ui.Enable(ActiveSamplingWindow().window != nullptr);
+    case res::kCmdDrawAddMore:
+      ui.SetCheck(state_.add_more_mode == 1);
+      return ui.Enable(ActiveSamplingWindow().window != nullptr);
     default:
       return;
   }

@@ -68,6 +68,17 @@ class CMainFrame : public fw::MainFrame {
   void RedrawDistribution();
   void AskForSeed();
 
+  // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
+  // the active window when it is one of the Distribution, Samples and Intervals windows and
+  // shown, else of the first of them shown; nullptr when none is.
+  struct SamplingButtons {
+    fw::Dialog* window = nullptr;
+    int draw_samples = 0;
+    int series_mode = 0;
+  };
+  SamplingButtons ActiveSamplingWindow() const;
+  void ClickSamplingButton(int SamplingButtons::*button);
+
   // File > Export Samples, File > Save Picture, Edit > Copy (main_frame_export.cpp).
   void ExportSamples();
   void SavePicture();

@@ -563,6 +563,13 @@ bool Dialog::GetCheck(int id) const {
   return b != nullptr && b->isChecked();
 }
 
+bool Dialog::ClickButton(int id) {
+  QAbstractButton* button = AsButton(impl_->Find(id));
+  if (!IsVisible() || button == nullptr || button->isHidden() || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
 void Dialog::RedrawControl(int id) {
   Control* c = impl_->Find(id);
   if (c == nullptr || !c->widget) return;

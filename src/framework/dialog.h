@@ -151,6 +151,10 @@ class Dialog {
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
   void RedrawControl(int id);
+  // Clicks a button as the user would (keyboard shortcuts use it): the same as a mouse click on
+  // it, automatic radios included. Returns false, doing nothing, when the window is hidden or the
+  // control is no button, hidden or disabled.
+  bool ClickButton(int id);
 
   // Scroll bars; each call repaints the bar. The position is clamped to the range.
   void SetScrollRange(int id, int min, int max);

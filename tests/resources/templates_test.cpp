@@ -117,17 +117,18 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   }
   EXPECT_EQ(depth, 0);
   EXPECT_EQ(titles, (std::vector<std::string_view>{"&File", "&Edit", "&Window", "&Measurement",
-                                                   "Options", "&Help"}));
+                                                   "&Draw", "Options", "&Help"}));
   for (int id = kCmdWindowPopulation; id <= kCmdMeasureContinuous; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id = kCmdWindowSamples; id <= kCmdOptionsPossibleMu; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed}) {
+  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
+                 kCmdDrawSamples, kCmdDrawAddMore}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 27u);
+  EXPECT_EQ(commands.size(), 29u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);
