@@ -183,10 +183,10 @@ constexpr std::array kSeedControls{
     ControlTemplate{kNoId, K::kStaticText, "Seed of the next draws (empty: from the clock):", 7, 7,
                     160, 8, kAlignLeft},
     ControlTemplate{seed::kEdit, K::kEdit, "", 7, 18, 70, 14, kAlignLeft | kAutoHScroll},
-    ControlTemplate{seed::kOk, K::kDefaultPushButton, "OK", 148, 18, 45, 14},
-    ControlTemplate{seed::kCancel, K::kPushButton, "Cancel", 148, 36, 45, 14},
-    ControlTemplate{seed::kRefusal, K::kStaticText, "", 7, 36, 136, 8, kAlignLeft},
-    ControlTemplate{seed::kSeries, K::kStaticText, "", 7, 50, 136, 8, kAlignLeft},
+    ControlTemplate{seed::kOk, K::kDefaultPushButton, "OK", 168, 18, 45, 14},
+    ControlTemplate{seed::kCancel, K::kPushButton, "Cancel", 168, 36, 45, 14},
+    ControlTemplate{seed::kRefusal, K::kStaticText, "", 7, 36, 156, 8, kAlignLeft},
+    ControlTemplate{seed::kSeries, K::kStaticText, "", 7, 50, 156, 8, kAlignLeft},
 };
 
 constexpr std::string_view kSansSerif = "MS Sans Serif";
@@ -208,7 +208,7 @@ const std::array kDialogs{
                    kIntervalsDesign.height, kArial, 8, kIntervalsControls},
     DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
                    kSettingsControls},
-    DialogTemplate{kDialogSeed, "Seed", 0, 0, 200, 64, 0, 0, kSansSerif, 8, kSeedControls, true},
+    DialogTemplate{kDialogSeed, "Seed", 0, 0, 220, 64, 0, 0, kSansSerif, 8, kSeedControls, true},
 };
 
 }  // namespace

@@ -157,12 +157,20 @@ class ProgramCheckedRadio : public EnterClicks<QRadioButton> {
  protected:
   void nextCheckState() override {}
 };
+// The speed buttons are too small for the style's own focus mark to be seen from the back of a
+// room; they carry the dotted frame too.
 class ProgramCheckedPushRadio : public EnterClicks<QPushButton> {
  public:
   using EnterClicks<QPushButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect());
+  }
 };
 class ProgramCheckedBox : public EnterClicks<QCheckBox> {
  public:

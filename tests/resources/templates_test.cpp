@@ -51,7 +51,7 @@ TEST(AppResources, DialogSizesAndDesignSpaces) {
       {kDialogDistribution, 312, 223, 624, 446, "Orvane"},
       {kDialogSamples, 160, 201, 320, 402, "Samples"},
       {kDialogIntervals, 291, 270, 509, 540, "Confidence Intervals"},
-      {kDialogSeed, 200, 64, 0, 0, "Seed"},
+      {kDialogSeed, 220, 64, 0, 0, "Seed"},
   };
   for (const Case& c : cases) {
     const DialogTemplate& dialog = *FindDialogTemplate(c.id);
