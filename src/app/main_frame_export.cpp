@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "distribution/distribution_dlg.h"
+#include "framework/busy_cursor.h"
 #include "framework/capture.h"
 #include "framework/clipboard.h"
 #include "framework/file_dialog.h"
@@ -68,9 +69,14 @@ void CMainFrame::ExportSamples() {
   const std::optional<std::string> path =
       fw::GetSaveFileName({"Export Samples", "samples.csv", "CSV files (*.csv)", "csv"});
   if (!path) return;
-  FileReplacement file(*path);
-  WriteSeriesCsv(state_, [&file](std::string_view row) { file.Write(row); });
-  const std::string error = file.Commit();
+  std::string error;
+  {
+    // The largest series (10,000 samples of 1,000) takes a few seconds to write.
+    const fw::BusyCursor busy;
+    FileReplacement file(*path);
+    WriteSeriesCsv(state_, [&file](std::string_view row) { file.Write(row); });
+    error = file.Commit();
+  }
   if (!error.empty()) return ReportWriteError("samples", *path, error);
   SetStatusText(Format("%i samples saved in %s", state_.samples_drawn, path->c_str()));
 }
