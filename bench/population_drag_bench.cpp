@@ -10,10 +10,10 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/application.h"
-#include "framework/test_driver.h"
 #include "logic/core/program_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
+#include "support/test_driver.h"
 
 namespace {
 

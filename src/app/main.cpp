@@ -1,7 +1,6 @@
 // Starts Orvane: reads the command line, builds the application and runs its event loop. Also
 // the two development modes: --benchmark-startup (quit once the main frame has been painted) and
 // --render-png (paint the main frame with the chosen windows into a PNG file).
-#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -10,21 +9,14 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/application.h"
-#include "framework/capture.h"
 #include "logic/app/command_line.h"
 
 namespace {
 
-// Paints the frame and all its windows now, so that the picture is complete when this returns.
-void PaintFrameNow(orvane::CMainFrame& frame) {
-  orvane::fw::ProcessPendingEvents();
-  frame.Widget()->repaint();
-}
-
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
-  PaintFrameNow(frame);
-  if (!orvane::fw::CaptureWindow(frame).SavePng(options.render_png)) {
+  frame.PaintNow();
+  if (!frame.Capture().SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane: cannot write %s\n", options.render_png.c_str());
     return 1;
   }
@@ -51,7 +43,7 @@ int main(int argc, char** argv) {
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   if (options.benchmark_startup) {
-    PaintFrameNow(app.Frame());
+    app.Frame().PaintNow();
     // The start-up benchmark reads this steady-clock time (the same clock in every process).
     const auto painted = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("painted %lld\n",

@@ -7,7 +7,6 @@
 #include "app/main_frame.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/busy_cursor.h"
-#include "framework/capture.h"
 #include "framework/clipboard.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
@@ -85,7 +84,7 @@ void CMainFrame::SavePicture() {
   const PictureSource source = PictureWindow();
   if (source.window == nullptr) return;
   // The picture as the window shows it now, before the save dialog covers it.
-  const std::string png = fw::CaptureWindow(*source.window).PngBytes();
+  const std::string png = source.window->Capture().PngBytes();
   const std::optional<std::string> path =
       fw::GetSaveFileName({"Save Picture", source.file_name, "PNG pictures (*.png)", "png"});
   if (!path) return;
@@ -99,7 +98,7 @@ void CMainFrame::SavePicture() {
 void CMainFrame::CopyPicture() {
   const PictureSource source = PictureWindow();
   if (source.window == nullptr) return;
-  fw::CopyToClipboard(fw::CaptureWindow(*source.window));
+  fw::CopyToClipboard(source.window->Capture());
   SetStatusText(Format("Picture of the %s window copied", source.title.c_str()));
 }
 

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
 
 namespace orvane::fw {
@@ -214,7 +215,7 @@ void Dialog::Create(Visibility visibility) {
   // What is drawn on the client area is what screen readers read of its picture.
   surface_.EnableTextRecord();
   const QSize client_size(ToToolkit(width), ToToolkit(height));
-  QWidget* area_widget = area_->Widget();
+  QWidget* area_widget = DialogAccess::Widget(*area_);
   if (template_->modal) {
     impl_->modal_window = new ModalWindow(*this, area_widget->window());
     impl_->client = new ClientWidget(*this, impl_->modal_window);
@@ -257,10 +258,11 @@ int Dialog::DoModal() {
     window->move(owner->geometry().center() - window->rect().center());
   }
   int result = 0;
-  if (testing::ModalCapture* capture = CurrentModalCapture()) {
+  WindowInterceptor* interceptor = CurrentWindowInterceptor();
+  if (interceptor != nullptr && interceptor->InterceptsModal()) {
     impl_->modal_ended = false;
     window->show();
-    result = capture->Answer(*this);
+    result = interceptor->InterceptModal(*this);
     if (impl_->modal_ended) result = impl_->modal_result;
     window->hide();
   } else {
@@ -356,6 +358,10 @@ Rect Dialog::GetWindowRect() const {
   }
   const Point p = FromToolkit(top_left);
   return {p.x, p.y, p.x + FromToolkit(g.width()), p.y + FromToolkit(g.height())};
+}
+
+Image Dialog::Capture() const {
+  return GrabWidget(impl_->client);
 }
 
 Rect Dialog::GetClientRect() const {

@@ -132,6 +132,9 @@ class Dialog {
   void UpdateWindow();
   // What the client area shows (without the child controls).
   const Image& Surface() const { return surface_; }
+  // What the window shows: its client area with the controls, in window pixels at the window's
+  // own scale (for saving and copying its picture).
+  Image Capture() const;
 
   // --- Controls, by id. An id the template does not have is ignored (getters return empty).
   bool HasControl(int id) const;

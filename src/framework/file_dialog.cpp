@@ -6,12 +6,14 @@
 #include <QFileInfo>
 
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 
 namespace orvane::fw {
 
 std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) {
-  if (testing::SaveDialogCapture* capture = CurrentSaveDialogCapture()) {
-    return capture->Answer(request);
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    std::optional<std::string> path;
+    if (interceptor->InterceptSaveFile(request, path)) return path;
   }
   static QString last_folder = QDir::homePath();
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title),

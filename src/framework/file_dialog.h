@@ -1,6 +1,5 @@
 // The desktop's own dialog for choosing where to save a file. It asks before it lets the user
-// replace an existing file. Tests capture it (fw::testing::SaveDialogCapture) so that it answers
-// at once.
+// replace an existing file. A window interceptor (the tests') may answer it instead.
 #pragma once
 
 #include <optional>

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -65,8 +66,17 @@ double WindowArea::DisplayScale() const {
   return Application::Exists() ? Application::Instance().DisplayScale() : 1.0;
 }
 
-QWidget* WindowArea::Widget() const {
-  return impl_->area;
+QWidget* DialogAccess::Widget(const WindowArea& a) {
+  return a.impl_->area;
+}
+
+Image GrabWidget(QWidget* widget) {
+  if (widget == nullptr) return {};
+  QImage grabbed = widget->grab().toImage();
+  grabbed.setDevicePixelRatio(1.0);
+  Image image(grabbed.width(), grabbed.height());
+  image.Qt() = grabbed.convertToFormat(image.Qt().format());
+  return image;
 }
 
 // --- Main frame.
@@ -247,8 +257,17 @@ CommandUi MainFrame::QueryCommand(int id) {
   return c != nullptr ? impl_->Update(*c) : CommandUi{};
 }
 
-QWidget* MainFrame::Widget() const {
-  return impl_->window.get();
+QWidget* DialogAccess::Widget(const MainFrame& f) {
+  return f.impl_->window.get();
+}
+
+void MainFrame::PaintNow() {
+  ProcessPendingEvents();
+  impl_->window->repaint();
+}
+
+Image MainFrame::Capture() const {
+  return GrabWidget(impl_->window.get());
 }
 
 void MainFrame::OnCommand(int) {}

@@ -9,10 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/image.h"
 #include "framework/menu.h"
 #include "logic/base/rect.h"
-
-class QWidget;
 
 namespace orvane::res {
 struct MenuTemplate;
@@ -39,12 +38,11 @@ class WindowArea {
   Rect ScreenRect() const;
   double DisplayScale() const;
 
-  // For the framework only.
-  QWidget* Widget() const;
+  struct Impl;
 
  private:
   friend class MainFrame;
-  struct Impl;
+  friend struct DialogAccess;
   explicit WindowArea(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
@@ -90,8 +88,12 @@ class MainFrame {
   // without an item gives a CommandUi with id 0.
   CommandUi QueryCommand(int id);
 
-  // For the framework only.
-  QWidget* Widget() const;
+  // Runs the repaints that are waiting and paints the frame and all its windows now, so that a
+  // Capture made next is complete.
+  void PaintNow();
+  // What the frame shows, its windows included, in window pixels.
+  Image Capture() const;
+
   struct Impl;
 
  protected:

@@ -1,11 +1,12 @@
 // Menus from templates: filling a toolkit menu and the popup menu a dialog opens.
 #include <QAction>
 #include <QMenu>
-#include <QTimer>
 #include <algorithm>
+#include <optional>
 
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
 
 namespace orvane::fw {
@@ -56,17 +57,14 @@ void Dialog::TrackPopupMenu(const res::MenuTemplate& menu, Point screen) {
                popup.close();
              });
            });
-  testing::PopupMenuCapture* capture = CurrentPopupMenuCapture();
-  std::function<void()> while_open = capture != nullptr ? capture->TakeWhileOpen() : nullptr;
-  if (capture != nullptr && !while_open) {
-    chosen = capture->Answer(screen, ids);
-    if (std::find(ids.begin(), ids.end(), chosen) == ids.end()) chosen = 0;
-  } else {
-    if (while_open) {
-      capture->Answer(screen, ids);
-      QTimer::singleShot(0, &popup, while_open);
-    }
-    if (const QAction* action = popup.exec(ToToolkit(screen))) chosen = action->data().toInt();
+  std::optional<int> answer;
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    answer = interceptor->InterceptPopupMenu(screen, ids);
+  }
+  if (answer) {
+    if (std::find(ids.begin(), ids.end(), *answer) != ids.end()) chosen = *answer;
+  } else if (const QAction* action = popup.exec(ToToolkit(screen))) {
+    chosen = action->data().toInt();
   }
   // The command runs after the menu has closed, once per choice.
   if (chosen != 0) OnCommand(chosen);

@@ -1,4 +1,4 @@
-// The program's message box, or its record while a test captures it.
+// The program's message box, unless an interceptor answers it.
 #include "framework/message_box.h"
 
 #include <QApplication>
@@ -6,13 +6,13 @@
 
 #include "framework/application.h"
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 
 namespace orvane::fw {
 
 void ShowMessageBox(std::string_view text) {
-  if (testing::MessageBoxCapture* capture = CurrentMessageBoxCapture()) {
-    capture->Record(kApplicationTitle, text);
-    return;
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    if (interceptor->InterceptMessageBox(kApplicationTitle, text)) return;
   }
   QMessageBox box(QMessageBox::NoIcon, ToQString(kApplicationTitle), ToQString(text),
                   QMessageBox::Ok, QApplication::activeWindow());

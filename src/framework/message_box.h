@@ -1,6 +1,6 @@
 // The program's message box: modal, one OK button, the application title as its caption. The
-// caller continues once the user has closed it. Tests capture it (fw::testing::MessageBoxCapture)
-// so that it records the text and returns at once.
+// caller continues once the user has closed it. An installed WindowInterceptor (the tests') may
+// answer it instead, and then it returns at once.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// Toolkit side of the window half, shared by its source files and by the framework's own tests:
+// Toolkit side of the window half, shared by its source files, the framework's own tests and the
+// test support:
 // the widgets a dialog is made of, the dialog's private state, and conversions between window
 // pixels (what the program uses) and the toolkit's device-independent pixels. Window code never
 // includes this header.
@@ -32,13 +33,13 @@
 #include "framework/dialog.h"
 #include "framework/image.h"
 #include "framework/main_frame.h"
-#include "framework/test_driver.h"
 #include "logic/base/rect.h"
 #include "resources/resource_types.h"
 
 namespace orvane::fw {
 
-// Reaches the protected handlers of dialogs and frames for the toolkit glue and the test driver.
+// Reaches the protected handlers and the widgets of dialogs and frames for the toolkit glue and
+// the test driver.
 struct DialogAccess {
   static Dialog::Impl& Of(Dialog& d) { return *d.impl_; }
   static const Dialog::Impl& Of(const Dialog& d) { return *d.impl_; }
@@ -59,7 +60,12 @@ struct DialogAccess {
   static void FrameClose(MainFrame& f) { f.OnClose(); }
   static MainFrame::Impl& Of(MainFrame& f) { return *f.impl_; }
   static const MainFrame::Impl& Of(const MainFrame& f) { return *f.impl_; }
+  static QWidget* Widget(const MainFrame& f);
+  static QWidget* Widget(const WindowArea& a);
 };
+
+// What the widget shows, with its children, in window pixels (empty for no widget).
+Image GrabWidget(QWidget* widget);
 
 // --- Units. Window pixels are device pixels; the toolkit lays widgets out in device-independent
 // pixels (window pixels / device-pixel ratio).
@@ -316,12 +322,6 @@ struct MainFrame::Impl {
   std::vector<MenuCommand> commands;
   std::vector<QPointer<QShortcut>> accelerators;
 };
-
-// Captures installed by the test driver, newest last (test_driver.cpp).
-testing::MessageBoxCapture* CurrentMessageBoxCapture();
-testing::PopupMenuCapture* CurrentPopupMenuCapture();
-testing::ModalCapture* CurrentModalCapture();
-testing::SaveDialogCapture* CurrentSaveDialogCapture();
 
 // Adds the template's items from index i to the end of the current submenu (the matching
 // kSubmenuEnd, or the end of the list) to the menu, nested submenus included, and leaves i after

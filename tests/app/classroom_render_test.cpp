@@ -13,11 +13,12 @@
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
-#include "framework/test_driver.h"
+#include "framework/window_glue.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/test_driver.h"
 
 namespace orvane {
 namespace {
@@ -69,7 +70,7 @@ TEST(ClassroomRender, DISABLED_RenderClassroomPictures) {
   Save(fwt::GrabWindow(frame), "frame_with_menus");
 
   // The File, Edit and Draw menus as they open (command update first).
-  for (QMenu* menu : frame.Widget()->findChildren<QMenu*>()) {
+  for (QMenu* menu : fw::DialogAccess::Widget(frame)->findChildren<QMenu*>()) {
     const QString title = menu->title().remove('&');
     if (title != "File" && title != "Edit" && title != "Draw") continue;
     emit menu->aboutToShow();

@@ -11,13 +11,13 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
-#include "framework/test_driver.h"
 #include "framework/window_glue.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/test_driver.h"
 
 namespace orvane {
 namespace {

@@ -18,7 +18,6 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
-#include "framework/test_driver.h"
 #include "logic/core/program_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
@@ -27,6 +26,7 @@
 #include "support/app_draw.h"
 #include "support/files.h"
 #include "support/pixels.h"
+#include "support/test_driver.h"
 
 namespace orvane {
 namespace {

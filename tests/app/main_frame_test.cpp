@@ -12,7 +12,6 @@
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/screen.h"
-#include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
@@ -21,6 +20,7 @@
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/test_driver.h"
 
 namespace orvane {
 namespace {

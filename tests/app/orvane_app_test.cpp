@@ -14,7 +14,6 @@
 #include "framework/crt.h"
 #include "framework/main_frame.h"
 #include "framework/screen.h"
-#include "framework/test_driver.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/app/screen_fit.h"
 #include "logic/base/format.h"
@@ -29,6 +28,7 @@
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
+#include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -117,7 +117,7 @@ TEST_F(AppWindowsTest, FieldsStartFilledAndTypingReachesTheMembers) {
   intervals.UpdateData(fw::DataExchange::kFromFields);
   EXPECT_EQ(intervals.confidence_level_text, "90");
 
-  // The engine writes read-outs through the bridge; the label shows them after the exchange.
+  // The engine writes read-outs through the interface; the label shows them after the exchange.
   app_.Windows().SetFieldText(EngineField::kDistTotalDrawn, "17");
   app_.Windows().UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
   EXPECT_EQ(dist.GetControlText(res::dist::kTotalDrawn), "17");
@@ -148,6 +148,21 @@ TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
     EXPECT_TRUE(c.window->GetCheck(c.checked)) << c.window->Caption();
     for (int id : c.unchecked) EXPECT_FALSE(c.window->GetCheck(id)) << id;
   }
+}
+
+// A speed set elsewhere reaches each window's group when the interface asks it to follow.
+TEST_F(AppWindowsTest, EachWindowsSpeedButtonsFollowTheSharedSpeedWhenAsked) {
+  state().draw_speed = DrawSpeed::kS;
+  app_.Windows().SyncDistributionSpeedButtons();
+  app_.Windows().SyncSamplesSpeedButtons();
+  EXPECT_TRUE(frame().DistributionWindow()->GetCheck(res::dist::kSpeedS));
+  EXPECT_FALSE(frame().DistributionWindow()->GetCheck(res::dist::kSpeed4));
+  EXPECT_TRUE(frame().SamplesWindow()->GetCheck(res::samples::kSpeedS));
+  // The Intervals window was not asked and still shows the start speed.
+  EXPECT_TRUE(frame().IntervalsWindow()->GetCheck(res::intervals::kSpeed4));
+  app_.Windows().SyncIntervalsSpeedButtons();
+  EXPECT_TRUE(frame().IntervalsWindow()->GetCheck(res::intervals::kSpeedS));
+  EXPECT_FALSE(frame().IntervalsWindow()->GetCheck(res::intervals::kSpeed4));
 }
 
 // The windows' radios check themselves when clicked, each within its own group.

@@ -11,12 +11,12 @@
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
-#include "framework/test_driver.h"
 #include "logic/core/program_state.h"
 #include "logic/core/series_seed.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "support/app_draw.h"
+#include "support/test_driver.h"
 
 namespace orvane {
 namespace {

@@ -11,15 +11,16 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "framework/main_frame.h"
-#include "framework/test_driver.h"
 #include "framework/window_glue.h"
 #include "resources/command_ids.h"
 #include "resources/resource_types.h"
+#include "support/test_driver.h"
 #include "support/win_test_dialog.h"
 
 namespace orvane::fw {
@@ -267,7 +268,9 @@ TEST_F(ReaderTest, TheFocusShows) {
 TEST_F(ReaderTest, APopupItemTriggeredByAScreenReaderIsChosen) {
   testing::PopupMenuCapture menus;
   bool was_open = false;
-  menus.OpenNext([&was_open] {
+  menus.OpenNext();
+  // The timer fires in the open menu's own event loop.
+  QTimer::singleShot(0, [&was_open] {
     QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     was_open = true;

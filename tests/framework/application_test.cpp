@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "framework/test_driver.h"
+#include "support/test_driver.h"
 #include "support/win_test_dialog.h"
 
 namespace orvane::fw {

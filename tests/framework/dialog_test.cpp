@@ -9,8 +9,8 @@
 #include <array>
 #include <utility>
 
-#include "framework/test_driver.h"
 #include "framework/window_glue.h"
+#include "support/test_driver.h"
 #include "support/win_test_dialog.h"
 
 namespace orvane::fw {

@@ -8,8 +8,8 @@
 #include <array>
 
 #include "framework/message_box.h"
-#include "framework/test_driver.h"
 #include "framework/window_glue.h"
+#include "support/test_driver.h"
 #include "support/win_test_dialog.h"
 
 namespace orvane::fw {
@@ -89,7 +89,7 @@ class TestFrame : public MainFrame {
 };
 
 QMenu* MenuTitled(TestFrame& frame, const char* title) {
-  for (QMenu* menu : frame.Widget()->findChildren<QMenu*>()) {
+  for (QMenu* menu : DialogAccess::Widget(frame)->findChildren<QMenu*>()) {
     if (menu->title() == QString::fromLatin1(title)) return menu;
   }
   return nullptr;
@@ -197,7 +197,7 @@ TEST(WinFrameTest, TheFramesCloseBoxRunsItsCloseHandler) {
   TestFrame frame;
   frame.keep_open = true;
   frame.Show();
-  frame.Widget()->close();
+  DialogAccess::Widget(frame)->close();
   EXPECT_EQ(frame.closes, 1);
   EXPECT_TRUE(frame.IsVisible());
 

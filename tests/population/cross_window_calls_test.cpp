@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "framework/main_frame.h"
-#include "framework/test_driver.h"
 #include "logic/core/program_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
@@ -16,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "support/recording_windows.h"
+#include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/window_context.h"
 

@@ -8,6 +8,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -406,7 +407,8 @@ TEST(PopulationWindow, TheKeyboardAndScreenReadersReachTheShapeBoxAndTheExamples
   // The box's press opens the real menu, where the reader chooses Normal.
   {
     fwt::PopupMenuCapture menu;
-    menu.OpenNext([] {
+    menu.OpenNext();
+    QTimer::singleShot(0, [] {
       auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(popup, nullptr);
       QAccessibleInterface* items = QAccessible::queryAccessibleInterface(popup);

@@ -13,13 +13,13 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/application.h"
-#include "framework/test_driver.h"
 #include "logic/core/program_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane::testing {

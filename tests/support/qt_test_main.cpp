@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "framework/application.h"
-#include "framework/test_driver.h"
+#include "support/test_driver.h"
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -1,5 +1,6 @@
-// The test driver: toolkit events sent to the real widgets, and the captures of blocking windows.
-#include "framework/test_driver.h"
+// The test driver: toolkit events sent to the real widgets, and the captures of blocking windows
+// behind the framework's window interceptor.
+#include "support/test_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,15 +8,16 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "framework/application.h"
-#include "framework/capture.h"
 #include "framework/main_frame.h"
 #include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
 
 // The toolkit's own shortcut dispatch for a key press that did not come from the window system
 // (what its test library uses); true when a shortcut took the key.
@@ -34,7 +36,43 @@ std::vector<Capture*>& Stack() {
 }
 
 template <typename Capture>
+Capture* Top() {
+  auto& stack = Stack<Capture>();
+  return stack.empty() ? nullptr : stack.back();
+}
+
+// Answers each blocking window through the newest capture of its kind; a kind without a capture is
+// shown as usual.
+class CaptureInterceptor : public WindowInterceptor {
+ public:
+  bool InterceptMessageBox(std::string_view caption, std::string_view text) override {
+    testing::MessageBoxCapture* capture = Top<testing::MessageBoxCapture>();
+    if (capture == nullptr) return false;
+    capture->Record(caption, text);
+    return true;
+  }
+  std::optional<int> InterceptPopupMenu(Point screen, const std::vector<int>& item_ids) override {
+    testing::PopupMenuCapture* capture = Top<testing::PopupMenuCapture>();
+    if (capture == nullptr) return std::nullopt;
+    return capture->Answer(screen, item_ids);
+  }
+  bool InterceptsModal() const override { return Top<testing::ModalCapture>() != nullptr; }
+  int InterceptModal(Dialog& dialog) override {
+    return Top<testing::ModalCapture>()->Answer(dialog);
+  }
+  bool InterceptSaveFile(const SaveFileRequest& request,
+                         std::optional<std::string>& path) override {
+    testing::SaveDialogCapture* capture = Top<testing::SaveDialogCapture>();
+    if (capture == nullptr) return false;
+    path = capture->Answer(request);
+    return true;
+  }
+};
+
+template <typename Capture>
 void Push(Capture* c) {
+  static CaptureInterceptor interceptor;
+  if (CurrentWindowInterceptor() != &interceptor) SetWindowInterceptor(&interceptor);
   Stack<Capture>().push_back(c);
 }
 
@@ -42,12 +80,6 @@ template <typename Capture>
 void Pop(Capture* c) {
   auto& stack = Stack<Capture>();
   stack.erase(std::remove(stack.begin(), stack.end(), c), stack.end());
-}
-
-template <typename Capture>
-Capture* Top() {
-  auto& stack = Stack<Capture>();
-  return stack.empty() ? nullptr : stack.back();
 }
 
 Qt::MouseButtons ButtonsOf(KeyState keys) {
@@ -131,19 +163,6 @@ bool SendKey(QWidget* window, std::string_view key) {
 
 }  // namespace
 
-testing::MessageBoxCapture* CurrentMessageBoxCapture() {
-  return Top<testing::MessageBoxCapture>();
-}
-testing::PopupMenuCapture* CurrentPopupMenuCapture() {
-  return Top<testing::PopupMenuCapture>();
-}
-testing::ModalCapture* CurrentModalCapture() {
-  return Top<testing::ModalCapture>();
-}
-testing::SaveDialogCapture* CurrentSaveDialogCapture() {
-  return Top<testing::SaveDialogCapture>();
-}
-
 namespace testing {
 
 bool TypeText(Dialog& dialog, int id, std::string_view text) {
@@ -224,7 +243,7 @@ void Scroll(Dialog& dialog, int id, ScrollCode code, int pos) {
 }
 
 bool PressKey(MainFrame& frame, std::string_view key) {
-  return SendKey(frame.Widget(), key);
+  return SendKey(DialogAccess::Widget(frame), key);
 }
 
 bool PressKey(Dialog& dialog, std::string_view key) {
@@ -244,7 +263,7 @@ int FocusedControl(const Dialog& dialog) {
 }
 
 void ActivateWindow(MainFrame& frame) {
-  QWidget* window = frame.Widget();
+  QWidget* window = DialogAccess::Widget(frame);
   window->activateWindow();
   QApplication::setActiveWindow(window);
   ProcessPendingEvents();
@@ -261,11 +280,11 @@ MenuItemState GetMenuItemState(MainFrame& frame, int id) {
 }
 
 Image GrabWindow(const Dialog& dialog) {
-  return CaptureWindow(dialog);
+  return dialog.Capture();
 }
 
 Image GrabWindow(const MainFrame& frame) {
-  return CaptureWindow(frame);
+  return frame.Capture();
 }
 
 void ProcessEvents() {
@@ -297,10 +316,10 @@ PopupMenuCapture::PopupMenuCapture() {
 PopupMenuCapture::~PopupMenuCapture() {
   Pop(this);
 }
-int PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
+std::optional<int> PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
   openings_.push_back({screen, std::move(item_ids)});
-  const int choice = next_choice_;
-  next_choice_ = 0;
+  const int choice = std::exchange(next_choice_, 0);
+  if (std::exchange(open_next_, false)) return std::nullopt;
   return choice;
 }
 
@@ -312,9 +331,7 @@ SaveDialogCapture::~SaveDialogCapture() {
 }
 std::optional<std::string> SaveDialogCapture::Answer(const SaveFileRequest& request) {
   requests_.push_back(request);
-  std::optional<std::string> path = std::move(next_path_);
-  next_path_.reset();
-  return path;
+  return std::exchange(next_path_, std::nullopt);
 }
 
 ModalCapture::ModalCapture(std::function<int(Dialog&)> handler) : handler_(std::move(handler)) {

@@ -1,14 +1,14 @@
 // Drives the program's windows the way a student does, for tests: typing into fields, clicking
 // controls, pressing and moving the mouse, choosing menu items and scrolling, through the same
 // toolkit events the real input produces. Also captures what would block a test (message boxes,
-// popup menus, modal dialogs) and grabs what a window shows.
+// popup menus, modal dialogs) through the framework's window interceptor, and grabs what a window
+// shows. Test support, not part of the program.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "framework/dialog.h"
@@ -93,7 +93,7 @@ class MessageBoxCapture {
   const std::vector<Message>& Messages() const { return messages_; }
   void Clear() { messages_.clear(); }
 
-  // For the framework: records one message box.
+  // For the interceptor: records one message box.
   void Record(std::string_view caption, std::string_view text);
 
  private:
@@ -101,7 +101,8 @@ class MessageBoxCapture {
 };
 
 // While one exists, TrackPopupMenu records that it opened and picks the queued command (if any)
-// instead of showing a menu. Captures nest: the newest one answers.
+// instead of showing a menu, unless told to open the next one. Captures nest: the newest one
+// answers.
 class PopupMenuCapture {
  public:
   PopupMenuCapture();
@@ -111,9 +112,9 @@ class PopupMenuCapture {
 
   // The next opening picks this command (once); without one, the menu is dismissed.
   void ChooseNext(int command_id) { next_choice_ = command_id; }
-  // The next opening shows the real menu and runs `while_open` once it is open (to work it by
-  // keyboard or through accessibility); the menu's own choice counts.
-  void OpenNext(std::function<void()> while_open) { while_open_ = std::move(while_open); }
+  // The next opening shows the real menu, to be worked by keyboard or through accessibility (from
+  // a timer that fires while it is open); the menu's own choice counts.
+  void OpenNext() { open_next_ = true; }
 
   struct Opening {
     Point screen;
@@ -121,14 +122,13 @@ class PopupMenuCapture {
   };
   const std::vector<Opening>& Openings() const { return openings_; }
 
-  // For the framework: records one opening and returns the command to run (0: none).
-  int Answer(Point screen, std::vector<int> item_ids);
-  // For the framework: what OpenNext queued (once), or nothing.
-  std::function<void()> TakeWhileOpen() { return std::exchange(while_open_, nullptr); }
+  // For the interceptor: records one opening and returns the command to run (0: none), or nothing
+  // to show the menu.
+  std::optional<int> Answer(Point screen, std::vector<int> item_ids);
 
  private:
   int next_choice_ = 0;
-  std::function<void()> while_open_;
+  bool open_next_ = false;
   std::vector<Opening> openings_;
 };
 
@@ -146,7 +146,7 @@ class ModalCapture {
   // Template ids of the dialogs run, in order.
   const std::vector<int>& Runs() const { return runs_; }
 
-  // For the framework: records one run and returns its result.
+  // For the interceptor: records one run and returns its result.
   int Answer(Dialog& dialog);
 
  private:
@@ -167,7 +167,7 @@ class SaveDialogCapture {
   void ChooseNext(std::string path) { next_path_ = std::move(path); }
   const std::vector<SaveFileRequest>& Requests() const { return requests_; }
 
-  // For the framework: records one request and returns the path to save to.
+  // For the interceptor: records one request and returns the path to save to.
   std::optional<std::string> Answer(const SaveFileRequest& request);
 
  private:
