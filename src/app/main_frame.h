@@ -1,9 +1,9 @@
-// The main frame: the menu bar with its Window, Measurement and Options commands, the status bar,
-// and the floating windows it creates, shows, hides and places. Creating it runs the start-up
-// sequence: the frame sized to the screen, the six windows created as if chosen from the Window
-// menu (only the Population window shown) and placed to the right of the Population window. The
-// frame owns the windows: it is the only place that knows them all, and the cross-window
-// interface reaches them through it.
+// The main frame: the menu bar with its File, Edit, Window, Measurement, Draw and Options
+// commands, the status bar, and the floating windows it creates, shows, hides and places. Creating
+// it runs the start-up sequence: the frame sized to the screen, the six windows created as if
+// chosen from the Window menu (only the Population window shown) and placed to the right of the
+// Population window. The frame owns the windows: it is the only place that knows them all, and the
+// cross-window interface reaches them through it.
 #pragma once
 
 #include <memory>

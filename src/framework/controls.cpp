@@ -108,14 +108,12 @@ void FitStaticText(Control& c) {
 
 // Fields, read-outs and scroll bars keep the name and description their label gives them; the
 // buttons' names follow their captions and faces (accessibility.cpp).
-void LabelForScreenReaders(Control& c) {
-  const auto* dialog = dynamic_cast<ClientWidget*>(c.widget->parentWidget());
-  if (dialog == nullptr) return;
-  const res::ControlLabel* label =
-      res::FindControlLabel(dialog->OwnerDialog().Template().id, c.Id());
+void LabelForScreenReaders(Control& c, const res::DialogTemplate& dialog) {
+  const res::ControlLabel* label = res::FindControlLabel(dialog.id, c.Id());
   if (label == nullptr) return;
-  if (!label->description.empty())
+  if (!label->description.empty()) {
     c.widget->setAccessibleDescription(ToQString(label->description));
+  }
   if (qobject_cast<QAbstractButton*>(c.widget) == nullptr && !label->name.empty()) {
     c.widget->setAccessibleName(ToQString(label->name));
   }
@@ -355,7 +353,7 @@ void Dialog::Impl::BuildControls() {
     c->rect = self.DialogUnitsToClient(t.x, t.y, t.width, t.height);
     BuildControl(*c);
     if (c->widget) {
-      LabelForScreenReaders(*c);
+      LabelForScreenReaders(*c, *self.template_);
       c->widget->setGeometry(ToToolkit(c->rect));
       FitStaticText(*c);
       if (t.style & res::kHidden) c->widget->hide();
