@@ -13,6 +13,8 @@ inline constexpr int kExample1 = 1003;
 inline constexpr int kExample2 = 1002;
 inline constexpr int kExample3 = 1004;
 inline constexpr int kExample4 = 1005;
+// The shape-name box over the plot, which opens the menu of shapes.
+inline constexpr int kShapeName = 1006;
 }  // namespace population
 
 namespace binomial {
@@ -102,5 +104,15 @@ inline constexpr int kSpeed3 = 1110;
 inline constexpr int kSpeed4 = 1111;
 inline constexpr int kSpeedF = 1112;
 }  // namespace intervals
+
+namespace seed {
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kEdit = 1201;
+// Why a typed seed was refused; empty until one is.
+inline constexpr int kRefusal = 1202;
+// The seed of the current series, or that there is none.
+inline constexpr int kSeries = 1203;
+}  // namespace seed
 
 }  // namespace orvane::res

@@ -22,7 +22,10 @@ constexpr std::array kAboutControls{
     ControlTemplate{about::kOk, K::kDefaultPushButton, "OK", 178, 7, 50, 14},
 };
 
+// The click area lies over the shape-name box the window draws (85..215 x 345..370 of its design
+// space), so that Tab reaches the box before the example buttons below it.
 constexpr std::array kPopulationControls{
+    ControlTemplate{population::kShapeName, K::kClickArea, "", 43, 173, 64, 12},
     ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
     ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
     ControlTemplate{population::kExample3, K::kOwnerDrawButton, "", 77, 190, 27, 25},
@@ -174,6 +177,18 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
 };
 
+// The seed of the next draws. The two lines under the field say why a typed seed was refused and
+// which seed drew the current series.
+constexpr std::array kSeedControls{
+    ControlTemplate{kNoId, K::kStaticText, "Seed of the next draws (empty: from the clock):", 7, 7,
+                    160, 8, kAlignLeft},
+    ControlTemplate{seed::kEdit, K::kEdit, "", 7, 18, 70, 14, kAlignLeft | kAutoHScroll},
+    ControlTemplate{seed::kOk, K::kDefaultPushButton, "OK", 168, 18, 45, 14},
+    ControlTemplate{seed::kCancel, K::kPushButton, "Cancel", 168, 36, 45, 14},
+    ControlTemplate{seed::kRefusal, K::kStaticText, "", 7, 36, 156, 8, kAlignLeft},
+    ControlTemplate{seed::kSeries, K::kStaticText, "", 7, 50, 156, 8, kAlignLeft},
+};
+
 constexpr std::string_view kSansSerif = "MS Sans Serif";
 constexpr std::string_view kArial = "Arial";
 
@@ -193,6 +208,7 @@ const std::array kDialogs{
                    kIntervalsDesign.height, kArial, 8, kIntervalsControls},
     DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
                    kSettingsControls},
+    DialogTemplate{kDialogSeed, "Seed", 0, 0, 220, 64, 0, 0, kSansSerif, 8, kSeedControls, true},
 };
 
 }  // namespace

@@ -20,6 +20,9 @@ enum class ControlKind {
   kVerticalScrollBar,
   kIcon,  // the application icon
   kGroupBox,
+  // A part of the client area that the window draws and the mouse clicks (the shape-name box).
+  // It draws nothing; it lets the keyboard and screen readers reach that part as a button.
+  kClickArea,
 };
 
 // Style bits of a control; any combination.

@@ -26,9 +26,8 @@ void RepaintWhole(fw::Dialog* window) {
 
 }  // namespace
 
-AppProgramWindows::AppProgramWindows(ProgramState& state, DrawingResources& gfx,
-                                     std::optional<std::int64_t> fixed_clock)
-    : state_(state), gfx_(gfx), fixed_clock_(fixed_clock) {}
+AppProgramWindows::AppProgramWindows(ProgramState& state, DrawingResources& gfx)
+    : state_(state), gfx_(gfx) {}
 
 CDistributionDlg* AppProgramWindows::Distribution() const {
   return frame_ ? frame_->DistributionWindow() : nullptr;
@@ -304,7 +303,7 @@ void AppProgramWindows::Pause(int m) {
 }
 
 std::int64_t AppProgramWindows::CalendarTime() {
-  return fixed_clock_ ? *fixed_clock_ : fw::Time();
+  return fw::Time();
 }
 
 }  // namespace orvane

@@ -65,6 +65,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
   impl_->base_font = QApplication::font();
+  InstallAccessibility();
   g_application = this;
 }
 

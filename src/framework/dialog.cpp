@@ -178,15 +178,19 @@ bool Dialog::Impl::PaintInvalid() {
   ++paint_depth;
   DialogAccess::Paint(self, dc);
   --paint_depth;
+  AnnouncePictureTexts(self);
   return true;
 }
 
 void Dialog::Impl::PaintFace(Control& c) {
   c.face_valid = true;
+  // A face is painted whole, so what it says is only what this paint writes.
+  c.face.Texts().Clear();
   DeviceContext dc(c.face, self.scale_);
   ++paint_depth;
   DialogAccess::DrawItem(self, c.Id(), dc);
   --paint_depth;
+  AnnounceFaceName(self, c);
 }
 
 void Dialog::Impl::MarkFacesStale(const Rect& r) {
@@ -231,6 +235,8 @@ void Dialog::Create(Visibility visibility) {
   const int width = static_cast<int>(DesignWidth(*template_) * scale_);
   const int height = static_cast<int>(DesignHeight(*template_) * scale_);
   surface_.Create(width, height);
+  // What is drawn on the client area is what screen readers read of its picture.
+  surface_.EnableTextRecord();
   const QSize client_size(ToToolkit(width), ToToolkit(height));
   QWidget* area_widget = DialogAccess::Widget(*area_);
   if (template_->modal) {
@@ -356,6 +362,8 @@ void Dialog::Resize(int outer_width, int outer_height) {
     QPainter painter(&grown.Qt());
     painter.drawImage(0, 0, surface_.Qt());
   }
+  grown.EnableTextRecord(surface_.TextRecordEnabled());
+  grown.Texts() = surface_.Texts();
   surface_ = std::move(grown);
   impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
   w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
@@ -374,6 +382,10 @@ Rect Dialog::GetWindowRect() const {
   }
   const Point p = FromToolkit(top_left);
   return {p.x, p.y, p.x + FromToolkit(g.width()), p.y + FromToolkit(g.height())};
+}
+
+Image Dialog::Capture() const {
+  return GrabWidget(impl_->client);
 }
 
 Rect Dialog::GetClientRect() const {

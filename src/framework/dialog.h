@@ -132,6 +132,9 @@ class Dialog {
   void UpdateWindow();
   // What the client area shows (without the child controls).
   const Image& Surface() const { return surface_; }
+  // What the window shows: its client area with the controls, in window pixels at the window's
+  // own scale (for saving and copying its picture).
+  Image Capture() const;
 
   // --- Controls, by id. An id the template does not have is ignored (getters return empty).
   bool HasControl(int id) const;
@@ -151,10 +154,10 @@ class Dialog {
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
   void RedrawControl(int id);
-  // Clicks the button as the user does, so that what a click does follows: an automatic radio
-  // checks itself, then OnCommand runs. Nothing happens for a hidden or disabled button, or in a
-  // hidden window.
-  void ClickButton(int id);
+  // Clicks a button as the user would (keyboard shortcuts use it): the same as a mouse click on
+  // it, automatic radios included. Returns false, doing nothing, when the window is hidden or the
+  // control is no button, hidden or disabled.
+  bool ClickButton(int id);
 
   // Scroll bars; each call repaints the bar. The position is clamped to the range.
   void SetScrollRange(int id, int min, int max);

@@ -8,16 +8,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -99,6 +102,7 @@ QStyle* WindowStyleFor(double display_scale);
 class ClientWidget : public QWidget {
  public:
   ClientWidget(Dialog& dialog, QWidget* parent);
+  Dialog& OwnerDialog() const { return dialog_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -111,8 +115,31 @@ class ClientWidget : public QWidget {
   Dialog& dialog_;
 };
 
+// Draws the keyboard focus mark just inside the rectangle: a dotted black frame on a white one,
+// which shows on any face.
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
+
+// Return and Enter click a focused button, as Space does.
+template <typename Button>
+class EnterClicks : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (!event->isAutoRepeat()) this->click();
+      event->accept();
+      return;
+    }
+    Button::keyPressEvent(event);
+  }
+};
+
+using DialogPushButton = EnterClicks<QPushButton>;
+
 // A button whose face the dialog paints (OnDrawItem) into the button's own surface.
-class OwnerDrawButton : public QAbstractButton {
+class OwnerDrawButton : public EnterClicks<QAbstractButton> {
  public:
   OwnerDrawButton(Dialog& dialog, int id, QWidget* parent);
 
@@ -124,24 +151,43 @@ class OwnerDrawButton : public QAbstractButton {
   int id_;
 };
 
+// A part of the client area that the window draws and the mouse clicks. It paints only the focus
+// mark and lets the mouse through to the client area; a click from the keyboard or a screen
+// reader presses and releases the left button at its middle, as the mouse would.
+class ClickArea : public EnterClicks<QAbstractButton> {
+ public:
+  ClickArea(Dialog& dialog, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // Radio buttons and check boxes whose check only the program sets.
-class ProgramCheckedRadio : public QRadioButton {
+class ProgramCheckedRadio : public EnterClicks<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
+  using EnterClicks<QRadioButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
 };
-class ProgramCheckedPushRadio : public QPushButton {
+// The speed buttons are too small for the style's own focus mark to be seen from the back of a
+// room; they carry the dotted frame too.
+class ProgramCheckedPushRadio : public EnterClicks<QPushButton> {
  public:
-  using QPushButton::QPushButton;
+  using EnterClicks<QPushButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect());
+  }
 };
-class ProgramCheckedBox : public QCheckBox {
+class ProgramCheckedBox : public EnterClicks<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
+  using EnterClicks<QCheckBox>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
@@ -163,6 +209,8 @@ class DialogScrollBar : public QScrollBar {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnAction(int action);
@@ -221,6 +269,7 @@ struct Control {
   DialogScrollBar* scroll_bar = nullptr;  // set for scroll bars
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
+  std::string accessible_name;  // as screen readers were last told it
 
   int Id() const { return tmpl->id; }
   res::ControlKind Kind() const { return tmpl->kind; }
@@ -234,6 +283,7 @@ struct Dialog::Impl {
   void BuildControl(Control& c);
   Control* Find(int id);
   const Control* Find(int id) const;
+  Control* FindByWidget(const QObject* widget);
   // A click on an automatic radio: checks it and clears the other automatic radios of its group.
   void CheckAutoRadio(const Control& clicked);
 
@@ -261,6 +311,7 @@ struct Dialog::Impl {
   int modal_result = 0;
   bool modal_ended = false;
   Image no_face;
+  std::string accessible_description;  // as screen readers were last told it
 };
 
 // The main frame's window: its close box runs the frame's close handler.
@@ -292,6 +343,7 @@ struct MainFrame::Impl {
   QPointer<QLabel> message_pane;
   std::vector<QPointer<QLabel>> indicators;
   std::vector<MenuCommand> commands;
+  std::vector<QPointer<QShortcut>> accelerators;
 };
 
 // Adds the template's items from index i to the end of the current submenu (the matching
@@ -302,5 +354,19 @@ void FillMenu(QMenu& menu, std::span<const res::MenuItemTemplate> items, std::si
 
 // The application icon as the toolkit wants it (application.cpp).
 QIcon AppIcon();
+
+// --- Accessibility (accessibility.cpp): what screen readers learn of the dialogs.
+
+// Serves the accessible interfaces of the dialogs' client areas, buttons and scroll bars from
+// now on. The application installs it once.
+void InstallAccessibility();
+// What screen readers call the control: the texts drawn on an owner-drawn face, else its label,
+// else its caption; for a click area the texts drawn under it first.
+std::string AccessibleName(const Dialog& dialog, const Control& control);
+// The texts drawn on the client area, in reading order: what its picture says.
+std::string PictureDescription(const Dialog& dialog);
+// Tells screen readers, if one listens, that the face's name or the picture's texts changed.
+void AnnounceFaceName(const Dialog& dialog, Control& control);
+void AnnouncePictureTexts(Dialog& dialog);
 
 }  // namespace orvane::fw

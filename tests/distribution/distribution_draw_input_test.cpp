@@ -76,12 +76,12 @@ TEST_F(DistributionDrawInput, EscapeStopsAnAnimatedDrawAfterTheCurrentSample) {
     ExpectFinishedSeries(1);
     EXPECT_EQ(s_.Frame().StatusText(), "Draw stopped after 1 sample") << speed;
   }
-  // The next draw clears the message; at "F" Escape does not stop it.
+  // The next draw replaces the message with its seed; at "F" Escape does not stop it.
   s_.Click(dist_id::kSpeedF);
   fwt::PostEscape(s_.Dist());
   s_.Click(dist_id::kDrawSamples);
   ExpectFinishedSeries(30);
-  EXPECT_EQ(s_.Frame().StatusText(), "Ready");
+  EXPECT_EQ(s_.Frame().StatusText().rfind("Series seed ", 0), 0u) << s_.Frame().StatusText();
 }
 
 // Escape in the middle of a long draw at "3": the series holds the samples drawn until then and

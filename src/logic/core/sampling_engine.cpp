@@ -13,6 +13,7 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/core/series_seed.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -225,6 +226,7 @@ void InsertSorted(ProgramState& state, float mean, int r) {
 
 void StartNewSeries(ProgramState& state, int n) {
   state.series_sample_size = n;
+  state.series_seed = state.draw_seed;
   state.samples_drawn = 0;
   std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
   state.bar_erase_pending = 1;
@@ -393,7 +395,9 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   }
 
   Random15& random = ProgramRandom();
-  random.Seed(static_cast<std::uint32_t>(windows.CalendarTime() + state.seed_offset));
+  const std::int64_t base = state.chosen_seed ? *state.chosen_seed : windows.CalendarTime();
+  state.draw_seed = static_cast<std::uint32_t>(base + state.seed_offset);
+  random.Seed(state.draw_seed);
   state.seed_offset = random.Next();
 
   for (EngineField field : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
@@ -497,6 +501,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
+  if (count > 0) windows.SetStatusText(SeriesSeedStatus(state, total - count + 1, total));
   if (stopped) {
     windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
                                      : Format("Draw stopped after %i samples", count));

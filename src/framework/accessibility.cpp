@@ -1,0 +1,271 @@
+// What screen readers (through the desktop's accessibility bus) learn of the dialogs: every
+// button named from its caption, from what its face says or from its label, and pressed,
+// toggled or chosen only through the very click a mouse makes, so that the window's command
+// runs; click areas as buttons named by what is drawn under them; scroll bars as value controls
+// that ask the window, as the bar itself does; and each client area described by the texts its
+// picture shows, kept current as it is painted.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "framework/gdi_objects.h"
+#include "framework/window_glue.h"
+#include "resources/control_labels.h"
+
+namespace orvane::fw {
+namespace {
+
+// "DRAW\nSAMPLES" -> "DRAW SAMPLES"; "&Copy" -> "Copy" ("&&" is a plain "&").
+std::string CleanCaption(std::string_view caption) {
+  std::string clean;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') clean += caption[++i];
+      continue;
+    }
+    clean += c == '\n' ? ' ' : c;
+  }
+  return clean;
+}
+
+// A recorded text as it is shown: the Symbol face shows its Latin letters as Greek ones.
+std::string ShownText(const RecordedText& entry) {
+  if (entry.font_face != "Symbol") return entry.text;
+  std::string shown;
+  for (char c : entry.text) shown += SymbolGlyph(c);
+  return shown;
+}
+
+// The texts whose anchors lie in `area`, in reading order: rows from the top (texts whose cells
+// start within a few pixels of each other share a row), each row from the left. Words of a row
+// are joined by a space, rows by "; ".
+std::string ReadingOrder(std::vector<RecordedText> entries) {
+  std::erase_if(entries, [](const RecordedText& e) {
+    return e.text.find_first_not_of(' ') == std::string::npos;
+  });
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const RecordedText& a, const RecordedText& b) { return a.anchor.y < b.anchor.y; });
+  std::string text;
+  std::size_t row_start = 0;
+  while (row_start < entries.size()) {
+    std::size_t row_end = row_start + 1;
+    const int top = entries[row_start].anchor.y;
+    const int tolerance = std::max(2, entries[row_start].cell.Height() / 2);
+    while (row_end < entries.size() && entries[row_end].anchor.y - top <= tolerance) ++row_end;
+    std::stable_sort(
+        entries.begin() + static_cast<std::ptrdiff_t>(row_start),
+        entries.begin() + static_cast<std::ptrdiff_t>(row_end),
+        [](const RecordedText& a, const RecordedText& b) { return a.anchor.x < b.anchor.x; });
+    if (!text.empty()) text += "; ";
+    for (std::size_t i = row_start; i < row_end; ++i) {
+      if (i > row_start) text += ' ';
+      std::string shown = ShownText(entries[i]);
+      // Trailing and leading blanks are spacing in the picture, not words.
+      const std::size_t first = shown.find_first_not_of(' ');
+      const std::size_t last = shown.find_last_not_of(' ');
+      text += shown.substr(first, last - first + 1);
+    }
+    row_start = row_end;
+  }
+  return text;
+}
+
+const res::ControlLabel* LabelOf(const Dialog& dialog, const Control& control) {
+  return res::FindControlLabel(dialog.Template().id, control.Id());
+}
+
+// The dialog and control behind one of our widgets, if it is one.
+struct Owner {
+  Dialog* dialog = nullptr;
+  Control* control = nullptr;
+};
+
+Owner OwnerOf(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  auto* client = widget != nullptr ? dynamic_cast<ClientWidget*>(widget->parentWidget()) : nullptr;
+  if (client == nullptr) return {};
+  Dialog& dialog = client->OwnerDialog();
+  return {&dialog, DialogAccess::Of(dialog).FindByWidget(object)};
+}
+
+// Our button classes by what they are to a screen reader; nullopt for any other widget. (The
+// toolkit asks for a widget's interface while it is being built, before the dialog knows it as a
+// control, so the kind is told from the class and the control is looked up when asked about.)
+std::optional<QAccessible::Role> RoleOf(QObject* object) {
+  if (dynamic_cast<ProgramCheckedRadio*>(object) != nullptr) return QAccessible::RadioButton;
+  if (dynamic_cast<ProgramCheckedPushRadio*>(object) != nullptr) return QAccessible::RadioButton;
+  if (dynamic_cast<ProgramCheckedBox*>(object) != nullptr) return QAccessible::CheckBox;
+  if (dynamic_cast<ClickArea*>(object) != nullptr) return QAccessible::ButtonMenu;
+  if (dynamic_cast<OwnerDrawButton*>(object) != nullptr) return QAccessible::PushButton;
+  if (dynamic_cast<DialogPushButton*>(object) != nullptr) return QAccessible::PushButton;
+  return std::nullopt;
+}
+
+// Every button of a dialog. Press, and Toggle on the ones with a check, click the button: the
+// press and release a mouse click makes, which runs the window's command and checks an automatic
+// radio exactly as the click would. A button the user could not click (disabled or hidden) does
+// nothing.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  ButtonAccessible(QAbstractButton* button, QAccessible::Role role)
+      : QAccessibleWidget(button, role) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) {
+      const Owner owner = OwnerOf(widget());
+      if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const QAbstractButton* b = Button();
+    if (b->isCheckable()) {
+      s.checkable = true;
+      s.checked = b->isChecked();
+    }
+    s.pressed = b->isDown();
+    if (const auto* push = qobject_cast<const QPushButton*>(b); push && push->isDefault()) {
+      s.defaultButton = true;
+    }
+    if (role() == QAccessible::ButtonMenu) s.hasPopup = true;
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names{pressAction()};
+    if (Button()->isCheckable()) names << toggleAction();
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action != pressAction() && action != toggleAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    QAbstractButton* b = Button();
+    if (b->isEnabled() && b->isVisible()) b->click();
+  }
+
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// A scroll bar as a value control. Setting its value asks the window as dragging the thumb there
+// and letting go would: the window decides where the bar goes.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ScrollBarAccessible(DialogScrollBar* bar)
+      : QAccessibleWidget(bar, QAccessible::ScrollBar), bar_(bar) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QVariant currentValue() const override { return bar_->ProgramPos(); }
+  void setCurrentValue(const QVariant& value) override {
+    const int pos = std::clamp(value.toInt(), bar_->minimum(), bar_->maximum());
+    bar_->Request(ScrollCode::kThumbTrack, pos);
+    bar_->Request(ScrollCode::kThumbPosition, pos);
+    bar_->Request(ScrollCode::kEndScroll, bar_->ProgramPos());
+  }
+  QVariant maximumValue() const override { return bar_->maximum(); }
+  QVariant minimumValue() const override { return bar_->minimum(); }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  DialogScrollBar* bar_;
+};
+
+// A dialog's client area: named by its window's caption, described by what its picture says.
+class ClientAccessible : public QAccessibleWidget {
+ public:
+  explicit ClientAccessible(ClientWidget* client)
+      : QAccessibleWidget(client, QAccessible::Client), client_(client) {}
+
+  QString text(QAccessible::Text t) const override {
+    const Dialog& dialog = client_->OwnerDialog();
+    if (t == QAccessible::Name) return ToQString(dialog.Caption());
+    if (t == QAccessible::Description) return ToQString(PictureDescription(dialog));
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  ClientWidget* client_;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (auto* client = dynamic_cast<ClientWidget*>(object)) return new ClientAccessible(client);
+  if (auto* bar = dynamic_cast<DialogScrollBar*>(object)) return new ScrollBarAccessible(bar);
+  if (const std::optional<QAccessible::Role> role = RoleOf(object)) {
+    return new ButtonAccessible(static_cast<QAbstractButton*>(object), *role);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(Factory);
+}
+
+std::string AccessibleName(const Dialog& dialog, const Control& control) {
+  const res::ControlLabel* label = LabelOf(dialog, control);
+  const std::string_view labelled = label != nullptr ? label->name : std::string_view();
+  switch (control.Kind()) {
+    case res::ControlKind::kOwnerDrawButton: {
+      const std::string face = ReadingOrder(control.face.Texts().Entries());
+      if (!face.empty()) return face;
+      break;
+    }
+    case res::ControlKind::kClickArea: {
+      const std::string drawn = ReadingOrder(dialog.Surface().Texts().InRect(control.rect));
+      if (!drawn.empty()) return drawn;
+      break;
+    }
+    default:
+      break;
+  }
+  if (!labelled.empty()) return std::string(labelled);
+  const auto* button = qobject_cast<const QAbstractButton*>(control.widget.data());
+  return button != nullptr ? CleanCaption(FromQString(button->text())) : std::string();
+}
+
+std::string PictureDescription(const Dialog& dialog) {
+  return ReadingOrder(dialog.Surface().Texts().Entries());
+}
+
+void AnnounceFaceName(const Dialog& dialog, Control& control) {
+  if (!QAccessible::isActive() || !control.widget) return;
+  std::string name = AccessibleName(dialog, control);
+  if (name == control.accessible_name) return;
+  control.accessible_name = std::move(name);
+  QAccessibleEvent event(control.widget.data(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnouncePictureTexts(Dialog& dialog) {
+  Dialog::Impl& impl = DialogAccess::Of(dialog);
+  if (!QAccessible::isActive() || !impl.client) return;
+  std::string description = PictureDescription(dialog);
+  if (description == impl.accessible_description) return;
+  impl.accessible_description = std::move(description);
+  QAccessibleEvent event(impl.client.data(), QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace orvane::fw
