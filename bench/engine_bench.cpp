@@ -126,10 +126,12 @@ void BM_EngineDraw(benchmark::State& bench) {
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // A tight loop written by hand for the same job as the engine's Continuous draw: the same
-// generator outputs and values (the point of each output looked up in a table built once), the
-// half-unit cells, the mean and SD of each sample in double, the mean's place among the sorted
-// means (binary search and one move), its bin at width 0.2 and the series summary; no windows,
-// fields or scroll bars.
+// generator outputs and values, with every per-value constant looked up in tables built once (the
+// point of each output, the top of each point's slot, 0.2 u for each output) and the generator
+// kept in a local; the half-unit cells counted in a second pass over the sample with four sets of
+// counters; the mean and SD of each sample in double; the mean's place among the sorted means
+// (binary search and one move); its bin at width 0.2 and the series summary. No windows, fields
+// or scroll bars.
 class HandLoop {
  public:
   explicit HandLoop(const ProgramState& state) {
@@ -138,32 +140,42 @@ class HandLoop {
       int k = 1;
       while (k < kContinuousPoints && !(u <= state.population_cum[k])) ++k;
       point_[r] = static_cast<std::uint8_t>(k);
+      offset_[r] = 0.2 * u;
     }
+    for (int k = 1; k <= kContinuousPoints; ++k) top_[k] = (k - 0.5) * 0.2;
   }
 
   // Draws kSamples samples of kSampleSize values into the state's store; the SD of the means.
-  double Draw(ProgramState& state, Random15& random) {
+  double Draw(ProgramState& state, Random15& program_random) {
+    Random15 random = program_random;
     std::fill(std::begin(bins_), std::end(bins_), 0);
     for (int i = 1; i <= kSamples; ++i) {
       SampleRecord& record = state.sample_store[i];
-      int cells[kSampleCells + 1] = {};
+      float* values = record.values;
       double sum = 0, sum_of_squares = 0;
       for (int j = 1; j <= kSampleSize; ++j) {
         const Random15::Three r = random.NextThree();  // discarded, u, u2 (or u3)
         const int k = point_[r.second];
-        double x;
+        float value;
         if (k >= 2) {
-          x = (k - 0.5) * 0.2 - 0.2 * Uniform(r.third);
+          value = static_cast<float>(std::min(top_[k] - offset_[r.third], 10.0));
         } else {
-          x = (Uniform(r.third) < 0.8 ? 0.1 : 0.2) - 0.1 * Uniform(random.Next());
+          value = static_cast<float>((Uniform(r.third) < 0.8 ? 0.1 : 0.2) -
+                                     0.1 * Uniform(random.Next()));
         }
-        const float value = static_cast<float>(x < 0 ? 0 : (x > 10 ? 10 : x));
-        record.values[j] = value;
-        ++cells[static_cast<int>(2.0f * value) + 1];
+        values[j] = value;
         sum += value;
         sum_of_squares += static_cast<double>(value) * value;
       }
-      std::copy(std::begin(cells), std::end(cells), record.cell_counts);
+      static_assert(kSampleSize % 4 == 0);
+      int cells[4][kSampleCells + 1] = {};
+      for (int j = 1; j <= kSampleSize; j += 4) {
+        for (int lane = 0; lane < 4; ++lane)
+          ++cells[lane][static_cast<int>(2.0f * values[j + lane]) + 1];
+      }
+      for (int c = 0; c <= kSampleCells; ++c) {
+        record.cell_counts[c] = cells[0][c] + cells[1][c] + cells[2][c] + cells[3][c];
+      }
       const double ss = std::max(0.0, sum_of_squares - sum * sum / kSampleSize);
       record.sd = static_cast<float>(std::sqrt(ss / (kSampleSize - 1)));
       record.mean = static_cast<float>(sum / kSampleSize);
@@ -178,6 +190,7 @@ class HandLoop {
       const int b = 1 + static_cast<int>(std::floor(record.mean * 5.0 + 0.5));
       if (b >= 1 && b <= kMaxBins) ++bins_[b];
     }
+    program_random = random;
     double means = 0, squared_means = 0;
     for (int i = 1; i <= kSamples; ++i) {
       const double mean = state.sample_store[i].mean;
@@ -194,15 +207,17 @@ class HandLoop {
   }
 
   std::uint8_t point_[32768];
+  double offset_[32768];
+  double top_[kContinuousPoints + 1] = {};
   int bins_[kMaxBins + 1] = {};
 };
 
 void BM_HandLoop(benchmark::State& bench) {
   auto state = NormalPopulation();
-  HandLoop loop(*state);
+  auto loop = std::make_unique<HandLoop>(*state);
   Random15& random = ProgramRandom();
   random.Seed(1);
-  for (auto _ : bench) benchmark::DoNotOptimize(loop.Draw(*state, random));
+  for (auto _ : bench) benchmark::DoNotOptimize(loop->Draw(*state, random));
   bench.SetItemsProcessed(bench.iterations() * kSampleSize * kSamples);
 }
 BENCHMARK(BM_HandLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -214,9 +229,9 @@ void EngineAgainstHandLoop(benchmark::State& bench) {
   auto engine_state = NormalPopulation();
   auto loop_state = NormalPopulation();
   NoWindows windows;
-  HandLoop loop(*loop_state);
+  auto loop = std::make_unique<HandLoop>(*loop_state);
   DrawSamples(*engine_state, windows);  // the stores' pages are touched once before timing
-  loop.Draw(*loop_state, ProgramRandom());
+  loop->Draw(*loop_state, ProgramRandom());
   double best_engine = 1e9, best_loop = 1e9;
   auto seconds_of = [](auto&& step) {
     const auto start = std::chrono::steady_clock::now();
@@ -227,7 +242,7 @@ void EngineAgainstHandLoop(benchmark::State& bench) {
     for (int round = 0; round < kRounds; ++round) {
       best_engine = std::min(best_engine, seconds_of([&] { DrawSamples(*engine_state, windows); }));
       best_loop = std::min(best_loop, seconds_of([&] {
-                             benchmark::DoNotOptimize(loop.Draw(*loop_state, ProgramRandom()));
+                             benchmark::DoNotOptimize(loop->Draw(*loop_state, ProgramRandom()));
                            }));
     }
   }
