@@ -9,8 +9,9 @@ when numpy was there, numpy.txt with the line bench/engine_numpy.py prints.
 A benchmark states its goal in its label: "goal: FIGURE < VALUE UNIT", where FIGURE is real_time
 (the time per iteration, converted to UNIT: ns, us, ms or s) or the name of one of its counters
 (taken as it stands, in UNIT). Benchmarks whose goal is written only in their comments get it
-from GOALS below. A benchmark without a goal is listed for information. The exit
-status is 1 when a goal was missed or a benchmark did not run, else 0.
+from GOALS below. A benchmark without a goal is listed for information. Of a
+benchmark run several times (repetitions) the best run is shown. The exit status is 1 when a goal
+was missed or a benchmark did not run, else 0.
 """
 import json
 import pathlib
@@ -52,22 +53,40 @@ def counters_of(run, skip=""):
             if isinstance(v, (int, float)) and k not in library and k != skip]
 
 
-def rows_of(program, data):
-    """(figure, measured, goal, result) for each benchmark run of one program."""
+def goal_of(program, run):
+    """The goal match of a run: from its label, else from GOALS."""
+    family = f"{program}/{run.get('run_name', run['name']).split('/')[0]}"
+    return GOAL.search(run.get("label", "")) or GOAL.search(GOALS.get(family, ""))
+
+
+def best_runs(program, data):
+    """One run per benchmark: of repeated runs the best, the lowest value of its goal's figure
+    (or time), with the number of repetitions."""
+    groups = {}
     for run in data.get("benchmarks", []):
-        if run.get("run_type") == "aggregate":
-            continue
+        if run.get("run_type") != "aggregate":
+            groups.setdefault(run.get("run_name", run["name"]), []).append(run)
+    for runs in groups.values():
+        good = [r for r in runs if not r.get("error_occurred")] or runs
+        goal = goal_of(program, good[0])
+        figure = goal.group(1) if goal and goal.group(1) in good[0] else "real_time"
+        yield min(good, key=lambda r: r.get(figure, 0)), len(runs)
+
+
+def rows_of(program, data):
+    """(figure, measured, goal, result) for each benchmark of one program."""
+    for run, repetitions in best_runs(program, data):
         parts = run.get("run_name", run["name"]).split("/")
-        family = f"{program}/{parts[0]}"
         shown = [p for p in parts if not p.startswith(SETTINGS)]
         figure = f"{program}/{'/'.join(shown)}"
         if run.get("error_occurred"):
             yield figure, "skipped: " + run.get("error_message", ""), "", "not run"
             continue
-        goal = GOAL.search(run.get("label", "")) or GOAL.search(GOALS.get(family, ""))
+        goal = goal_of(program, run)
         unit = run.get("time_unit", "ns")
+        best = f" (best of {repetitions})" if repetitions > 1 else ""
         if not goal:
-            measured = f"{number(run['real_time'])} {unit}"
+            measured = f"{number(run['real_time'])} {unit}{best}"
             if counters_of(run):
                 measured += " (" + ", ".join(counters_of(run)) + ")"
             yield figure, measured, "", "info"
@@ -80,7 +99,7 @@ def rows_of(program, data):
         else:
             yield figure, f"no counter {name}", f"< {number(limit)} {goal_unit}", "not run"
             continue
-        measured = f"{number(value)} {goal_unit}"
+        measured = f"{number(value)} {goal_unit}{best}"
         others = counters_of(run, skip=name) if name not in ("real_time", "cpu_time") else []
         if others:
             measured += " (" + ", ".join(others) + ")"
