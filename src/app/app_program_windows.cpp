@@ -284,8 +284,25 @@ void AppProgramWindows::ShowMessage(std::string_view text) {
   fw::ShowMessageBox(text);
 }
 
+// At a speed that shows no sample while it is drawn, the two scroll bars follow the series
+// (thousands of range and position calls) unseen, and show where they ended when the draw ends.
+void AppProgramWindows::HoldScrollBars() {
+  if (CSamplesDlg* samples = Samples()) samples->HoldScrollBar(res::samples::kScrollBar);
+  if (CIntervalsDlg* intervals = Intervals()) {
+    intervals->HoldScrollBar(res::intervals::kScrollBar);
+  }
+}
+
+void AppProgramWindows::ReleaseScrollBars() {
+  if (CSamplesDlg* samples = Samples()) samples->ReleaseScrollBar(res::samples::kScrollBar);
+  if (CIntervalsDlg* intervals = Intervals()) {
+    intervals->ReleaseScrollBar(res::intervals::kScrollBar);
+  }
+}
+
 void AppProgramWindows::BeginDraw() {
   input_hold_.emplace();
+  if (!DrawsEachSample(state_.draw_speed)) HoldScrollBars();
   if (frame_ != nullptr && !draw_status_.empty() && frame_->StatusText() == draw_status_) {
     frame_->SetStatusText(fw::kStatusReady);
   }
@@ -293,6 +310,7 @@ void AppProgramWindows::BeginDraw() {
 }
 
 void AppProgramWindows::EndDraw() {
+  ReleaseScrollBars();
   input_hold_.reset();
 }
 

@@ -76,6 +76,8 @@ class AppProgramWindows : public ProgramWindows {
   std::int64_t CalendarTime() override;
 
  private:
+  void HoldScrollBars();
+  void ReleaseScrollBars();
   CDistributionDlg* Distribution() const;
   CSamplesDlg* Samples() const;
   CIntervalsDlg* Intervals() const;

@@ -201,13 +201,23 @@ DialogScrollBar::DialogScrollBar(Qt::Orientation orientation, QWidget* parent, N
 }
 
 void DialogScrollBar::SetProgramRange(int min, int max) {
-  setRange(min, std::max(min, max));
-  program_pos_ = std::clamp(program_pos_, minimum(), maximum());
+  program_min_ = min;
+  program_max_ = std::max(min, max);
+  program_pos_ = std::clamp(program_pos_, program_min_, program_max_);
+  if (held_) return;
+  setRange(program_min_, program_max_);
   ReturnToProgramPos();
 }
 
 void DialogScrollBar::SetProgramPos(int pos) {
-  program_pos_ = std::clamp(pos, minimum(), maximum());
+  program_pos_ = std::clamp(pos, program_min_, program_max_);
+  if (!held_) ReturnToProgramPos();
+}
+
+void DialogScrollBar::Release() {
+  if (!held_) return;
+  held_ = false;
+  setRange(program_min_, program_max_);
   ReturnToProgramPos();
 }
 
@@ -614,12 +624,24 @@ int Dialog::GetScrollPos(int id) const {
 
 int Dialog::GetScrollMin(int id) const {
   const Control* c = impl_->Find(id);
-  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->minimum() : 0;
+  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->ProgramMin() : 0;
 }
 
 int Dialog::GetScrollMax(int id) const {
   const Control* c = impl_->Find(id);
-  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->maximum() : 0;
+  return c != nullptr && c->scroll_bar != nullptr ? c->scroll_bar->ProgramMax() : 0;
+}
+
+void Dialog::HoldScrollBar(int id) {
+  if (Control* c = impl_->Find(id); c != nullptr && c->scroll_bar != nullptr) {
+    c->scroll_bar->Hold();
+  }
+}
+
+void Dialog::ReleaseScrollBar(int id) {
+  if (Control* c = impl_->Find(id); c != nullptr && c->scroll_bar != nullptr) {
+    c->scroll_bar->Release();
+  }
 }
 
 }  // namespace orvane::fw

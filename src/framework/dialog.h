@@ -165,6 +165,10 @@ class Dialog {
   int GetScrollPos(int id) const;
   int GetScrollMin(int id) const;
   int GetScrollMax(int id) const;
+  // Between the two, the range and position calls of the bar keep their values without showing
+  // them (each would repaint it); the release shows the last ones.
+  void HoldScrollBar(int id);
+  void ReleaseScrollBar(int id);
 
   // --- Data exchange. Binds an edit or static control to a text member; the member must
   // outlive the dialog. A binding to an id the template does not have exchanges nothing.

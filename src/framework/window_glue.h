@@ -203,6 +203,12 @@ class DialogScrollBar : public QScrollBar {
   void SetProgramRange(int min, int max);
   void SetProgramPos(int pos);
   int ProgramPos() const { return program_pos_; }
+  int ProgramMin() const { return program_min_; }
+  int ProgramMax() const { return program_max_; }
+  // While held, the range and position calls only keep their values; Release shows the last
+  // ones. A long run of calls that nobody sees then costs no repaint each.
+  void Hold() { held_ = true; }
+  void Release();
   // Reports a request as the bar would (line, page, top and bottom go through the bar's own
   // action path; the others are reported with pos).
   void Request(ScrollCode code, int pos);
@@ -217,7 +223,10 @@ class DialogScrollBar : public QScrollBar {
   void ReturnToProgramPos();
 
   Notify notify_;
+  int program_min_ = 0;
+  int program_max_ = 0;
   int program_pos_ = 0;
+  bool held_ = false;
 };
 
 // The floating window around a modeless dialog in the window area.
