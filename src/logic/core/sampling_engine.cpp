@@ -285,7 +285,10 @@ void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
     state.intervals_first_shown = r;
     state.intervals_scroll_pos = 1;
     windows.SetScrollPos(EngineScrollBar::kIntervals, 1);
-    if (state.intervals_window_open) {
+    // A page that no sample is shown on is cleared and drawn again, whole, by the redraw at the
+    // end of the draw. A selected sample's page draw also places its enlarged interval, so that
+    // one is drawn as it comes.
+    if (state.intervals_window_open && (animated || state.sample_selected)) {
       windows.ClearIntervalPlot();
       AsIfTheSeriesEndedAt(state, r, [&] { windows.DrawIntervalPage(); });
     }

@@ -675,11 +675,13 @@ TEST(CoreEngineBins, StatisticOfASample) {
   }
 }
 
+// At a speed that shows each sample (at "F" the new page is left to the end of the draw).
 TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
   for (int k : {210, 211}) {
     Engine e;
     e.Normal();
     e.OpenWindows(0, 0, 1);
+    e.state->draw_speed = DrawSpeed::k4;
     e.Draw(2, k);
     const bool new_page = k == 211;
     EXPECT_EQ(e.state->intervals_first_shown, new_page ? 211 : 1) << k;
@@ -692,6 +694,27 @@ TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
       EXPECT_EQ(*(page - 2), "Pos Intervals 1");
     }
     EXPECT_EQ(e.state->samples_drawn, k);
+  }
+}
+
+// At "F" no page is shown while the series grows: only the end of the draw draws the last one,
+// unless a selected sample's enlarged interval is placed by each page.
+TEST(CoreEngineIntervals, UnseenPagesAreLeftToTheEndOfTheDraw) {
+  for (const int selected : {0, 1}) {
+    Engine e;
+    e.Normal();
+    e.OpenWindows(0, 0, 1);
+    e.state->draw_speed = DrawSpeed::kF;
+    e.Draw(2, 5);
+    e.state->add_more_mode = 1;
+    e.state->sample_selected = selected;
+    e.Draw(2, 445);
+    const Calls& calls = e.windows.calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearIntervalPlot"), selected ? 2 : 0);
+    const std::vector<int> pages = selected ? std::vector<int>{211, 421} : std::vector<int>{};
+    EXPECT_EQ(e.windows.page_drawn_with, pages);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawIntervals"), 2);
+    EXPECT_EQ(e.state->intervals_first_shown, 421) << selected;
   }
 }
 
