@@ -94,9 +94,18 @@ void AppProgramWindows::SetFieldText(EngineField field, std::string_view text) {
 }
 
 void AppProgramWindows::UpdateData(SamplingWindow window, DataDirection direction) {
-  const fw::DataExchange exchange = direction == DataDirection::kToControls
-                                        ? fw::DataExchange::kToFields
-                                        : fw::DataExchange::kFromFields;
+  fw::DataExchange exchange = fw::DataExchange::kToFields;
+  switch (direction) {
+    case DataDirection::kToControls:
+      exchange = fw::DataExchange::kToFields;
+      break;
+    case DataDirection::kFromControls:
+      exchange = fw::DataExchange::kFromFields;
+      break;
+    case DataDirection::kMirrorToControls:
+      exchange = fw::DataExchange::kMirrorToFields;
+      break;
+  }
   fw::Dialog* dialog = nullptr;
   switch (window) {
     case SamplingWindow::kDistribution:

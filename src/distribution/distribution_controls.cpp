@@ -195,9 +195,9 @@ void CDistributionDlg::CopyToOtherWindows(EngineField samples_field, EngineField
                                           const std::string& text) {
   ProgramWindows& windows = context_.windows;
   windows.SetFieldText(samples_field, text);
-  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kMirrorToControls);
   windows.SetFieldText(intervals_field, text);
-  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kMirrorToControls);
 }
 
 void CDistributionDlg::OnLButtonDown(Point client, fw::KeyState) {

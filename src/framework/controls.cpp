@@ -465,8 +465,9 @@ void Dialog::Impl::BuildControl(Control& c) {
       auto* edit = new QLineEdit(caption, client);
       edit->setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
       edit->setReadOnly((t.style & res::kReadOnly) != 0);
-      QObject::connect(edit, &QLineEdit::textChanged, edit,
-                       [&dialog, id] { DialogAccess::EditChange(dialog, id); });
+      QObject::connect(edit, &QLineEdit::textChanged, edit, [&dialog, id, this] {
+        if (!edit_changes_quiet) DialogAccess::EditChange(dialog, id);
+      });
       c.widget = edit;
       return;
     }

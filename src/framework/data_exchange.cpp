@@ -27,6 +27,13 @@ void Dialog::UpdateData(DataExchange direction) {
       case DataExchange::kToFields:
         SetControlText(id, *member);
         break;
+      case DataExchange::kMirrorToFields: {
+        const bool quiet = impl_->edit_changes_quiet;
+        impl_->edit_changes_quiet = true;
+        SetControlText(id, *member);
+        impl_->edit_changes_quiet = quiet;
+        break;
+      }
     }
   }
 }

@@ -31,7 +31,9 @@ enum class EraseBackground { kNo, kYes };
 
 // UpdateData(kFromFields) copies every bound field's text into its member; UpdateData(kToFields)
 // writes the members into the fields.
-enum class DataExchange { kFromFields, kToFields };
+// kMirrorToFields writes as kToFields but runs no OnEditChange: the program copying a text that
+// another window has already handled into its twin fields here.
+enum class DataExchange { kFromFields, kToFields, kMirrorToFields };
 
 // What a scroll bar reports. A horizontal bar reports kLineUp for "line left" and kPageUp for
 // "page left", and so on; the bar does not move by itself: the window sets the new position.

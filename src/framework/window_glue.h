@@ -310,6 +310,8 @@ struct Dialog::Impl {
   std::vector<std::pair<int, std::string*>> bindings;
   Rect invalid;
   bool erase_pending = false;
+  // A mirrored write is running: the edits' changes are not reported.
+  bool edit_changes_quiet = false;
   // Paints running anywhere in the program (any dialog's client area or button face). A repaint
   // asked for meanwhile is left to the toolkit's next paint: the toolkit must not be asked to
   // paint while it paints, not even another window.

@@ -198,9 +198,9 @@ void CIntervalsDlg::CopyField(int id, EngineField distribution, EngineField samp
   ProgramWindows& windows = context_.windows;
   const std::string text = GetControlText(id);
   windows.SetFieldText(distribution, text);
-  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
   windows.SetFieldText(samples, text);
-  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kMirrorToControls);
 }
 
 void CIntervalsDlg::SampleSizeChanged() {

@@ -245,9 +245,9 @@ void CSamplesDlg::CopyField(EngineField distribution, EngineField intervals,
                             const std::string& text) {
   ProgramWindows& windows = context_.windows;
   windows.SetFieldText(distribution, text);
-  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
   windows.SetFieldText(intervals, text);
-  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
+  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kMirrorToControls);
 }
 
 void CSamplesDlg::SampleSizeChanged() {

@@ -91,6 +91,17 @@ TEST_F(WinDialogTest, WritingAChangedTextRunsTheChangeHandlerBeforeUpdateDataRet
   EXPECT_EQ(unbound, "keep");
 }
 
+// A mirrored write shows the text and runs no handler; the next typing is reported again.
+TEST_F(WinDialogTest, AMirroredWriteRunsNoChangeHandler) {
+  TestDlg dlg(area);
+  dlg.edit_text = "25";
+  dlg.UpdateData(DataExchange::kMirrorToFields);
+  EXPECT_EQ(dlg.GetControlText(kEdit), "25");
+  EXPECT_TRUE(dlg.edit_changes.empty());
+  ASSERT_TRUE(testing::TypeText(dlg, kEdit, "3"));
+  EXPECT_EQ(dlg.edit_changes, (Strings{"3"}));
+}
+
 TEST_F(WinDialogTest, AHandlerThatCorrectsItsFieldRunsAgainInsideTheWrite) {
   TestDlg dlg(area);
   dlg.correct_to = "1000";

@@ -101,9 +101,10 @@ TEST_F(IntervalsCrossing, AClickOnARowSelectsItsSampleInTheOtherWindows) {
 TEST_F(IntervalsCrossing, ASampleSizeIsCopiedThenTheSeriesIsEmptied) {
   windows_.calls.clear();
   ASSERT_TRUE(fwt::TypeText(*window_, iv::kSampleSize, "3"));
-  EXPECT_EQ(windows_.calls, (Calls{"PlaceSlider 1", "Refresh", "Set 1012=3",
-                                   "ToControls Distribution", "Set 1045=3", "ToControls Samples",
-                                   "Refresh", "RedrawIntervals", "RedrawSamples"}));
+  EXPECT_EQ(windows_.calls,
+            (Calls{"PlaceSlider 1", "Refresh", "Set 1012=3", "MirrorToControls Distribution",
+                   "Set 1045=3", "MirrorToControls Samples", "Refresh", "RedrawIntervals",
+                   "RedrawSamples"}));
 
   ASSERT_TRUE(fwt::TypeText(*window_, iv::kSampleSize, "1500"));
   EXPECT_EQ(windows_.messages, (std::vector<std::string>{std::string(kSampleSizeLimitMessage)}));
@@ -115,8 +116,9 @@ TEST_F(IntervalsCrossing, ASampleSizeIsCopiedThenTheSeriesIsEmptied) {
 TEST_F(IntervalsCrossing, ANumberOfSamplesIsCopiedWithoutTouchingTheSeries) {
   windows_.calls.clear();
   ASSERT_TRUE(fwt::TypeText(*window_, iv::kNumberOfSamples, "7"));
-  EXPECT_EQ(windows_.calls, (Calls{"RepaintDistribution", "RefreshFaces", "Set 1013=7",
-                                   "ToControls Distribution", "Set 1046=7", "ToControls Samples"}));
+  EXPECT_EQ(windows_.calls,
+            (Calls{"RepaintDistribution", "RefreshFaces", "Set 1013=7",
+                   "MirrorToControls Distribution", "Set 1046=7", "MirrorToControls Samples"}));
 }
 
 TEST_F(IntervalsCrossing, TheSeriesModeCorrectsTheNumberOfSamplesEverywhereAndRedrawsTheOthers) {
@@ -130,7 +132,8 @@ TEST_F(IntervalsCrossing, TheSeriesModeCorrectsTheNumberOfSamplesEverywhereAndRe
   EXPECT_EQ(window_->GetControlText(iv::kNumberOfSamples), "5");
   // Writing the corrected field back is an edit of it, which copies it once; the toggle copies it
   // again (the other windows' fields then hold it already).
-  const Calls copy = {"Set 1013=5", "ToControls Distribution", "Set 1046=5", "ToControls Samples"};
+  const Calls copy = {"Set 1013=5", "MirrorToControls Distribution", "Set 1046=5",
+                      "MirrorToControls Samples"};
   Calls expected = {"Message", "RepaintDistribution", "RefreshFaces"};
   for (int i = 0; i < 2; ++i) expected.insert(expected.end(), copy.begin(), copy.end());
   expected.insert(expected.end(), {"RedrawSamples", "Refresh"});
@@ -150,8 +153,9 @@ TEST_F(IntervalsCrossing, DrawSamplesTestsThisWindowsFieldAndASpeedReachesTheOth
   windows_.calls.clear();
   ASSERT_TRUE(fwt::Click(*window_, iv::kDrawSamples));
   const Calls front(windows_.calls.begin(), windows_.calls.begin() + 9);
-  EXPECT_EQ(front, (Calls{"BeginDraw", "Pause 5", "Message", "Set 1088=5", "ToControls Intervals", "Set 1013=5",
-                          "ToControls Distribution", "Set 1046=5", "ToControls Samples"}));
+  EXPECT_EQ(front,
+            (Calls{"BeginDraw", "Pause 5", "Message", "Set 1088=5", "ToControls Intervals",
+                   "Set 1013=5", "ToControls Distribution", "Set 1046=5", "ToControls Samples"}));
   EXPECT_EQ(window_->GetControlText(iv::kTotalDrawn), std::to_string(state_->samples_drawn));
 
   windows_.calls.clear();

@@ -52,6 +52,18 @@ inline int ControlId(EngineField field) {
   return 0;
 }
 
+inline std::string DirectionName(DataDirection direction) {
+  switch (direction) {
+    case DataDirection::kToControls:
+      return "ToControls ";
+    case DataDirection::kFromControls:
+      return "FromControls ";
+    case DataDirection::kMirrorToControls:
+      return "MirrorToControls ";
+  }
+  return "";
+}
+
 inline const char* WindowName(SamplingWindow window) {
   switch (window) {
     case SamplingWindow::kDistribution:
@@ -76,8 +88,7 @@ class RecordingWindows : public ProgramWindows {
     Log("Set " + std::to_string(ControlId(field)) + "=" + (decimal ? "x.x" : std::string(text)));
   }
   void UpdateData(SamplingWindow window, DataDirection direction) override {
-    Log(std::string(direction == DataDirection::kToControls ? "ToControls " : "FromControls ") +
-        WindowName(window));
+    Log(DirectionName(direction) + WindowName(window));
   }
   void SetScrollRange(EngineScrollBar bar, int min, int max) override {
     Log(std::string("Range ") + BarName(bar) + " " + std::to_string(min) + ".." +

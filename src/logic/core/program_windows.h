@@ -3,9 +3,9 @@
 // refreshes after a population, mode, option or settings change, the speed buttons re-checking
 // each other, the mirrored fields. One call per window operation, the text fields the callers read
 // and write, the two scroll bars, the status bar, the message box, the pause between samples and
-// the calendar clock. The application implements it with the real windows (a call to a window that does not
-// exist yet does nothing); tests implement it with a recorder. Callers decide when a window is
-// open; an implementation simply does what it is told.
+// the calendar clock. The application implements it with the real windows (a call to a window that
+// does not exist yet does nothing); tests implement it with a recorder. Callers decide when a
+// window is open; an implementation simply does what it is told.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,9 @@ enum class EngineField {
 enum class SamplingWindow { kDistribution, kSamples, kIntervals };
 
 // UpdateData(FALSE) copies the fields to the controls; UpdateData(TRUE) reads the controls back.
-enum class DataDirection { kToControls, kFromControls };
+// kMirrorToControls copies them as kToControls but the window's change handlers do not run: the
+// text is one that another window's handler is already dealing with.
+enum class DataDirection { kToControls, kFromControls, kMirrorToControls };
 
 // The Samples and the Intervals window each have one vertical scroll bar (both control 1047).
 enum class EngineScrollBar { kSamples, kIntervals };
