@@ -257,10 +257,7 @@ void AppProgramWindows::DrawIntervalRow(int sample_size, int record) {
 }
 
 void AppProgramWindows::UpdateIntervalPlot() {
-  if (CIntervalsDlg* intervals = Intervals()) {
-    intervals->InvalidateRect(state_.intervals_plot_rect, fw::EraseBackground::kNo);
-    intervals->UpdateWindow();
-  }
+  if (CIntervalsDlg* intervals = Intervals()) intervals->ShowDrawnRows();
 }
 
 void AppProgramWindows::CountCoverage() {

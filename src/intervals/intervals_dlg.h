@@ -35,6 +35,8 @@ class CIntervalsDlg : public fw::Dialog {
   void DrawIntervalPage();
   // The interval of `row` for samples of size `sample_size`; nothing while the window is closed.
   void DrawIntervalRow(int sample_size, int row);
+  // Shows on screen what the page and row draws changed in the plot since the last time.
+  void ShowDrawnRows();
   // The selected interval enlarged in the strip under the plot.
   void DrawSelectedInterval();
   // Recounts the intervals of the series, as the engine leaves it, that contain the population
@@ -103,6 +105,8 @@ class CIntervalsDlg : public fw::Dialog {
   // Label widths by font face, pixel size and text.
   using LabelKey = std::tuple<std::string, int, std::string>;
   std::map<LabelKey, int> label_widths_;
+  // The part of the plot that page and row draws have changed and the screen does not show yet.
+  Rect plot_drawn_;
   // The fields' first filling at initialisation is no edit of the student's.
   bool initialised_ = false;
 };

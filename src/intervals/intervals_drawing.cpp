@@ -1,5 +1,6 @@
 // The Intervals window's picture: the control column's captions and separators, the page of
 // intervals over the axis, the enlarged selected interval and the owner-drawn faces.
+#include <algorithm>
 #include <optional>
 
 #include "intervals/intervals_dlg.h"
@@ -115,6 +116,7 @@ void CIntervalsDlg::DrawIntervalPage() {
   dc.LineTo(mu_x, DesignToPixel(5, sy));
 
   dc.SelectPen(gfx.pen_black_1);
+  plot_drawn_ = plot;
   for (int r = state.intervals_first_shown; r <= LastRowOnPage(state); ++r) DrawIntervalRow(n, r);
   DrawAxisLabels();
   if (state.sample_selected) DrawSelectedInterval();
@@ -164,6 +166,24 @@ void CIntervalsDlg::DrawIntervalRow(int sample_size, int row) {
   dc.MoveTo(line->mean_x - 1, line->y);
   dc.LineTo(line->mean_x + 1, line->y);
   dc.SelectPen(gfx.pen_black_1);
+  // The band of the row, with room for the thick pen on either side.
+  const Rect& plot = state.intervals_plot_rect;
+  const Rect band{plot.left, std::max(plot.top, line->y - 2), plot.right,
+                  std::min(plot.bottom, line->y + 3)};
+  if (band.IsEmpty()) return;
+  if (plot_drawn_.IsEmpty()) {
+    plot_drawn_ = band;
+  } else {
+    plot_drawn_ = {std::min(plot_drawn_.left, band.left), std::min(plot_drawn_.top, band.top),
+                   std::max(plot_drawn_.right, band.right),
+                   std::max(plot_drawn_.bottom, band.bottom)};
+  }
+}
+
+void CIntervalsDlg::ShowDrawnRows() {
+  if (!plot_drawn_.IsEmpty()) InvalidateRect(plot_drawn_, fw::EraseBackground::kNo);
+  plot_drawn_ = {};
+  UpdateWindow();
 }
 
 void CIntervalsDlg::DrawSelectedInterval() {

@@ -106,7 +106,8 @@ class ProgramWindows {
   // Fills intervals_plot_rect of the Intervals window's image with the (250,250,250) brush.
   virtual void ClearIntervalPlot() = 0;
   virtual void DrawIntervalRow(int sample_size, int record) = 0;
-  // Invalidates intervals_plot_rect and updates the window at once.
+  // Invalidates what the page and row draws changed in intervals_plot_rect since the last call
+  // and updates the window at once.
   virtual void UpdateIntervalPlot() = 0;
   virtual void CountCoverage() = 0;
   virtual void RedrawIntervals() = 0;
