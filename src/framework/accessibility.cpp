@@ -2,8 +2,9 @@
 // button named from its caption, from what its face says or from its label, and pressed,
 // toggled or chosen only through the very click a mouse makes, so that the window's command
 // runs; click areas as buttons named by what is drawn under them; scroll bars as value controls
-// that ask the window, as the bar itself does; and each client area described by the texts its
-// picture shows, kept current as it is painted.
+// that ask the window, as the bar itself does; value areas (a slider's grip drawn in the picture)
+// as sliders whose value the window gives and sets; and each client area described by the texts
+// its picture shows, kept current as it is painted.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -188,6 +189,47 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   DialogScrollBar* bar_;
 };
 
+// A value area as a slider. Its value is asked of the window each time, so it is what the picture
+// shows; setting it, and the Increase and Decrease actions, move it as the keyboard does.
+class ValueAreaAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ValueAreaAccessible(ValueArea* area)
+      : QAccessibleWidget(area, QAccessible::Slider), area_(area) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return ToQString(area_->Query().text);
+    if (t == QAccessible::Name) {
+      const Owner owner = OwnerOf(widget());
+      if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return area_->Query().value; }
+  void setCurrentValue(const QVariant& value) override { area_->Set(value.toDouble()); }
+  QVariant maximumValue() const override { return area_->Query().maximum; }
+  QVariant minimumValue() const override { return area_->Query().minimum; }
+  QVariant minimumStepSize() const override { return area_->Query().step; }
+
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == increaseAction()) return area_->Step(1);
+    if (action == decreaseAction()) return area_->Step(-1);
+    QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  ValueArea* area_;
+};
+
 // A dialog's client area: named by its window's caption, described by what its picture says.
 class ClientAccessible : public QAccessibleWidget {
  public:
@@ -208,6 +250,7 @@ class ClientAccessible : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<ClientWidget*>(object)) return new ClientAccessible(client);
   if (auto* bar = dynamic_cast<DialogScrollBar*>(object)) return new ScrollBarAccessible(bar);
+  if (auto* area = dynamic_cast<ValueArea*>(object)) return new ValueAreaAccessible(area);
   if (const std::optional<QAccessible::Role> role = RoleOf(object)) {
     return new ButtonAccessible(static_cast<QAbstractButton*>(object), *role);
   }
@@ -255,6 +298,16 @@ void AnnounceFaceName(const Dialog& dialog, Control& control) {
   if (name == control.accessible_name) return;
   control.accessible_name = std::move(name);
   QAccessibleEvent event(control.widget.data(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceValue(Control& control, const AreaValue& value) {
+  if (!QAccessible::isActive() || !control.widget) return;
+  const std::string text = value.shown ? value.text : std::string();
+  if (text == control.accessible_value) return;
+  control.accessible_value = text;
+  if (!value.shown) return;
+  QAccessibleValueChangeEvent event(control.widget.data(), value.value);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -185,6 +185,72 @@ void ClickArea::paintEvent(QPaintEvent*) {
   PaintFocusFrame(painter, rect());
 }
 
+// --- Value area.
+
+ValueArea::ValueArea(Dialog& dialog, int id, QWidget* parent)
+    : QWidget(parent), dialog_(dialog), id_(id) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+AreaValue ValueArea::Query() const {
+  return DialogAccess::QueryValue(dialog_, id_);
+}
+
+void ValueArea::Set(double value) {
+  const AreaValue now = Query();
+  if (!now.shown || !std::isfinite(value)) return;
+  DialogAccess::SetValue(dialog_, id_, std::clamp(value, now.minimum, now.maximum));
+}
+
+void ValueArea::Step(int steps) {
+  if (!Query().shown) return;
+  const int pixel = std::max(1, static_cast<int>(std::lround(dialog_.DisplayScale())));
+  DialogAccess::StepValue(dialog_, id_, steps * pixel);
+}
+
+void ValueArea::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  PaintFocusFrame(painter, rect());
+}
+
+void ValueArea::keyPressEvent(QKeyEvent* event) {
+  constexpr int kPage = 10;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      return Step(-1);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      return Step(1);
+    case Qt::Key_PageDown:
+      return Step(-kPage);
+    case Qt::Key_PageUp:
+      return Step(kPage);
+    case Qt::Key_Home:
+      return Set(Query().minimum);
+    case Qt::Key_End:
+      return Set(Query().maximum);
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void Dialog::Impl::PlaceValueAreas() {
+  for (auto& c : controls) {
+    if (c->Kind() != ControlKind::kValueArea || !c->widget) continue;
+    const AreaValue value = DialogAccess::QueryValue(self, c->Id());
+    if (value.shown) {
+      c->rect = value.rect;
+      const QRect at = ToToolkit(value.rect);
+      if (c->widget->geometry() != at) c->widget->setGeometry(at);
+    }
+    if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);
+    AnnounceValue(*c, value);
+  }
+}
+
 // --- Scroll bar.
 
 DialogScrollBar::DialogScrollBar(Qt::Orientation orientation, QWidget* parent, Notify notify)
@@ -409,6 +475,10 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kClickArea: {
       c.widget = new ClickArea(self, client);
+      return;
+    }
+    case ControlKind::kValueArea: {
+      c.widget = new ValueArea(self, id, client);
       return;
     }
     case ControlKind::kRadioButton: {

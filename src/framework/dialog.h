@@ -65,6 +65,19 @@ struct KeyState {
   friend bool operator==(const KeyState&, const KeyState&) = default;
 };
 
+// A value area (res::ControlKind::kValueArea) as its window shows it now: a part of the picture
+// that the mouse drags along an axis (a slider's grip), which the keyboard and screen readers
+// work as a slider.
+struct AreaValue {
+  bool shown = false;  // false: not in the picture now; the keyboard passes it by
+  Rect rect;           // what it covers, client pixels; the focus frame goes round it
+  double value = 0;    // in the units `text` shows
+  double minimum = 0;
+  double maximum = 0;
+  double step = 0;   // what one arrow key changes the value by (0: not even)
+  std::string text;  // the value as the picture writes it ("x = 5.30")
+};
+
 // The default background of a dialog's client area, what an erasing repaint starts from.
 inline constexpr Color kDialogFace{240, 240, 240};
 
@@ -213,6 +226,16 @@ class Dialog {
   // otherwise.
   virtual void OnHScroll(int id, ScrollCode code, int pos);
   virtual void OnVScroll(int id, ScrollCode code, int pos);
+  // Value areas. The framework asks where one stands after every paint of the client area and
+  // whenever a screen reader asks. Default: not shown.
+  virtual AreaValue OnQueryValue(int id);
+  // A screen reader (or Home and End) sets the value, already held to the area's minimum and
+  // maximum; the window moves it there under the rules of a drag.
+  virtual void OnSetValue(int id, double value);
+  // The arrow keys move the focused area by one pixel of the window at its normal size (that is
+  // DisplayScale() pixels, so that a key does as much at any scale), the page keys by ten; pixels
+  // is negative to the left (down). The window moves it as a drag by that many pixels would.
+  virtual void OnStepValue(int id, int pixels);
 
  private:
   friend struct DialogAccess;

@@ -327,8 +327,12 @@ void CIntervalsDlg::OnMouseMove(Point client, fw::KeyState keys) {
   if (!keys.LeftButtonAlone() || !state.dragging_mu) return;
   state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, client.x - state.mu_drag_x);
   state.mu_drag_x = client.x;
+  MuMoved();
+}
+
+void CIntervalsDlg::MuMoved() {
   RedrawIntervals();
-  InvalidateRect(state.intervals_strip_rect, fw::EraseBackground::kNo);
+  InvalidateRect(context_.state.intervals_strip_rect, fw::EraseBackground::kNo);
   UpdateWindow();
 }
 
