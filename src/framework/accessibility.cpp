@@ -35,12 +35,51 @@ std::string CleanCaption(std::string_view caption) {
   return clean;
 }
 
-// A recorded text as it is shown: the Symbol face shows its Latin letters as Greek ones.
+// A recorded text as it is read: the Symbol face shows its Latin letters as Greek ones, and the
+// lines of a text drawn on several are read as one.
 std::string ShownText(const RecordedText& entry) {
-  if (entry.font_face != "Symbol") return entry.text;
   std::string shown;
-  for (char c : entry.text) shown += SymbolGlyph(c);
+  for (char c : entry.text) {
+    if (c == '\n') {
+      shown += ' ';
+    } else if (entry.font_face == "Symbol") {
+      shown += SymbolGlyph(c);
+    } else {
+      shown += c;
+    }
+  }
   return shown;
+}
+
+// A caption written downwards, one letter under the other ("FREQUENCY" beside an axis), becomes one
+// text at its first letter: letters whose cells share a column and follow each other row by row.
+std::vector<RecordedText> JoinDownwardWords(std::vector<RecordedText> entries) {
+  auto single_letter = [](const RecordedText& e) { return e.text.size() == 1 && e.text[0] != ' '; };
+  auto centre = [](const RecordedText& e) { return (e.cell.left + e.cell.right) / 2; };
+  std::vector<RecordedText> joined;
+  std::vector<bool> used(entries.size(), false);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (used[i]) continue;
+    RecordedText word = entries[i];
+    if (single_letter(word)) {
+      RecordedText last = word;
+      for (std::size_t j = i + 1; j < entries.size(); ++j) {
+        const RecordedText& next = entries[j];
+        if (used[j] || !single_letter(next) || next.font_face != word.font_face) continue;
+        const int drop = next.anchor.y - last.anchor.y;
+        const int width = std::max(last.cell.Width(), next.cell.Width());
+        if (drop <= 0 || drop > last.cell.Height() * 3 / 2 ||
+            std::abs(centre(next) - centre(last)) > width) {
+          continue;
+        }
+        word.text += next.text;
+        used[j] = true;
+        last = next;
+      }
+    }
+    joined.push_back(std::move(word));
+  }
+  return joined;
 }
 
 // The texts whose anchors lie in `area`, in reading order: rows from the top (texts whose cells
@@ -48,8 +87,9 @@ std::string ShownText(const RecordedText& entry) {
 // are joined by a space, rows by "; ".
 std::string ReadingOrder(std::vector<RecordedText> entries) {
   std::erase_if(entries, [](const RecordedText& e) {
-    return e.text.find_first_not_of(' ') == std::string::npos;
+    return e.text.find_first_not_of(" \n") == std::string::npos;
   });
+  entries = JoinDownwardWords(std::move(entries));
   std::stable_sort(
       entries.begin(), entries.end(),
       [](const RecordedText& a, const RecordedText& b) { return a.anchor.y < b.anchor.y; });
@@ -237,7 +277,7 @@ class ClientAccessible : public QAccessibleWidget {
       : QAccessibleWidget(client, QAccessible::Client), client_(client) {}
 
   QString text(QAccessible::Text t) const override {
-    const Dialog& dialog = client_->OwnerDialog();
+    Dialog& dialog = client_->OwnerDialog();
     if (t == QAccessible::Name) return ToQString(dialog.Caption());
     if (t == QAccessible::Description) return ToQString(PictureDescription(dialog));
     return QAccessibleWidget::text(t);
@@ -288,8 +328,27 @@ std::string AccessibleName(const Dialog& dialog, const Control& control) {
   return button != nullptr ? CleanCaption(FromQString(button->text())) : std::string();
 }
 
-std::string PictureDescription(const Dialog& dialog) {
-  return ReadingOrder(dialog.Surface().Texts().Entries());
+std::string PictureDescription(Dialog& dialog) {
+  std::vector<RecordedText> rest = dialog.Surface().Texts().Entries();
+  std::string description;
+  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts) {
+    const std::string read = ReadingOrder(texts);
+    if (read.empty()) return;
+    if (!description.empty()) description += ". ";
+    if (!name.empty()) description += std::string(name) + ": ";
+    description += read;
+  };
+  for (const PicturePart& part : DialogAccess::PictureParts(dialog)) {
+    std::vector<RecordedText> in_part;
+    std::erase_if(rest, [&](const RecordedText& e) {
+      if (!part.rect.Contains(e.anchor)) return false;
+      in_part.push_back(e);
+      return true;
+    });
+    add(part.name, in_part);
+  }
+  add("", rest);
+  return description;
 }
 
 void AnnounceFaceName(const Dialog& dialog, Control& control) {

@@ -118,6 +118,13 @@ void FitStaticText(Control& c) {
 // Fields, read-outs and scroll bars keep the name and description their label gives them; the
 // buttons' names follow their captions and faces (accessibility.cpp).
 void LabelForScreenReaders(Control& c, const res::DialogTemplate& dialog) {
+  // A caption the program never changes is read as one line.
+  if (c.Kind() == ControlKind::kStaticText && c.Id() == -1 &&
+      c.tmpl->caption.find('\n') != std::string_view::npos) {
+    QString line = ToQString(c.tmpl->caption);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    c.widget->setAccessibleName(line);
+  }
   const res::ControlLabel* label = res::FindControlLabel(dialog.id, c.Id());
   if (label == nullptr) return;
   if (!label->description.empty()) {
@@ -637,9 +644,11 @@ bool Dialog::IsControlEnabled(int id) const {
 }
 
 void Dialog::SetCheck(int id, bool checked) {
-  if (QAbstractButton* b = AsButton(impl_->Find(id)); b != nullptr && b->isCheckable()) {
-    b->setChecked(checked);
-  }
+  const Control* c = impl_->Find(id);
+  QAbstractButton* b = AsButton(c);
+  if (b == nullptr) return;
+  if (c->Kind() == ControlKind::kOwnerDrawButton) b->setCheckable(true);
+  if (b->isCheckable()) b->setChecked(checked);
 }
 
 bool Dialog::GetCheck(int id) const {

@@ -482,6 +482,9 @@ void Dialog::OnShowWindow(bool) {}
 void Dialog::OnEditChange(int) {}
 void Dialog::OnHScroll(int, ScrollCode, int) {}
 void Dialog::OnVScroll(int, ScrollCode, int) {}
+std::vector<PicturePart> Dialog::OnPictureParts() {
+  return {};
+}
 AreaValue Dialog::OnQueryValue(int) {
   return {};
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/device_context.h"
 #include "framework/image.h"
@@ -76,6 +77,13 @@ struct AreaValue {
   double maximum = 0;
   double step = 0;   // what one arrow key changes the value by (0: not even)
   std::string text;  // the value as the picture writes it ("x = 5.30")
+};
+
+// A part of a window's picture that screen readers read as one (the panel, the plot): the texts
+// whose anchors lie in `rect`, under the part's name.
+struct PicturePart {
+  std::string name;
+  Rect rect;
 };
 
 // The default background of a dialog's client area, what an erasing repaint starts from.
@@ -162,7 +170,9 @@ class Dialog {
   bool IsControlEnabled(int id) const;
   // Radio buttons, push-like radios and check boxes. A click changes no check by itself, except
   // on a radio the template marks automatic (res::kAutoRadio), which checks itself and clears the
-  // other automatic radios of its group before OnCommand runs; otherwise the window sets it.
+  // other automatic radios of its group before OnCommand runs; otherwise the window sets it. An
+  // owner-drawn button given a check is a toggle, whose state its face shows and screen readers
+  // hear; only the window sets it.
   void SetCheck(int id, bool checked);
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
@@ -226,6 +236,10 @@ class Dialog {
   // otherwise.
   virtual void OnHScroll(int id, ScrollCode code, int pos);
   virtual void OnVScroll(int id, ScrollCode code, int pos);
+  // The parts of the picture, in the order screen readers read them; texts outside every part are
+  // read after them. Asked whenever the picture is described. Default: none, the picture is read
+  // as one.
+  virtual std::vector<PicturePart> OnPictureParts();
   // Value areas. The framework asks where one stands after every paint of the client area and
   // whenever a screen reader asks. Default: not shown.
   virtual AreaValue OnQueryValue(int id);

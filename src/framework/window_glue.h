@@ -56,6 +56,7 @@ struct DialogAccess {
   static void VScroll(Dialog& d, int id, ScrollCode c, int pos) { d.OnVScroll(id, c, pos); }
   static void DrawItem(Dialog& d, int id, DeviceContext& dc) { d.OnDrawItem(id, dc); }
   static AreaValue QueryValue(Dialog& d, int id) { return d.OnQueryValue(id); }
+  static std::vector<PicturePart> PictureParts(Dialog& d) { return d.OnPictureParts(); }
   static void SetValue(Dialog& d, int id, double value) { d.OnSetValue(id, value); }
   static void StepValue(Dialog& d, int id, int pixels) { d.OnStepValue(id, pixels); }
   static void Paint(Dialog& d, DeviceContext& dc) { d.OnPaint(dc); }
@@ -141,13 +142,15 @@ class EnterClicks : public Button {
 
 using DialogPushButton = EnterClicks<QPushButton>;
 
-// A button whose face the dialog paints (OnDrawItem) into the button's own surface.
+// A button whose face the dialog paints (OnDrawItem) into the button's own surface. Given a check
+// (Dialog::SetCheck) it is a toggle whose state only the program sets.
 class OwnerDrawButton : public EnterClicks<QAbstractButton> {
  public:
   OwnerDrawButton(Dialog& dialog, int id, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
   Dialog& dialog_;
@@ -394,8 +397,9 @@ void InstallAccessibility();
 // What screen readers call the control: the texts drawn on an owner-drawn face, else its label,
 // else its caption; for a click area the texts drawn under it first.
 std::string AccessibleName(const Dialog& dialog, const Control& control);
-// The texts drawn on the client area, in reading order: what its picture says.
-std::string PictureDescription(const Dialog& dialog);
+// The texts drawn on the client area, in reading order, part by part ("Plot: ... . Panel: ..."):
+// what its picture says.
+std::string PictureDescription(Dialog& dialog);
 // Tells screen readers, if one listens, that the face's name or the picture's texts changed.
 void AnnounceFaceName(const Dialog& dialog, Control& control);
 void AnnouncePictureTexts(Dialog& dialog);

@@ -343,6 +343,12 @@ void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
   dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.intervals_image, 0, 0);
 }
 
+std::vector<fw::PicturePart> CIntervalsDlg::OnPictureParts() {
+  const ProgramState& state = context_.state;
+  return {{"Intervals", state.intervals_plot_rect},
+          {"Selected interval", state.intervals_strip_rect}};
+}
+
 void CIntervalsDlg::OnMove() {
   context_.state.active_window_tag = ActiveWindow::kIntervals;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "framework/region.h"
@@ -68,6 +69,8 @@ class CIntervalsDlg : public fw::Dialog {
   void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
+  // The plot and the strip under it, for screen readers.
+  std::vector<fw::PicturePart> OnPictureParts() override;
   // Possible Mu's m as the keyboard and screen readers work it (possible_mu_drawing.cpp).
   fw::AreaValue OnQueryValue(int id) override;
   void OnSetValue(int id, double value) override;

@@ -178,7 +178,11 @@ void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
 void CSamplesDlg::OnDrawItem(int control, fw::DeviceContext& dc) {
   const Rect r = ControlRect(control);
   const Rect face{0, 0, r.Width(), r.Height()};
-  if (control == id::kViewToggle) PaintViewButton(context_.state, context_.gfx, dc, face);
+  if (control == id::kViewToggle) {
+    // Checked while six samples are shown to a page, for screen readers.
+    SetCheck(control, context_.state.samples_single_view == 0);
+    PaintViewButton(context_.state, context_.gfx, dc, face);
+  }
   if (control == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
 }
 
@@ -369,6 +373,12 @@ void CSamplesDlg::OnMouseMove(Point client, fw::KeyState keys) {
     }
     RedrawSamples();
   }
+}
+
+std::vector<fw::PicturePart> CSamplesDlg::OnPictureParts() {
+  const Rect client = GetClientRect();
+  const SamplesScale scale = ScaleOf(context_.state);
+  return {{"Samples", ListingArea(client, scale)}, {"Controls", ControlStrip(client, scale)}};
 }
 
 // A limit worked from the keyboard or by a screen reader, in displayed units on the axis 0..10; it

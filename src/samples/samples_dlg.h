@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
@@ -49,6 +50,8 @@ class CSamplesDlg : public fw::Dialog {
   void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
+  // The listing and the control strip, for screen readers.
+  std::vector<fw::PicturePart> OnPictureParts() override;
   // The limits' grips as the keyboard and screen readers work them.
   fw::AreaValue OnQueryValue(int id) override;
   void OnSetValue(int id, double value) override;
