@@ -57,10 +57,12 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   image.SetTextColor(kBlackText);
   image.SetBkColor(kPlotWhite);
   const std::string text = SliderLabelText(state, slider, mark.short_label);
-  const SliderLabelLayout layout =
-      LayOutSliderLabel(state, slider, mark, image.GetTextExtent(text).width);
+  const fw::TextSize size = image.GetTextExtent(text);
+  const SliderLabelLayout layout = LayOutSliderLabel(state, slider, mark, size.width);
   image.FillRect(layout.background, gfx.brush_white);
-  slider_areas_[slider - 1] = layout.background.United(mark.grip);
+  const Point at = layout.text_at;
+  slider_areas_[slider - 1] = layout.background.United(mark.grip).United(
+      {at.x, at.y, at.x + size.width, at.y + size.height});
   image.SelectPen(slider == 1 ? gfx.pen_red_2 : gfx.pen_blue_2);
   image.Polyline(layout.line);
   image.TextOut(layout.text_at.x, layout.text_at.y, text);

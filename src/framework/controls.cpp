@@ -249,8 +249,10 @@ void Dialog::Impl::PlaceValueAreas() {
     if (c->Kind() != ControlKind::kValueArea || !c->widget) continue;
     const AreaValue value = DialogAccess::QueryValue(self, c->Id());
     if (value.shown) {
-      c->rect = value.rect;
-      const QRect at = ToToolkit(value.rect);
+      // The focus frame goes round what the area covers, clear of its label.
+      const int margin = std::max(3, static_cast<int>(std::lround(3 * self.scale_)));
+      c->rect = value.rect.Inflated(margin);
+      const QRect at = ToToolkit(c->rect);
       if (c->widget->geometry() != at) c->widget->setGeometry(at);
     }
     if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);

@@ -186,22 +186,22 @@ TEST(DistributionKeyboard, TheFocusedSliderShowsItsFrame) {
   DistributionSession s;
   s.ChooseShape(res::kCmdShapeNormal);
   s.Draw("25", "300");
-  auto frame_pixels = [&s] {
-    const Rect area = fw::DialogAccess::Of(s.Dist()).Find(dist_id::kSlider1)->rect;
-    const fw::Image shown = fwt::GrabWindow(s.Dist());
-    int dark = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) {
-        const fw::Color c = shown.PixelAt(x, y);
-        dark += c.red < 60 && c.green < 60 && c.blue < 60 ? 1 : 0;
-      }
-    }
-    return dark;
-  };
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kDrawSamples);
-  const int unfocused = frame_pixels();
+  const fw::Image unfocused = fwt::GrabWindow(s.Dist());
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);
-  EXPECT_GT(frame_pixels(), unfocused + 4);
+  const fw::Image focused = fwt::GrabWindow(s.Dist());
+  const Rect area = fw::DialogAccess::Of(s.Dist()).Find(dist_id::kSlider1)->rect;
+  int changed_inside = 0;
+  int changed_outside = 0;
+  for (int y = area.top - 10; y < area.bottom + 10; ++y) {
+    for (int x = area.left - 10; x < area.right + 10; ++x) {
+      const bool changed = focused.PixelAt(x, y) != unfocused.PixelAt(x, y);
+      (area.Contains({x, y}) ? changed_inside : changed_outside) += changed ? 1 : 0;
+    }
+  }
+  // Most of the frame's edge, and nothing but it.
+  EXPECT_GT(changed_inside, area.Width() + area.Height());
+  EXPECT_EQ(changed_outside, 0);
 }
 
 }  // namespace

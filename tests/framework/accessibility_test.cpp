@@ -297,12 +297,17 @@ TEST_F(ReaderTest, AValueAreaIsASliderThatTheWindowPlacesAndMoves) {
   EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
   EXPECT_EQ(value->maximumValue().toDouble(), 10.0);
   EXPECT_EQ(value->minimumStepSize().toDouble(), 0.5);
+  // The area stands round what the window says it covers, a margin for its focus frame.
   QWidget* widget = DialogAccess::Of(dialog_).Find(kSlide)->widget;
-  EXPECT_EQ(widget->geometry(), ToToolkit(dialog_.slide.rect));
+  auto stands_round = [&] {
+    const QRect covered = ToToolkit(dialog_.slide.rect);
+    return widget->geometry().contains(covered) && widget->geometry().center() == covered.center();
+  };
+  EXPECT_TRUE(stands_round());
   dialog_.slide.rect = dialog_.slide.rect.Offset(30, 0);
   dialog_.Invalidate();
   dialog_.UpdateWindow();
-  EXPECT_EQ(widget->geometry(), ToToolkit(dialog_.slide.rect));
+  EXPECT_TRUE(stands_round());
 
   // Settings are held to the ends; what is no number is no setting.
   value->setCurrentValue(12.0);

@@ -34,6 +34,23 @@ TEST(SamplesKeyboard, TabWalksThePictureThenTheStrip) {
   EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kScrollBar), rest);
 }
 
+// Space and Enter click the focused button: the view toggles, DRAW SAMPLES draws.
+TEST(SamplesKeyboard, SpaceAndEnterWorkTheButtons) {
+  SamplesSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  session.Type(sid::kNumberOfSamples, "5");
+  fwt::FocusControl(session.Frame(), session.Samples(), sid::kViewToggle);
+  fwt::PressKey(session.Frame(), "Space");
+  EXPECT_EQ(session.State().samples_single_view, 0);
+  fwt::PressKey(session.Frame(), "Return");
+  EXPECT_EQ(session.State().samples_single_view, 1);
+  fwt::FocusControl(session.Frame(), session.Samples(), sid::kSpeedF);
+  fwt::PressKey(session.Frame(), "Space");
+  fwt::FocusControl(session.Frame(), session.Samples(), sid::kDrawSamples);
+  fwt::PressKey(session.Frame(), "Enter");
+  EXPECT_EQ(session.State().samples_drawn, 5);
+}
+
 // Each arrow key drags the grip one pixel from the limit's pixel: 22 keys from 0 are one unit, as
 // the same drag gives; the high limit cannot pass the low grip.
 TEST(SamplesKeyboard, TheArrowKeysMoveALimitAsADragWould) {
