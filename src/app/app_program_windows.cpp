@@ -17,10 +17,12 @@
 namespace orvane {
 namespace {
 
-// Invalidates the whole window and updates it at once; nothing while it does not exist.
+// Invalidates the whole window and updates it at once; nothing while it does not exist. The
+// Distribution, Samples and Intervals windows paint by copying their whole client area from their
+// pictures, so erasing it first would only be painted over.
 void RepaintWhole(fw::Dialog* window) {
   if (!window) return;
-  window->Invalidate();
+  window->Invalidate(fw::EraseBackground::kNo);
   window->UpdateWindow();
 }
 

@@ -88,9 +88,19 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
   std::fill(row + x_begin, row + x_end, ToQt(c));
 }
 
+// The rows are found from the first one: asking the image for each row costs a check that it
+// is not shared, and large fills are most of what a redraw does.
 void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
   const Rect area = Intersect(r, clip);
-  for (int y = area.top; y < area.bottom; ++y) PutSpan(y, area.left, area.right, c, clip);
+  if (area.IsEmpty()) return;
+  QImage& pixels = target_->Qt();
+  const qsizetype stride = pixels.bytesPerLine();
+  uchar* row = pixels.bits() + area.top * stride;
+  const QRgb colour = ToQt(c);
+  for (int y = area.top; y < area.bottom; ++y, row += stride) {
+    auto* line = reinterpret_cast<QRgb*>(row);
+    std::fill(line + area.left, line + area.right, colour);
+  }
 }
 
 // A text anchored off the image (a label pushed past its left edge) shows from the image's edge
