@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/application.h"
 #include "framework/gdi_objects.h"
 #include "framework/window_glue.h"
 #include "resources/control_labels.h"
@@ -193,7 +194,7 @@ class ButtonAccessible : public QAccessibleWidget {
       return;
     }
     QAbstractButton* b = Button();
-    if (b->isEnabled() && b->isVisible()) b->click();
+    if (b->isEnabled() && b->isVisible() && !UserInputHold::Held()) b->click();
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -216,6 +217,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
   QVariant currentValue() const override { return bar_->ProgramPos(); }
   void setCurrentValue(const QVariant& value) override {
+    if (UserInputHold::Held()) return;
     const int pos = std::clamp(value.toInt(), bar_->minimum(), bar_->maximum());
     bar_->Request(ScrollCode::kThumbTrack, pos);
     bar_->Request(ScrollCode::kThumbPosition, pos);

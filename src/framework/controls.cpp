@@ -204,14 +204,20 @@ AreaValue ValueArea::Query() const {
   return DialogAccess::QueryValue(dialog_, id_);
 }
 
+// What the mouse cannot do, the keyboard and a screen reader cannot either: nothing while the
+// window is hidden, the area not shown or user input held (a draw running).
+bool ValueArea::Workable() const {
+  return dialog_.IsVisible() && !UserInputHold::Held() && Query().shown;
+}
+
 void ValueArea::Set(double value) {
+  if (!Workable() || !std::isfinite(value)) return;
   const AreaValue now = Query();
-  if (!now.shown || !std::isfinite(value)) return;
   DialogAccess::SetValue(dialog_, id_, std::clamp(value, now.minimum, now.maximum));
 }
 
 void ValueArea::Step(int steps) {
-  if (!Query().shown) return;
+  if (!Workable()) return;
   const int pixel = std::max(1, static_cast<int>(std::lround(dialog_.DisplayScale())));
   DialogAccess::StepValue(dialog_, id_, steps * pixel);
 }

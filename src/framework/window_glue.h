@@ -186,6 +186,8 @@ class ValueArea : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  bool Workable() const;
+
   Dialog& dialog_;
   int id_;
 };

@@ -329,6 +329,11 @@ TEST_F(ReaderTest, AValueAreaIsASliderThatTheWindowPlacesAndMoves) {
                                              pixel, -pixel}));
   EXPECT_EQ(dialog_.settings, (std::vector<double>{10.0, 0.0, 6.5, 0.0, 10.0}));
 
+  // Nothing while the window is hidden, nor while the area is not shown.
+  dialog_.Hide();
+  value->setCurrentValue(5.0);
+  EXPECT_EQ(dialog_.settings.size(), 5u);
+  dialog_.Show();
   dialog_.slide.shown = false;
   dialog_.Invalidate();
   dialog_.UpdateWindow();
