@@ -9,6 +9,7 @@
 
 #include "distribution/distribution_session.h"
 #include "logic/distribution/slider_math.h"
+#include "population/binomial_dlg.h"
 #include "support/reader.h"
 
 namespace orvane::testing {
@@ -138,6 +139,27 @@ TEST(DistributionReader, ASliderIsReadAndSetInTheUnitsOfItsLabel) {
   EXPECT_TRUE(fwt::Reader(s.Dist(), dist_id::kSlider2)->state().invisible);
   s.Choose(res::kCmdOptionsTwoSlidersSeparate);
   EXPECT_FALSE(fwt::Reader(s.Dist(), dist_id::kSlider2)->state().invisible);
+}
+
+// For a Binomial population the slider is a proportion, read and set as "p = 0.600"; a key is
+// still a pixel of the axis.
+TEST(DistributionReader, ABinomialSliderIsAProportion) {
+  DistributionSession s;
+  s.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(*s.Frame().BinomialWindow(), 11));  // p = 0.50
+  s.Choose(res::kCmdWindowDistribution);
+  s.Draw("10", "100");
+  QAccessibleInterface* slider = fwt::Reader(s.Dist(), dist_id::kSlider1);
+  EXPECT_EQ(slider->text(QAccessible::Value), "p = 0.500");
+  slider->valueInterface()->setCurrentValue(0.6);
+  EXPECT_EQ(slider->text(QAccessible::Value), "p = 0.600");
+  EXPECT_FLOAT_EQ(SliderAxisValue(s.State(), s.State().slider1_z), 0.6f);
+
+  const float z = s.State().slider1_z;
+  const int from = static_cast<int>(std::lround(PixelOfZ(s.State(), s.View(), z)));
+  fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);
+  fwt::PressKeys(s.Frame(), "Right", 5);
+  EXPECT_EQ(s.State().slider1_z, ZAtPixel(s.State(), s.View(), from + 5));
 }
 
 // The outline and width buttons say whether they are on; a reader's toggle is the click.
