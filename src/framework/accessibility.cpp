@@ -2,8 +2,9 @@
 // button named from its caption, from what its face says or from its label, and pressed,
 // toggled or chosen only through the very click a mouse makes, so that the window's command
 // runs; click areas as buttons named by what is drawn under them; scroll bars as value controls
-// that ask the window, as the bar itself does; and each client area described by the texts its
-// picture shows, kept current as it is painted.
+// that ask the window, as the bar itself does; value areas (a slider's grip drawn in the picture)
+// as sliders whose value the window gives and sets; and each client area described by the texts
+// its picture shows, kept current as it is painted.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/application.h"
 #include "framework/gdi_objects.h"
 #include "framework/window_glue.h"
 #include "resources/control_labels.h"
@@ -34,12 +36,51 @@ std::string CleanCaption(std::string_view caption) {
   return clean;
 }
 
-// A recorded text as it is shown: the Symbol face shows its Latin letters as Greek ones.
+// A recorded text as it is read: the Symbol face shows its Latin letters as Greek ones, and the
+// lines of a text drawn on several are read as one.
 std::string ShownText(const RecordedText& entry) {
-  if (entry.font_face != "Symbol") return entry.text;
   std::string shown;
-  for (char c : entry.text) shown += SymbolGlyph(c);
+  for (char c : entry.text) {
+    if (c == '\n') {
+      shown += ' ';
+    } else if (entry.font_face == "Symbol") {
+      shown += SymbolGlyph(c);
+    } else {
+      shown += c;
+    }
+  }
   return shown;
+}
+
+// A caption written downwards, one letter under the other ("FREQUENCY" beside an axis), becomes one
+// text at its first letter: letters whose cells share a column and follow each other row by row.
+std::vector<RecordedText> JoinDownwardWords(std::vector<RecordedText> entries) {
+  auto single_letter = [](const RecordedText& e) { return e.text.size() == 1 && e.text[0] != ' '; };
+  auto centre = [](const RecordedText& e) { return (e.cell.left + e.cell.right) / 2; };
+  std::vector<RecordedText> joined;
+  std::vector<bool> used(entries.size(), false);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (used[i]) continue;
+    RecordedText word = entries[i];
+    if (single_letter(word)) {
+      RecordedText last = word;
+      for (std::size_t j = i + 1; j < entries.size(); ++j) {
+        const RecordedText& next = entries[j];
+        if (used[j] || !single_letter(next) || next.font_face != word.font_face) continue;
+        const int drop = next.anchor.y - last.anchor.y;
+        const int width = std::max(last.cell.Width(), next.cell.Width());
+        if (drop <= 0 || drop > last.cell.Height() * 3 / 2 ||
+            std::abs(centre(next) - centre(last)) > width) {
+          continue;
+        }
+        word.text += next.text;
+        used[j] = true;
+        last = next;
+      }
+    }
+    joined.push_back(std::move(word));
+  }
+  return joined;
 }
 
 // The texts whose anchors lie in `area`, in reading order: rows from the top (texts whose cells
@@ -47,8 +88,9 @@ std::string ShownText(const RecordedText& entry) {
 // are joined by a space, rows by "; ".
 std::string ReadingOrder(std::vector<RecordedText> entries) {
   std::erase_if(entries, [](const RecordedText& e) {
-    return e.text.find_first_not_of(' ') == std::string::npos;
+    return e.text.find_first_not_of(" \n") == std::string::npos;
   });
+  entries = JoinDownwardWords(std::move(entries));
   std::stable_sort(
       entries.begin(), entries.end(),
       [](const RecordedText& a, const RecordedText& b) { return a.anchor.y < b.anchor.y; });
@@ -152,7 +194,7 @@ class ButtonAccessible : public QAccessibleWidget {
       return;
     }
     QAbstractButton* b = Button();
-    if (b->isEnabled() && b->isVisible()) b->click();
+    if (b->isEnabled() && b->isVisible() && !UserInputHold::Held()) b->click();
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
@@ -175,6 +217,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
 
   QVariant currentValue() const override { return bar_->ProgramPos(); }
   void setCurrentValue(const QVariant& value) override {
+    if (UserInputHold::Held()) return;
     const int pos = std::clamp(value.toInt(), bar_->minimum(), bar_->maximum());
     bar_->Request(ScrollCode::kThumbTrack, pos);
     bar_->Request(ScrollCode::kThumbPosition, pos);
@@ -188,6 +231,47 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   DialogScrollBar* bar_;
 };
 
+// A value area as a slider. Its value is asked of the window each time, so it is what the picture
+// shows; setting it, and the Increase and Decrease actions, move it as the keyboard does.
+class ValueAreaAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit ValueAreaAccessible(ValueArea* area)
+      : QAccessibleWidget(area, QAccessible::Slider), area_(area) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return ToQString(area_->Query().text);
+    if (t == QAccessible::Name) {
+      const Owner owner = OwnerOf(widget());
+      if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QVariant currentValue() const override { return area_->Query().value; }
+  void setCurrentValue(const QVariant& value) override { area_->Set(value.toDouble()); }
+  QVariant maximumValue() const override { return area_->Query().maximum; }
+  QVariant minimumValue() const override { return area_->Query().minimum; }
+  QVariant minimumStepSize() const override { return area_->Query().step; }
+
+  QStringList actionNames() const override {
+    return QStringList{increaseAction(), decreaseAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == increaseAction()) return area_->Step(1);
+    if (action == decreaseAction()) return area_->Step(-1);
+    QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  ValueArea* area_;
+};
+
 // A dialog's client area: named by its window's caption, described by what its picture says.
 class ClientAccessible : public QAccessibleWidget {
  public:
@@ -195,7 +279,7 @@ class ClientAccessible : public QAccessibleWidget {
       : QAccessibleWidget(client, QAccessible::Client), client_(client) {}
 
   QString text(QAccessible::Text t) const override {
-    const Dialog& dialog = client_->OwnerDialog();
+    Dialog& dialog = client_->OwnerDialog();
     if (t == QAccessible::Name) return ToQString(dialog.Caption());
     if (t == QAccessible::Description) return ToQString(PictureDescription(dialog));
     return QAccessibleWidget::text(t);
@@ -208,6 +292,7 @@ class ClientAccessible : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<ClientWidget*>(object)) return new ClientAccessible(client);
   if (auto* bar = dynamic_cast<DialogScrollBar*>(object)) return new ScrollBarAccessible(bar);
+  if (auto* area = dynamic_cast<ValueArea*>(object)) return new ValueAreaAccessible(area);
   if (const std::optional<QAccessible::Role> role = RoleOf(object)) {
     return new ButtonAccessible(static_cast<QAbstractButton*>(object), *role);
   }
@@ -245,8 +330,27 @@ std::string AccessibleName(const Dialog& dialog, const Control& control) {
   return button != nullptr ? CleanCaption(FromQString(button->text())) : std::string();
 }
 
-std::string PictureDescription(const Dialog& dialog) {
-  return ReadingOrder(dialog.Surface().Texts().Entries());
+std::string PictureDescription(Dialog& dialog) {
+  std::vector<RecordedText> rest = dialog.Surface().Texts().Entries();
+  std::string description;
+  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts) {
+    const std::string read = ReadingOrder(texts);
+    if (read.empty()) return;
+    if (!description.empty()) description += ". ";
+    if (!name.empty()) description += std::string(name) + ": ";
+    description += read;
+  };
+  for (const PicturePart& part : DialogAccess::PictureParts(dialog)) {
+    std::vector<RecordedText> in_part;
+    std::erase_if(rest, [&](const RecordedText& e) {
+      if (!part.rect.Contains(e.anchor)) return false;
+      in_part.push_back(e);
+      return true;
+    });
+    add(part.name, in_part);
+  }
+  add("", rest);
+  return description;
 }
 
 void AnnounceFaceName(const Dialog& dialog, Control& control) {
@@ -255,6 +359,16 @@ void AnnounceFaceName(const Dialog& dialog, Control& control) {
   if (name == control.accessible_name) return;
   control.accessible_name = std::move(name);
   QAccessibleEvent event(control.widget.data(), QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceValue(Control& control, const AreaValue& value) {
+  if (!QAccessible::isActive() || !control.widget) return;
+  const std::string text = value.shown ? value.text : std::string();
+  if (text == control.accessible_value) return;
+  control.accessible_value = text;
+  if (!value.shown) return;
+  QAccessibleValueChangeEvent event(control.widget.data(), value.value);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -191,6 +191,10 @@ UserInputHold::~UserInputHold() {
   g_input_hold = nullptr;
 }
 
+bool UserInputHold::Held() {
+  return g_input_hold != nullptr;
+}
+
 bool UserInputHold::EscapePressed() {
   if (g_input_hold == nullptr) return false;
   // Taking input in costs a trip to the window system; a few times a second is quick enough.

@@ -118,6 +118,13 @@ void FitStaticText(Control& c) {
 // Fields, read-outs and scroll bars keep the name and description their label gives them; the
 // buttons' names follow their captions and faces (accessibility.cpp).
 void LabelForScreenReaders(Control& c, const res::DialogTemplate& dialog) {
+  // A caption the program never changes is read as one line.
+  if (c.Kind() == ControlKind::kStaticText && c.Id() == -1 &&
+      c.tmpl->caption.find('\n') != std::string_view::npos) {
+    QString line = ToQString(c.tmpl->caption);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    c.widget->setAccessibleName(line);
+  }
   const res::ControlLabel* label = res::FindControlLabel(dialog.id, c.Id());
   if (label == nullptr) return;
   if (!label->description.empty()) {
@@ -183,6 +190,80 @@ void ClickArea::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
   QPainter painter(this);
   PaintFocusFrame(painter, rect());
+}
+
+// --- Value area.
+
+ValueArea::ValueArea(Dialog& dialog, int id, QWidget* parent)
+    : QWidget(parent), dialog_(dialog), id_(id) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+AreaValue ValueArea::Query() const {
+  return DialogAccess::QueryValue(dialog_, id_);
+}
+
+// What the mouse cannot do, the keyboard and a screen reader cannot either: nothing while the
+// window is hidden, the area not shown or user input held (a draw running).
+bool ValueArea::Workable() const {
+  return dialog_.IsVisible() && !UserInputHold::Held() && Query().shown;
+}
+
+void ValueArea::Set(double value) {
+  if (!Workable() || !std::isfinite(value)) return;
+  const AreaValue now = Query();
+  DialogAccess::SetValue(dialog_, id_, std::clamp(value, now.minimum, now.maximum));
+}
+
+void ValueArea::Step(int steps) {
+  if (!Workable()) return;
+  const int pixel = std::max(1, static_cast<int>(std::lround(dialog_.DisplayScale())));
+  DialogAccess::StepValue(dialog_, id_, steps * pixel);
+}
+
+void ValueArea::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  PaintFocusFrame(painter, rect());
+}
+
+void ValueArea::keyPressEvent(QKeyEvent* event) {
+  constexpr int kPage = 10;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      return Step(-1);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      return Step(1);
+    case Qt::Key_PageDown:
+      return Step(-kPage);
+    case Qt::Key_PageUp:
+      return Step(kPage);
+    case Qt::Key_Home:
+      return Set(Query().minimum);
+    case Qt::Key_End:
+      return Set(Query().maximum);
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void Dialog::Impl::PlaceValueAreas() {
+  for (auto& c : controls) {
+    if (c->Kind() != ControlKind::kValueArea || !c->widget) continue;
+    const AreaValue value = DialogAccess::QueryValue(self, c->Id());
+    if (value.shown) {
+      // The focus frame goes round what the area covers, clear of its label.
+      const int margin = std::max(3, static_cast<int>(std::lround(3 * self.scale_)));
+      c->rect = value.rect.Inflated(margin);
+      const QRect at = ToToolkit(c->rect);
+      if (c->widget->geometry() != at) c->widget->setGeometry(at);
+    }
+    if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);
+    AnnounceValue(*c, value);
+  }
 }
 
 // --- Scroll bar.
@@ -421,6 +502,10 @@ void Dialog::Impl::BuildControl(Control& c) {
       c.widget = new ClickArea(self, client);
       return;
     }
+    case ControlKind::kValueArea: {
+      c.widget = new ValueArea(self, id, client);
+      return;
+    }
     case ControlKind::kRadioButton: {
       // Built without its caption, so the toolkit first meets it as our own class (see the
       // accessibility interfaces), then given it.
@@ -578,9 +663,11 @@ bool Dialog::IsControlEnabled(int id) const {
 }
 
 void Dialog::SetCheck(int id, bool checked) {
-  if (QAbstractButton* b = AsButton(impl_->Find(id)); b != nullptr && b->isCheckable()) {
-    b->setChecked(checked);
-  }
+  const Control* c = impl_->Find(id);
+  QAbstractButton* b = AsButton(c);
+  if (b == nullptr) return;
+  if (c->Kind() == ControlKind::kOwnerDrawButton) b->setCheckable(true);
+  if (b->isCheckable()) b->setChecked(checked);
 }
 
 bool Dialog::GetCheck(int id) const {

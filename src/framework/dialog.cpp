@@ -179,6 +179,19 @@ bool Dialog::Impl::PaintInvalid() {
   DialogAccess::Paint(self, dc);
   --paint_depth;
   AnnouncePictureTexts(self);
+  if (paint_depth == 0) {
+    PlaceValueAreas();
+  } else if (!value_areas_pending) {
+    // Widgets are not moved or hidden from inside the toolkit's paint.
+    value_areas_pending = true;
+    QMetaObject::invokeMethod(
+        client,
+        [this] {
+          value_areas_pending = false;
+          PlaceValueAreas();
+        },
+        Qt::QueuedConnection);
+  }
   return true;
 }
 
@@ -469,6 +482,14 @@ void Dialog::OnShowWindow(bool) {}
 void Dialog::OnEditChange(int) {}
 void Dialog::OnHScroll(int, ScrollCode, int) {}
 void Dialog::OnVScroll(int, ScrollCode, int) {}
+std::vector<PicturePart> Dialog::OnPictureParts() {
+  return {};
+}
+AreaValue Dialog::OnQueryValue(int) {
+  return {};
+}
+void Dialog::OnSetValue(int, double) {}
+void Dialog::OnStepValue(int, int) {}
 
 void Dialog::OnClose() {
   if (impl_->modal_window) {

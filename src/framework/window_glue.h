@@ -55,6 +55,10 @@ struct DialogAccess {
   static void HScroll(Dialog& d, int id, ScrollCode c, int pos) { d.OnHScroll(id, c, pos); }
   static void VScroll(Dialog& d, int id, ScrollCode c, int pos) { d.OnVScroll(id, c, pos); }
   static void DrawItem(Dialog& d, int id, DeviceContext& dc) { d.OnDrawItem(id, dc); }
+  static AreaValue QueryValue(Dialog& d, int id) { return d.OnQueryValue(id); }
+  static std::vector<PicturePart> PictureParts(Dialog& d) { return d.OnPictureParts(); }
+  static void SetValue(Dialog& d, int id, double value) { d.OnSetValue(id, value); }
+  static void StepValue(Dialog& d, int id, int pixels) { d.OnStepValue(id, pixels); }
   static void Paint(Dialog& d, DeviceContext& dc) { d.OnPaint(dc); }
 
   static void FrameCommand(MainFrame& f, int id) { f.OnCommand(id); }
@@ -138,13 +142,15 @@ class EnterClicks : public Button {
 
 using DialogPushButton = EnterClicks<QPushButton>;
 
-// A button whose face the dialog paints (OnDrawItem) into the button's own surface.
+// A button whose face the dialog paints (OnDrawItem) into the button's own surface. Given a check
+// (Dialog::SetCheck) it is a toggle whose state only the program sets.
 class OwnerDrawButton : public EnterClicks<QAbstractButton> {
  public:
   OwnerDrawButton(Dialog& dialog, int id, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
   Dialog& dialog_;
@@ -160,6 +166,30 @@ class ClickArea : public EnterClicks<QAbstractButton> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+};
+
+// A part of the client area that the mouse drags along an axis, reached by Tab and worked as a
+// slider: the arrow keys step it a pixel of the window's normal size, the page keys ten, Home and
+// End put it at its ends. It paints only the focus mark and lets the mouse through; where it
+// stands and what it holds the window tells (Dialog::OnQueryValue).
+class ValueArea : public QWidget {
+ public:
+  ValueArea(Dialog& dialog, int id, QWidget* parent);
+  AreaValue Query() const;
+  // The value held to the area's ends, set by the window.
+  void Set(double value);
+  // Steps of one pixel at the window's normal size.
+  void Step(int steps);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool Workable() const;
+
+  Dialog& dialog_;
+  int id_;
 };
 
 // Radio buttons and check boxes whose check only the program sets.
@@ -278,7 +308,8 @@ struct Control {
   DialogScrollBar* scroll_bar = nullptr;  // set for scroll bars
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
-  std::string accessible_name;  // as screen readers were last told it
+  std::string accessible_name;   // as screen readers were last told it
+  std::string accessible_value;  // value areas: the text screen readers were last told
 
   int Id() const { return tmpl->id; }
   res::ControlKind Kind() const { return tmpl->kind; }
@@ -295,6 +326,10 @@ struct Dialog::Impl {
   Control* FindByWidget(const QObject* widget);
   // A click on an automatic radio: checks it and clears the other automatic radios of its group.
   void CheckAutoRadio(const Control& clicked);
+  // Puts each value area where the window says it stands, shown or hidden, and tells screen
+  // readers of a changed value. Run after each paint of the client area (later, from the event
+  // loop, when the paint ran inside the toolkit's own).
+  void PlaceValueAreas();
 
   // Painting (dialog.cpp).
   bool PaintInvalid();         // runs OnPaint for the invalid part; false when none
@@ -323,6 +358,7 @@ struct Dialog::Impl {
   bool modal_ended = false;
   Image no_face;
   std::string accessible_description;  // as screen readers were last told it
+  bool value_areas_pending = false;    // PlaceValueAreas waits for the event loop
 };
 
 // The main frame's window: its close box runs the frame's close handler.
@@ -374,10 +410,12 @@ void InstallAccessibility();
 // What screen readers call the control: the texts drawn on an owner-drawn face, else its label,
 // else its caption; for a click area the texts drawn under it first.
 std::string AccessibleName(const Dialog& dialog, const Control& control);
-// The texts drawn on the client area, in reading order: what its picture says.
-std::string PictureDescription(const Dialog& dialog);
+// The texts drawn on the client area, in reading order, part by part ("Plot: ... . Panel: ..."):
+// what its picture says.
+std::string PictureDescription(Dialog& dialog);
 // Tells screen readers, if one listens, that the face's name or the picture's texts changed.
 void AnnounceFaceName(const Dialog& dialog, Control& control);
 void AnnouncePictureTexts(Dialog& dialog);
+void AnnounceValue(Control& control, const AreaValue& value);
 
 }  // namespace orvane::fw

@@ -12,6 +12,7 @@
 
 #include "distribution_session.h"
 #include "logic/base/format.h"
+#include "support/reader.h"
 
 namespace orvane::testing {
 namespace {
@@ -64,6 +65,33 @@ TEST_F(DistributionDrawInput, ClicksAndTypingDuringADrawAreDropped) {
   // Once the draw is over, the student's input works again.
   s_.Click(dist_id::kWidth21);
   EXPECT_EQ(s_.State().histogram_width, HistogramWidth::k21);
+}
+
+// A screen reader's presses, toggles and settings are input too: those made while the draw runs
+// come to nothing, and afterwards they work again.
+TEST_F(DistributionDrawInput, AScreenReadersRequestsDuringADrawAreRefused) {
+  s_.Type(dist_id::kNumberOfSamples, "40");
+  s_.Click(dist_id::kSpeed3);
+  s_.Click(dist_id::kSeriesMode);
+  ASSERT_EQ(s_.State().add_more_mode, 1);
+  const float slider = s_.State().slider1_value;
+  bool asked = false;
+  fwt::RunLater(5, [&] {
+    asked = true;
+    const QString press = QAccessibleActionInterface::pressAction();
+    fwt::ReaderAction(s_.Dist(), dist_id::kDrawSamples, press);
+    fwt::ReaderAction(s_.Dist(), dist_id::kNormalOutline, press);
+    fwt::ReaderAction(s_.Dist(), dist_id::kSlider1, QAccessibleActionInterface::increaseAction());
+    fwt::ReaderValue(s_.Dist(), dist_id::kSlider1)->setCurrentValue(6.0);
+  });
+  s_.Click(dist_id::kDrawSamples);
+  ASSERT_TRUE(asked);
+  ExpectFinishedSeries(40);
+  EXPECT_EQ(s_.State().show_normal_outline, 0);
+  EXPECT_EQ(s_.State().slider1_value, slider);
+
+  fwt::ReaderValue(s_.Dist(), dist_id::kSlider1)->setCurrentValue(6.0);
+  EXPECT_EQ(s_.State().slider1_value, 6.0f);
 }
 
 // Escape pressed as the draw begins stops it after its first sample, at every animated speed.

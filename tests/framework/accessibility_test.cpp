@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QTimer>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ enum Id {
   kHidden,
   kDisabled,
   kArea,
+  kSlide,
   kBar,
 };
 
@@ -62,6 +64,7 @@ constexpr std::array kReaderControls{
     ControlTemplate{kHidden, ControlKind::kPushButton, "HIDDEN", 64, 36, 25, 10, res::kHidden},
     ControlTemplate{kDisabled, ControlKind::kPushButton, "OFFLINE", 92, 36, 25, 10, res::kDisabled},
     ControlTemplate{kArea, ControlKind::kClickArea, "", 4, 50, 40, 10},
+    ControlTemplate{kSlide, ControlKind::kValueArea, "", 60, 50, 4, 8},
     ControlTemplate{kBar, ControlKind::kHorizontalScrollBar, "", 4, 66, 100, 8},
 };
 
@@ -78,6 +81,12 @@ class ReaderDlg : public Dialog {
 
   std::string sigma_face = "known";
   std::string row_two = "x = 4.25";
+  // A caption written downwards and a text on two lines, under the picture's other texts.
+  bool more_texts = false;
+  std::vector<PicturePart> parts;
+  AreaValue slide{true, {130, 96, 142, 116}, 4.0, 0.0, 10.0, 0.5, "v = 4.00"};
+  std::vector<int> steps;
+  std::vector<double> settings;
   std::vector<int> commands;
   std::vector<test::ScrollEvent> scrolls;
   std::vector<Point> presses;
@@ -92,6 +101,10 @@ class ReaderDlg : public Dialog {
     dc.TextOut(10, 130, row_two);
     dc.SelectFont(Font("Symbol", 80, DisplayScale()));
     dc.TextOut(120, 130, "m = 5.00");
+    if (!more_texts) return;
+    dc.SelectFont(Font("Arial", 80, DisplayScale()));
+    for (int i = 0; i < 3; ++i) dc.TextOut(220, 4 + 12 * i, std::string(1, "FRQ"[i]));
+    dc.DrawText("two\nlines", {150, 60, 200, 90});
   }
   void OnDrawItem(int id, DeviceContext& dc) override {
     const Rect r = ControlRect(id);
@@ -107,6 +120,14 @@ class ReaderDlg : public Dialog {
   void OnCommand(int id) override { commands.push_back(id); }
   void OnHScroll(int id, ScrollCode code, int pos) override { scrolls.push_back({id, code, pos}); }
   void OnLButtonDown(Point p, KeyState) override { presses.push_back(p); }
+  std::vector<PicturePart> OnPictureParts() override { return parts; }
+  AreaValue OnQueryValue(int id) override { return id == kSlide ? slide : AreaValue{}; }
+  void OnStepValue(int id, int pixels) override {
+    if (id == kSlide) steps.push_back(pixels);
+  }
+  void OnSetValue(int id, double value) override {
+    if (id == kSlide) settings.push_back(value);
+  }
 };
 
 class ReaderTest : public ::testing::Test {
@@ -209,13 +230,13 @@ TEST_F(ReaderTest, TheClientAreaIsDescribedByItsPictureTexts) {
 TEST_F(ReaderTest, TabWalksTheControlsInTemplateOrderAndStaysInTheWindow) {
   Focus(kEdit);
   std::vector<int> order;
-  for (int i = 0; i < 11; ++i) {
+  for (int i = 0; i < 12; ++i) {
     order.push_back(testing::FocusedControl(dialog_));
     testing::PressKey(frame_, "Tab");
   }
   // Texts, hidden and disabled controls are passed over; after the last control, the first.
   EXPECT_EQ(order, (std::vector<int>{kEdit, kDraw, kSigma, kPicture, kGo, kFast, kSlow, kOn, kOff,
-                                     kArea, kBar}));
+                                     kArea, kSlide, kBar}));
   EXPECT_EQ(testing::FocusedControl(dialog_), kEdit);
   testing::PressKey(frame_, "Shift+Tab");
   EXPECT_EQ(testing::FocusedControl(dialog_), kBar);
@@ -255,12 +276,105 @@ TEST_F(ReaderTest, TheFocusShows) {
     }
     return dark;
   };
-  for (int id : {kPicture, kArea, kBar}) {
+  for (int id : {kPicture, kArea, kSlide, kBar}) {
     Focus(kEdit);
     const int unfocused = dark_pixels(id);
     Focus(id);
     EXPECT_GT(dark_pixels(id), unfocused + 4) << id;
   }
+}
+
+// A value area is a slider: read from the window, placed where the window says after each paint,
+// stepped by the keys and set by a screen reader through the window, and passed over while the
+// window does not show it.
+TEST_F(ReaderTest, AValueAreaIsASliderThatTheWindowPlacesAndMoves) {
+  QAccessibleInterface* reader = Reader(kSlide);
+  QAccessibleValueInterface* value = reader->valueInterface();
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(reader->role(), QAccessible::Slider);
+  EXPECT_EQ(reader->text(QAccessible::Value), "v = 4.00");
+  EXPECT_EQ(value->currentValue().toDouble(), 4.0);
+  EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
+  EXPECT_EQ(value->maximumValue().toDouble(), 10.0);
+  EXPECT_EQ(value->minimumStepSize().toDouble(), 0.5);
+  // The area stands round what the window says it covers, a margin for its focus frame.
+  QWidget* widget = DialogAccess::Of(dialog_).Find(kSlide)->widget;
+  auto stands_round = [&] {
+    const QRect covered = ToToolkit(dialog_.slide.rect);
+    return widget->geometry().contains(covered) && widget->geometry().center() == covered.center();
+  };
+  EXPECT_TRUE(stands_round());
+  dialog_.slide.rect = dialog_.slide.rect.Offset(30, 0);
+  dialog_.Invalidate();
+  dialog_.UpdateWindow();
+  EXPECT_TRUE(stands_round());
+
+  // Settings are held to the ends; what is no number is no setting.
+  value->setCurrentValue(12.0);
+  value->setCurrentValue(-3.0);
+  value->setCurrentValue(6.5);
+  value->setCurrentValue(std::nan(""));
+  EXPECT_EQ(dialog_.settings, (std::vector<double>{10.0, 0.0, 6.5}));
+
+  // A key steps one pixel of the window at its normal size, a page key ten; Home and End set the
+  // ends; the reader's Increase and Decrease are the arrow keys.
+  const int pixel = std::max(1, static_cast<int>(std::lround(dialog_.DisplayScale())));
+  Focus(kSlide);
+  for (const char* key : {"Right", "Left", "Up", "Down", "PgUp", "PgDown", "Home", "End"}) {
+    testing::PressKey(frame_, key);
+  }
+  reader->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  reader->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+  EXPECT_EQ(dialog_.steps, (std::vector<int>{pixel, -pixel, pixel, -pixel, 10 * pixel, -10 * pixel,
+                                             pixel, -pixel}));
+  EXPECT_EQ(dialog_.settings, (std::vector<double>{10.0, 0.0, 6.5, 0.0, 10.0}));
+
+  // Nothing while the window is hidden, nor while the area is not shown.
+  dialog_.Hide();
+  value->setCurrentValue(5.0);
+  EXPECT_EQ(dialog_.settings.size(), 5u);
+  dialog_.Show();
+  dialog_.slide.shown = false;
+  dialog_.Invalidate();
+  dialog_.UpdateWindow();
+  EXPECT_TRUE(widget->isHidden());
+  Focus(kArea);
+  testing::PressKey(frame_, "Tab");
+  EXPECT_EQ(testing::FocusedControl(dialog_), kBar);
+  value->setCurrentValue(5.0);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+  EXPECT_EQ(dialog_.settings.size(), 5u);
+  EXPECT_EQ(dialog_.steps.size(), 8u);
+}
+
+// An owner-drawn button given a check is a toggle: readers hear the window's state, and a click
+// leaves the check to the window.
+TEST_F(ReaderTest, AnOwnerDrawnToggleShowsTheWindowsCheck) {
+  EXPECT_FALSE(Reader(kPicture)->state().checkable);
+  dialog_.SetCheck(kPicture, true);
+  EXPECT_TRUE(Reader(kPicture)->state().checkable);
+  EXPECT_TRUE(Reader(kPicture)->state().checked);
+  Act(kPicture, QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(dialog_.commands, std::vector<int>{kPicture});
+  EXPECT_TRUE(dialog_.GetCheck(kPicture));
+  dialog_.SetCheck(kPicture, false);
+  EXPECT_FALSE(Reader(kPicture)->state().checked);
+}
+
+// The parts the window names are read one after the other, the rest after them; a caption written
+// downwards is a word, and a text on two lines is one.
+TEST_F(ReaderTest, ThePictureIsReadPartByPart) {
+  dialog_.more_texts = true;
+  dialog_.parts = {{"Lower", {0, 110, 240, 160}}, {"Upper", {0, 0, 240, 110}}};
+  dialog_.Invalidate();
+  dialog_.UpdateWindow();
+  QAccessibleInterface* client =
+      QAccessible::queryAccessibleInterface(DialogAccess::Of(dialog_).client.data());
+  EXPECT_EQ(client->text(QAccessible::Description),
+            "Lower: x = 4.25 μ = 5.00. Upper: FRQ; two lines; NORMAL x-axis");
+  dialog_.parts = {{"Lower", {0, 110, 240, 160}}};
+  EXPECT_EQ(client->text(QAccessible::Description),
+            "Lower: x = 4.25 μ = 5.00. FRQ; two lines; NORMAL x-axis");
 }
 
 // A popup menu's item that a screen reader triggers is the choice: its command runs once and the

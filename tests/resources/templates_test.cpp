@@ -73,7 +73,7 @@ TEST(AppResources, RadioGroupsStartWhereTheyShould) {
     int dialog, first_radio, radios;
   };
   const Case cases[] = {{kDialogDistribution, dist::kSpeedS, 5},
-                        {kDialogSamples, samples::kSpeedF, 5},
+                        {kDialogSamples, samples::kSpeedS, 5},
                         {kDialogIntervals, intervals::kSpeedS, 5},
                         {kDialogIntervals, intervals::kSortOn, 2}};
   for (const Case& c : cases) {
