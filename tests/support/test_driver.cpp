@@ -115,27 +115,83 @@ Image ToImage(const QPixmap& pixmap) {
 
 namespace testing {
 
-bool TypeText(Dialog& dialog, int id, std::string_view text) {
+namespace {
+
+// The edit `id` of a shown window that the user can type into, or nullptr.
+QLineEdit* TypableEdit(Dialog& dialog, int id) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   auto* edit = c != nullptr ? qobject_cast<QLineEdit*>(c->widget.data()) : nullptr;
   if (!dialog.IsVisible() || edit == nullptr || !edit->isEnabled() || edit->isHidden() ||
       edit->isReadOnly()) {
-    return false;
+    return nullptr;
   }
+  return edit;
+}
+
+void PressAndRelease(QWidget* w, int key, const QString& chars = {}) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, chars);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+  QApplication::sendEvent(w, &up);
+}
+
+void TypeKeys(QLineEdit* edit, std::string_view text) {
+  for (QChar ch : ToQString(text)) {
+    PressAndRelease(edit, static_cast<int>(ch.toUpper().unicode()), QString(ch));
+  }
+}
+
+}  // namespace
+
+bool TypeText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
-  auto press = [edit](int key, const QString& chars) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, chars);
-    QApplication::sendEvent(edit, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, chars);
-    QApplication::sendEvent(edit, &up);
-  };
   if (text.empty()) {
-    if (edit->hasSelectedText()) press(Qt::Key_Backspace, {});
+    if (edit->hasSelectedText()) PressAndRelease(edit, Qt::Key_Backspace);
     return true;
   }
-  for (QChar ch : ToQString(text)) {
-    press(static_cast<int>(ch.toUpper().unicode()), QString(ch));
+  TypeKeys(edit, text);
+  return true;
+}
+
+bool AppendText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->end(false);
+  TypeKeys(edit, text);
+  return true;
+}
+
+bool PasteText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+  edit->insert(ToQString(text));
+  return true;
+}
+
+bool PressKey(Dialog& dialog, Key key, int id) {
+  QWidget* target = nullptr;
+  if (id == 0) {
+    target = DialogAccess::Of(dialog).client;
+  } else if (Control* c = DialogAccess::Of(dialog).Find(id)) {
+    target = c->widget.data();
+  }
+  if (!dialog.IsVisible() || target == nullptr || target->isHidden()) return false;
+  static constexpr struct {
+    Key key;
+    int qt_key;
+  } kKeys[] = {{Key::kBackspace, Qt::Key_Backspace},
+               {Key::kDelete, Qt::Key_Delete},
+               {Key::kEscape, Qt::Key_Escape},
+               {Key::kEnter, Qt::Key_Return},
+               {Key::kTab, Qt::Key_Tab}};
+  for (const auto& k : kKeys) {
+    if (k.key == key) PressAndRelease(target, k.qt_key);
   }
   return true;
 }
@@ -245,9 +301,9 @@ PopupMenuCapture::~PopupMenuCapture() {
   Pop(this);
 }
 int PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
-  openings_.push_back({screen, std::move(item_ids)});
-  const int choice = next_choice_;
+  const int choice = next_choice_ != 0 ? next_choice_ : chooser_ ? chooser_(item_ids) : 0;
   next_choice_ = 0;
+  openings_.push_back({screen, std::move(item_ids)});
   return choice;
 }
 

@@ -25,6 +25,16 @@ namespace orvane::fw::testing {
 // that changes the text runs the dialog's OnEditChange. An empty text deletes the selection.
 // Returns false (and types nothing) if the id is not an enabled, visible edit of a shown window.
 bool TypeText(Dialog& dialog, int id, std::string_view text);
+// Puts the cursor at the end of the field's text and types the text key by key after it, as the
+// user who clicks behind a number and goes on typing. Returns false as TypeText does.
+bool AppendText(Dialog& dialog, int id, std::string_view text);
+// Replaces the field's text by the text in one change, as pasting over a selection does.
+bool PasteText(Dialog& dialog, int id, std::string_view text);
+// Keys the user presses on their own (not typed characters).
+enum class Key { kBackspace, kDelete, kEscape, kEnter, kTab };
+// Presses and releases the key on the control `id` (an edit, say), or on the window itself when
+// id is 0. Returns false when the window is hidden or has no such control.
+bool PressKey(Dialog& dialog, Key key, int id = 0);
 // Presses and releases the left button over the middle of the control. Returns false if the
 // control does not exist, is hidden or disabled, or its window is hidden (nothing happens then).
 bool Click(Dialog& dialog, int id);
@@ -99,6 +109,11 @@ class PopupMenuCapture {
 
   // The next opening picks this command (once); without one, the menu is dismissed.
   void ChooseNext(int command_id) { next_choice_ = command_id; }
+  // Every opening without a queued command asks the chooser, which is given the offered items
+  // and answers the command to run (0: dismiss).
+  void ChooseWith(std::function<int(const std::vector<int>&)> chooser) {
+    chooser_ = std::move(chooser);
+  }
 
   struct Opening {
     Point screen;
@@ -111,6 +126,7 @@ class PopupMenuCapture {
 
  private:
   int next_choice_ = 0;
+  std::function<int(const std::vector<int>&)> chooser_;
   std::vector<Opening> openings_;
 };
 

@@ -1,0 +1,364 @@
+#include "app/random_event_source.h"
+
+#include <algorithm>
+
+#include "app/random_session.h"
+#include "logic/core/draw_speed.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "resources/command_ids.h"
+#include "resources/resource_types.h"
+#include "support/junk_texts.h"
+
+namespace orvane::testing {
+namespace {
+
+using Kind = RandomEvent::Kind;
+using res::ControlKind;
+
+bool IsButton(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kPushButton:
+    case ControlKind::kDefaultPushButton:
+    case ControlKind::kOwnerDrawButton:
+    case ControlKind::kRadioButton:
+    case ControlKind::kPushLikeRadio:
+    case ControlKind::kCheckBox:
+      return true;
+    case ControlKind::kStaticText:
+    case ControlKind::kEdit:
+    case ControlKind::kHorizontalScrollBar:
+    case ControlKind::kVerticalScrollBar:
+    case ControlKind::kIcon:
+    case ControlKind::kGroupBox:
+      return false;
+  }
+  return false;
+}
+
+bool IsScrollBar(ControlKind kind) {
+  return kind == ControlKind::kHorizontalScrollBar || kind == ControlKind::kVerticalScrollBar;
+}
+
+// The window's controls of the kinds the filter accepts that the user can reach now.
+template <typename Filter>
+std::vector<int> ReachableControls(const fw::Dialog& w, Filter accepts) {
+  std::vector<int> ids;
+  for (const res::ControlTemplate& c : w.Template().controls) {
+    if (c.id >= 0 && accepts(c.kind) && w.IsControlVisible(c.id) && w.IsControlEnabled(c.id)) {
+      ids.push_back(c.id);
+    }
+  }
+  return ids;
+}
+
+// The samples a draw at this speed may take and still end in a fraction of a second, pauses
+// included (a slow speed waits up to 40 ms after each sample).
+int SampleBudget(DrawSpeed speed) {
+  switch (speed) {
+    case DrawSpeed::kF:
+      return kMaxSamples;
+    case DrawSpeed::k4:
+      return 120;
+    case DrawSpeed::k3:
+      return 50;
+    case DrawSpeed::k2:
+      return 12;
+    case DrawSpeed::kS:
+      return 6;
+  }
+  return 6;
+}
+
+// Places in the plots where pressing and dragging does something.
+std::vector<Rect> PlotTargets(const ProgramState& s, WindowName window) {
+  switch (window) {
+    case WindowName::kPopulation: {
+      std::vector<Rect> r(std::begin(s.handle_rects), std::end(s.handle_rects));
+      r.insert(r.end(), {s.pop_name_box, s.pop_plot_area, s.pop_plot_rect});
+      return r;
+    }
+    case WindowName::kBinomial:
+      return {s.binom_plot_area, s.pop_name_box};
+    case WindowName::kDistribution: {
+      std::vector<Rect> r = {s.plot_frame, s.slider1_rect, s.slider2_rect, s.highlight_rect};
+      for (const Rect& bar : s.bar_rects) {
+        if (!bar.IsEmpty()) r.push_back(bar);
+      }
+      return r;
+    }
+    case WindowName::kSamples: {
+      std::vector<Rect> r(std::begin(s.samples_slot_rects), std::end(s.samples_slot_rects));
+      r.insert(r.end(), {s.limit_low_rect, s.limit_high_rect, s.samples_highlight_rect});
+      return r;
+    }
+    case WindowName::kIntervals:
+      return {s.intervals_plot_rect, s.intervals_strip_rect};
+    case WindowName::kSettings:
+      return {};
+  }
+  return {};
+}
+
+std::vector<int> MenuCommands(bool window_menu_only) {
+  std::vector<int> ids;
+  bool in_window_menu = false;
+  for (const res::MenuItemTemplate& item : res::FindMenuTemplate(res::kMenuMain)->items) {
+    if (item.kind == res::MenuItemTemplate::Kind::kSubmenuBegin) {
+      in_window_menu = item.text == "&Window";
+    }
+    // Exit would end the program and the run with it.
+    if (item.kind != res::MenuItemTemplate::Kind::kCommand || item.id == res::kCmdAppExit) continue;
+    if (!window_menu_only || in_window_menu) ids.push_back(item.id);
+  }
+  return ids;
+}
+
+const SeriesControls* SeriesControlsOf(WindowName window) {
+  for (const SeriesControls& c : kSeriesControls) {
+    if (c.window == window) return &c;
+  }
+  return nullptr;
+}
+
+// An event on a control (or the window itself, id 0), with a typed text where it types.
+RandomEvent OnControl(Kind kind, WindowName window, int id = 0, std::string text = {}) {
+  RandomEvent e;
+  e.kind = kind;
+  e.window = window;
+  e.id = id;
+  e.text = std::move(text);
+  return e;
+}
+
+// A mouse event at a client point with the buttons and keys held.
+RandomEvent AtPoint(Kind kind, WindowName window, Point at, fw::KeyState keys = {}) {
+  RandomEvent e = OnControl(kind, window);
+  e.at = at;
+  e.keys = keys;
+  return e;
+}
+
+}  // namespace
+
+std::uint32_t RandomEventSource::Next32() {
+  if (state_ == 0) state_ = 0x9e3779b9u;
+  state_ ^= state_ << 13;
+  state_ ^= state_ >> 17;
+  state_ ^= state_ << 5;
+  return state_;
+}
+
+RandomEvent RandomEventSource::Next(RandomSession& session) {
+  while (pending_.empty()) Plan(session);
+  RandomEvent e = pending_.front();
+  pending_.pop_front();
+  return e;
+}
+
+void RandomEventSource::Plan(RandomSession& session) {
+  std::vector<WindowName> shown;
+  for (WindowName name : kAllWindows) {
+    if (fw::Dialog* w = session.Window(name); w != nullptr && w->IsVisible()) shown.push_back(name);
+  }
+  if (shown.empty()) return PlanMenu(true);
+  const WindowName window = Pick(shown);
+  const int roll = Below(1000);
+  if (roll < 220) return PlanTyping(session, window);
+  if (roll < 480) return PlanClick(session, window);
+  if (roll < 640) return PlanDrag(session, window);
+  if (roll < 670) return PlanHover(session, window);
+  if (roll < 760) return PlanScroll(session, window);
+  if (roll < 850) return PlanMenu(false);
+  if (roll < 900) return PlanMenu(true);
+  if (roll < 920) {
+    RandomEvent e = OnControl(Kind::kCloseBox, window);
+    return pending_.push_back(e);
+  }
+  if (roll < 940) {
+    RandomEvent e = OnControl(Kind::kTitleDrag, window);
+    e.at = {Between(-150, 150), Between(-150, 150)};
+    return pending_.push_back(e);
+  }
+  if (roll < 970) return PlanKey(session, window);
+  if (roll < 997) return PlanEscapeDraw(session, window);
+  return PlanFullDraw(session, window);
+}
+
+std::string RandomEventSource::TypedText(WindowName window) {
+  if (Chance(55)) return Pick(JunkTexts());
+  static const std::vector<std::string> kSeries = {"1",   "2",  "3",  "4",  "5",   "8",   "10",
+                                                   "16",  "25", "30", "50", "100", "200", "500",
+                                                   "999", "80", "90", "95", "99"};
+  static const std::vector<std::string> kSettings = {"100", "15", "50", "10", "0.5", "-20", "3"};
+  return Pick(window == WindowName::kSettings ? kSettings : kSeries);
+}
+
+void RandomEventSource::PlanModal(RandomEvent& e) {
+  e.modal_text = Chance(50) ? Pick(JunkTexts()) : std::to_string(Between(-3, 3));
+  e.modal_button = Between(-1, 2);
+}
+
+void RandomEventSource::PlanTyping(RandomSession& session, WindowName window) {
+  const std::vector<int> edits = ReachableControls(
+      *session.Window(window), [](ControlKind k) { return k == ControlKind::kEdit; });
+  if (edits.empty()) return PlanClick(session, window);
+  RandomEvent e = OnControl(Kind::kType, window, Pick(edits));
+  const int roll = Below(100);
+  if (roll < 65) {
+    e.kind = Kind::kType;
+    e.text = TypedText(window);
+  } else if (roll < 80) {
+    e.kind = Kind::kPaste;
+    e.text = TypedText(window);
+  } else if (roll < 92) {
+    e.kind = Kind::kAppend;
+    static const std::string kKeys = "0123456789.-+e ";
+    for (int i = Between(1, 3); i > 0; --i) e.text += kKeys[Below(kKeys.size())];
+  } else {
+    e.kind = Kind::kKey;
+    e.key = Chance(70) ? fw::testing::Key::kBackspace : fw::testing::Key::kDelete;
+  }
+  pending_.push_back(e);
+}
+
+void RandomEventSource::PlanClick(RandomSession& session, WindowName window) {
+  const std::vector<int> buttons = ReachableControls(*session.Window(window), IsButton);
+  if (buttons.empty()) return PlanMenu(false);
+  const int id = Pick(buttons);
+  const SeriesControls* series = SeriesControlsOf(window);
+  if (series != nullptr && id == series->draw_samples) {
+    return PlanDraw(session, window, id, session.State().draw_speed, 1);
+  }
+  RandomEvent e = OnControl(Kind::kClick, window, id);
+  e.popup_choice = Between(-1, 9);
+  if (Chance(20)) PlanModal(e);
+  pending_.push_back(e);
+}
+
+// A DRAW SAMPLES click, after a shorter number of samples where the speed would make it long.
+// The engine reads n and k from the Distribution window's fields, which the others copy.
+void RandomEventSource::PlanDraw(RandomSession& session, WindowName window, int draw_id,
+                                 DrawSpeed speed, int budget_factor) {
+  fw::Dialog* dist = session.Window(WindowName::kDistribution);
+  const SeriesControls* series = SeriesControlsOf(window);
+  const int k = ReadFieldInteger(dist->GetControlText(kSeriesControls[0].sample_count));
+  const int budget = SampleBudget(speed) * budget_factor;
+  if (k > budget) {
+    pending_.push_back(
+        OnControl(Kind::kType, window, series->sample_count, std::to_string(Between(1, budget))));
+  }
+  pending_.push_back(OnControl(Kind::kClick, window, draw_id));
+}
+
+void RandomEventSource::PlanDrag(RandomSession& session, WindowName window) {
+  fw::Dialog* w = session.Window(window);
+  const Rect client = w->GetClientRect();
+  std::vector<Rect> targets;
+  for (const Rect& r : PlotTargets(session.State(), window)) {
+    if (!r.IsEmpty()) targets.push_back(r);
+  }
+  const Point start = !targets.empty() && Chance(55)
+                          ? PointIn(Pick(targets))
+                          : PointIn(client.Inflated(client.Width() / 10));
+  fw::KeyState keys{fw::KeyState::kLeftButton};
+  if (Chance(12)) {
+    static const unsigned kExtras[] = {fw::KeyState::kShift, fw::KeyState::kControl,
+                                       fw::KeyState::kRightButton, fw::KeyState::kMiddleButton};
+    keys.flags |= kExtras[Below(4)];
+  }
+  if (Chance(6)) {
+    RandomEvent e = AtPoint(Kind::kDoubleClick, window, start, keys);
+    PlanModal(e);
+    return pending_.push_back(e);
+  }
+  RandomEvent press = AtPoint(Kind::kPress, window, start, keys);
+  press.popup_choice = Between(-1, 9);
+  if (Chance(10)) PlanModal(press);
+  pending_.push_back(press);
+  const Point end = Chance(50) ? PointIn(client.Inflated(client.Width() / 3))
+                               : Point{start.x + Between(-40, 40), start.y + Between(-40, 40)};
+  const int steps = Below(9);
+  for (int i = 1; i <= steps; ++i) {
+    const Point p{start.x + (end.x - start.x) * i / steps + Between(-2, 2),
+                  start.y + (end.y - start.y) * i / steps + Between(-2, 2)};
+    pending_.push_back(AtPoint(Kind::kMove, window, p, keys));
+  }
+  // Now and then the button goes up elsewhere, outside the program.
+  if (Chance(95)) {
+    fw::KeyState after = keys;
+    after.flags &= ~fw::KeyState::kLeftButton;
+    pending_.push_back(AtPoint(Kind::kRelease, window, end, after));
+  }
+}
+
+void RandomEventSource::PlanHover(RandomSession& session, WindowName window) {
+  const Rect client = session.Window(window)->GetClientRect();
+  pending_.push_back(AtPoint(Kind::kMove, window, PointIn(client)));
+}
+
+void RandomEventSource::PlanScroll(RandomSession& session, WindowName window) {
+  fw::Dialog* w = session.Window(window);
+  const std::vector<int> bars = ReachableControls(*w, IsScrollBar);
+  if (bars.empty()) return PlanClick(session, window);
+  const int id = Pick(bars);
+  RandomEvent e = OnControl(Kind::kScroll, window, id);
+  e.code = static_cast<fw::ScrollCode>(Below(9));
+  e.pos = Between(w->GetScrollMin(id) - 2, w->GetScrollMax(id) + 2);
+  // A scroll run: the same request a few times over, as a held arrow repeats it.
+  for (int i = Chance(25) ? Between(2, 12) : 1; i > 0; --i) pending_.push_back(e);
+}
+
+void RandomEventSource::PlanMenu(bool window_menu_only) {
+  RandomEvent e =
+      OnControl(Kind::kMenu, WindowName::kPopulation, Pick(MenuCommands(window_menu_only)));
+  PlanModal(e);
+  pending_.push_back(e);
+}
+
+void RandomEventSource::PlanKey(RandomSession& session, WindowName window) {
+  const fw::Dialog& w = *session.Window(window);
+  RandomEvent e = OnControl(Kind::kKey, window);
+  e.key = static_cast<fw::testing::Key>(Below(5));
+  const auto& controls = w.Template().controls;
+  if (Chance(50) && !controls.empty()) e.id = std::max(0, controls[Below(controls.size())].id);
+  pending_.push_back(e);
+}
+
+// Escape while an animated draw runs: a speed that draws each sample first, if "F" is in force.
+void RandomEventSource::PlanEscapeDraw(RandomSession& session, WindowName window) {
+  const SeriesControls* series = SeriesControlsOf(window);
+  if (series == nullptr) return PlanClick(session, window);
+  fw::Dialog* w = session.Window(window);
+  DrawSpeed speed = session.State().draw_speed;
+  if (speed == DrawSpeed::kF) {
+    std::vector<int> speeds =
+        ReachableControls(*w, [](ControlKind k) { return k == ControlKind::kPushLikeRadio; });
+    std::erase(speeds, series->speed_f);
+    if (speeds.empty()) return PlanClick(session, window);
+    pending_.push_back(OnControl(Kind::kClick, window, Pick(speeds)));
+    // Which speed that is only the window knows: budget for the slowest.
+    speed = DrawSpeed::kS;
+  }
+  PlanDraw(session, window, series->draw_samples, speed, 3);
+  pending_.back().kind = Kind::kEscapeDraw;
+  pending_.back().pos = Between(0, 40);
+}
+
+void RandomEventSource::PlanFullDraw(RandomSession& session, WindowName window) {
+  const SeriesControls* series = SeriesControlsOf(window);
+  if (series == nullptr) return PlanClick(session, window);
+  pending_.push_back(
+      OnControl(Kind::kType, window, series->sample_size, std::to_string(kMaxSampleSize)));
+  pending_.push_back(
+      OnControl(Kind::kType, window, series->sample_count, std::to_string(kMaxSamples)));
+  pending_.push_back(OnControl(Kind::kClick, window, series->speed_f));
+  pending_.push_back(OnControl(Kind::kClick, window, series->draw_samples));
+}
+
+Point RandomEventSource::PointIn(const Rect& r) {
+  return {Between(r.left, std::max(r.left, r.right - 1)),
+          Between(r.top, std::max(r.top, r.bottom - 1))};
+}
+
+}  // namespace orvane::testing

@@ -1,0 +1,181 @@
+#include "app/random_session.h"
+
+#include "distribution/distribution_dlg.h"
+#include "intervals/intervals_dlg.h"
+#include "population/binomial_dlg.h"
+#include "population/population_dlg.h"
+#include "population/settings_dlg.h"
+#include "resources/control_ids.h"
+#include "resources/resource_types.h"
+#include "samples/samples_dlg.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane::testing {
+namespace {
+
+namespace fwt = fw::testing;
+using Kind = RandomEvent::Kind;
+
+CommandLine Options(double scale) {
+  CommandLine options;
+  options.seed = 20261222;
+  options.scale = scale;
+  return options;
+}
+
+bool IsPushButton(res::ControlKind kind) {
+  return kind == res::ControlKind::kPushButton || kind == res::ControlKind::kDefaultPushButton;
+}
+
+}  // namespace
+
+const SeriesControls kSeriesControls[3] = {
+    {WindowName::kDistribution, res::dist::kSampleSize, res::dist::kNumberOfSamples,
+     res::dist::kDrawSamples, res::dist::kSpeedF},
+    {WindowName::kSamples, res::samples::kSampleSize, res::samples::kNumberOfSamples,
+     res::samples::kDrawSamples, res::samples::kSpeedF},
+    {WindowName::kIntervals, res::intervals::kSampleSize, res::intervals::kNumberOfSamples,
+     res::intervals::kDrawSamples, res::intervals::kSpeedF},
+};
+
+RandomSession::RandomSession(double scale)
+    : scale_(scale),
+      app_(Options(scale)),
+      modal_dialogs_([this](fw::Dialog& d) { return AnswerModal(d); }) {
+  popup_menus_.ChooseWith([this](const std::vector<int>& items) {
+    if (current_ == nullptr || current_->popup_choice < 0 || items.empty()) return 0;
+    return items[current_->popup_choice % items.size()];
+  });
+  app_.InitInstance();
+  for (fw::MemoryDC* picture : {&Graphics().population_image, &Graphics().distribution_image,
+                                &Graphics().samples_image, &Graphics().intervals_image}) {
+    picture->GetImage().EnableTextRecord();
+  }
+  fwt::ProcessEvents();
+}
+
+fw::Dialog* RandomSession::Window(WindowName name) {
+  CMainFrame& frame = Frame();
+  switch (name) {
+    case WindowName::kPopulation:
+      return frame.PopulationWindow();
+    case WindowName::kBinomial:
+      return frame.BinomialWindow();
+    case WindowName::kDistribution:
+      return frame.DistributionWindow();
+    case WindowName::kSamples:
+      return frame.SamplesWindow();
+    case WindowName::kIntervals:
+      return frame.IntervalsWindow();
+    case WindowName::kSettings:
+      return frame.SettingsDialog();
+  }
+  return nullptr;
+}
+
+// The event's plan for a modal dialog: its text into the first edit, then its N-th push button;
+// without a plan (or N < 0) the dialog is closed as its close box would.
+int RandomSession::AnswerModal(fw::Dialog& dialog) {
+  if (current_ == nullptr || !current_->modal_text) return 2;
+  std::vector<int> buttons;
+  bool typed = false;
+  for (const res::ControlTemplate& c : dialog.Template().controls) {
+    if (c.id < 0) continue;
+    if (c.kind == res::ControlKind::kEdit && !typed) {
+      typed = fwt::TypeText(dialog, c.id, *current_->modal_text);
+    }
+    if (IsPushButton(c.kind)) buttons.push_back(c.id);
+  }
+  if (current_->modal_button < 0 || buttons.empty()) return 2;
+  fwt::Click(dialog, buttons[current_->modal_button % buttons.size()]);
+  return 2;
+}
+
+void RandomSession::NoteTypedText(const RandomEvent& e, const std::string& before) {
+  switch (e.kind) {
+    case Kind::kType:
+    case Kind::kPaste:
+      typed_texts_.insert(e.text);
+      return;
+    case Kind::kAppend:
+      typed_texts_.insert(before + e.text);
+      return;
+    case Kind::kKey:
+      if (e.key == fwt::Key::kBackspace && !before.empty()) {
+        typed_texts_.insert(before.substr(0, before.size() - 1));
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+bool RandomSession::Apply(const RandomEvent& e) {
+  current_ = &e;
+  messages_.Clear();
+  bool delivered = false;
+  if (e.kind == Kind::kMenu) {
+    delivered = fwt::ChooseMenuCommand(Frame(), e.id);
+  } else if (fw::Dialog* w = Window(e.window)) {
+    const std::string before = w->HasControl(e.id) ? w->GetControlText(e.id) : std::string();
+    switch (e.kind) {
+      case Kind::kType:
+        delivered = fwt::TypeText(*w, e.id, e.text);
+        break;
+      case Kind::kPaste:
+        delivered = fwt::PasteText(*w, e.id, e.text);
+        break;
+      case Kind::kAppend:
+        delivered = fwt::AppendText(*w, e.id, e.text);
+        break;
+      case Kind::kKey:
+        delivered = fwt::PressKey(*w, e.key, e.id);
+        break;
+      case Kind::kClick:
+        delivered = fwt::Click(*w, e.id);
+        break;
+      case Kind::kPress:
+        fwt::PressMouse(*w, e.at, e.keys);
+        delivered = w->IsVisible();
+        break;
+      case Kind::kMove:
+        fwt::MoveMouse(*w, e.at, e.keys);
+        delivered = w->IsVisible();
+        break;
+      case Kind::kRelease:
+        fwt::ReleaseMouse(*w, e.at, e.keys);
+        delivered = w->IsVisible();
+        break;
+      case Kind::kDoubleClick:
+        // FIXME: the test driver gains double clicks with the Distribution window's sliders.
+        fwt::PressMouse(*w, e.at, e.keys);
+        fwt::ReleaseMouse(*w, e.at);
+        delivered = w->IsVisible();
+        break;
+      case Kind::kScroll:
+        fwt::Scroll(*w, e.id, e.code, e.pos);
+        delivered = w->IsVisible() && w->HasControl(e.id);
+        break;
+      case Kind::kCloseBox:
+        delivered = w->IsVisible();
+        fwt::CloseWindow(*w);
+        break;
+      case Kind::kTitleDrag:
+        delivered = w->IsVisible();
+        if (delivered) fwt::DragTitleBar(*w, e.at.x, e.at.y);
+        break;
+      case Kind::kEscapeDraw:
+        // FIXME: Escape during a draw arrives with the Distribution window's input hold.
+        delivered = fwt::Click(*w, e.id);
+        break;
+      case Kind::kMenu:
+        break;
+    }
+    if (delivered) NoteTypedText(e, before);
+  }
+  fwt::ProcessEvents();
+  current_ = nullptr;
+  return delivered;
+}
+
+}  // namespace orvane::testing

@@ -1,0 +1,68 @@
+// The whole program for the random-input test: the application started as a student starts it
+// (with a fixed seed, so a run can be repeated), every picture recording its texts, and the user
+// events of random_events.h delivered to it through the test driver. Message boxes, popup menus and
+// modal dialogs are answered as each event says, never waited for.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/orvane_app.h"
+#include "app/random_events.h"
+#include "framework/dialog.h"
+#include "logic/core/program_state.h"
+#include "support/test_driver.h"
+
+namespace orvane::testing {
+
+// The three windows that draw samples, with their copies of the two series fields and their
+// DRAW SAMPLES and speed buttons.
+struct SeriesControls {
+  WindowName window;
+  int sample_size;
+  int sample_count;
+  int draw_samples;
+  int speed_f;
+};
+extern const SeriesControls kSeriesControls[3];
+
+class RandomSession {
+ public:
+  explicit RandomSession(double scale);
+  RandomSession(const RandomSession&) = delete;
+  RandomSession& operator=(const RandomSession&) = delete;
+
+  // Delivers the event and lets the program run what it posted meanwhile, as its event loop
+  // would before the next input. False when the event did not reach the program (a hidden
+  // window, a control it does not have).
+  bool Apply(const RandomEvent& event);
+
+  ProgramState& State() { return app_.State(); }
+  CMainFrame& Frame() { return app_.Frame(); }
+  DrawingResources& Graphics() { return app_.Graphics(); }
+  double Scale() const { return scale_; }
+  // nullptr for the Binomial window before Binomial mode was first chosen.
+  fw::Dialog* Window(WindowName name);
+  // The message boxes shown since the session began.
+  int MessageCount() const { return static_cast<int>(messages_.Messages().size()); }
+
+  // Texts that the user's keys left in some field: a field showing one of them shows what the
+  // student typed, not something the program wrote.
+  const std::set<std::string>& TypedTexts() const { return typed_texts_; }
+
+ private:
+  int AnswerModal(fw::Dialog& dialog);
+  void NoteTypedText(const RandomEvent& event, const std::string& before);
+
+  double scale_;
+  COrvaneApp app_;
+  fw::testing::MessageBoxCapture messages_;
+  fw::testing::PopupMenuCapture popup_menus_;
+  fw::testing::ModalCapture modal_dialogs_;
+  const RandomEvent* current_ = nullptr;
+  std::set<std::string> typed_texts_;
+};
+
+}  // namespace orvane::testing
