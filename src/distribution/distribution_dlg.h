@@ -12,6 +12,7 @@
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
 #include "logic/distribution/histogram_math.h"
+#include "logic/distribution/region_math.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -72,6 +73,8 @@ class CDistributionDlg : public fw::Dialog {
   void OnEditChange(int id) override;
   void OnHScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
+  // On a slider's grip: the entry where the student types the slider's value.
+  void OnLButtonDblClk(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
   void OnMove() override;
   void OnShowWindow(bool shown) override;
@@ -126,19 +129,39 @@ class CDistributionDlg : public fw::Dialog {
   void DrawMarkersThrough(const Rect& area);
 
   // distribution_sliders.cpp
+  // Slider 1 or 2 to the mouse x, the standard error brought up to date first.
+  void MoveSlider(int x, int slider);
+  // The slider's line, the white box behind its label, the label and the bar or hat over its
+  // first letter; a slider off the visible axis is parked at its end (its grip stored there).
+  void DrawSliderLabel(int slider);
+  // The slider labels and the region's read-outs 1027 to 1032, after the plot.
   void UpdateSliderReadouts();
+  // The plot with the sliders and their read-outs, repainted on screen: what a drag changes.
+  void RedrawPlotOfSliders();
+  // The red shading of the region's bars, as far as the samples in the region reach.
   void ShadeRegion();
   void PressSliderGrips(Point client);
   void DragSlider(Point client);
+  // The slider whose grip holds the point, the nearer one when both do; 0 for none.
+  int SliderAt(Point client) const;
+  // Asks for the slider's value and puts it there as a drag would; refusals go to the status bar.
+  void EnterSliderValue(int slider);
 
   // distribution_outlines.cpp
-  void DrawNormalOutline(int y0, float ppc);
-  void ShadeNormalRegion(int y0, float ppc);
-  void DrawPopulationOutline(int y0, float ppc);
+  void DrawNormalOutline();
+  // The red area under the normal outline for the slider region, while no sample is drawn.
+  void ShadeNormalRegion();
+  void DrawPopulationOutline();
 
   WindowContext context_;
   // Edits before the window has finished initialising are its own start-up texts, not the user's.
   bool initialised_ = false;
+  // Where the last press on the grips was: with both grips under it, the first move decides
+  // which slider follows.
+  int slider_press_x_ = 0;
+  // The region as the last red shading counted it (a pass over the store in t values), which the
+  // read-outs after the plot take over.
+  RegionCounts shaded_counts_;
 };
 
 }  // namespace orvane

@@ -51,12 +51,10 @@ void CDistributionDlg::PlotHistogram() {
   DrawVerticalCaption();
   DrawYTickLabels();
   if (state.show_normal_outline) {
-    if (state.samples_drawn == 0) ShadeNormalRegion(state.axis_baseline, state.pixels_per_count);
-    DrawNormalOutline(state.axis_baseline, state.pixels_per_count);
+    if (state.samples_drawn == 0) ShadeNormalRegion();
+    DrawNormalOutline();
   }
-  if (state.show_population_outline) {
-    DrawPopulationOutline(state.axis_baseline, state.pixels_per_count);
-  }
+  if (state.show_population_outline) DrawPopulationOutline();
   if (state.highlight_pending) {
     state.highlight_pending = 0;
     RelocateHighlight();

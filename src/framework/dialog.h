@@ -189,6 +189,9 @@ class Dialog {
   // rectangle is (0, 0, width, height) of ControlRect(id).
   virtual void OnDrawItem(int id, DeviceContext& dc);
   virtual void OnLButtonDown(Point client, KeyState keys);
+  // The second press of a double click, in place of its OnLButtonDown. Default: OnLButtonDown, so
+  // that a window which does not care sees two presses.
+  virtual void OnLButtonDblClk(Point client, KeyState keys);
   virtual void OnLButtonUp(Point client, KeyState keys);
   virtual void OnMouseMove(Point client, KeyState keys);
   // The outer window moved (by the user or by MoveTo/Resize).

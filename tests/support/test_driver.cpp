@@ -207,6 +207,15 @@ void MoveMouse(Dialog& dialog, Point client, KeyState keys) {
             ButtonsOf(keys), ModifiersOf(keys));
 }
 
+void DoubleClickMouse(Dialog& dialog, Point client) {
+  QWidget* w = DialogAccess::Of(dialog).client;
+  const QPointF at = ToToolkitF(client);
+  SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
 void CloseWindow(Dialog& dialog) {
   if (QWidget* w = DialogAccess::Of(dialog).Window()) w->close();
 }

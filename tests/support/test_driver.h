@@ -32,6 +32,9 @@ bool Click(Dialog& dialog, int id);
 void PressMouse(Dialog& dialog, Point client, KeyState keys = {KeyState::kLeftButton});
 void ReleaseMouse(Dialog& dialog, Point client, KeyState keys = {});
 void MoveMouse(Dialog& dialog, Point client, KeyState keys = {});
+// A double click with the left button at a client point, as the toolkit reports one: press,
+// release, the double-click press, release.
+void DoubleClickMouse(Dialog& dialog, Point client);
 // Clicks the dialog's close box.
 void CloseWindow(Dialog& dialog);
 // Drags a floating window by its title bar by (dx, dy) window pixels, as the user moves it.

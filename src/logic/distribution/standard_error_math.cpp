@@ -21,8 +21,12 @@ float ZShowing(const ProgramState& state, float value, float z) {
   return std::isfinite(moved) ? static_cast<float>(moved) : z;
 }
 
-void KeepSlidersInLine(ProgramState& state) {
-  if (state.show_z_values || state.show_t_values) {
+// Without a standard error before or after the change (no population yet, or one without spread)
+// a displayed value means nothing: the sliders keep their z, so that the first population finds
+// them where they were set, at its mean to begin with.
+void KeepSlidersInLine(ProgramState& state, bool had_standard_error) {
+  const bool has_standard_error = state.standard_error > 0;
+  if (state.show_z_values || state.show_t_values || !had_standard_error || !has_standard_error) {
     UpdateSliderValues(state);
     return;
   }
@@ -34,6 +38,7 @@ void KeepSlidersInLine(ProgramState& state) {
 
 std::string UpdateStandardErrorState(ProgramState& state, int n) {
   std::string text;
+  const bool had_standard_error = state.standard_error > 0;
   if (n > 0) {
     const double se = state.population_sd / std::sqrt(static_cast<double>(n));
     const bool proportions = IsBinomial(state);
@@ -42,7 +47,7 @@ std::string UpdateStandardErrorState(ProgramState& state, int n) {
     text = proportions ? Format("%.4f", se)
                        : Format("%.3f", se * static_cast<double>(state.display_scale));
   }
-  KeepSlidersInLine(state);
+  KeepSlidersInLine(state, had_standard_error);
   return text;
 }
 

@@ -13,7 +13,8 @@ struct ProgramState;
 // For n >= 1: standard_error = population_sd / √n (ten times that for proportions) and
 // standard_error_px; answers the read-out ("%.3f" in displayed units, "%.4f" for proportions).
 // For n <= 0 the standard error stays as it was and the read-out is empty. Then the sliders are
-// brought in line with the standard error (a slider's z is left alone while there is none).
+// brought in line with the standard error (a slider's z is left alone, and its displayed value
+// follows it, while there is none or there was none before).
 std::string UpdateStandardErrorState(ProgramState& state, int n);
 
 }  // namespace orvane

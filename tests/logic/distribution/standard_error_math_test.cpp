@@ -37,6 +37,7 @@ TEST(DistributionStandardError, SlidersFollowANewStandardError) {
   state.population_mean = 5.0f;
   state.population_sd = 2.0f;
   state.one_slider = 0;
+  state.standard_error = 0.5f;  // as for n = 16 before the change
   state.slider1_value = 6.0f;
   state.slider2_value = 4.0f;
   UpdateStandardErrorState(state, 4);  // standard error 1
@@ -58,6 +59,19 @@ TEST(DistributionStandardError, SlidersFollowANewStandardError) {
   UpdateStandardErrorState(state, 4);
   EXPECT_FLOAT_EQ(state.slider1_z, 2.0f);
   EXPECT_TRUE(std::isfinite(state.slider2_z));
+}
+
+// Without a standard error before the change (the empty population at start-up), a displayed
+// value means nothing: the slider keeps its z, so the first population finds it at its mean.
+TEST(DistributionStandardError, TheFirstPopulationFindsTheSliderAtItsMean) {
+  ProgramState state;
+  UpdateStandardErrorState(state, 1);
+  EXPECT_EQ(state.standard_error, 0.0f);
+  state.population_mean = 5.0f;
+  state.population_sd = 2.0f;
+  UpdateStandardErrorState(state, 1);
+  EXPECT_EQ(state.slider1_z, 0.0f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 5.0f);
 }
 
 }  // namespace
