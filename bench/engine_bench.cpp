@@ -84,7 +84,11 @@ class NoWindows : public ProgramWindows {
   void RedrawIntervals() override {}
   void RepaintIntervals() override {}
   void SyncIntervalsSpeedButtons() override {}
+  void SetStatusText(std::string_view) override {}
   void ShowMessage(std::string_view) override {}
+  void BeginDraw() override {}
+  void EndDraw() override {}
+  bool StopRequested() override { return false; }
   void Pause(int) override {}
   std::int64_t CalendarTime() override { return 1'700'000'000; }
 };

@@ -202,9 +202,9 @@ void AppProgramWindows::RefreshFaces() {
   if (CDistributionDlg* dist = Distribution()) dist->RefreshFaces();
 }
 
-// FIXME: the Distribution window's highlight of the selected sample is its own later work; until
-// it exists there is no cell to find.
-void AppProgramWindows::RelocateHighlight() {}
+void AppProgramWindows::RelocateHighlight() {
+  if (CDistributionDlg* dist = Distribution()) dist->RelocateHighlight();
+}
 
 // --- Samples window
 
@@ -269,10 +269,34 @@ void AppProgramWindows::SyncIntervalsSpeedButtons() {
   if (CIntervalsDlg* intervals = Intervals()) intervals->SyncSpeedButtons();
 }
 
-// --- Message box, pause and clock
+// --- Main frame
+
+void AppProgramWindows::SetStatusText(std::string_view text) {
+  if (frame_ == nullptr) return;
+  frame_->SetStatusText(text);
+  draw_status_ = text;
+}
+
+// --- Message box, draws, pause and clock
 
 void AppProgramWindows::ShowMessage(std::string_view text) {
   fw::ShowMessageBox(text);
+}
+
+void AppProgramWindows::BeginDraw() {
+  input_hold_.emplace();
+  if (frame_ != nullptr && !draw_status_.empty() && frame_->StatusText() == draw_status_) {
+    frame_->SetStatusText(fw::kStatusReady);
+  }
+  draw_status_.clear();
+}
+
+void AppProgramWindows::EndDraw() {
+  input_hold_.reset();
+}
+
+bool AppProgramWindows::StopRequested() {
+  return input_hold_ && input_hold_->EscapePressed();
 }
 
 void AppProgramWindows::Pause(int m) {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
+#include "framework/application.h"
 #include "logic/core/program_windows.h"
 
 namespace orvane {
@@ -67,7 +69,12 @@ class AppProgramWindows : public ProgramWindows {
   void RepaintIntervals() override;
   void SyncIntervalsSpeedButtons() override;
 
+  void SetStatusText(std::string_view text) override;
+
   void ShowMessage(std::string_view text) override;
+  void BeginDraw() override;
+  void EndDraw() override;
+  bool StopRequested() override;
   void Pause(int m) override;
   std::int64_t CalendarTime() override;
 
@@ -81,6 +88,10 @@ class AppProgramWindows : public ProgramWindows {
   ProgramState& state_;
   DrawingResources& gfx_;
   std::optional<std::int64_t> fixed_clock_;
+  // Input is held back while a draw runs.
+  std::optional<fw::UserInputHold> input_hold_;
+  // What the last draw said in the status bar; the next draw clears it.
+  std::string draw_status_;
   CMainFrame* frame_ = nullptr;
 };
 

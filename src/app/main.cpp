@@ -17,6 +17,7 @@
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "framework/window_interceptor.h"
 #include "logic/app/command_line.h"
@@ -24,6 +25,7 @@
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 
 namespace {
 
@@ -89,8 +91,21 @@ void SetUpPopulation(orvane::COrvaneApp& app, const orvane::CommandLine& options
   }
 }
 
+// --draw: enters the two numbers into the Distribution window's fields and clicks DRAW SAMPLES at
+// speed "F", as a student would (showing the window first if the list did not).
+void DrawAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
+  namespace id = orvane::res::dist;
+  orvane::CDistributionDlg& dist = *frame.DistributionWindow();
+  if (!dist.IsVisible()) frame.ChooseCommand(orvane::res::kCmdWindowDistribution);
+  dist.SetControlText(id::kSampleSize, *options.draw_sample_size);
+  dist.SetControlText(id::kNumberOfSamples, *options.draw_sample_count);
+  dist.ClickButton(id::kSpeedF);
+  dist.ClickButton(id::kDrawSamples);
+}
+
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
+  if (options.draw_sample_size) DrawAsAStudent(frame, options);
   frame.PaintNow();
   if (!frame.Capture().SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane: cannot write %s\n", options.render_png.c_str());

@@ -1,9 +1,13 @@
+// The Distribution window's life: creation, initialisation, the refresh operations every other
+// window calls, painting and the window messages.
 #include "distribution/distribution_dlg.h"
 
 #include "framework/crt.h"
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
+#include "logic/distribution/outline_math.h"
+#include "logic/distribution/standard_error_math.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/design_sizes.h"
@@ -59,6 +63,7 @@ void CDistributionDlg::OnInitDialog() {
   state.show_normal_outline = 0;
   state.show_population_outline = 0;
   state.bar_erase_pending = 1;
+  InitialiseDistributionGeometry(state);
   sample_size_text = std::string(kStartFieldText);
   sample_count_text = std::string(kStartFieldText);
   state.dist_sample_size = 1;
@@ -66,11 +71,22 @@ void CDistributionDlg::OnInitDialog() {
   UpdateData(fw::DataExchange::kToFields);
   SetScrollRange(id::kScrollBar, 1, 151);
   state.scroll_max = 151;
+  PlaceSlider(1);
+  if (!state.one_slider) PlaceSlider(2);
   Redraw();
+  initialised_ = true;
 }
 
 void CDistributionDlg::SyncSpeedButtons() {
   CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
+}
+
+AxisView CDistributionDlg::View() const {
+  return SelectedAxisView(context_.state, GetScrollPos(id::kScrollBar));
+}
+
+fw::MemoryDC& CDistributionDlg::Image() {
+  return context_.gfx.distribution_image;
 }
 
 void CDistributionDlg::Refresh() {
@@ -80,22 +96,22 @@ void CDistributionDlg::Refresh() {
   RefreshFaces();
 }
 
-// FIXME: the histogram, outlines, sliders and read-outs are drawn by the window's later work;
-// until then these leave the image and the counts as they are.
-void CDistributionDlg::Redraw() {}
-void CDistributionDlg::RefreshFaces() {}
-void CDistributionDlg::Rebin() {}
-void CDistributionDlg::PlotHistogram() {}
-void CDistributionDlg::PlaceSlider(int) {}
-void CDistributionDlg::UpdateLatestBar() {}
+void CDistributionDlg::RefreshFaces() {
+  RedrawControl(id::kPopulationOutline);
+  RedrawControl(id::kNormalOutline);
+  UpdateStandardError();
+}
+
+void CDistributionDlg::UpdateStandardError() {
+  UpdateData(fw::DataExchange::kFromFields);
+  standard_error_text =
+      UpdateStandardErrorState(context_.state, ReadFieldInteger(sample_size_text));
+  UpdateData(fw::DataExchange::kToFields);
+}
 
 void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
   const Rect client = GetClientRect();
-  dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.distribution_image, 0, 0);
-}
-
-void CDistributionDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = ActiveWindow::kDistribution;
+  dc.BitBlt(0, 0, client.Width(), client.Height(), Image(), 0, 0);
 }
 
 void CDistributionDlg::OnMove() {

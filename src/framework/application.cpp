@@ -10,10 +10,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -109,13 +111,102 @@ double Application::DevicePixelRatio() const {
   return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
 
-void WaitWithoutInput(int milliseconds) {
+// --- Holding user input back.
+
+struct UserInputHold::Filter : QObject {
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!IsUserInput(event->type())) return false;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      escape_pressed = true;
+    }
+    // A message box opened during the hold must still be answered.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      auto* widget = qobject_cast<QWidget*>(receiver);
+      if (widget != nullptr && (widget == modal || modal->isAncestorOf(widget))) return false;
+    }
+    return true;
+  }
+
+  static bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::NonClientAreaMouseButtonPress:
+      case QEvent::NonClientAreaMouseButtonRelease:
+      case QEvent::NonClientAreaMouseButtonDblClick:
+      case QEvent::NonClientAreaMouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::InputMethod:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool escape_pressed = false;
+  std::chrono::steady_clock::time_point last_taken_in = std::chrono::steady_clock::now();
+};
+
+namespace {
+
+UserInputHold::Filter* g_input_hold = nullptr;
+
+// Runs what is waiting; during a hold the input among it reaches the filter and is dropped.
+void TakeInWaitingEvents() {
   QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  QCoreApplication::processEvents(g_input_hold != nullptr ? QEventLoop::AllEvents
+                                                          : QEventLoop::ExcludeUserInputEvents);
+  if (g_input_hold != nullptr) g_input_hold->last_taken_in = std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+UserInputHold::UserInputHold() {
+  if (g_input_hold != nullptr || QCoreApplication::instance() == nullptr) return;
+  owner_ = true;
+  g_input_hold = new Filter;
+  QCoreApplication::instance()->installEventFilter(g_input_hold);
+}
+
+UserInputHold::~UserInputHold() {
+  if (!owner_) return;
+  TakeInWaitingEvents();
+  QCoreApplication::instance()->removeEventFilter(g_input_hold);
+  delete g_input_hold;
+  g_input_hold = nullptr;
+}
+
+bool UserInputHold::EscapePressed() {
+  if (g_input_hold == nullptr) return false;
+  // Taking input in costs a trip to the window system; a few times a second is quick enough.
+  constexpr auto kInterval = std::chrono::milliseconds(10);
+  if (std::chrono::steady_clock::now() - g_input_hold->last_taken_in >= kInterval) {
+    TakeInWaitingEvents();
+  }
+  return g_input_hold->escape_pressed;
+}
+
+void WaitWithoutInput(int milliseconds) {
+  TakeInWaitingEvents();
   if (milliseconds <= 0) return;
   QEventLoop loop;
   QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec(g_input_hold != nullptr ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  if (g_input_hold != nullptr) g_input_hold->last_taken_in = std::chrono::steady_clock::now();
 }
 
 void ProcessPendingEvents() {

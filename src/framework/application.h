@@ -51,4 +51,28 @@ void WaitWithoutInput(int milliseconds);
 // Runs every event that is already waiting, user input included (tests, start-up).
 void ProcessPendingEvents();
 
+// While one exists, user input that reaches the program (mouse buttons and wheel, keys, typing,
+// touch) is dropped instead of delivered, except input to a modal window opened meanwhile (a
+// message box must still be answered), and a press of Escape is noted. WaitWithoutInput then takes
+// the waiting input in, to be dropped, rather than leaving it for later; and when the hold ends it
+// drops what is still waiting, so that nothing clicked or typed while it lasted arrives afterwards.
+// This is how a long draw keeps the windows painting without reacting to impatient clicks. A hold
+// made while another exists does nothing of its own.
+class UserInputHold {
+ public:
+  UserInputHold();
+  ~UserInputHold();
+  UserInputHold(const UserInputHold&) = delete;
+  UserInputHold& operator=(const UserInputHold&) = delete;
+
+  // Whether Escape was pressed since the hold began. Takes in the input waiting now (at most every
+  // few milliseconds, so that a caller may ask after every step of a long loop).
+  bool EscapePressed();
+
+  struct Filter;
+
+ private:
+  bool owner_ = false;
+};
+
 }  // namespace orvane::fw

@@ -406,6 +406,9 @@ void Dialog::SetControlText(int id, std::string_view text) {
     // returns; the same text is not a change.
     if (edit->text() != value) edit->setText(value);
   } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
+    // Fitting measures the text; an unchanged text keeps its fit (data exchange writes every
+    // field, most of them unchanged).
+    if (label->text() == value) return;
     label->setText(value);
     FitStaticText(*c);
   } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
@@ -477,6 +480,12 @@ void Dialog::RedrawControl(int id) {
   } else {
     c->widget->repaint();
   }
+}
+
+void Dialog::ClickButton(int id) {
+  QAbstractButton* b = AsButton(impl_->Find(id));
+  if (b == nullptr || !impl_->shown || b->isHidden() || !b->isEnabled()) return;
+  b->click();
 }
 
 void Dialog::SetScrollRange(int id, int min, int max) {

@@ -89,6 +89,12 @@ void ClientWidget::mousePressEvent(QMouseEvent* event) {
                             KeyStateOf(event->buttons(), event->modifiers()));
 }
 
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  DialogAccess::LButtonDblClk(dialog_, PixelAt(event->position()),
+                              KeyStateOf(event->buttons(), event->modifiers()));
+}
+
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   DialogAccess::LButtonUp(dialog_, PixelAt(event->position()),
@@ -441,6 +447,9 @@ void Dialog::OnInitDialog() {
 void Dialog::OnPaint(DeviceContext&) {}
 void Dialog::OnDrawItem(int, DeviceContext&) {}
 void Dialog::OnLButtonDown(Point, KeyState) {}
+void Dialog::OnLButtonDblClk(Point client, KeyState keys) {
+  OnLButtonDown(client, keys);
+}
 void Dialog::OnLButtonUp(Point, KeyState) {}
 void Dialog::OnMouseMove(Point, KeyState) {}
 void Dialog::OnMove() {}

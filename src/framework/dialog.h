@@ -151,6 +151,10 @@ class Dialog {
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
   void RedrawControl(int id);
+  // Clicks the button as the user does, so that what a click does follows: an automatic radio
+  // checks itself, then OnCommand runs. Nothing happens for a hidden or disabled button, or in a
+  // hidden window.
+  void ClickButton(int id);
 
   // Scroll bars; each call repaints the bar. The position is clamped to the range.
   void SetScrollRange(int id, int min, int max);
@@ -185,6 +189,9 @@ class Dialog {
   // rectangle is (0, 0, width, height) of ControlRect(id).
   virtual void OnDrawItem(int id, DeviceContext& dc);
   virtual void OnLButtonDown(Point client, KeyState keys);
+  // The second press of a double click, in place of its OnLButtonDown. Default: OnLButtonDown, so
+  // that a window which does not care sees two presses.
+  virtual void OnLButtonDblClk(Point client, KeyState keys);
   virtual void OnLButtonUp(Point client, KeyState keys);
   virtual void OnMouseMove(Point client, KeyState keys);
   // The outer window moved (by the user or by MoveTo/Resize).

@@ -40,10 +40,12 @@ namespace orvane::fw {
 struct DialogAccess {
   static Dialog::Impl& Of(Dialog& d) { return *d.impl_; }
   static const Dialog::Impl& Of(const Dialog& d) { return *d.impl_; }
+  static WindowArea& AreaOf(Dialog& d) { return *d.area_; }
   static void Close(Dialog& d) { d.OnClose(); }
   static void Command(Dialog& d, int id) { d.OnCommand(id); }
   static void EditChange(Dialog& d, int id) { d.OnEditChange(id); }
   static void LButtonDown(Dialog& d, Point p, KeyState k) { d.OnLButtonDown(p, k); }
+  static void LButtonDblClk(Dialog& d, Point p, KeyState k) { d.OnLButtonDblClk(p, k); }
   static void LButtonUp(Dialog& d, Point p, KeyState k) { d.OnLButtonUp(p, k); }
   static void MouseMove(Dialog& d, Point p, KeyState k) { d.OnMouseMove(p, k); }
   static void Move(Dialog& d) { d.OnMove(); }
@@ -101,6 +103,7 @@ class ClientWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 

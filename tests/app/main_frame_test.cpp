@@ -242,8 +242,10 @@ TEST_F(AppFrameTest, TwoSliderCommandsCorrectTheSliderPositions) {
       {res::kCmdOptionsTwoSlidersTandem, 0.8f, 0.0f, -0.8f, 0.8f},
       {res::kCmdOptionsTwoSlidersTandem, -0.3f, 2.0f, -0.3f, 0.3f},
   };
-  // Round numbers: mean 5 and a standard error of 0.5 put z = 0.4 at 5.2 on the identity display.
+  // Round numbers: mean 5 and a standard error of 0.5 (an SD of 0.5 at the sample size 1 of the
+  // Distribution window's field) put z = 0.4 at 5.2 on the identity display.
   state().population_mean = 5.0f;
+  state().population_sd = 0.5f;
   state().standard_error = 0.5f;
   ResetDisplayTransform(state());
   for (const Case& c : cases) {
@@ -252,8 +254,10 @@ TEST_F(AppFrameTest, TwoSliderCommandsCorrectTheSliderPositions) {
     state().slider2_z = c.z2;
     ASSERT_TRUE(Choose(c.command));
     EXPECT_EQ(state().one_slider, 0);
-    EXPECT_FLOAT_EQ(state().slider1_z, c.want_z1) << c.command << " " << c.z1;
-    EXPECT_FLOAT_EQ(state().slider2_z, c.want_z2) << c.command << " " << c.z1;
+    // The refresh after the command keeps each slider at the value it shows (a float) and
+    // recomputes its z from it: equal to a few units in the 7th digit.
+    EXPECT_NEAR(state().slider1_z, c.want_z1, 1e-5) << c.command << " " << c.z1;
+    EXPECT_NEAR(state().slider2_z, c.want_z2, 1e-5) << c.command << " " << c.z1;
     EXPECT_NEAR(state().slider1_value, 5.0 + 0.5 * c.want_z1, 1e-5);
     EXPECT_NEAR(state().slider2_value, 5.0 + 0.5 * c.want_z2, 1e-5);
   }

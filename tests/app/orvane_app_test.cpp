@@ -121,7 +121,9 @@ TEST_F(AppWindowsTest, FieldsStartFilledAndTypingReachesTheMembers) {
   app_.Windows().SetFieldText(EngineField::kDistTotalDrawn, "17");
   app_.Windows().UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
   EXPECT_EQ(dist.GetControlText(res::dist::kTotalDrawn), "17");
-  EXPECT_EQ(app_.Windows().FieldText(EngineField::kIntervalsSampleCount), "1");
+  // The number of samples typed in the Distribution window is copied to the other two.
+  EXPECT_EQ(app_.Windows().FieldText(EngineField::kIntervalsSampleCount), "250");
+  EXPECT_EQ(app_.Windows().FieldText(EngineField::kSamplesSampleCount), "250");
 }
 
 // At start-up the speed is 2, the button captioned "4" in all three groups.
@@ -305,9 +307,10 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
   ApplyPresetShape(state, PresetShape::kNormal);
   ComputeContinuousStatistics(state);
   CDistributionDlg& dist = *app.Frame().DistributionWindow();
-  // The window's change handlers (not in the shell yet) keep the members in step with what is
-  // typed; the engine writes the members back into the fields before it reads them.
+  // One field at a time, as typing would: a change of the sample size runs the window's handler,
+  // which reads every field back from the controls.
   dist.sample_size_text = "5";
+  dist.UpdateData(fw::DataExchange::kToFields);
   dist.sample_count_text = "20";
   dist.UpdateData(fw::DataExchange::kToFields);
   DrawSamples(state, app.Windows());

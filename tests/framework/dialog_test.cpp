@@ -393,6 +393,23 @@ TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {
   EXPECT_TRUE(dlg.edit_changes.empty());
 }
 
+// The program's own click (the --draw rendering clicks through it) does what a click does, and
+// reaches no more than a click can.
+TEST_F(WinDialogTest, ClickButtonRunsTheCommandOfAnUsableButton) {
+  TestDlg dlg(area);
+  dlg.ClickButton(kPush);
+  dlg.ClickButton(kOwnerDraw);
+  EXPECT_EQ(dlg.commands, (std::vector<int>{kPush, kOwnerDraw}));
+  dlg.DisableControl(kPush);
+  dlg.ClickButton(kPush);
+  dlg.ClickButton(kEdit);  // not a button
+  EXPECT_EQ(dlg.commands.size(), 2u);
+  dlg.EnableControl(kPush);
+  dlg.Hide();
+  dlg.ClickButton(kPush);
+  EXPECT_EQ(dlg.commands.size(), 2u);
+}
+
 TEST_F(WinDialogTest, MouseMessagesCarryTheClientPointAndExactlyTheHeldKeys) {
   TestDlg dlg(area);
   testing::PressMouse(dlg, {30, 40});

@@ -78,7 +78,11 @@ class GrabMidDraw : public ProgramWindows {
   void RedrawIntervals() override { inner_.RedrawIntervals(); }
   void RepaintIntervals() override { inner_.RepaintIntervals(); }
   void SyncIntervalsSpeedButtons() override { inner_.SyncIntervalsSpeedButtons(); }
+  void SetStatusText(std::string_view t) override { inner_.SetStatusText(t); }
   void ShowMessage(std::string_view t) override { inner_.ShowMessage(t); }
+  void BeginDraw() override { inner_.BeginDraw(); }
+  void EndDraw() override { inner_.EndDraw(); }
+  bool StopRequested() override { return inner_.StopRequested(); }
   void Pause(int m) override { inner_.Pause(m); }
   std::int64_t CalendarTime() override { return inner_.CalendarTime(); }
 

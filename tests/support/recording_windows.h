@@ -120,6 +120,15 @@ class RecordingWindows : public ProgramWindows {
   void RedrawIntervals() override { Log("RedrawIntervals"); }
   void RepaintIntervals() override { Log("RepaintIntervals"); }
   void SyncIntervalsSpeedButtons() override { Log("SyncIntervalsSpeedButtons"); }
+  void SetStatusText(std::string_view text) override {
+    status_text = text;
+    Log("Status " + status_text);
+  }
+  void BeginDraw() override { Log("BeginDraw"); }
+  void EndDraw() override { Log("EndDraw"); }
+  // Not logged: it is asked after every animated sample. True once it has answered false
+  // `stop_after` times; never while stop_after is negative.
+  bool StopRequested() override { return stop_after >= 0 && stop_after-- == 0; }
   void ShowMessage(std::string_view text) override {
     messages.emplace_back(text);
     Log("Message");
@@ -152,6 +161,9 @@ class RecordingWindows : public ProgramWindows {
   // shading_enabled as the Distribution window's drawing calls last saw it.
   std::map<std::string, int> shading_seen;
   std::int64_t clock = 1'000'000;
+  std::string status_text;
+  // StopRequested answers false this many times, then true; -1: never.
+  int stop_after = -1;
 
  private:
   static const char* BarName(EngineScrollBar bar) {

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 
@@ -209,6 +210,43 @@ bool Click(Dialog& dialog, int id) {
   return true;
 }
 
+void PostClick(Dialog& dialog, int id) {
+  Control* c = DialogAccess::Of(dialog).Find(id);
+  QWidget* w = c != nullptr ? c->widget.data() : nullptr;
+  if (w == nullptr) return;
+  const QPointF at = ClickPoint(w);
+  const QPointF global = w->mapToGlobal(at);
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                 Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                 Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void PostTyping(Dialog& dialog, int id, std::string_view text) {
+  Control* c = DialogAccess::Of(dialog).Find(id);
+  QWidget* w = c != nullptr ? c->widget.data() : nullptr;
+  if (w == nullptr) return;
+  for (QChar ch : ToQString(text)) {
+    const int key = static_cast<int>(ch.toUpper().unicode());
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, ch));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, ch));
+  }
+}
+
+void PostEscape(Dialog& dialog, int delay_ms) {
+  QPointer<QWidget> w = DialogAccess::Of(dialog).client.data();
+  QTimer::singleShot(std::max(delay_ms, 0), [w] {
+    if (!w) return;
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(w,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+  });
+}
+
+void RunLater(int delay_ms, std::function<void()> action) {
+  QTimer::singleShot(std::max(delay_ms, 0), std::move(action));
+}
+
 void PressMouse(Dialog& dialog, Point client, KeyState keys) {
   const Qt::MouseButtons buttons = ButtonsOf(keys) | Qt::LeftButton;
   SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseButtonPress, ToToolkitF(client),
@@ -223,6 +261,15 @@ void ReleaseMouse(Dialog& dialog, Point client, KeyState keys) {
 void MoveMouse(Dialog& dialog, Point client, KeyState keys) {
   SendMouse(DialogAccess::Of(dialog).client, QEvent::MouseMove, ToToolkitF(client), Qt::NoButton,
             ButtonsOf(keys), ModifiersOf(keys));
+}
+
+void DoubleClickMouse(Dialog& dialog, Point client) {
+  QWidget* w = DialogAccess::Of(dialog).client;
+  const QPointF at = ToToolkitF(client);
+  SendMouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  SendMouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
 }
 
 void CloseWindow(Dialog& dialog) {

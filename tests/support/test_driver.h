@@ -42,6 +42,9 @@ bool Click(Dialog& dialog, int id);
 void PressMouse(Dialog& dialog, Point client, KeyState keys = {KeyState::kLeftButton});
 void ReleaseMouse(Dialog& dialog, Point client, KeyState keys = {});
 void MoveMouse(Dialog& dialog, Point client, KeyState keys = {});
+// A double click with the left button at a client point, as the toolkit reports one: press,
+// release, the double-click press, release.
+void DoubleClickMouse(Dialog& dialog, Point client);
 // Clicks the dialog's close box.
 void CloseWindow(Dialog& dialog);
 // Drags a floating window by its title bar by (dx, dy) window pixels, as the user moves it.
@@ -49,6 +52,16 @@ void DragTitleBar(Dialog& dialog, int dx, int dy);
 // A scroll-bar notification from bar `id`, as the bar sends it: line and page requests go
 // through the bar itself (which does not move), the others are reported with pos.
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);
+
+// Input that arrives later, as from an impatient student: queued now and delivered when the
+// program next takes in its events (during a draw's pauses, or back in the event loop).
+void PostClick(Dialog& dialog, int id);
+void PostTyping(Dialog& dialog, int id, std::string_view text);
+// An Escape key press on the dialog, queued after `delay_ms` milliseconds of event processing.
+void PostEscape(Dialog& dialog, int delay_ms = 0);
+// Runs `action` once, the first time the program takes in its events after `delay_ms`
+// milliseconds: during a draw (its pauses, or its checks for Escape) or back in the event loop.
+void RunLater(int delay_ms, std::function<void()> action);
 
 // Chooses a menu-bar item as the user would: command update runs first, a disabled item does
 // nothing. Returns false for a disabled or missing item.

@@ -69,6 +69,12 @@ std::optional<int> BinomialButton(std::string_view text) {
   return static_cast<int>(step) + 1;
 }
 
+// A whole number the fields would take, as typed: digits only, at most five of them.
+bool IsFieldNumber(std::string_view text) {
+  return !text.empty() && text.size() <= 5 &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 bool ParseShowList(std::string_view list, std::vector<int>& commands) {
   while (!list.empty()) {
     const size_t comma = list.find(',');
@@ -134,6 +140,17 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       value = option.substr(equals + 1);
       option = option.substr(0, equals);
     }
+    if (option == "--draw" && !value) {
+      const bool has_two =
+          i + 2 < args.size() && IsFieldNumber(args[i + 1]) && IsFieldNumber(args[i + 2]);
+      if (!has_two) {
+        result.error = "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
+        return result;
+      }
+      options.draw_sample_size = args[++i];
+      options.draw_sample_count = args[++i];
+      continue;
+    }
     if (TakesValue(option)) {
       if (!value && i + 1 < args.size() && !std::string_view(args[i + 1]).starts_with("--")) {
         value = args[++i];
@@ -189,6 +206,8 @@ std::string UsageText() {
          "  --render-png FILE    paint the main frame into FILE (PNG) and quit\n"
          "  --show LIST          before --render-png, show these windows (comma-separated:\n"
          "                       population, distribution, samples, intervals, settings)\n"
+         "  --draw N K           before --render-png, type N and K into the Distribution\n"
+         "                       window's fields and click DRAW SAMPLES at speed F\n"
          "  --benchmark-startup  quit as soon as the main frame has been painted\n";
 }
 

@@ -1,5 +1,5 @@
 // The program's command line: --seed N, --scale F and --help, plus options for development
-// (--benchmark-startup, --render-png, --show, and the population to start with: --discrete,
+// (--benchmark-startup, --render-png, --show, --draw, and the population to start with: --discrete,
 // --shape, --binomial). A value follows its option as the next argument or after '='
 // (--seed 42 or --seed=42). Parsing is pure; main() acts on the result.
 #pragma once
@@ -37,6 +37,10 @@ struct CommandLine {
   bool discrete = false;
   int shape_command = 0;
   int binomial_button = 0;
+  // Before rendering, type these into the Distribution window's sample size and number of samples
+  // and click DRAW SAMPLES at speed "F".
+  std::optional<std::string> draw_sample_size;
+  std::optional<std::string> draw_sample_count;
 };
 
 struct ParseResult {

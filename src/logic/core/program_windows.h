@@ -112,8 +112,18 @@ class ProgramWindows {
   virtual void RepaintIntervals() = 0;
   virtual void SyncIntervalsSpeedButtons() = 0;
 
+  // Main frame.
+  // The message pane of the status bar.
+  virtual void SetStatusText(std::string_view text) = 0;
+
   // Message box with an OK button and the application title as caption.
   virtual void ShowMessage(std::string_view text) = 0;
+  // A DRAW SAMPLES click runs between BeginDraw and EndDraw: user input that arrives meanwhile is
+  // dropped, never delivered afterwards (the windows still repaint).
+  virtual void BeginDraw() = 0;
+  virtual void EndDraw() = 0;
+  // The user asked to stop the draw (Escape) since BeginDraw.
+  virtual bool StopRequested() = 0;
   // Waits m pause units (see kPauseUnitMilliseconds in draw_speed.h); m <= 0 returns at once.
   virtual void Pause(int m) = 0;
   // Calendar time in seconds, as time() gives it.

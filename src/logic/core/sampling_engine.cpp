@@ -183,7 +183,8 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
   return sums;
 }
 
-// The new mean goes before any equal means already stored.
+// The new mean goes before any equal means already stored. A selected sample that it lands
+// before moves up one place with the rest, so the selection keeps naming the same sample.
 void InsertSorted(ProgramState& state, float mean, int r) {
   float* means = state.sorted_means;
   int* rows = state.sorted_rows;
@@ -192,6 +193,7 @@ void InsertSorted(ProgramState& state, float mean, int r) {
   std::copy_backward(rows + p, rows + r, rows + r + 1);
   means[p] = mean;
   rows[p] = r;
+  if (state.sample_selected && p <= state.selected_rank) ++state.selected_rank;
 }
 
 void StartNewSeries(ProgramState& state, int n) {
@@ -378,7 +380,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
 
   if (!state.add_more_mode || n != state.series_sample_size) StartNewSeries(state, n);
   // The store ends at record 10,000 whatever the field says.
-  const int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
+  int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
 
   state.shading_enabled = 0;
   windows.PlotHistogram();
@@ -395,6 +397,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = 0;
   if (state.intervals_window_open) windows.RedrawIntervals();
 
+  bool stopped = false;
   if (count > 0) {
     PointTable table;
     BuildPointTable(chooser, table);
@@ -417,6 +420,12 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
       state.last_bin = b;
 
       ShowSample(state, windows, n, r);
+      // Escape stops an animated draw after this sample; the series then ends here.
+      if (i < count && DrawsEachSample(state.draw_speed) && windows.StopRequested()) {
+        count = i;
+        state.samples_target = r;
+        stopped = true;
+      }
     }
   }
 
@@ -432,6 +441,8 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   WriteSeriesSummary(state, windows, n, total);
   windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", k));
   state.samples_drawn = total;
+  // The bars have grown under the selected sample: its cell is found again at the next plot.
+  if (state.sample_selected) state.highlight_pending = 1;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 
   if (state.distribution_window_open) {
@@ -452,6 +463,10 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
+  if (stopped) {
+    windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
+                                     : Format("Draw stopped after %i samples", count));
+  }
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {

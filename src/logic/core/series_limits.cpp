@@ -45,6 +45,7 @@ std::optional<int> ToggleSeriesMode(ProgramState& state, int k) {
 }
 
 void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked) {
+  windows.BeginDraw();
   windows.Pause(kDrawButtonPause);
   if (state.add_more_mode) {
     const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));
@@ -62,6 +63,7 @@ void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWi
     }
   }
   DrawSamples(state, windows);
+  windows.EndDraw();
 }
 
 }  // namespace orvane

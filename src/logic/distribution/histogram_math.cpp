@@ -18,6 +18,21 @@ constexpr float kDesignUnitsPerCount = 4.0f;
 
 }  // namespace
 
+DesignScale DistributionScale(const ProgramState& state) {
+  return {state.dist_x_scale, state.dist_y_scale};
+}
+
+void InitialiseDistributionGeometry(ProgramState& state) {
+  const DesignScale d = DistributionScale(state);
+  state.plot_frame = d.Box(200, 2, 618, 425);
+  state.axis_left = state.plot_frame.left + d.X(51);
+  state.axis_right = state.plot_frame.right - d.X(2);
+  state.axis_top = state.plot_frame.top + d.Y(18);
+  state.axis_baseline = state.plot_frame.bottom - d.Y(32);
+  state.plot_height = state.plot_frame.bottom - d.Y(50) - state.plot_frame.top;
+  state.tick_spacing_px = d.X(35);
+}
+
 AxisView AxisViewOf(HistogramWidth width, int scroll_position) {
   struct Layout {
     int zoom;
@@ -77,8 +92,9 @@ void Rebin(ProgramState& state) {
   }
 }
 
-// Kept step for step: s is tested with a second factor sy, and the tick count G is found before s
-// is refitted, so the picture matches the scale the labels were laid out for.
+// The tick count G is found before s is refitted, so the picture matches the scale the labels
+// were laid out for. The fit compares the tallest bar's pixels (M × s) with the plot's: s already
+// holds the display scale, so the same histogram gets the same ticks at every scale.
 HistogramScale VerticalScale(int tallest, int plot_height, float sy) {
   const auto m = static_cast<long double>(static_cast<float>(tallest));
   const auto h = static_cast<long double>(static_cast<float>(plot_height));
@@ -87,12 +103,12 @@ HistogramScale VerticalScale(int tallest, int plot_height, float sy) {
     return {static_cast<float>(start), kShortHistogramTicks, kFirstTickStep};
   }
   long double s = start;
-  if (m * s * sy > h) s = h / m;
+  if (m * s > h) s = h / m;
   long long d = kFirstTickStep;
   auto ticks = static_cast<long long>(h / ((d + 1) * s)) + 1;
   s = (h + 1) / ((d + 1) * ticks);
   while (ticks > kMaxTicks) {
-    if (m * s * sy > h) s = h / m;
+    if (m * s > h) s = h / m;
     d *= 2;
     ticks = static_cast<long long>(h / ((d + 1) * s)) + 1;
     s = (h + 1) / ((d + 1) * ticks);
@@ -114,6 +130,82 @@ void ApplyVerticalScale(ProgramState& state) {
   state.pixels_per_count = scale.pixels_per_count;
   state.y_tick_count = scale.y_tick_count;
   state.y_tick_step = scale.y_tick_step;
+}
+
+AxisView SelectedAxisView(const ProgramState& state, int scroll_position) {
+  return AxisViewOf(state.histogram_width, scroll_position);
+}
+
+std::optional<Rect> BarRect(const ProgramState& state, const AxisView& view, int bin, int count) {
+  if (bin < view.first_bin || bin > view.last_bin) return std::nullopt;
+  const BarSpan span =
+      BarSpanOf(view.width, bin - view.first_bin, state.axis_left + 1, state.dist_x_scale);
+  return Rect{span.left, state.axis_baseline - BarHeight(count, state.pixels_per_count),
+              span.left + span.width, state.axis_baseline};
+}
+
+std::optional<Rect> SlabRect(const ProgramState& state, const AxisView& view, int bin, int count) {
+  std::optional<Rect> slab = BarRect(state, view, bin, count);
+  if (slab) slab->bottom = state.axis_baseline - BarHeight(count - 1, state.pixels_per_count);
+  return slab;
+}
+
+int AxisMarkerX(const ProgramState& state, const AxisView& view, float value) {
+  const double sx = state.dist_x_scale;
+  const int bar_width = view.width == HistogramWidth::k21 ? 16 : 6;
+  const double shift = (3.0 - (bar_width + 1) * (view.scroll - 1)) * sx;
+  const double units = IsBinomial(state) ? 350.0 : 35.0;
+  const double x = state.axis_left + shift + view.zoom * static_cast<double>(value) * sx * units;
+  return static_cast<int>(std::clamp(x, -1e6, 1e6));
+}
+
+WidthScroll ScrollForWidth(HistogramWidth chosen, int zoom_level, int scroll_max, int position) {
+  WidthScroll scroll{false, scroll_max, zoom_level, position};
+  switch (chosen) {
+    case HistogramWidth::k21:
+    case HistogramWidth::k51:
+      return scroll;
+    case HistogramWidth::k101:
+      if (zoom_level == 2) scroll.position = position / 3;
+      scroll.range_max = 51;
+      scroll.zoom_level = 1;
+      break;
+    case HistogramWidth::k201:
+      if (zoom_level == 1) scroll.position = std::min(position * 3, 151);
+      scroll.range_max = 151;
+      scroll.zoom_level = 2;
+      break;
+  }
+  scroll.shown = true;
+  scroll.position = std::clamp(scroll.position, 1, scroll.range_max);
+  return scroll;
+}
+
+int ScrolledPosition(HistogramWidth width, ScrollRequest request, int p, int tracked,
+                     int scroll_max) {
+  if (width == HistogramWidth::k21 || width == HistogramWidth::k51) return 1;
+  constexpr int kPage = 20;
+  int next = p;
+  switch (request) {
+    case ScrollRequest::kLineLeft:
+      if (p > 1) next = p - 1;
+      break;
+    case ScrollRequest::kLineRight:
+      if (p < scroll_max) next = p + 1;
+      break;
+    case ScrollRequest::kPageLeft:
+      if (p > 1) next = p - kPage;
+      break;
+    case ScrollRequest::kPageRight:
+      if (p < scroll_max) next = p + kPage;
+      break;
+    case ScrollRequest::kTrack:
+      next = tracked;
+      break;
+    case ScrollRequest::kStay:
+      break;
+  }
+  return std::clamp(next, 1, std::max(scroll_max, 1));
 }
 
 }  // namespace orvane

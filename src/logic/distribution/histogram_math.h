@@ -3,11 +3,30 @@
 // with its labelled ticks. Pixels are client pixels of the window; drawing is left to the window.
 #pragma once
 
+#include <optional>
+
+#include "logic/base/rect.h"
 #include "logic/core/bin_rule.h"
 
 namespace orvane {
 
 struct ProgramState;
+
+// Design units to client pixels of the Distribution window: trunc(u × sx), trunc(v × sy).
+struct DesignScale {
+  float sx = 1.0f;
+  float sy = 1.0f;
+  int X(double u) const { return static_cast<int>(u * sx); }
+  int Y(double v) const { return static_cast<int>(v * sy); }
+  Rect Box(double left, double top, double right, double bottom) const {
+    return {X(left), Y(top), X(right), Y(bottom)};
+  }
+};
+DesignScale DistributionScale(const ProgramState& state);
+
+// The plot's geometry from the window's scales dist_x_scale and dist_y_scale: plot_frame, the
+// axis edges and baseline, plot_height and tick_spacing_px.
+void InitialiseDistributionGeometry(ProgramState& state);
 
 // How the selected interval width shows on the axis. Only the 101- and 201-bin widths scroll.
 struct AxisView {
@@ -59,5 +78,40 @@ int TallestBar(const ProgramState& state);
 // VerticalScale for the state's histogram, written into pixels_per_count, y_tick_count and
 // y_tick_step.
 void ApplyVerticalScale(ProgramState& state);
+
+// The AxisView of the state's selected width at the scroll-bar position.
+AxisView SelectedAxisView(const ProgramState& state, int scroll_position);
+
+// The rectangle of the bar of `bin` holding `count` samples as PlotHistogram fills it (bottom at
+// axis_baseline, exclusive), or none when the bin is not among the visible ones.
+std::optional<Rect> BarRect(const ProgramState& state, const AxisView& view, int bin, int count);
+
+// The one-count slab a new sample adds on top of its bar: the bar's columns, from the height of
+// count - 1 samples up to that of count. None when the bin is scrolled out of view.
+std::optional<Rect> SlabRect(const ProgramState& state, const AxisView& view, int bin, int count);
+
+// The x pixel of an internal value (a mean, a median, a proportion) on the scrolled axis, where
+// the markers of the population mean and median stand.
+int AxisMarkerX(const ProgramState& state, const AxisView& view, float value);
+
+// The scroll bar of the interval widths. The 21- and 51-bin widths hide it; the 101-bin width
+// scrolls over 1..51 and the 201-bin width over 1..151. zoom_level remembers the last fine width
+// (0 none yet, 1 the 101-bin, 2 the 201-bin width), so that the position carries over between
+// them: a third of the 201-bin position, three times the 101-bin one.
+struct WidthScroll {
+  bool shown = false;
+  int range_max = 151;
+  int zoom_level = 0;
+  int position = 1;
+};
+WidthScroll ScrollForWidth(HistogramWidth chosen, int zoom_level, int scroll_max, int position);
+
+// A request of the scroll bar, as the window is told of it.
+enum class ScrollRequest { kLineLeft, kLineRight, kPageLeft, kPageRight, kTrack, kStay };
+
+// The position after a request at position p (tracked: where the thumb is), held to
+// 1..scroll_max; the widths that do not scroll stay at 1.
+int ScrolledPosition(HistogramWidth width, ScrollRequest request, int p, int tracked,
+                     int scroll_max);
 
 }  // namespace orvane

@@ -1,9 +1,12 @@
 #include "logic/distribution/outline_math.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
+#include "logic/distribution/slider_math.h"
 #include "logic/stats/statistical_functions.h"
 
 namespace orvane {
@@ -20,7 +23,59 @@ double UnitsPerValue(const ProgramState& state) {
   return IsBinomial(state) ? 350.0 : 35.0;
 }
 
+// Heights in pixels of `samples` samples of probability q at ppc pixels each, kept within int.
+int ExpectedHeight(double q, int samples, float ppc) {
+  const double height = q * samples * ppc;
+  return height > 0 ? static_cast<int>(std::min(height, kTallestOutline)) : 0;
+}
+
+// The curve under the outline from x_from (unscrolled) in steps of `step` as long as x does not
+// pass x_to, then (with fine_tail) on in steps of one pixel, closed along the baseline.
+std::vector<Point> AreaUnderCurve(const NormalOutlineScale& scale, int y0, int shift, int x_from,
+                                  double x_to, int step, bool fine_tail) {
+  std::vector<Point> outline{{x_from - shift, y0}};
+  int last = x_from;
+  for (int x = x_from; x <= x_to; x += step) {
+    outline.push_back({x - shift, y0 - NormalOutlineHeight(scale, x)});
+    last = x;
+  }
+  if (fine_tail) {
+    for (int x = last + 1; x <= x_to; ++x) {
+      outline.push_back({x - shift, y0 - NormalOutlineHeight(scale, x)});
+      last = x;
+    }
+  }
+  outline.push_back({last - shift, y0});
+  return outline;
+}
+
+// The closed outline cut along the row y_min: the parts above it are replaced by the cut, so
+// that the rows from y_min down are unchanged.
+std::vector<Point> CutAbove(const std::vector<Point>& outline, int y_min) {
+  std::vector<Point> cut;
+  const auto crossing = [y_min](Point a, Point b) {
+    const double t = static_cast<double>(y_min - a.y) / (b.y - a.y);
+    return Point{static_cast<int>(std::lround(a.x + t * (b.x - a.x))), y_min};
+  };
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const Point a = outline[i];
+    const Point b = outline[(i + 1) % outline.size()];
+    const bool a_in = a.y >= y_min;
+    const bool b_in = b.y >= y_min;
+    if (a_in) cut.push_back(a);
+    if (a_in != b_in) cut.push_back(crossing(a, b));
+  }
+  return cut;
+}
+
 }  // namespace
+
+int OutlineSampleCount(const ProgramState& state, int sample_count) {
+  const long long samples = state.samples_drawn > 0
+                                ? state.samples_target
+                                : static_cast<long long>(state.samples_drawn) + sample_count;
+  return static_cast<int>(std::clamp(samples, 0LL, static_cast<long long>(INT_MAX)));
+}
 
 NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
                                              int sample_size, int sample_count) {
@@ -33,7 +88,7 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
   scale.units_per_value = static_cast<int>(view.zoom * state.tick_spacing_px / sx);
   const double se = scale.standard_error;
   const bool binomial = IsBinomial(state);
-  if (!(se > 0) || scale.units_per_value <= 0 || (binomial && sample_size <= 0)) return scale;
+  if (!(se > 0) || scale.units_per_value <= 0 || sample_size <= 0) return scale;
 
   const double half_bin = BinWidthOf(view.width, false).width / 2;
   scale.half_bin_z = binomial && sample_size < kProportionSpacingBelow
@@ -41,8 +96,7 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
                          : half_bin / se;
   scale.central_share =
       1.0 - TwoSidedTail(static_cast<float>(scale.half_bin_z), kNormalDegreesOfFreedom);
-  scale.expected_samples = std::max(
-      state.samples_drawn > 0 ? state.samples_target : state.samples_drawn + sample_count, 0);
+  scale.expected_samples = OutlineSampleCount(state, sample_count);
   const double v = 1.0 / (std::sqrt(2.0 * kPi) * se * scale.units_per_value);
   scale.peak_factor =
       v > 0 ? std::floor(scale.expected_samples * scale.central_share * state.pixels_per_count / v)
@@ -78,6 +132,120 @@ int NormalOutlineShift(const ProgramState& state, const AxisView& view) {
 
 int PopulationOutlineShift(const ProgramState& state, const AxisView& view) {
   return static_cast<int>(7.0 * (view.scroll - 1) * state.dist_x_scale);
+}
+
+std::vector<Point> NormalOutlinePoints(const ProgramState& state, const AxisView& view,
+                                       const NormalOutlineScale& scale) {
+  std::vector<Point> points;
+  if (!scale.drawable) return points;
+  const DesignScale d = DistributionScale(state);
+  const int s = NormalOutlineShift(state, view);
+  const int y0 = state.axis_baseline;
+  const int step = std::max(d.X(5), 1);
+  int x = state.axis_left + s + 1;
+  points.push_back({x - s, y0 - NormalOutlineHeight(scale, x)});
+  while (x - s < state.axis_right - 3.0 * d.sx) {
+    x += step;
+    points.push_back({x - s, y0 - NormalOutlineHeight(scale, x)});
+  }
+  return points;
+}
+
+// The slider region's ends are placed on the curve exactly where the sliders stand: z standard
+// errors are z × standard_error × U design units from the mean.
+NormalArea NormalRegionArea(const ProgramState& state, const AxisView& view,
+                            const NormalOutlineScale& scale) {
+  NormalArea area;
+  area.clip = {state.axis_left, state.axis_top, state.axis_right, state.axis_baseline};
+  if (!scale.drawable) return area;
+  constexpr float kTail = 5.0f;
+  const SliderRegion region = RegionOf(state);
+  const bool two = region == SliderRegion::kBetween || region == SliderRegion::kOutside;
+  const float z_left = std::max(state.slider1_z, -kTail);
+  const float z_right = two ? std::min(state.slider2_z, kTail) : kTail;
+  const double px_per_z = scale.standard_error * scale.sx * scale.units_per_value;
+  const int mean = scale.mean_axis_x;
+  const int s = NormalOutlineShift(state, view);
+  const int y0 = state.axis_baseline;
+  const int step = std::max(DistributionScale(state).X(5), 1);
+  // A few rows above the plot: cut there, the fill inside the clip is the same.
+  const int y_min = state.axis_top - 2;
+
+  const int x_left = mean + static_cast<int>(z_left * px_per_z);
+  const double x_right = mean + z_right * px_per_z;
+  area.a = CutAbove(AreaUnderCurve(scale, y0, s, x_left, x_right, step, true), y_min);
+  const int x_b = std::max(mean - static_cast<int>(kTail * px_per_z), state.axis_left + s + 1);
+  area.b = CutAbove(AreaUnderCurve(scale, y0, s, x_b, mean + kTail * px_per_z, step, false), y_min);
+  switch (region) {
+    case SliderRegion::kAbove:
+      area.rule = state.slider1_z >= kTail ? NormalAreaRule::kNone : NormalAreaRule::kA;
+      break;
+    case SliderRegion::kBetween:
+      area.rule = NormalAreaRule::kA;
+      break;
+    case SliderRegion::kBelow:
+      area.rule = state.slider1_z >= kTail ? NormalAreaRule::kB : NormalAreaRule::kBMinusA;
+      break;
+    case SliderRegion::kOutside:
+      area.rule = NormalAreaRule::kBMinusA;
+      break;
+  }
+  return area;
+}
+
+std::vector<std::vector<Point>> PopulationOutlines(const ProgramState& state, const AxisView& view,
+                                                   int samples) {
+  const DesignScale d = DistributionScale(state);
+  const float ppc = state.pixels_per_count;
+  const float* cum = state.population_cum;
+  const auto q = [cum](int j) { return j == 1 ? cum[1] : cum[j] - cum[j - 1]; };
+  const int y0 = state.axis_baseline;
+  const int left = state.axis_left;
+  const int shift = PopulationOutlineShift(state, view);
+  const bool wide = view.width == HistogramWidth::k21;
+  std::vector<std::vector<Point>> outlines;
+
+  if (IsContinuous(state)) {
+    std::vector<Point> line;
+    if (wide) {
+      // Each vertex carries the mass of two points.
+      line.push_back({left, y0 - ExpectedHeight(q(1), samples, ppc)});
+      for (int i = 0; i <= 24; ++i) {
+        line.push_back({left + d.X(21 + 14 * i),
+                        y0 - ExpectedHeight(cum[2 * i + 3] - cum[2 * i + 1], samples, ppc)});
+      }
+    } else {
+      for (int j = 1; j <= kContinuousPoints; ++j) {
+        const int x = left + d.X(7.0 * view.zoom * (j - 1)) - shift;
+        if (x < left) continue;
+        if (x > state.axis_right) break;
+        line.push_back({x, y0 - ExpectedHeight(q(j), samples, ppc)});
+      }
+    }
+    outlines.push_back(std::move(line));
+    return outlines;
+  }
+
+  // Discrete and Binomial: a bar outline standing from 3 design units under the baseline, g design
+  // units wide, for each value whose bar is in view.
+  const BinWidth w = BinWidthOf(view.width, IsBinomial(state));
+  const double g = wide ? 14 : 6;
+  const int foot = y0 + d.Y(3);
+  const auto bar = [&](int value_index, double units_from_axis) {
+    const int bin = BinOf(value_index, w);
+    if (bin < view.first_bin || bin > view.last_bin) return;
+    const int x = left + d.X(units_from_axis) - shift;
+    const int x_end = left + d.X(units_from_axis + g) - shift;
+    if (x < left) return;
+    const int top = y0 - ExpectedHeight(q(value_index + 1), samples, ppc);
+    outlines.push_back({{x, foot}, {x, top}, {x_end, top}, {x_end, foot}});
+  };
+  if (IsBinomial(state)) {
+    for (int value = 0; value <= 1; ++value) bar(value, 350.0 * view.zoom * value);
+  } else {
+    for (int value = 0; value <= 10; ++value) bar(value, 35.0 * view.zoom * value);
+  }
+  return outlines;
 }
 
 }  // namespace orvane

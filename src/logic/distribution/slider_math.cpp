@@ -1,10 +1,11 @@
 #include "logic/distribution/slider_math.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "logic/base/format.h"
-#include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 
@@ -16,29 +17,74 @@ namespace {
 constexpr float kSliderGap = 0.01f;
 // Two Sliders Separate puts slider 1 this far left of slider 2 when it was right of it.
 constexpr float kSeparateGap = 0.1f;
-// A slider value this far out is beyond every bin; the bound keeps the bin rule in int range.
-constexpr double kFarOut = 1000.0;
+// A typed value this close to an end of the visible axis (in standard errors) is still on it.
+constexpr double kEntryTolerance = 1e-6;
 
 bool Proportions(const ProgramState& state) {
   return IsBinomial(state);
 }
 
-int BinOfSlider(float value, const BinWidth& w) {
-  return BinOf(std::clamp(static_cast<double>(value), -kFarOut, kFarOut), w);
+bool ShowsZOrT(const ProgramState& state) {
+  return state.show_z_values || state.show_t_values;
 }
 
-std::optional<double> ShareAtOrBelow(const ProgramState& state, int bin, int at_or_below,
-                                     int bins) {
-  if (bin < 1 || bin > bins || state.bin_counts[bin] == 0) return std::nullopt;
-  int before = 0;
-  for (int k = 1; k < bin; ++k) before += state.bin_counts[k];
-  const double share = static_cast<double>(at_or_below - before) / state.bin_counts[bin];
-  return std::clamp(share, 0.0, 1.0);
+// The axis origin f and the unscaled bar step b of the visible axis (Binomial: a tenth of b).
+double AxisOrigin(const AxisView& view) {
+  return (view.scroll - 1) * view.bar_step;
 }
 
-int RoundHalfUp(double x) {
-  const auto whole = static_cast<int>(x);
-  return x - whole >= 0.5 ? whole + 1 : whole;
+// The decimals a slider's value is shown with: three for proportions, else two.
+int EntryDecimals(const ProgramState& state) {
+  return !ShowsZOrT(state) && Proportions(state) ? 3 : 2;
+}
+
+// What the slider at z shows in the entry's units.
+double EntryValueOf(const ProgramState& state, float z) {
+  if (ShowsZOrT(state)) return z;
+  const double product = static_cast<double>(z) * state.standard_error;
+  return DisplayValue(state,
+                      state.population_mean + (Proportions(state) ? product * 0.1 : product));
+}
+
+// The typed number, read strictly: blanks around it, an optional "x =" (the letter the label
+// shows), a sign, digits with one decimal point or comma, an optional exponent.
+std::optional<double> ParseEntryNumber(std::string_view text, std::string_view letter) {
+  const auto trim = [](std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+  };
+  text = trim(text);
+  if (text.starts_with(letter)) {
+    const std::string_view rest = trim(text.substr(letter.size()));
+    if (rest.starts_with('=')) text = trim(rest.substr(1));
+  }
+  if (text.starts_with('+')) text.remove_prefix(1);
+  std::string number(text);
+  std::replace(number.begin(), number.end(), ',', '.');
+  if (number.empty() || number.find_first_not_of("0123456789.-eE") != std::string::npos) {
+    return std::nullopt;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The smallest z near `z` whose value on the axis is at least `target`: exactly the target where a
+// float z can hit it, else a hair above it (a large |z| steps over single floats). So a sample at
+// the typed value counts as at or below the slider, the way the label reads.
+float ZHitting(const ProgramState& state, float z, float target) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (int step = 0; step < 64 && SliderAxisValue(state, z) > target; ++step) {
+    z = std::nextafter(z, -kInfinity);
+  }
+  for (int step = 0; step < 64 && SliderAxisValue(state, z) < target; ++step) {
+    z = std::nextafter(z, kInfinity);
+  }
+  return z;
 }
 
 }  // namespace
@@ -46,6 +92,10 @@ int RoundHalfUp(double x) {
 SliderRegion RegionOf(const ProgramState& state) {
   if (state.one_slider) return state.proportion_above ? SliderRegion::kAbove : SliderRegion::kBelow;
   return state.proportion_above ? SliderRegion::kOutside : SliderRegion::kBetween;
+}
+
+float SliderZ(const ProgramState& state, int slider) {
+  return slider == 1 ? state.slider1_z : state.slider2_z;
 }
 
 float SliderAxisValue(const ProgramState& state, float z) {
@@ -63,19 +113,27 @@ void UpdateSliderValues(ProgramState& state) {
   if (!state.one_slider) state.slider2_value = SliderDisplayValue(state, state.slider2_z);
 }
 
-std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, float z) {
+AxisSide SideOfAxis(const ProgramState& state, const AxisView& view, float z) {
+  const double se = state.standard_error;
+  if (!(se > 0)) return AxisSide::kOn;
   const bool proportions = Proportions(state);
   const double b = view.bar_step * (proportions ? 0.1 : 1.0);
-  const double f = (view.scroll - 1) * b;
+  const double f = AxisOrigin(view) * (proportions ? 0.1 : 1.0);
   const double mu = state.population_mean;
-  const double se = state.standard_error;
   const double to_z = proportions ? 10.0 : 1.0;
-  // Without a standard error (no spread, or no sample size yet) every z stands at the mean.
-  if (se > 0) {
-    const double z_min = (f - 1 - mu) / se * to_z;
-    const double z_max = (51 * b + f - mu) / se * to_z;
-    if (z < z_min || z > z_max) return std::nullopt;
-  }
+  const double z_min = (f - 1 - mu) / se * to_z;
+  const double z_max = (51 * b + f - mu) / se * to_z;
+  if (z < z_min) return AxisSide::kLeft;
+  if (z > z_max) return AxisSide::kRight;
+  return AxisSide::kOn;
+}
+
+std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, float z) {
+  if (SideOfAxis(state, view, z) != AxisSide::kOn) return std::nullopt;
+  const bool proportions = Proportions(state);
+  const double f = AxisOrigin(view) * (proportions ? 0.1 : 1.0);
+  const double mu = state.population_mean;
+  const double se = state.standard_error > 0 ? state.standard_error : 0.0;
   const double d = proportions ? (z * se * 0.1 + mu - f) * view.zoom * 350.0
                                : (z * se + mu - f) * view.zoom * 35.0;
   const double px = state.dist_x_scale * d + state.axis_left + 1;
@@ -90,22 +148,23 @@ std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, 
 
 void PlaceSlider(ProgramState& state, const AxisView& view, int slider) {
   const bool first = slider == 1;
-  const auto grip = SliderGrip(state, view, first ? state.slider1_z : state.slider2_z);
+  const auto grip = SliderGrip(state, view, SliderZ(state, slider));
   int& off_scale = first ? state.slider1_off_scale : state.slider2_off_scale;
   off_scale = grip ? 0 : 1;
   if (grip) (first ? state.slider1_rect : state.slider2_rect) = *grip;
 }
 
-void MoveSlider(ProgramState& state, const AxisView& view, int x, int slider) {
+float ZAtPixel(const ProgramState& state, const AxisView& view, int x) {
   x = std::max(std::min(x, state.axis_right), state.axis_left);
-  const bool proportions = Proportions(state);
-  double u = (x - state.axis_left) / (35.0 * state.dist_x_scale) / view.zoom +
-             (view.scroll - 1) * view.bar_step;
-  if (proportions) u *= 0.1;
   const double se = state.standard_error;
-  float z =
-      se > 0 ? static_cast<float>((u - state.population_mean) / se * (proportions ? 10 : 1)) : 0.0f;
+  if (!(se > 0)) return 0.0f;
+  const bool proportions = Proportions(state);
+  double u = (x - state.axis_left) / (35.0 * state.dist_x_scale) / view.zoom + AxisOrigin(view);
+  if (proportions) u *= 0.1;
+  return static_cast<float>((u - state.population_mean) / se * (proportions ? 10 : 1));
+}
 
+float SetSliderPosition(ProgramState& state, const AxisView& view, int slider, float z) {
   const bool first = slider == 1;
   if (!state.one_slider) {
     if (state.sliders_tandem) {
@@ -123,6 +182,11 @@ void MoveSlider(ProgramState& state, const AxisView& view, int x, int slider) {
   PlaceSlider(state, view, 1);
   if (!state.one_slider) PlaceSlider(state, view, 2);
   UpdateSliderValues(state);
+  return z;
+}
+
+void MoveSlider(ProgramState& state, const AxisView& view, int x, int slider) {
+  SetSliderPosition(state, view, slider, ZAtPixel(state, view, x));
 }
 
 void SetSliderMode(ProgramState& state, SliderMode mode) {
@@ -146,151 +210,57 @@ void SetSliderMode(ProgramState& state, SliderMode mode) {
   UpdateSliderValues(state);
 }
 
-RegionCounts CountRegion(ProgramState& state) {
-  const BinWidth w = SelectedBinWidth(state);
-  const bool two = !state.one_slider;
-  const float value1 = SliderAxisValue(state, state.slider1_z);
-  const float value2 = SliderAxisValue(state, state.slider2_z);
-  RegionCounts counts;
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    const SampleRecord& sample = state.sample_store[r];
-    const auto v = BinnedStatistic(state, sample.mean, sample.sd, state.dist_sample_size);
-    if (!v) continue;
-    const int bin = BinOf(*v, w);
-    if (bin < 1 || bin > w.bins) continue;
-    ++counts.counted;
-    if (*v <= value1) ++counts.at_or_below_1;
-    if (two && *v <= value2) ++counts.at_or_below_2;
-  }
-  state.count_at_or_below_1 = counts.at_or_below_1;
-  if (two) state.count_at_or_below_2 = counts.at_or_below_2;
-
-  const int c1 = counts.at_or_below_1;
-  const int c2 = counts.at_or_below_2;
-  switch (RegionOf(state)) {
-    case SliderRegion::kAbove:
-      counts.observed = counts.counted - c1;
-      break;
-    case SliderRegion::kBelow:
-      counts.observed = c1;
-      break;
-    case SliderRegion::kBetween:
-      counts.observed = c2 - c1;
-      break;
-    case SliderRegion::kOutside:
-      counts.observed = c1 + counts.counted - c2;
-      break;
-  }
-  return counts;
+std::string SliderEntryText(const ProgramState& state, int slider) {
+  const char* format = EntryDecimals(state) == 3 ? "%.3f" : "%.2f";
+  return Format(format, EntryValueOf(state, SliderZ(state, slider)));
 }
 
-std::optional<RegionPrediction> PredictRegion(const ProgramState& state, TailReference reference,
-                                              int sample_size, int total) {
-  const auto tail = [&](float z, TailSide side) {
-    return TailProbability(z, side, reference, sample_size);
-  };
-  const float z1 = state.slider1_z;
-  const float z2 = state.slider2_z;
-  float a = 0.0f;
-  float b = 0.0f;
-  float p = 0.0f;
-  switch (RegionOf(state)) {
-    case SliderRegion::kAbove:
-      p = a = tail(z1, TailSide::kUpper);
-      break;
-    case SliderRegion::kBelow:
-      p = a = tail(z1, TailSide::kLower);
-      break;
-    case SliderRegion::kBetween:
-      a = tail(z2, TailSide::kLower);
-      b = tail(z1, TailSide::kLower);
-      p = a - b;
-      break;
-    case SliderRegion::kOutside:
-      a = tail(z1, TailSide::kLower);
-      b = tail(z2, TailSide::kUpper);
-      p = a + b;
-      break;
-  }
-  if (a == kNoTailProbability || b == kNoTailProbability) return std::nullopt;
-  p = std::clamp(p, 0.0f, 1.0f);
-  return RegionPrediction{p, RoundHalfUp(static_cast<double>(p) * std::max(total, 0))};
+std::string_view SliderEntryLetter(const ProgramState& state) {
+  if (state.show_t_values) return "t";
+  if (state.show_z_values) return "z";
+  return Proportions(state) ? "p" : "x";
 }
 
-RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCounts& counts,
-                                     int sample_size, int sample_count) {
-  RegionReadouts texts;
-  if (state.samples_drawn >= 1 && counts.counted >= 1) {
-    texts.observed_count = Format("%i", counts.observed);
-    texts.observed_share =
-        counts.observed == counts.counted
-            ? Format("%.3f", 1.0)
-            : Format("%.4f", static_cast<double>(counts.observed) / counts.counted);
+SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int slider,
+                            std::string_view text) {
+  const std::string letter(SliderEntryLetter(state));
+  const double se = state.standard_error;
+  if (!(se > 0)) return {std::nullopt, "The sliders cannot move yet: the population has no spread"};
+  const std::optional<double> typed = ParseEntryNumber(text, letter);
+  if (!typed) {
+    const std::string typed_text(text);
+    return {std::nullopt,
+            Format("\"%s\" is not a number; type a value of %s such as %s", typed_text.c_str(),
+                   letter.c_str(), SliderEntryText(state, slider).c_str())};
   }
-  const int total = state.samples_drawn >= 1 ? counts.counted : sample_count;
-  if (const auto normal = PredictRegion(state, TailReference::kNormal, sample_size, total)) {
-    texts.normal_count = Format("%i", normal->count);
-    texts.normal_share = Format("%.4f", normal->probability);
+  const bool proportions = Proportions(state);
+  double z = *typed;
+  float target = 0.0f;
+  if (!ShowsZOrT(state)) {
+    const double scale = state.display_scale;
+    if (scale == 0) return {std::nullopt, "The display scale is 0: no value can be typed"};
+    const double internal = (*typed - state.display_mean) / scale + state.display_center;
+    target = static_cast<float>(internal);
+    z = (internal - state.population_mean) / se * (proportions ? 10 : 1);
   }
-  if (const auto t = PredictRegion(state, TailReference::kStudentT, sample_size, total)) {
-    texts.t_count = Format("%i", t->count);
-    texts.t_share = Format("%.4f", t->probability);
+  const double z_low = ZAtPixel(state, view, state.axis_left);
+  const double z_high = ZAtPixel(state, view, state.axis_right);
+  const double tolerance = kEntryTolerance * (1 + std::fabs(z));
+  if (!std::isfinite(z) || z < z_low - tolerance || z > z_high + tolerance) {
+    // The ends as they show, rounded inwards so that both of them are accepted when typed.
+    const double unit = std::pow(10.0, EntryDecimals(state));
+    double low = EntryValueOf(state, static_cast<float>(z_low));
+    double high = EntryValueOf(state, static_cast<float>(z_high));
+    if (low > high) std::swap(low, high);
+    const char* format = EntryDecimals(state) == 3
+                             ? "The axis shown runs from %s = %.3f to %s = %.3f"
+                             : "The axis shown runs from %s = %.2f to %s = %.2f";
+    // (+ 0.0 turns a rounded -0 into 0.)
+    return {std::nullopt, Format(format, letter.c_str(), std::ceil(low * unit) / unit + 0.0,
+                                 letter.c_str(), std::floor(high * unit) / unit + 0.0)};
   }
-  return texts;
-}
-
-ShadingPlan PlanShading(const ProgramState& state, const RegionCounts& counts) {
-  const BinWidth w = SelectedBinWidth(state);
-  ShadingPlan plan;
-  plan.region = RegionOf(state);
-  plan.bin1 = BinOfSlider(SliderAxisValue(state, state.slider1_z), w);
-  plan.share1 = ShareAtOrBelow(state, plan.bin1, counts.at_or_below_1, w.bins);
-  if (!state.one_slider) {
-    plan.bin2 = BinOfSlider(SliderAxisValue(state, state.slider2_z), w);
-    plan.share2 = ShareAtOrBelow(state, plan.bin2, counts.at_or_below_2, w.bins);
-  }
-  return plan;
-}
-
-BarShading ShadingOfBin(const ShadingPlan& plan, int bin) {
-  const ShareBand whole{0.0, 1.0};
-  const auto above = [](const std::optional<double>& share) {
-    return share ? ShareBand{*share, 1.0} : ShareBand{};
-  };
-  const auto below = [](const std::optional<double>& share) {
-    return share ? ShareBand{0.0, *share} : ShareBand{};
-  };
-  const int k1 = plan.bin1;
-  const int k2 = plan.bin2;
-  switch (plan.region) {
-    case SliderRegion::kAbove:
-      if (bin > k1) return {whole, {}};
-      return {bin == k1 ? above(plan.share1) : ShareBand{}, {}};
-    case SliderRegion::kBelow:
-      if (bin < k1) return {whole, {}};
-      return {bin == k1 ? below(plan.share1) : ShareBand{}, {}};
-    case SliderRegion::kBetween:
-      // With both sliders in one bar only the samples between them are painted.
-      if (bin == k1 && bin == k2) {
-        if (!plan.share1 || !plan.share2) return {};
-        return {{*plan.share1, *plan.share2}, {}};
-      }
-      if (bin == k1) return {above(plan.share1), {}};
-      if (bin == k2) return {below(plan.share2), {}};
-      return {bin > k1 && bin < k2 ? whole : ShareBand{}, {}};
-    case SliderRegion::kOutside:
-      if (bin < k1 || bin > k2) return {whole, {}};
-      return {bin == k1 ? below(plan.share1) : ShareBand{},
-              bin == k2 ? above(plan.share2) : ShareBand{}};
-  }
-  return {};
-}
-
-ShadeRows BandRows(const ShareBand& band, int count, float pixels_per_count, int baseline) {
-  if (band.IsEmpty()) return {baseline, baseline};
-  const int height = BarHeight(count, pixels_per_count);
-  return {baseline - static_cast<int>(band.high * height),
-          baseline - static_cast<int>(band.low * height)};
+  const auto z_float = static_cast<float>(z);
+  return {ShowsZOrT(state) ? z_float : ZHitting(state, z_float, target), ""};
 }
 
 }  // namespace orvane

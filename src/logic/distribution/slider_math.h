@@ -1,15 +1,16 @@
 // The arithmetic of the Distribution window's sliders: where each grip sits on the visible axis,
-// how a drag moves it, the Options menu's slider modes, the observed count of the marked region
-// with its normal and t predictions, and how much of each bar the red shading covers. Slider
-// positions are in standard errors from the population mean; pixels are client pixels.
+// how a drag or a typed value moves a slider, and the Options menu's slider modes. Slider
+// positions are in standard errors from the population mean; pixels are client pixels. The
+// region the sliders mark is counted and shaded in region_math.h, their labels laid out in
+// slider_labels.h.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "logic/base/rect.h"
 #include "logic/distribution/histogram_math.h"
-#include "logic/stats/statistical_functions.h"
 
 namespace orvane {
 
@@ -24,6 +25,9 @@ enum class SliderRegion {
 };
 SliderRegion RegionOf(const ProgramState& state);
 
+// slider1_z or slider2_z (slider is 1 or 2).
+float SliderZ(const ProgramState& state, int slider);
+
 // A slider's value on the statistic's axis: mu + standard_error * z, the product a tenth for
 // proportions (whose standard error is kept ten times larger).
 float SliderAxisValue(const ProgramState& state, float z);
@@ -34,18 +38,30 @@ float SliderDisplayValue(const ProgramState& state, float z);
 // Recomputes slider1_value and, with two sliders, slider2_value from the z positions.
 void UpdateSliderValues(ProgramState& state);
 
-// The grip rectangle of a slider at z below the axis, or none when z lies outside the visible
-// part of the axis.
+// Where a slider at z stands against the visible part of the axis. The axis reaches one internal
+// unit left of its first value, so a slider there is still "on" it (and parked by its label).
+// Without a standard error every z stands at the mean.
+enum class AxisSide { kLeft, kOn, kRight };
+AxisSide SideOfAxis(const ProgramState& state, const AxisView& view, float z);
+
+// The grip rectangle of a slider at z below the axis, or none when z lies off the visible axis.
 std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, float z);
 
 // Sets slider1_rect or slider2_rect (slider is 1 or 2) from its z, or its off-scale flag (the
 // rectangle then keeps its last value).
 void PlaceSlider(ProgramState& state, const AxisView& view, int slider);
 
-// Moves slider 1 or 2 to the mouse x (clamped to the axis). Two sliders cannot pass each other:
-// the moved one stops 0.01 standard errors short of the other; in tandem the other goes to -z, so
-// slider 1 stays at or below -0.005 and slider 2 at or above 0.005. Then places the grips and
-// recomputes the displayed values. The caller brings standard_error up to date first.
+// The z under the mouse x, held to the visible axis; 0 without a standard error.
+float ZAtPixel(const ProgramState& state, const AxisView& view, int x);
+
+// Puts a slider at z under the rules of two sliders, and returns the z it got. Two sliders cannot
+// pass each other: the moved one stops 0.01 standard errors short of the other; in tandem the
+// other goes to -z, so slider 1 stays at or below -0.005 and slider 2 at or above 0.005. Then
+// places the grips and recomputes the displayed values.
+float SetSliderPosition(ProgramState& state, const AxisView& view, int slider, float z);
+
+// A drag: SetSliderPosition at the z under the mouse x. The caller brings standard_error up to
+// date first.
 void MoveSlider(ProgramState& state, const AxisView& view, int x, int slider);
 
 enum class SliderMode { kOne, kTwoSeparate, kTwoTandem };
@@ -54,73 +70,25 @@ enum class SliderMode { kOne, kTwoSeparate, kTwoTandem };
 // left of slider 2 if it was right of it); Two Sliders Tandem (slider 1 at -|z|, slider 2 at +|z|).
 void SetSliderMode(ProgramState& state, SliderMode mode);
 
-// The series against the sliders. Only samples that the histogram counts (a statistic in bins
-// 1..N of the selected width) take part.
-struct RegionCounts {
-  int counted = 0;        // samples that take part
-  int at_or_below_1 = 0;  // c1
-  int at_or_below_2 = 0;  // c2 (two sliders only)
-  int observed = 0;       // in the region
-};
+// --- A slider's value typed in (a double click on its grip).
 
-// Counts the series and writes count_at_or_below_1 and count_at_or_below_2.
-RegionCounts CountRegion(ProgramState& state);
+// The value the entry shows to start with, as the slider's label shows it without its letter:
+// "5.30" (displayed units), "0.550" (proportions) or "1.96" (z or t display).
+std::string SliderEntryText(const ProgramState& state, int slider);
 
-// The probability of the region under the normal or the t reference and the expected number of
-// the `total` samples in it (rounded half up); none for t with a sample size below 2.
-struct RegionPrediction {
-  float probability = 0.0f;
-  int count = 0;
-};
-std::optional<RegionPrediction> PredictRegion(const ProgramState& state, TailReference reference,
-                                              int sample_size, int total);
+// The letter of the values the entry takes: "x", "p", "z" or "t".
+std::string_view SliderEntryLetter(const ProgramState& state);
 
-// The six read-out texts of the region rows: observed count and share, normal count and
-// probability, t count and probability. Observed texts are empty without samples, t texts without
-// a t prediction. Predictions are for the samples counted, or for sample_count (field 1013) before
-// the first draw.
-struct RegionReadouts {
-  std::string observed_count;
-  std::string observed_share;
-  std::string normal_count;
-  std::string normal_share;
-  std::string t_count;
-  std::string t_share;
+// A typed value: the z the slider is to take, or the one-line reason it is refused. The text is a
+// decimal number ("1.96", "-0.5", "5,3"), optionally after the letter and "=" as the label shows
+// it ("z = 1.96"). Its value must lie on the visible axis, where a drag can put the slider; in
+// displayed units the z is chosen so that the slider's value on the axis is the typed one, never a
+// hair below it (a sample at the typed value counts as at or below the slider).
+struct SliderEntry {
+  std::optional<float> z;
+  std::string refusal;
 };
-RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCounts& counts,
-                                     int sample_size, int sample_count);
-
-// Red shading: for each bar the parts to paint, as shares of the bar's height from the baseline.
-// A bar wholly inside the region is painted whole; a bar holding a slider is painted only as far
-// as its samples inside the region reach (they lie in the bar in order of their means).
-struct ShareBand {
-  double low = 0.0;
-  double high = 0.0;
-  bool IsEmpty() const { return high <= low; }
-};
-struct BarShading {
-  ShareBand first;
-  ShareBand second;  // only Outside with both sliders in one bar paints two parts
-};
-
-struct ShadingPlan {
-  SliderRegion region = SliderRegion::kBelow;
-  int bin1 = 0;  // bins of the two slider values, possibly outside 1..N
-  int bin2 = 0;
-  // The share of bin1's samples at or below slider 1, and of bin2's at or below slider 2; none for
-  // an empty bin or one outside 1..N.
-  std::optional<double> share1;
-  std::optional<double> share2;
-};
-ShadingPlan PlanShading(const ProgramState& state, const RegionCounts& counts);
-BarShading ShadingOfBin(const ShadingPlan& plan, int bin);
-
-// The pixel rows to fill for a band of a bar of `count` samples standing on `baseline`: from top
-// to bottom (exclusive), empty when top >= bottom.
-struct ShadeRows {
-  int top = 0;
-  int bottom = 0;
-};
-ShadeRows BandRows(const ShareBand& band, int count, float pixels_per_count, int baseline);
+SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int slider,
+                            std::string_view text);
 
 }  // namespace orvane

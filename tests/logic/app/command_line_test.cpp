@@ -75,6 +75,15 @@ TEST(AppCommandLine, NamesThePopulationToStartWith) {
   }
 }
 
+TEST(AppCommandLine, ReadsADrawForTheRendering) {
+  const ParseResult result = Parse({"--shape", "skew-plus", "--draw", "25", "1000", "--seed", "3"});
+  ASSERT_TRUE(result.error.empty()) << result.error;
+  EXPECT_EQ(result.options.shape_command, res::kCmdShapeSkewPlus);
+  EXPECT_EQ(result.options.draw_sample_size, "25");
+  EXPECT_EQ(result.options.draw_sample_count, "1000");
+  EXPECT_EQ(result.options.seed, 3u);
+}
+
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seed"},                               // no value
@@ -88,6 +97,11 @@ TEST(AppCommandLine, RefusesWhatItCannotUse) {
       {"--scale", "inf"},
       {"--scale", "1e999"},
       {"--show", "population,plot"},
+      {"--shape", "square"},
+      {"--draw", "25"},                 // the number of samples is missing
+      {"--draw", "25", "--seed", "1"},  // an option is no number
+      {"--draw", "x", "10"},
+      {"--draw", "25", "1234567"},  // more digits than a field holds
       {"--frobnicate"},
       {"--seed="},     // an empty value
       {"--help=yes"},  // a switch takes no value

@@ -370,9 +370,11 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   e.windows.calls.clear();
   DrawSamplesClicked(*e.state, e.windows, SamplingWindow::kSamples);
   EXPECT_EQ(e.windows.messages, std::vector<std::string>{std::string(kSampleCountLimitMessage)});
-  EXPECT_EQ(Calls(e.windows.calls.begin(), e.windows.calls.begin() + 9),
-            (Calls{"Pause 5", "Message", "Set 1046=10", "ToControls Samples", "Set 1013=10",
-                   "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "Clock"}));
+  EXPECT_EQ(
+      Calls(e.windows.calls.begin(), e.windows.calls.begin() + 10),
+      (Calls{"BeginDraw", "Pause 5", "Message", "Set 1046=10", "ToControls Samples", "Set 1013=10",
+             "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "Clock"}));
+  EXPECT_EQ(e.windows.calls.back(), "EndDraw");
   EXPECT_EQ(e.state->samples_drawn, 10000);
   ExpectSortedSeries(*e.state);
 
@@ -388,6 +390,55 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   EXPECT_EQ(e.state->samples_drawn, 10000);
   EXPECT_EQ(e.state->samples_target, 10000);
   ExpectSortedSeries(*e.state);
+}
+
+// Asked to stop after the 5th of 50 animated samples in ADD MORE mode on a series of 10: the
+// series holds 15 samples with every invariant of a finished one, the end of the draw runs on
+// them, and the status bar says how many this draw added.
+TEST(CoreEngineSeries, StopRequestedEndsTheDrawAfterTheCurrentSample) {
+  Engine e;
+  e.Normal();
+  e.OpenWindows(1, 1, 1);
+  e.Draw(4, 10);
+  e.state->add_more_mode = 1;
+  e.state->draw_speed = DrawSpeed::k3;
+  e.windows.stop_after = 4;
+  e.Draw(4, 50);
+  const ProgramState& s = *e.state;
+  EXPECT_EQ(s.samples_drawn, 15);
+  EXPECT_EQ(s.samples_target, 15);
+  ExpectSortedSeries(s);
+  EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), 15);
+  EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), "15");
+  EXPECT_EQ(e.windows.status_text, "Draw stopped after 5 samples");
+  const Calls calls = e.windows.WindowCalls();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateLatestBar"), 5);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "Refresh"), 1);
+  EXPECT_EQ(calls.back(), "Status Draw stopped after 5 samples");
+
+  // At "F" nothing is drawn per sample and nothing asks to stop.
+  e.state->draw_speed = DrawSpeed::kF;
+  e.windows.stop_after = 0;
+  e.Draw(4, 50);
+  EXPECT_EQ(e.state->samples_drawn, 65);
+}
+
+// A selection made before an ADD MORE draw still names the same sample afterwards, however many
+// new means landed below it, and its cell is found again at the next plot.
+TEST(CoreEngineSeries, AddMoreKeepsTheSelectedSample) {
+  Engine e;
+  e.Normal();
+  e.Draw(4, 30);
+  ProgramState& s = *e.state;
+  s.sample_selected = 1;
+  s.selected_rank = 15;
+  const int record = s.sorted_rows[15];
+  s.add_more_mode = 1;
+  e.Draw(4, 200);
+  ASSERT_EQ(s.samples_drawn, 230);
+  EXPECT_EQ(s.sorted_rows[s.selected_rank], record);
+  EXPECT_GT(s.selected_rank, 15);
+  EXPECT_EQ(s.highlight_pending, 1);
 }
 
 TEST(CoreEngineSeries, LimitChecksAndModeToggle) {

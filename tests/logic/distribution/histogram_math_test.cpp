@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "logic/core/program_state.h"
+#include "support/distribution_state.h"
 
 namespace orvane {
 namespace {
@@ -124,9 +125,10 @@ TEST(DistributionVerticalScale, TickStepsDoubleUntilTenTicksSuffice) {
       // A short histogram, and an empty one, keep the first fit: 4 ticks of 25.
       {10, 373, 1.0f, 374.0f / 104, 4, 25},
       {0, 373, 1.0f, 374.0f / 104, 4, 25},
-      // At sy = 2 the first test multiplies by sy twice (4sy per count, times sy again), so 50
-      // counts already rescale and the fit falls below 4 ticks: back to 4 design units per count.
-      {50, 746, 2.0f, 8.0f, 3, 25},
+      // At sy = 2 the plot is twice as high and so are the bars: the same ticks as at sy = 1.
+      {94, 746, 2.0f, 747.0f / 104, 4, 25},
+      {50, 746, 2.0f, 747.0f / 104, 4, 25},
+      {300, 746, 2.0f, 747.0f / 357, 7, 50},
       // No plot yet: the start-up scale.
       {50, 0, 1.0f, 4.0f, 3, 25},
   };
@@ -150,6 +152,110 @@ TEST_F(DistributionHistogram, ScaleFollowsTheTallestBarOfAllBinsOfTheWidth) {
   EXPECT_EQ(s.y_tick_count, 7);
   EXPECT_EQ(s.y_tick_step, 50);
   EXPECT_FLOAT_EQ(s.pixels_per_count, 374.0f / 357);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(DistributionGeometry, PlotAndAxisAtScaleOneAndTwo) {
+  auto state = StateAtScaleOne();
+  EXPECT_EQ(state->plot_frame, (Rect{200, 2, 618, 425}));
+  EXPECT_EQ(state->axis_left, 251);
+  EXPECT_EQ(state->axis_right, 616);
+  EXPECT_EQ(state->axis_top, 20);
+  EXPECT_EQ(state->axis_baseline, 393);
+  EXPECT_EQ(state->plot_height, 373);
+  EXPECT_EQ(state->tick_spacing_px, 35);
+  state->dist_x_scale = state->dist_y_scale = 2.0f;
+  InitialiseDistributionGeometry(*state);
+  EXPECT_EQ(state->plot_frame, (Rect{400, 4, 1236, 850}));
+  EXPECT_EQ(state->plot_height, 746);
+}
+
+TEST(DistributionGeometry, BarsSlabsAndMarkersShareTheirColumns) {
+  auto state = StateAtScaleOne();
+  state->pixels_per_count = 4.0f;
+  const AxisView at51 = AxisViewOf(HistogramWidth::k51, 1);
+  // Bin 26 (centre 5.0) is the 26th bar: 252 + 25 × 7; ten counts stand 40 pixels high.
+  EXPECT_EQ(BarRect(*state, at51, 26, 10), (Rect{427, 353, 433, 393}));
+  EXPECT_EQ(SlabRect(*state, at51, 26, 10), (Rect{427, 353, 433, 357}));
+  // The mean 5 stands in the middle of its bar.
+  EXPECT_EQ(AxisMarkerX(*state, at51, 5.0f), 429);
+
+  // 101 bins scrolled to position 5: bins 5..56 are shown, bin 3 is not, and the mean's bar (bin
+  // 51) is the 47th with the mean's line again inside it.
+  const AxisView at101 = AxisViewOf(HistogramWidth::k101, 5);
+  EXPECT_FALSE(BarRect(*state, at101, 3, 1));
+  EXPECT_FALSE(SlabRect(*state, at101, 57, 1));
+  EXPECT_EQ(BarRect(*state, at101, 5, 0), (Rect{252, 393, 258, 393}));
+  EXPECT_EQ(BarRect(*state, at101, 51, 1)->left, 574);
+  EXPECT_EQ(AxisMarkerX(*state, at101, 5.0f), 576);
+
+  state->measurement_mode = MeasurementMode::kBinomial;
+  EXPECT_EQ(AxisMarkerX(*state, at51, 0.3f), 359);
+}
+
+TEST(DistributionScrollBar, PositionsCarryOverBetweenTheFineWidths) {
+  struct Step {
+    HistogramWidth width;
+    bool shown;
+    int range_max;
+    int zoom_level;
+    int position;
+  };
+  // From position 20 at 101 bins: 201 bins at 60, back to 101 at 20; the coarse widths hide the
+  // bar and keep the position, which 201 bins then converts from the 101-bin width last used.
+  const Step steps[] = {
+      {HistogramWidth::k101, true, 51, 1, 20},  {HistogramWidth::k201, true, 151, 2, 60},
+      {HistogramWidth::k101, true, 51, 1, 20},  {HistogramWidth::k21, false, 51, 1, 20},
+      {HistogramWidth::k201, true, 151, 2, 60}, {HistogramWidth::k51, false, 151, 2, 60},
+      {HistogramWidth::k201, true, 151, 2, 60},
+  };
+  int zoom_level = 0;
+  int range_max = 151;
+  int position = 20;
+  for (const Step& step : steps) {
+    const WidthScroll scroll = ScrollForWidth(step.width, zoom_level, range_max, position);
+    EXPECT_EQ(scroll.shown, step.shown);
+    EXPECT_EQ(scroll.range_max, step.range_max);
+    EXPECT_EQ(scroll.zoom_level, step.zoom_level);
+    EXPECT_EQ(scroll.position, step.position);
+    zoom_level = scroll.zoom_level;
+    range_max = scroll.range_max;
+    position = scroll.position;
+  }
+  // The 201-bin position far right converts from itself, not from the 51 the 101-bin bar holds.
+  EXPECT_EQ(ScrollForWidth(HistogramWidth::k101, 2, 151, 140).position, 46);
+  EXPECT_EQ(ScrollForWidth(HistogramWidth::k201, 1, 51, 51).position, 151);
+}
+
+TEST(DistributionScrollBar, RequestsStayInTheRange) {
+  struct Case {
+    HistogramWidth width;
+    ScrollRequest request;
+    int p;
+    int tracked;
+    int max;
+    int want;
+  };
+  const Case cases[] = {
+      {HistogramWidth::k201, ScrollRequest::kPageRight, 140, 0, 151, 151},
+      {HistogramWidth::k201, ScrollRequest::kPageLeft, 10, 0, 151, 1},
+      {HistogramWidth::k201, ScrollRequest::kLineLeft, 1, 0, 151, 1},
+      {HistogramWidth::k101, ScrollRequest::kLineRight, 51, 0, 51, 51},
+      {HistogramWidth::k101, ScrollRequest::kLineRight, 7, 0, 51, 8},
+      {HistogramWidth::k101, ScrollRequest::kTrack, 5, 33, 51, 33},
+      {HistogramWidth::k101, ScrollRequest::kTrack, 5, 99, 51, 51},
+      {HistogramWidth::k101, ScrollRequest::kStay, 9, 33, 51, 9},
+      {HistogramWidth::k51, ScrollRequest::kPageRight, 30, 0, 151, 1},
+      {HistogramWidth::k21, ScrollRequest::kTrack, 30, 40, 151, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScrolledPosition(c.width, c.request, c.p, c.tracked, c.max), c.want) << c.p;
+  }
 }
 
 }  // namespace

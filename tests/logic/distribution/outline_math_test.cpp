@@ -1,33 +1,26 @@
-// The scale of the normal outline: its peak is the expected height of the bar at the mean.
+// The reference outlines: the normal curve's scale (its peak is the expected height of the bar at
+// the mean), its points and its red area, and the population outline of each measurement mode.
 #include "logic/distribution/outline_math.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "logic/core/program_state.h"
+#include "logic/distribution/slider_fixture.h"
 
 namespace orvane {
 namespace {
 
-class DistributionOutline : public ::testing::Test {
+class DistributionOutline : public testing::DistributionSliders {
  protected:
-  void SetUp() override {
-    ProgramState& s = *state_;
-    s.tick_spacing_px = 35;
-    s.axis_left = 251;
-    s.pixels_per_count = 4.0f;
-    s.population_mean = 5.0f;
-    s.standard_error = 0.5f;
-    s.mean_axis_x = MeanAxisX(s);
-  }
   NormalOutlineScale Scale(HistogramWidth width, int sample_size, int sample_count) {
     return ComputeNormalOutlineScale(*state_, AxisViewOf(width, 1), sample_size, sample_count);
   }
-
-  std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
 };
 
 // Central shares: 1 - I(2500, 1/2, 5000/(5000 + e²)) from mpmath.betainc at 30 digits (the
@@ -92,15 +85,124 @@ TEST_F(DistributionOutline, ExpectedSamplesAreTheTargetOrTheNumberAboutToBeDrawn
   EXPECT_EQ(Scale(HistogramWidth::k51, 25, 1000).expected_samples, 250);
 }
 
-TEST_F(DistributionOutline, NoCurveWithoutAStandardErrorOrABinomialSampleSize) {
+TEST_F(DistributionOutline, NoCurveWithoutAStandardErrorOrASampleSize) {
   state_->standard_error = 0.0f;
   const NormalOutlineScale flat = Scale(HistogramWidth::k51, 25, 1000);
   EXPECT_FALSE(flat.drawable);
   EXPECT_EQ(NormalOutlineHeight(flat, state_->mean_axis_x), 0);
+  EXPECT_TRUE(NormalOutlinePoints(*state_, AxisViewOf(HistogramWidth::k51, 1), flat).empty());
+  EXPECT_EQ(NormalRegionArea(*state_, AxisViewOf(HistogramWidth::k51, 1), flat).rule,
+            NormalAreaRule::kNone);
 
+  state_->standard_error = 0.5f;
+  EXPECT_FALSE(Scale(HistogramWidth::k51, 0, 1000).drawable);
+  EXPECT_FALSE(Scale(HistogramWidth::k51, -3, 1000).drawable);
   state_->standard_error = 1.58f;
   state_->measurement_mode = MeasurementMode::kBinomial;
   EXPECT_FALSE(Scale(HistogramWidth::k51, 0, 1000).drawable);
+}
+
+// The curve from one pixel right of the axis every 5 pixels, to a step beyond its end; a scrolled
+// 101-bin axis (zoom 2) shows the same mean at its own place and twice as wide.
+TEST_F(DistributionOutline, CurvePointsAlongTheAxis) {
+  const ProgramState& s = *state_;
+  const AxisView view = AxisViewOf(HistogramWidth::k51, 1);
+  const NormalOutlineScale scale = Scale(HistogramWidth::k51, 25, 1000);
+  const std::vector<Point> points = NormalOutlinePoints(s, view, scale);
+  ASSERT_EQ(points.size(), 74u);
+  EXPECT_EQ(points.front().x, 252);
+  EXPECT_EQ(points.back().x, 252 + 73 * 5);
+  for (const Point& p : points) EXPECT_EQ(p.y, 393 - NormalOutlineHeight(scale, p.x));
+
+  const AxisView zoomed = AxisViewOf(HistogramWidth::k101, 21);
+  const NormalOutlineScale wide = Scale(HistogramWidth::k101, 25, 1000);
+  EXPECT_EQ(wide.units_per_value, 70);
+  const int shift = NormalOutlineShift(s, zoomed);
+  const std::vector<Point> shifted = NormalOutlinePoints(s, zoomed, wide);
+  EXPECT_EQ(shifted.front().x, 252);
+  const auto peak =
+      std::min_element(shifted.begin(), shifted.end(), [](Point a, Point b) { return a.y < b.y; });
+  // The mean (5) on the zoomed axis scrolled by 20 pitches: 251 + 3 + 350 - 140.
+  EXPECT_NEAR(peak->x, s.mean_axis_x - shift, 3);
+  EXPECT_EQ(s.mean_axis_x - shift, 251 + 3 + 350 - 140);
+}
+
+// One slider at z = 1.5, 0.5 × 35 = 17.5 pixels per standard error from the mean at 429: the red
+// area runs from 429 + 26 to 429 + 87.5 (z = 5) for Above, and its complement for Below.
+TEST_F(DistributionOutline, RedAreaUnderTheCurveForTheSliderRegion) {
+  ProgramState& s = *state_;
+  const AxisView view = AxisViewOf(HistogramWidth::k51, 1);
+  const NormalOutlineScale scale = Scale(HistogramWidth::k51, 25, 1000);
+  s.slider1_z = 1.5f;
+  s.proportion_above = 1;
+  NormalArea area = NormalRegionArea(s, view, scale);
+  EXPECT_EQ(area.rule, NormalAreaRule::kA);
+  EXPECT_EQ(area.clip, (Rect{251, 20, 616, 393}));
+  ASSERT_GE(area.a.size(), 3u);
+  EXPECT_EQ(area.a.front(), (Point{455, 393}));
+  EXPECT_EQ(area.a.back(), (Point{516, 393}));
+  for (const Point& p : area.a) EXPECT_GE(p.y, s.axis_top - 2) << "cut above the plot";
+
+  s.proportion_above = 0;
+  area = NormalRegionArea(s, view, scale);
+  EXPECT_EQ(area.rule, NormalAreaRule::kBMinusA);
+  EXPECT_EQ(area.b.front(), (Point{342, 393}));
+  EXPECT_LE(area.b.back().x, 517);
+
+  s.slider1_z = 5.0f;
+  EXPECT_EQ(NormalRegionArea(s, view, scale).rule, NormalAreaRule::kB);
+  s.proportion_above = 1;
+  EXPECT_EQ(NormalRegionArea(s, view, scale).rule, NormalAreaRule::kNone);
+  // Two sliders: Between from slider 1 to slider 2, Outside its complement.
+  s.one_slider = 0;
+  s.slider1_z = -1.0f;
+  s.slider2_z = 1.0f;
+  area = NormalRegionArea(s, view, scale);
+  EXPECT_EQ(area.rule, NormalAreaRule::kBMinusA);
+  EXPECT_EQ(area.a.front().x, 429 - 17);
+  EXPECT_EQ(area.a.back().x, 429 + 17);
+}
+
+// A uniform population, 1000 samples at 4 pixels each: 1000/51 samples per point, 78 pixels.
+TEST_F(DistributionOutline, PopulationOutlineOfEachMode) {
+  ProgramState& s = *state_;
+  for (int j = 1; j <= 51; ++j) s.population_cum[j] = j / 51.0f;
+  std::vector<std::vector<Point>> outlines =
+      PopulationOutlines(s, AxisViewOf(HistogramWidth::k51, 1), 1000);
+  ASSERT_EQ(outlines.size(), 1u);
+  ASSERT_EQ(outlines[0].size(), 51u);
+  EXPECT_EQ(outlines[0][0], (Point{251, 393 - 78}));
+  EXPECT_EQ(outlines[0][50], (Point{251 + 350, 393 - 78}));
+  // 101 bins at scroll position 7: six pitches scrolled off, points every 14 pixels.
+  outlines = PopulationOutlines(s, AxisViewOf(HistogramWidth::k101, 7), 1000);
+  EXPECT_EQ(outlines[0].front(), (Point{251, 393 - 78}));
+  EXPECT_EQ(outlines[0].back().x, 251 + 14 * 29 - 42);
+  // 21 bins: every vertex carries two points.
+  outlines = PopulationOutlines(s, AxisViewOf(HistogramWidth::k21, 1), 1000);
+  ASSERT_EQ(outlines[0].size(), 26u);
+  EXPECT_EQ(outlines[0][1], (Point{251 + 21, 393 - 156}));
+
+  // Discrete: values 0..10 with 1/11 each, bar outlines 6 pixels wide from 3 below the baseline.
+  s.measurement_mode = MeasurementMode::kDiscrete;
+  for (int j = 1; j <= 11; ++j) s.population_cum[j] = j / 11.0f;
+  outlines = PopulationOutlines(s, AxisViewOf(HistogramWidth::k51, 1), 1000);
+  ASSERT_EQ(outlines.size(), 11u);
+  EXPECT_EQ(outlines[3],
+            (std::vector<Point>{{356, 396}, {356, 393 - 363}, {362, 393 - 363}, {362, 396}}));
+  // 201 bins scrolled to bin 101 (value 5): values 5..7 are in view.
+  outlines = PopulationOutlines(s, AxisViewOf(HistogramWidth::k201, 101), 1000);
+  ASSERT_EQ(outlines.size(), 3u);
+  EXPECT_EQ(outlines[0][0].x, 251);
+
+  // Binomial: failure and success, p = 0.25.
+  s.measurement_mode = MeasurementMode::kBinomial;
+  s.population_cum[1] = 0.75f;
+  s.population_cum[2] = 1.0f;
+  outlines = PopulationOutlines(s, AxisViewOf(HistogramWidth::k51, 1), 100);
+  ASSERT_EQ(outlines.size(), 2u);
+  EXPECT_EQ(outlines[0][1], (Point{251, 393 - 300}));
+  EXPECT_EQ(outlines[1][1], (Point{601, 393 - 100}));
+  EXPECT_EQ(PopulationOutlines(s, AxisViewOf(HistogramWidth::k101, 2), 100).size(), 0u);
 }
 
 TEST_F(DistributionOutline, MeanPixelAndShiftsOfAScrolledAxis) {

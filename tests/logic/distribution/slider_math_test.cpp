@@ -1,44 +1,18 @@
-// Slider grips and drags, the slider modes, the observed and predicted counts of the region and
-// the red shading of the bars.
+// Slider grips and drags, the slider modes and a typed slider value.
 #include "logic/distribution/slider_math.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
+#include <string>
 
 #include "logic/core/program_state.h"
+#include "logic/distribution/slider_fixture.h"
 
 namespace orvane {
 namespace {
 
-// Axis from x = 251 to 616 at one pixel per design unit (35 pixels per internal unit), baseline
-// at y = 393; population mean 5 with a standard error of 0.5, so z = 2 lies 35 pixels right of it.
-class DistributionSliders : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ProgramState& s = *state_;
-    s.axis_left = 251;
-    s.axis_right = 616;
-    s.axis_baseline = 393;
-    s.population_mean = 5.0f;
-    s.standard_error = 0.5f;
-  }
-  void AddSample(float mean, float sd = 1.0f) {
-    const int r = ++state_->samples_drawn;
-    state_->sample_store[r].mean = mean;
-    state_->sample_store[r].sd = sd;
-  }
-  void SetRegion(SliderRegion region) {
-    state_->one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
-    state_->proportion_above = region == SliderRegion::kAbove || region == SliderRegion::kOutside;
-  }
-  // The x of internal value u (a multiple of 1/35) on the unscrolled 51-bin axis.
-  static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
-
-  const AxisView view_ = AxisViewOf(HistogramWidth::k51, 1);
-  std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
-};
+using testing::DistributionSliders;
 
 TEST_F(DistributionSliders, GripSitsUnderItsValueOrIsOffScale) {
   ProgramState& s = *state_;
@@ -151,154 +125,98 @@ TEST_F(DistributionSliders, SliderModes) {
 
 // Five means 4, 4.5, 5, 5.5, 6; slider 1 at z = 0 (value 5), slider 2 at z = 1 (value 5.5).
 // Normal probabilities: Φ(0) = 0.5 and Φ(1) = 0.8413 (t with 5000 degrees of freedom: 0.84132).
-TEST_F(DistributionSliders, CountsAndPredictionsOfEachRegion) {
-  for (const float mean : {4.0f, 4.5f, 5.0f, 5.5f, 6.0f}) AddSample(mean);
+
+// The visible 51-bin axis runs from x = 0 to 365/35 = 10.43: z from -10 to 10.86.
+TEST_F(DistributionSliders, TypedValuesInZDisplay) {
   ProgramState& s = *state_;
-  s.slider1_z = 0.0f;
-  s.slider2_z = 1.0f;
+  s.show_z_values = 1;
   struct Case {
-    SliderRegion region;
-    int observed;
-    const char* share;
-    const char* normal_share;
-    const char* normal_count;
+    const char* typed;
+    float z;  // NAN: refused
   };
   const Case cases[] = {
-      {SliderRegion::kBelow, 3, "0.6000", "0.5000", "3"},  // 2.5 rounds up
-      {SliderRegion::kAbove, 2, "0.4000", "0.5000", "3"},
-      {SliderRegion::kBetween, 1, "0.2000", "0.3413", "2"},
-      {SliderRegion::kOutside, 4, "0.8000", "0.6587", "3"},
+      {"1.96", 1.96f},   {" z = 1.96 ", 1.96f}, {"-1,5", -1.5f}, {"+2", 2.0f},
+      {"10.85", 10.85f}, {"abc", NAN},          {"", NAN},       {"1.96x", NAN},
+      {"1.9.6", NAN},    {"inf", NAN},          {"11", NAN},     {"-10.5", NAN},
   };
   for (const Case& c : cases) {
-    SetRegion(c.region);
-    const RegionCounts counts = CountRegion(s);
-    EXPECT_EQ(counts.counted, 5);
-    EXPECT_EQ(counts.observed, c.observed) << c.share;
-    EXPECT_EQ(s.count_at_or_below_1, 3);
-    const RegionReadouts texts = ComputeRegionReadouts(s, counts, 25, 1000);
-    EXPECT_EQ(texts.observed_count, std::to_string(c.observed));
-    EXPECT_EQ(texts.observed_share, c.share);
-    EXPECT_EQ(texts.normal_share, c.normal_share);
-    EXPECT_EQ(texts.normal_count, c.normal_count) << c.share;
-    EXPECT_FALSE(texts.t_share.empty());
-
-    // A sample size of 1 has no t prediction in any region.
-    const RegionReadouts no_t = ComputeRegionReadouts(s, counts, 1, 1000);
-    EXPECT_TRUE(no_t.t_count.empty() && no_t.t_share.empty()) << c.share;
+    const SliderEntry entry = ReadSliderEntry(s, view_, 1, c.typed);
+    if (std::isnan(c.z)) {
+      EXPECT_FALSE(entry.z) << c.typed;
+      EXPECT_FALSE(entry.refusal.empty()) << c.typed;
+    } else {
+      ASSERT_TRUE(entry.z) << c.typed << ": " << entry.refusal;
+      EXPECT_EQ(*entry.z, c.z) << c.typed;
+    }
   }
-  EXPECT_EQ(s.count_at_or_below_2, 4);
+  EXPECT_EQ(ReadSliderEntry(s, view_, 1, "11").refusal,
+            "The axis shown runs from z = -10.00 to z = 10.85");
+  EXPECT_EQ(ReadSliderEntry(s, view_, 1, "abc").refusal,
+            "\"abc\" is not a number; type a value of z such as 0.00");
 }
 
-TEST_F(DistributionSliders, ReadoutEdgeCases) {
+TEST_F(DistributionSliders, TypedValuesInDisplayedUnitsAndProportions) {
   ProgramState& s = *state_;
-  // Before any draw: no observed texts, predictions for the number in field 1013.
-  RegionReadouts texts = ComputeRegionReadouts(s, CountRegion(s), 25, 1000);
-  EXPECT_TRUE(texts.observed_count.empty() && texts.observed_share.empty());
-  EXPECT_EQ(texts.normal_count, "500");
+  s.display_scale = 10.0f;
+  s.display_center = 5.0f;
+  s.display_mean = 100.0f;
+  s.slider1_z = 1.0f;
+  EXPECT_EQ(SliderEntryText(s, 1), "105.00");
+  EXPECT_EQ(SliderEntryLetter(s), "x");
+  const SliderEntry entry = ReadSliderEntry(s, view_, 1, "x = 110");
+  ASSERT_TRUE(entry.z);
+  EXPECT_FLOAT_EQ(*entry.z, 2.0f);
+  // 50 is the start of the axis, 49 is off it.
+  EXPECT_TRUE(ReadSliderEntry(s, view_, 1, "50").z);
+  EXPECT_EQ(ReadSliderEntry(s, view_, 1, "49").refusal,
+            "The axis shown runs from x = 50.00 to x = 154.28");
 
-  // Every sample in the region: the share shows three decimals. z = 4: capped, not 1.0000.
-  AddSample(4.0f);
-  AddSample(6.0f);
-  s.slider1_z = 4.0f;
-  texts = ComputeRegionReadouts(s, CountRegion(s), 25, 1000);
-  EXPECT_EQ(texts.observed_share, "1.000");
-  EXPECT_EQ(texts.normal_share, "0.9999");
-  EXPECT_EQ(texts.normal_count, "2");
+  s.display_scale = 1.0f;
+  s.display_center = 0.0f;
+  s.display_mean = 0.0f;
+  s.measurement_mode = MeasurementMode::kBinomial;
+  s.population_mean = 0.5f;
+  s.standard_error = 2.0f;  // ten times the standard error of the proportion
+  s.slider1_z = 0.5f;
+  EXPECT_EQ(SliderEntryText(s, 1), "0.600");
+  const SliderEntry p = ReadSliderEntry(s, view_, 1, "0.55");
+  ASSERT_TRUE(p.z);
+  EXPECT_EQ(SliderAxisValue(s, *p.z), 0.55f);
+
+  s.standard_error = 0.0f;
+  EXPECT_EQ(ReadSliderEntry(s, view_, 1, "0.55").refusal,
+            "The sliders cannot move yet: the population has no spread");
 }
 
-TEST_F(DistributionSliders, TValuesWithoutAnSdAreLeftOutOfTheCounts) {
+// A typed value is the slider's value on the axis, never a hair below it, so that a sample whose
+// mean is that value counts as at or below it, as the label reads. (Samples' means lie at least
+// 0.0002 apart, far more than the hair above it.)
+TEST_F(DistributionSliders, ATypedValueIsExactlyTheSlidersValue) {
   ProgramState& s = *state_;
-  s.show_t_values = 1;
-  s.dist_sample_size = 4;
-  AddSample(4.0f, 2.0f);  // t = -1, drawn at 4.5
-  AddSample(6.0f, 2.0f);  // t = 1, drawn at 5.5
-  AddSample(6.0f, 0.0f);
-  AddSample(6.0f, -1.0f);
-  const RegionCounts counts = CountRegion(s);
-  EXPECT_EQ(counts.counted, 2);
-  EXPECT_EQ(counts.at_or_below_1, 1);
-  EXPECT_EQ(ComputeRegionReadouts(s, counts, 4, 1000).observed_share, "0.5000");
-}
-
-// Bars 25, 26, 27 of the 51-bin width (centres 4.8, 5.0, 5.2) hold 4, 10 and 6 samples. Slider 1
-// at 5.0 (bin 26) has 3 of bin 26's samples at or below it; slider 2 at 5.05 (also bin 26) has 8.
-class DistributionShading : public DistributionSliders {
- protected:
-  void SetUp() override {
-    DistributionSliders::SetUp();
-    ProgramState& s = *state_;
-    s.bin_counts[25] = 4;
-    s.bin_counts[26] = 10;
-    s.bin_counts[27] = 6;
-    s.slider1_z = 0.0f;
-    s.slider2_z = 0.1f;
+  for (const float se : {0.3f, 0.7f, 1.9f, 2.9f}) {
+    s.standard_error = se;
+    for (int tenth = 1; tenth <= 100; ++tenth) {
+      const float value = tenth / 10.0f;
+      const SliderEntry entry = ReadSliderEntry(s, view_, 1, std::to_string(tenth / 10.0));
+      ASSERT_TRUE(entry.z) << value << " " << entry.refusal;
+      EXPECT_GE(SliderAxisValue(s, *entry.z), value) << value << " at " << se;
+      EXPECT_LE(SliderAxisValue(s, *entry.z), value + 1e-5f) << value << " at " << se;
+    }
   }
-  BarShading Shade(SliderRegion region, int c1, int c2, int bin) {
-    SetRegion(region);
-    return ShadingOfBin(PlanShading(*state_, RegionCounts{20, c1, c2, 0}), bin);
-  }
-  static void ExpectBand(const ShareBand& band, double low, double high) {
-    EXPECT_DOUBLE_EQ(band.low, low);
-    EXPECT_DOUBLE_EQ(band.high, high);
-  }
-};
-
-TEST_F(DistributionShading, OneSliderPaintsItsBarAsFarAsTheRegionReaches) {
-  ExpectBand(Shade(SliderRegion::kBelow, 7, 0, 25).first, 0.0, 1.0);
-  ExpectBand(Shade(SliderRegion::kBelow, 7, 0, 26).first, 0.0, 0.3);
-  EXPECT_TRUE(Shade(SliderRegion::kBelow, 7, 0, 27).first.IsEmpty());
-
-  EXPECT_TRUE(Shade(SliderRegion::kAbove, 7, 0, 25).first.IsEmpty());
-  ExpectBand(Shade(SliderRegion::kAbove, 7, 0, 26).first, 0.3, 1.0);
-  ExpectBand(Shade(SliderRegion::kAbove, 7, 0, 27).first, 0.0, 1.0);
 }
 
-TEST_F(DistributionShading, TwoSlidersInOneBar) {
-  // Between: only the samples between the sliders, 3..8 of the bar's 10.
-  const BarShading between = Shade(SliderRegion::kBetween, 7, 12, 26);
-  ExpectBand(between.first, 0.3, 0.8);
-  EXPECT_TRUE(between.second.IsEmpty());
-  EXPECT_TRUE(Shade(SliderRegion::kBetween, 7, 12, 25).first.IsEmpty());
-  // Outside: the bottom 3 and the top 2.
-  const BarShading outside = Shade(SliderRegion::kOutside, 7, 12, 26);
-  ExpectBand(outside.first, 0.0, 0.3);
-  ExpectBand(outside.second, 0.8, 1.0);
-  ExpectBand(Shade(SliderRegion::kOutside, 7, 12, 27).first, 0.0, 1.0);
-}
-
-TEST_F(DistributionShading, TwoSlidersInDifferentBars) {
-  state_->slider2_z = 0.4f;  // 5.2: bin 27, where 2 of 6 lie at or below it (c2 = 16)
-  ExpectBand(Shade(SliderRegion::kBetween, 7, 16, 26).first, 0.3, 1.0);
-  ExpectBand(Shade(SliderRegion::kBetween, 7, 16, 27).first, 0.0, 2.0 / 6);
-  // Outside: the bottom of slider 1's bar and the top of slider 2's.
-  ExpectBand(Shade(SliderRegion::kOutside, 7, 16, 26).first, 0.0, 0.3);
-  ExpectBand(Shade(SliderRegion::kOutside, 7, 16, 27).second, 2.0 / 6, 1.0);
-  EXPECT_TRUE(Shade(SliderRegion::kOutside, 7, 16, 27).first.IsEmpty());
-  state_->slider2_z = 1.0f;  // 5.5: bin 29, empty: no partial paint there, bins 27 and 28 whole
-  EXPECT_TRUE(Shade(SliderRegion::kBetween, 7, 20, 29).first.IsEmpty());
-  ExpectBand(Shade(SliderRegion::kBetween, 7, 20, 27).first, 0.0, 1.0);
-}
-
-TEST_F(DistributionShading, SlidersBeyondTheHistogramPaintEveryBarOfTheRegion) {
-  state_->slider1_z = -30.0f;  // value -10: left of bin 1
-  for (const int bin : {1, 26, 51}) {
-    ExpectBand(Shade(SliderRegion::kAbove, 0, 0, bin).first, 0.0, 1.0);
-    EXPECT_TRUE(Shade(SliderRegion::kBelow, 0, 0, bin).first.IsEmpty());
-  }
-  state_->slider1_z = 30.0f;  // value 20: right of bin 51
-  ExpectBand(Shade(SliderRegion::kBelow, 20, 0, 51).first, 0.0, 1.0);
-}
-
-TEST(DistributionShadingRows, BandsBecomePixelRowsOfTheBar) {
-  // 10 samples at 4 pixels: the bar covers rows 353..392 above the baseline 393.
-  const ShadeRows middle = BandRows({0.3, 0.8}, 10, 4.0f, 393);
-  EXPECT_EQ(middle.top, 361);
-  EXPECT_EQ(middle.bottom, 381);
-  const ShadeRows whole = BandRows({0.0, 1.0}, 10, 4.0f, 393);
-  EXPECT_EQ(whole.top, 353);
-  EXPECT_EQ(whole.bottom, 393);
-  const ShadeRows none = BandRows({}, 10, 4.0f, 393);
-  EXPECT_EQ(none.top, none.bottom);
+TEST_F(DistributionSliders, ATypedValueFollowsTheRulesOfTwoSliders) {
+  ProgramState& s = *state_;
+  s.show_z_values = 1;
+  SetSliderMode(s, SliderMode::kTwoTandem);
+  EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 1, -1.96f), -1.96f);
+  EXPECT_FLOAT_EQ(s.slider2_z, 1.96f);
+  EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 1, 1.0f), -0.005f);
+  SetSliderMode(s, SliderMode::kTwoSeparate);
+  s.slider1_z = -1.0f;
+  s.slider2_z = 1.0f;
+  EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 2, -2.0f), -0.99f);
+  EXPECT_EQ(s.slider1_rect.left, SliderGrip(s, view_, -1.0f)->left);
 }
 
 }  // namespace

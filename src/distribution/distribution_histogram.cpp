@@ -1,0 +1,260 @@
+// The plot of the Distribution window: the bars of the histogram at the selected width and scroll
+// position, the axes with their labels, the markers of the population's mean and median, the
+// selected sample's cell and label, and the selection by a click on a cell.
+#include <algorithm>
+#include <string>
+
+#include "distribution/distribution_dlg.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/distribution/distribution_texts.h"
+#include "logic/distribution/selection_math.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane {
+namespace {
+
+constexpr fw::Color kPlotWhite{250, 250, 250};
+constexpr fw::Color kBlackText{0, 0, 0};
+constexpr fw::Color kMedianRed{255, 0, 0};
+constexpr fw::Color kMeanBlue{0, 0, 250};
+constexpr int kBarSlots = static_cast<int>(sizeof(ProgramState::bar_rects) / sizeof(Rect));
+
+}  // namespace
+
+void CDistributionDlg::Rebin() {
+  ProgramState& state = context_.state;
+  UpdateData(fw::DataExchange::kFromFields);
+  state.dist_sample_size = ReadFieldInteger(sample_size_text);
+  orvane::Rebin(state);
+  // Other bars: the selected sample's cell is somewhere else now.
+  state.highlight_pending = 1;
+}
+
+void CDistributionDlg::PlotHistogram() {
+  ProgramState& state = context_.state;
+  DrawingResources& gfx = context_.gfx;
+  fw::MemoryDC& image = Image();
+  image.SetBkColor(kPlotWhite);
+  image.SelectFont(gfx.font_arial_bold_9_5);
+  image.FillRect(state.plot_frame, gfx.brush_white);
+  image.FrameRect(state.plot_frame, gfx.brush_black);
+  DrawSeparatorLines();
+  const AxisView view = View();
+  ApplyVerticalScale(state);
+  // Whatever slab a draw showed last is gone from the picture now.
+  state.bar_erase_pending = 1;
+  DrawBars(view);
+  if (state.shading_enabled) ShadeRegion();
+  DrawVerticalCaption();
+  DrawYTickLabels();
+  if (state.show_normal_outline) {
+    if (state.samples_drawn == 0) ShadeNormalRegion();
+    DrawNormalOutline();
+  }
+  if (state.show_population_outline) DrawPopulationOutline();
+  if (state.highlight_pending) {
+    state.highlight_pending = 0;
+    RelocateHighlight();
+  }
+  if (state.highlight_rect.left > state.axis_left) {
+    image.FillRect(state.highlight_rect, gfx.brush_black);
+  }
+  if (state.sample_selected) DrawSelectedSampleLabel();
+  DrawAxes();
+}
+
+// Bars left to right from the first visible bin; an empty bin draws nothing but keeps its place
+// for the selection. Each stored rectangle reaches one pixel below the baseline, so that a click
+// on the baseline row still hits its bar.
+void CDistributionDlg::DrawBars(const AxisView& view) {
+  ProgramState& state = context_.state;
+  fw::MemoryDC& image = Image();
+  std::fill(std::begin(state.bar_rects), std::end(state.bar_rects), Rect{});
+  std::fill(std::begin(state.bar_bins), std::end(state.bar_bins), 0);
+  for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
+    const int j = bin - view.first_bin;
+    if (j >= kBarSlots) break;
+    const std::optional<Rect> bar = BarRect(state, view, bin, state.bin_counts[bin]);
+    if (!bar) continue;
+    image.FillRect(*bar, context_.gfx.brush_green);
+    state.bar_rects[j] = {bar->left, bar->top, bar->right, bar->bottom + 1};
+    state.bar_bins[j] = bin;
+  }
+}
+
+void CDistributionDlg::DrawVerticalCaption() {
+  const ProgramState& state = context_.state;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  image.SelectFont(context_.gfx.font_arial_bold_9_5);
+  const int x = state.plot_frame.left + d.X(4);
+  int y = state.plot_frame.top + d.Y(115);
+  for (const char* letter : {"F", "R", "E", "Q", "U", "E", "N", "C", "Y"}) {
+    image.TextOut(x, y, letter);
+    y += d.Y(18);
+  }
+}
+
+void CDistributionDlg::DrawYTickLabels() {
+  const ProgramState& state = context_.state;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  image.SelectFont(context_.gfx.font_arial_7_5);
+  for (int i = 1; i <= state.y_tick_count; ++i) {
+    const std::string text = Format("%i", i * state.y_tick_step);
+    const int width = image.GetTextExtent(text).width;
+    const int top = state.axis_baseline -
+                    static_cast<int>(state.y_tick_step * i * state.pixels_per_count) + d.Y(4);
+    image.TextOut(state.axis_left - d.X(2) - d.X(3) - width, top, text);
+  }
+}
+
+void CDistributionDlg::DrawSelectedSampleLabel() {
+  const ProgramState& state = context_.state;
+  const DrawingResources& gfx = context_.gfx;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  const int left = state.plot_frame.left;
+  const int top = state.plot_frame.top;
+  image.SelectFont(gfx.font_arial_7_5);
+  image.TextOut(left + d.X(5), top + d.Y(2), SelectedSampleLabel(state));
+  // The bar of x̄ or the hat of p̂ over the first letter.
+  image.SelectPen(gfx.pen_black_1);
+  if (IsBinomial(state)) {
+    const Point hat[] = {{left + d.X(5), top + d.Y(6)},
+                         {left + d.X(7), top + d.Y(4)},
+                         {left + d.X(10), top + d.Y(7)}};
+    image.Polyline(hat);
+  } else {
+    image.MoveTo(left + d.X(5), top + d.Y(4));
+    image.LineTo(left + d.X(10), top + d.Y(4));
+  }
+}
+
+void CDistributionDlg::DrawAxes() {
+  const ProgramState& state = context_.state;
+  const DrawingResources& gfx = context_.gfx;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  const AxisView view = View();
+  image.SetBkColor(kPlotWhite);
+  image.SelectFont(gfx.font_arial_7_5);
+  DrawXTickLabels(view);
+  image.SelectFont(gfx.font_arial_bold_7_5);
+  const Rect& frame = state.plot_frame;
+  image.DrawText(HistogramTitle(state),
+                 {frame.left + 10, frame.top + d.Y(2), frame.right, d.Y(22)});
+  DrawMarkers(view);
+  image.SetTextColor(kBlackText);
+  image.SelectPen(gfx.pen_black_1);
+  image.MoveTo(state.axis_left, state.axis_baseline);
+  image.LineTo(state.axis_right, state.axis_baseline);
+  image.MoveTo(state.axis_left, state.axis_baseline);
+  image.LineTo(state.axis_left, state.axis_top);
+}
+
+void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
+  const ProgramState& state = context_.state;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  for (const TickLabel& label : XTickLabels(state, view)) {
+    if (!label.drawn) continue;
+    const int width = image.GetTextExtent(label.text).width;
+    image.TextOut(label.centre - width / 2, state.axis_baseline + d.Y(2), label.text);
+  }
+}
+
+// The median's line in red with "M", the mean's in blue with μ (p for proportions), each label on
+// the side away from the other line. A marker scrolled off the axis is left out.
+void CDistributionDlg::DrawMarkers(const AxisView& view) {
+  const ProgramState& state = context_.state;
+  const DrawingResources& gfx = context_.gfx;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  const int label_y = state.plot_frame.bottom - d.Y(18);
+  const auto on_axis = [&state](int x) { return x >= state.axis_left && x <= state.axis_right; };
+  const auto line = [&](const fw::Pen& pen, int x) {
+    image.SelectPen(pen);
+    image.MoveTo(x, state.axis_baseline);
+    image.LineTo(x, state.axis_top);
+  };
+  const int mean_x = AxisMarkerX(state, view, state.population_mean);
+  if (IsBinomial(state)) {
+    if (!on_axis(mean_x)) return;
+    line(gfx.pen_blue_1, mean_x);
+    image.SetTextColor(kMeanBlue);
+    image.TextOut(mean_x - image.GetTextExtent("p").width / 2, label_y, "p");
+    return;
+  }
+  const int median_x = AxisMarkerX(state, view, state.population_median);
+  const bool mean_right = state.population_mean >= state.population_median;
+  if (on_axis(median_x)) {
+    line(gfx.pen_red_1, median_x);
+    image.SetTextColor(kMedianRed);
+    image.TextOut(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, label_y,
+                  "M");
+  }
+  if (on_axis(mean_x)) {
+    line(gfx.pen_blue_1, mean_x);
+    image.SetTextColor(kMeanBlue);
+    image.SelectFont(gfx.font_symbol_8);
+    image.TextOut(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, label_y, "m");
+    image.SelectFont(gfx.font_arial_7_5);
+  }
+}
+
+void CDistributionDlg::RelocateHighlight() {
+  ProgramState& state = context_.state;
+  state.highlight_rect = Rect{};
+  if (!state.sample_selected) return;
+  const std::optional<BarCell> cell = CellOfRank(state, state.selected_rank);
+  if (!cell) return;
+  const int j = cell->bin - state.bar_bins[0];
+  if (j >= 0 && j < kBarSlots && state.bar_bins[j] == cell->bin) {
+    state.highlight_rect = CellOfIndex(state, state.bar_rects[j], cell->index);
+  } else {
+    // Its bar is out of view: try again at the next plot.
+    state.highlight_pending = 1;
+  }
+}
+
+void CDistributionDlg::SelectSampleAt(Point click) {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  std::optional<int> rank;
+  for (int j = 0; j < kBarSlots && !rank; ++j) {
+    const Rect& bar = state.bar_rects[j];
+    const int bin = state.bar_bins[j];
+    // An empty bin has no cell to select: a click on its baseline row selects nothing.
+    if (!bar.Contains(click) || bin < 1 || state.bin_counts[bin] < 1) continue;
+    const ClickedCell cell = CellAtClick(state, bar, state.bin_counts[bin], click.y);
+    rank = RankInBar(state, bin, cell.q);
+    if (rank) state.highlight_rect = cell.rect;
+  }
+  if (rank) {
+    state.sample_selected = 1;
+    state.selected_rank = *rank;
+    RepaintPlot();
+    windows.ShowSelectedSample();
+  } else {
+    state.sample_selected = 0;
+    state.highlight_rect = Rect{};
+    state.selected_rank = 0;
+    RepaintPlot();
+  }
+  const bool page_moved = PointIntervalsAtSelection(state);
+  windows.RedrawSamples();
+  if (page_moved) windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals_scroll_pos);
+  if (state.intervals_window_open) windows.RedrawIntervals();
+}
+
+void CDistributionDlg::RepaintPlot() {
+  Redraw();
+  InvalidateRect(context_.state.plot_frame, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+}  // namespace orvane

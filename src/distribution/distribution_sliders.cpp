@@ -1,0 +1,187 @@
+// The Distribution window's sliders: their grips on the axis, their labels, the read-outs of the
+// region they mark, the red shading of that region, and the mouse that moves them: a drag on a
+// grip, or a double click on it to type the value.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "distribution/distribution_dlg.h"
+#include "framework/text_entry.h"
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "logic/core/program_state.h"
+#include "logic/core/program_windows.h"
+#include "logic/distribution/region_math.h"
+#include "logic/distribution/slider_labels.h"
+#include "logic/distribution/slider_math.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane {
+namespace {
+
+constexpr fw::Color kPlotWhite{250, 250, 250};
+constexpr fw::Color kBlackText{0, 0, 0};
+
+int Centre(const Rect& r) {
+  return (r.left + r.right) / 2;
+}
+
+}  // namespace
+
+void CDistributionDlg::PlaceSlider(int slider) {
+  orvane::PlaceSlider(context_.state, View(), slider);
+}
+
+void CDistributionDlg::MoveSlider(int x, int slider) {
+  UpdateStandardError();
+  orvane::MoveSlider(context_.state, View(), x, slider);
+}
+
+void CDistributionDlg::DrawSliderLabel(int slider) {
+  ProgramState& state = context_.state;
+  const DrawingResources& gfx = context_.gfx;
+  fw::MemoryDC& image = Image();
+  const SliderMark mark = MarkSlider(state, View(), slider);
+  (slider == 1 ? state.slider1_rect : state.slider2_rect) = mark.grip;
+  image.SelectFont(gfx.font_arial_7_5);
+  image.SetTextColor(kBlackText);
+  image.SetBkColor(kPlotWhite);
+  const std::string text = SliderLabelText(state, slider, mark.short_label);
+  const SliderLabelLayout layout =
+      LayOutSliderLabel(state, slider, mark, image.GetTextExtent(text).width);
+  image.FillRect(layout.background, gfx.brush_white);
+  image.SelectPen(slider == 1 ? gfx.pen_red_2 : gfx.pen_blue_2);
+  image.Polyline(layout.line);
+  image.TextOut(layout.text_at.x, layout.text_at.y, text);
+  image.SelectPen(gfx.pen_black_1);
+  image.Polyline(layout.letter_mark);
+}
+
+// The axes are not drawn again: both callers have just drawn the plot, which ends with them.
+void CDistributionDlg::UpdateSliderReadouts() {
+  ProgramState& state = context_.state;
+  UpdateData(fw::DataExchange::kFromFields);
+  state.dist_sample_size = ReadFieldInteger(sample_size_text);
+  const int sample_count = ReadFieldInteger(sample_count_text);
+  if (!state.one_slider) DrawSliderLabel(2);
+  DrawSliderLabel(1);
+  // With shading on, the plot drawn just before has counted the region for the same sliders.
+  const RegionCounts counts = state.shading_enabled ? shaded_counts_ : CountRegion(state);
+  const RegionReadouts texts =
+      ComputeRegionReadouts(state, counts, state.dist_sample_size, sample_count);
+  observed_count_text = texts.observed_count;
+  observed_proportion_text = texts.observed_share;
+  normal_count_text = texts.normal_count;
+  normal_proportion_text = texts.normal_share;
+  t_count_text = texts.t_count;
+  t_proportion_text = texts.t_share;
+  UpdateData(fw::DataExchange::kToFields);
+}
+
+void CDistributionDlg::ShadeRegion() {
+  ProgramState& state = context_.state;
+  fw::MemoryDC& image = Image();
+  const AxisView view = View();
+  shaded_counts_ = CountRegion(state);
+  const ShadingPlan plan = PlanShading(state, shaded_counts_);
+  for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
+    const int count = state.bin_counts[bin];
+    const std::optional<Rect> bar = BarRect(state, view, bin, count);
+    if (count <= 0 || !bar) continue;
+    const BarShading shading = ShadingOfBin(plan, bin);
+    for (const ShareBand& band : {shading.first, shading.second}) {
+      const ShadeRows rows = BandRows(band, count, state.pixels_per_count, state.axis_baseline);
+      if (rows.top < rows.bottom) {
+        image.FillRect({bar->left, rows.top, bar->right, rows.bottom}, context_.gfx.brush_red);
+      }
+    }
+  }
+}
+
+// Slider 2's grip keeps its last rectangle while it is hidden; with one slider a press there is
+// not a press on a slider.
+void CDistributionDlg::PressSliderGrips(Point client) {
+  ProgramState& state = context_.state;
+  state.dragging_slider1 = state.slider1_rect.Contains(client) ? 1 : 0;
+  state.dragging_slider2 = !state.one_slider && state.slider2_rect.Contains(client) ? 1 : 0;
+  slider_press_x_ = client.x;
+}
+
+void CDistributionDlg::DragSlider(Point client) {
+  ProgramState& state = context_.state;
+  if (state.one_slider) state.dragging_slider2 = 0;
+  if (state.dragging_slider1 && state.dragging_slider2) {
+    // Grips on top of each other: a move to the right takes slider 2, to the left slider 1, so
+    // that two sliders pushed together can be parted again.
+    if (client.x == slider_press_x_) return;
+    (client.x > slider_press_x_ ? state.dragging_slider1 : state.dragging_slider2) = 0;
+  }
+  if (!state.dragging_slider1 && !state.dragging_slider2) return;
+  const DesignScale d = DistributionScale(state);
+  const int x = std::clamp(client.x, state.axis_left - d.X(25), state.plot_frame.right - d.X(6));
+  MoveSlider(x, state.dragging_slider1 ? 1 : 2);
+  RedrawPlotOfSliders();
+}
+
+// A slider's move changes nothing outside the plot but the read-out fields, and only the plot is
+// copied to the screen: the panel of the image is left as it is, so that a drag keeps up with the
+// mouse.
+void CDistributionDlg::RedrawPlotOfSliders() {
+  ProgramState& state = context_.state;
+  PlotHistogram();
+  PlaceSlider(1);
+  if (!state.one_slider) PlaceSlider(2);
+  UpdateSliderReadouts();
+  InvalidateRect(state.plot_frame, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+int CDistributionDlg::SliderAt(Point client) const {
+  const ProgramState& state = context_.state;
+  const bool on1 = state.slider1_rect.Contains(client);
+  const bool on2 = !state.one_slider && state.slider2_rect.Contains(client);
+  if (on1 && on2) {
+    return std::abs(client.x - Centre(state.slider1_rect)) <=
+                   std::abs(client.x - Centre(state.slider2_rect))
+               ? 1
+               : 2;
+  }
+  return on1 ? 1 : (on2 ? 2 : 0);
+}
+
+void CDistributionDlg::OnLButtonDblClk(Point client, fw::KeyState keys) {
+  OnLButtonDown(client, keys);
+  const int slider = SliderAt(client);
+  if (slider == 0) return;
+  // The button is up again when the entry closes: nothing is being dragged.
+  context_.state.dragging_slider1 = 0;
+  context_.state.dragging_slider2 = 0;
+  EnterSliderValue(slider);
+}
+
+void CDistributionDlg::EnterSliderValue(int slider) {
+  ProgramState& state = context_.state;
+  UpdateStandardError();
+  const std::string letter(SliderEntryLetter(state));
+  const char* name = slider == 1 ? "Slider 1 (red)" : "Slider 2 (blue)";
+  const std::string prompt = Format("The value of %s for %s:", letter.c_str(),
+                                    slider == 1 ? "slider 1 (red)" : "slider 2 (blue)");
+  const std::string start = SliderEntryText(state, slider);
+  const std::optional<std::string> typed = fw::AskForText(*this, {name, prompt, start});
+  if (!typed) return;
+  const SliderEntry entry = ReadSliderEntry(state, View(), slider, *typed);
+  if (!entry.z) {
+    context_.windows.SetStatusText(entry.refusal);
+    return;
+  }
+  const float placed = SetSliderPosition(state, View(), slider, *entry.z);
+  const std::string label = SliderLabelText(state, slider, false);
+  context_.windows.SetStatusText(placed == *entry.z
+                                     ? Format("Slider %d at %s", slider, label.c_str())
+                                     : Format("Slider %d cannot pass slider %d: it stops at %s",
+                                              slider, 3 - slider, label.c_str()));
+  RepaintPlot();
+}
+
+}  // namespace orvane

@@ -1,0 +1,133 @@
+#include "logic/distribution/distribution_texts.h"
+
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/distribution/slider_math.h"
+#include "logic/population/population_model.h"
+
+namespace orvane {
+
+namespace {
+
+const char* RegionWord(const ProgramState& state) {
+  switch (RegionOf(state)) {
+    case SliderRegion::kAbove:
+      return "Above";
+    case SliderRegion::kBelow:
+      return "Below";
+    case SliderRegion::kBetween:
+      return "Between";
+    case SliderRegion::kOutside:
+      return "Outside";
+  }
+  return "Below";
+}
+
+// A label that rounds to zero reads as zero, never "-0.0".
+std::string WithoutNegativeZero(std::string text) {
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
+}
+
+// The text of the tick at label row r (r = i for the two coarse widths).
+std::string TickText(const ProgramState& state, const AxisView& view, int i, int r) {
+  if (IsBinomial(state)) {
+    switch (view.width) {
+      case HistogramWidth::k21:
+      case HistogramWidth::k51:
+        return Format("%.1f", static_cast<double>(static_cast<float>(i) * 0.1f));
+      case HistogramWidth::k101:
+        return Format("%.2f", static_cast<double>(static_cast<float>(r) * 0.05f));
+      case HistogramWidth::k201:
+        return Format("%.3f", static_cast<double>(static_cast<float>(r) * 0.025f));
+    }
+  }
+  double internal = i;
+  const char* format = "%.1f";
+  switch (view.width) {
+    case HistogramWidth::k21:
+    case HistogramWidth::k51:
+      break;
+    case HistogramWidth::k101:
+      internal = r * 0.5;
+      break;
+    case HistogramWidth::k201:
+      internal = r * 0.25;
+      format = "%.2f";
+      break;
+  }
+  double shown = DisplayValue(state, internal);
+  if (state.show_z_values || state.show_t_values) {
+    shown = ((shown - state.display_mean) / state.display_scale + state.display_center -
+             state.population_mean) /
+            state.standard_error;
+  }
+  // Without a standard error there is no z: Format leaves the label empty.
+  return WithoutNegativeZero(Format(format, shown));
+}
+
+}  // namespace
+
+std::string NumberCaption(const ProgramState& state) {
+  return std::string("Number\n") + RegionWord(state);
+}
+
+std::string ProportionCaption(const ProgramState& state) {
+  return std::string("Proportion\n") + RegionWord(state);
+}
+
+std::string ActualCaption(const ProgramState& state) {
+  if (state.show_t_values) return "Actual (t)";
+  if (state.show_z_values) return "Actual (z)";
+  return "Actual (x)";
+}
+
+std::string HistogramTitle(const ProgramState& state) {
+  return IsBinomial(state) ? "Distribution of Sample Proportions" : "Distribution of Sample Means";
+}
+
+AxisTitle XAxisTitle(const ProgramState& state) {
+  if (state.show_t_values) return {"Sample t-Values", false};
+  if (state.show_z_values) return {"Sample z-Values", false};
+  if (IsBinomial(state)) return {"Values of Sample Proportions ( p )", true};
+  return {"Values of Sample Means ( x )", true};
+}
+
+std::array<TickLabel, 11> XTickLabels(const ProgramState& state, const AxisView& view) {
+  const float sx = state.dist_x_scale;
+  const int bar_width = view.width == HistogramWidth::k21 ? 16 : 6;
+  const int f = (view.scroll - 1) % 5;
+  const int r0 = (view.scroll - 1) / 5;
+  const int spacing = static_cast<int>(35 * sx);
+  const int leftmost = state.axis_left - 2 * static_cast<int>(3 * sx);
+  std::array<TickLabel, 11> labels;
+  for (int i = 0; i <= 10; ++i) {
+    TickLabel& label = labels[i];
+    label.centre = state.axis_left + i * spacing +
+                   static_cast<int>(3 * sx - (bar_width + 1) * f * static_cast<double>(sx));
+    label.drawn = label.centre >= leftmost;
+    if (label.drawn) label.text = TickText(state, view, i, r0 + i);
+  }
+  return labels;
+}
+
+std::string SelectedSampleLabel(const ProgramState& state) {
+  const int rank = state.selected_rank;
+  if (rank < 1 || rank > state.samples_drawn || rank > kMaxSamples) return {};
+  const SampleRecord& sample = state.sample_store[state.sorted_rows[rank]];
+  double mean = sample.mean;
+  double sd = sample.sd;
+  std::string letter = "p = ";
+  if (!IsBinomial(state)) {
+    mean = DisplayValue(state, mean);
+    sd *= state.display_scale;
+    letter = "x = ";
+  }
+  std::string text = letter + Format("%.2f", mean);
+  if (sd > 0) text += ", s = " + Format("%.2f", sd);
+  return text;
+}
+
+}  // namespace orvane

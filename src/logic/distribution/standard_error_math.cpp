@@ -1,0 +1,54 @@
+#include "logic/distribution/standard_error_math.h"
+
+#include <cmath>
+
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/distribution/slider_math.h"
+
+namespace orvane {
+
+namespace {
+
+// The z at which a slider shows `value` in displayed units, or `z` itself when there is no
+// standard error (or no display scale) to divide by.
+float ZShowing(const ProgramState& state, float value, float z) {
+  const double se = state.standard_error;
+  const double scale = state.display_scale;
+  if (!(se > 0) || scale == 0) return z;
+  const double internal = (value - state.display_mean) / scale + state.display_center;
+  const double moved = (internal - state.population_mean) / se;
+  return std::isfinite(moved) ? static_cast<float>(moved) : z;
+}
+
+// Without a standard error before or after the change (no population yet, or one without spread)
+// a displayed value means nothing: the sliders keep their z, so that the first population finds
+// them where they were set, at its mean to begin with.
+void KeepSlidersInLine(ProgramState& state, bool had_standard_error) {
+  const bool has_standard_error = state.standard_error > 0;
+  if (state.show_z_values || state.show_t_values || !had_standard_error || !has_standard_error) {
+    UpdateSliderValues(state);
+    return;
+  }
+  state.slider1_z = ZShowing(state, state.slider1_value, state.slider1_z);
+  if (!state.one_slider) state.slider2_z = ZShowing(state, state.slider2_value, state.slider2_z);
+}
+
+}  // namespace
+
+std::string UpdateStandardErrorState(ProgramState& state, int n) {
+  std::string text;
+  const bool had_standard_error = state.standard_error > 0;
+  if (n > 0) {
+    const double se = state.population_sd / std::sqrt(static_cast<double>(n));
+    const bool proportions = IsBinomial(state);
+    state.standard_error = static_cast<float>(proportions ? se * 10 : se);
+    state.standard_error_px = static_cast<int>(state.tick_spacing_px * state.standard_error);
+    text = proportions ? Format("%.4f", se)
+                       : Format("%.3f", se * static_cast<double>(state.display_scale));
+  }
+  KeepSlidersInLine(state, had_standard_error);
+  return text;
+}
+
+}  // namespace orvane

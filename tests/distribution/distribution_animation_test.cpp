@@ -1,0 +1,125 @@
+// The Distribution window during an animated draw: the black slab of the newest sample over the
+// green of the older ones, the replot when a bar outgrows the plot, a bin scrolled out of view,
+// and the population mean's line through the slab.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "distribution_session.h"
+#include "logic/core/bin_rule.h"
+
+namespace orvane::testing {
+namespace {
+
+class DistributionAnimation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s_.ChooseShape(res::kCmdShapeNormal);
+    s_.Draw("25", "100");
+  }
+  // What the engine does for one more sample in `bin`, as far as this window sees it.
+  void AddToBin(int bin) {
+    ++s_.State().bin_counts[bin];
+    s_.State().last_bin = bin;
+    s_.Dist().UpdateLatestBar();
+  }
+  fw::Color At(const Rect& r) { return s_.Picture().PixelAt(r.left, r.top); }
+
+  DistributionSession s_;
+};
+
+TEST_F(DistributionAnimation, NewestSlabBlackOlderOnesGreen) {
+  ProgramState& state = s_.State();
+  const int bin = 20;
+  AddToBin(bin);
+  const Rect first = state.bar_increment_rect;
+  EXPECT_EQ(first, *SlabRect(state, s_.View(), bin, state.bin_counts[bin]));
+  EXPECT_EQ(At(first), kSlabBlack);
+  AddToBin(bin);
+  EXPECT_EQ(At(first), kBarGreen);
+  EXPECT_EQ(At(state.bar_increment_rect), kSlabBlack);
+  EXPECT_EQ(state.bar_increment_rect.bottom, first.top);
+  // On screen too, at once.
+  const fw::Image shown = fwt::GrabWindow(s_.Dist());
+  EXPECT_EQ(shown.PixelAt(state.bar_increment_rect.left, state.bar_increment_rect.top), kSlabBlack);
+}
+
+TEST_F(DistributionAnimation, TheMeansLineRunsThroughItsSlab) {
+  ProgramState& state = s_.State();
+  const int bin = BinOf(state.population_mean, SelectedBinWidth(state));
+  AddToBin(bin);
+  const Rect slab = state.bar_increment_rect;
+  const int x = AxisMarkerX(state, s_.View(), state.population_mean);
+  ASSERT_GE(x, slab.left);
+  ASSERT_LT(x, slab.right);
+  for (int y = slab.top; y < slab.bottom; ++y) {
+    EXPECT_EQ(s_.Picture().PixelAt(x, y), kMeanLineBlue) << y;
+  }
+  EXPECT_EQ(s_.Picture().PixelAt(x - 1, slab.top), kSlabBlack);
+}
+
+// A bar that no longer fits replots the histogram at a smaller scale; the slab drawn before the
+// replot is not painted green afterwards, where the picture now shows empty plot.
+TEST_F(DistributionAnimation, AReplotDuringADrawMakesTheNextSlabErase) {
+  ProgramState& state = s_.State();
+  AddToBin(20);
+  const Rect old_slab = state.bar_increment_rect;
+  const float scale_before = state.pixels_per_count;
+  state.bin_counts[30] = static_cast<int>(state.plot_height / state.pixels_per_count);
+  AddToBin(30);
+  EXPECT_LT(state.pixels_per_count, scale_before);
+  EXPECT_EQ(state.bar_erase_pending, 1);
+  EXPECT_EQ(At(old_slab), kPlotWhite);
+  AddToBin(30);
+  EXPECT_EQ(state.bar_erase_pending, 0);
+  EXPECT_EQ(At(old_slab), kPlotWhite);
+  EXPECT_EQ(At(state.bar_increment_rect), kSlabBlack);
+}
+
+// 101 bins at scroll position 5: a sample in bin 3 lies left of the bars shown; nothing is drawn
+// and the previous slab keeps its colour.
+TEST_F(DistributionAnimation, ABinScrolledOutOfViewDrawsNothing) {
+  ProgramState& state = s_.State();
+  s_.Click(dist_id::kWidth101);
+  fwt::Scroll(s_.Dist(), dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 5);
+  AddToBin(40);
+  const Rect previous = state.bar_increment_rect;
+  ASSERT_EQ(At(previous), kSlabBlack);
+  AddToBin(3);
+  EXPECT_EQ(state.bar_increment_rect, previous);
+  EXPECT_EQ(At(previous), kSlabBlack);
+}
+
+// At speed "4" every sample gets its slab as it arrives: seen in the middle of a long draw.
+TEST_F(DistributionAnimation, AtSpeed4TheNewestSlabIsBlackMidDraw) {
+  ProgramState& state = s_.State();
+  s_.Type(dist_id::kNumberOfSamples, "5000");
+  s_.Click(dist_id::kSpeed4);
+  bool seen = false;
+  // Past the DRAW SAMPLES button's own pause, while the samples arrive.
+  fwt::RunLater(80, [&] {
+    seen = true;
+    EXPECT_EQ(state.shading_enabled, 0);
+    EXPECT_FALSE(state.bar_increment_rect.IsEmpty());
+    EXPECT_EQ(At(state.bar_increment_rect), kSlabBlack);
+    const int drawn = std::stoi(s_.Dist().GetControlText(dist_id::kTotalDrawn));
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 5000);
+  });
+  s_.Click(dist_id::kDrawSamples);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(state.samples_drawn, 5000);
+  // The end of the draw paints every bar green again: no black slab is left.
+  EXPECT_NE(At(state.bar_increment_rect), kSlabBlack);
+}
+
+// At "F" nothing is drawn per sample: no slab appears.
+TEST_F(DistributionAnimation, AtSpeedFNoSlabIsDrawn) {
+  ProgramState& state = s_.State();
+  state.bar_increment_rect = Rect{};
+  s_.Draw("25", "500", dist_id::kSpeedF);
+  EXPECT_TRUE(state.bar_increment_rect.IsEmpty());
+}
+
+}  // namespace
+}  // namespace orvane::testing

@@ -1,0 +1,75 @@
+// Not a check: renders the Distribution window to PNG files for a person to look at. Run it with
+// --gtest_also_run_disabled_tests --gtest_filter='*RenderDistributionPictures*'; the files go to
+// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "distribution_session.h"
+#include "population/binomial_dlg.h"
+#include "population/settings_dlg.h"
+
+namespace orvane::testing {
+namespace {
+
+std::string RenderPath(const std::string& name) {
+  const char* dir = std::getenv("ORVANE_RENDER_DIR");
+  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
+  return std::string(dir ? dir : "/tmp") + "/distribution_" + name + "_x" + (scale ? scale : "1") +
+         ".png";
+}
+
+void Save(const fw::Dialog& window, const std::string& name) {
+  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(RenderPath(name))) << name;
+}
+
+TEST(DistributionRender, DISABLED_RenderDistributionPictures) {
+  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
+  DistributionSession s(scale ? std::atof(scale) : 1.0);
+  Save(s.Dist(), "startup");
+  s.ChooseShape(res::kCmdShapeNormal);
+  s.Draw("25", "1000");
+  Save(s.Dist(), "normal_51");
+  s.Click(dist_id::kWidth21);
+  Save(s.Dist(), "normal_21");
+  s.Click(dist_id::kWidth101);
+  fwt::Scroll(s.Dist(), dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 30);
+  Save(s.Dist(), "normal_101_scrolled");
+  s.Click(dist_id::kWidth201);
+  Save(s.Dist(), "normal_201_scrolled");
+  s.Click(dist_id::kWidth51);
+  fwt::PressMouse(s.Dist(), s.BarPoint(s.TallestVisibleBin(), 20));
+  Save(s.Dist(), "normal_selected");
+  s.Choose(res::kCmdOptionsZValues);
+  Save(s.Dist(), "normal_z");
+  s.Choose(res::kCmdOptionsTValues);
+  Save(s.Dist(), "normal_t");
+  s.Choose(res::kCmdOptionsObservedValues);
+
+  s.Choose(res::kCmdWindowSettings);
+  CSettingsDlg& settings = *s.Frame().SettingsDialog();
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  s.Choose(res::kCmdWindowDistribution);
+  Save(s.Dist(), "after_set");
+  s.Choose(res::kCmdOptionsZValues);
+  Save(s.Dist(), "after_set_z");
+  s.Choose(res::kCmdOptionsObservedValues);
+
+  // Mid-draw at speed "3": the newest sample's slab in black on its bar.
+  s.Type(dist_id::kNumberOfSamples, "2000");
+  s.Click(dist_id::kSpeed3);
+  fwt::RunLater(600, [&] { Save(s.Dist(), "mid_draw_speed3"); });
+  s.Click(dist_id::kDrawSamples);
+
+  s.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(*s.Frame().BinomialWindow(), 7));  // p = 0.30
+  s.Choose(res::kCmdWindowDistribution);
+  s.Draw("20", "1000");
+  Save(s.Dist(), "binomial_030");
+}
+
+}  // namespace
+}  // namespace orvane::testing

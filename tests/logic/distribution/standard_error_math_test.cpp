@@ -1,0 +1,78 @@
+// The standard error for the sample size typed, its read-out, and the sliders following it.
+#include "logic/distribution/standard_error_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "logic/core/program_state.h"
+
+namespace orvane {
+namespace {
+
+TEST(DistributionStandardError, ReadOutInDisplayedUnitsOrAsAProportion) {
+  ProgramState state;
+  state.tick_spacing_px = 35;
+  state.population_sd = 2.0f;
+  EXPECT_EQ(UpdateStandardErrorState(state, 16), "0.500");
+  EXPECT_FLOAT_EQ(state.standard_error, 0.5f);
+  EXPECT_EQ(state.standard_error_px, 17);
+  state.display_scale = 7.5f;  // after SET with an SD of 15
+  EXPECT_EQ(UpdateStandardErrorState(state, 16), "3.750");
+  // A proportion's standard error is kept ten times larger; the read-out is the real one.
+  state.measurement_mode = MeasurementMode::kBinomial;
+  state.population_sd = 0.5f;
+  EXPECT_EQ(UpdateStandardErrorState(state, 25), "0.1000");
+  EXPECT_FLOAT_EQ(state.standard_error, 1.0f);
+  // No sample size: no read-out, and the standard error stays as it was.
+  EXPECT_EQ(UpdateStandardErrorState(state, 0), "");
+  EXPECT_EQ(UpdateStandardErrorState(state, -3), "");
+  EXPECT_FLOAT_EQ(state.standard_error, 1.0f);
+}
+
+// Observed values: a slider keeps the value it shows (6.0) and its z follows the standard error.
+// z or t values: it keeps its z and the value it stands for moves.
+TEST(DistributionStandardError, SlidersFollowANewStandardError) {
+  ProgramState state;
+  state.population_mean = 5.0f;
+  state.population_sd = 2.0f;
+  state.one_slider = 0;
+  state.standard_error = 0.5f;  // as for n = 16 before the change
+  state.slider1_value = 6.0f;
+  state.slider2_value = 4.0f;
+  UpdateStandardErrorState(state, 4);  // standard error 1
+  EXPECT_FLOAT_EQ(state.slider1_z, 1.0f);
+  EXPECT_FLOAT_EQ(state.slider2_z, -1.0f);
+  UpdateStandardErrorState(state, 16);  // 0.5
+  EXPECT_FLOAT_EQ(state.slider1_z, 2.0f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 6.0f);
+
+  state.show_z_values = 1;
+  UpdateStandardErrorState(state, 4);
+  EXPECT_FLOAT_EQ(state.slider1_z, 2.0f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 7.0f);
+  EXPECT_FLOAT_EQ(state.slider2_value, 3.0f);
+
+  // No spread: nothing to divide by, the sliders stay.
+  state.show_z_values = 0;
+  state.population_sd = 0.0f;
+  UpdateStandardErrorState(state, 4);
+  EXPECT_FLOAT_EQ(state.slider1_z, 2.0f);
+  EXPECT_TRUE(std::isfinite(state.slider2_z));
+}
+
+// Without a standard error before the change (the empty population at start-up), a displayed
+// value means nothing: the slider keeps its z, so the first population finds it at its mean.
+TEST(DistributionStandardError, TheFirstPopulationFindsTheSliderAtItsMean) {
+  ProgramState state;
+  UpdateStandardErrorState(state, 1);
+  EXPECT_EQ(state.standard_error, 0.0f);
+  state.population_mean = 5.0f;
+  state.population_sd = 2.0f;
+  UpdateStandardErrorState(state, 1);
+  EXPECT_EQ(state.slider1_z, 0.0f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 5.0f);
+}
+
+}  // namespace
+}  // namespace orvane
