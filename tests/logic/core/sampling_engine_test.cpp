@@ -305,6 +305,23 @@ TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
   EXPECT_EQ(e.state->series_sample_size, 11);
 }
 
+// A draw refused for its sample size (below 1, or past 1000 where a field did not correct it)
+// starts no series of that size: the series' size reads "none", and ADD MORE then continues
+// nothing.
+TEST(CoreEngineSeries, AnImpossibleSampleSizeLeavesNoSeriesSize) {
+  for (const char* n : {"-4", "0", "", "1001"}) {
+    Engine e;
+    e.Normal();
+    e.Draw(10, 5);
+    e.Draw(n, "5");
+    EXPECT_EQ(e.state->series_sample_size, 0) << n;
+    EXPECT_EQ(e.state->samples_drawn, 0) << n;
+    e.state->add_more_mode = 1;
+    e.Draw(n, "5");
+    EXPECT_EQ(e.state->series_sample_size, 0) << n;
+  }
+}
+
 // The series' fullest cell is kept as samples arrive: the largest over the stored records, from
 // the first sample of each new series on, and none after a reset.
 TEST(CoreEngineSeries, FullestCellOfTheSeriesFollowsItsSamples) {
