@@ -99,10 +99,12 @@ void CheckSelection(const ProgramState& s, Findings& out) {
               " samples drawn");
     }
   }
-  if (s.samples_scroll_pos < 0 || s.samples_scroll_pos > std::max(drawn, 1)) {
+  // The windows' view positions may stay where they were while the series is empty: every
+  // reader shows nothing then.
+  if (drawn > 0 && (s.samples_scroll_pos < 1 || s.samples_scroll_pos > drawn)) {
     out.Add("samples_scroll_pos = ", s.samples_scroll_pos, " with ", drawn, " samples drawn");
   }
-  if (s.intervals_first_shown < 1 || s.intervals_first_shown > std::max(drawn, 1)) {
+  if (drawn > 0 && (s.intervals_first_shown < 1 || s.intervals_first_shown > drawn)) {
     out.Add("intervals_first_shown = ", s.intervals_first_shown, " with ", drawn, " samples drawn");
   }
   if (s.last_bin < 0 || s.last_bin > kMaxBins) out.Add("last_bin = ", s.last_bin);

@@ -10,6 +10,7 @@
 //                          one seed, this replays that seed up to the failing event)
 //   ORVANE_RANDOM_VERBOSE=1  print every event before it is delivered
 //   ORVANE_RANDOM_EVENTS=N   events per seed instead of the suite's number
+//   ORVANE_RANDOM_KEEP_GOING=1  report a broken invariant and go on with the stream
 //   ORVANE_RANDOM_SCRIPT=FILE with --gtest_also_run_disabled_tests and the filter
 //                          RandomInput.DISABLED_RunScript: runs pasted events on a fresh program
 // A crash, a sanitizer's report or an event that never ends prints the same trail.
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -170,6 +172,14 @@ struct Totals {
   double seconds = 0;
 };
 
+bool IsDrawClick(const RandomEvent& e) {
+  if (e.kind != RandomEvent::Kind::kClick && e.kind != RandomEvent::Kind::kEscapeDraw) return false;
+  for (const SeriesControls& c : kSeriesControls) {
+    if (c.window == e.window && c.draw_samples == e.id) return true;
+  }
+  return false;
+}
+
 // Delivers one event with the checks around it; false (with a failure reported) when it broke
 // something.
 bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, bool verbose) {
@@ -177,7 +187,8 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   g_trail.Push(text);
   if (verbose) std::printf("%ld: %s\n", g_trail.count, text.c_str());
   const int drawn_before = session.State().samples_drawn;
-  const int messages_before = session.MessageCount();
+  const long messages_before = session.MessageCount();
+  const bool adding_before = session.State().add_more_mode != 0;
   const auto start = std::chrono::steady_clock::now();
   g_trail.running_since_ms = NowMs();
   const bool delivered = session.Apply(event);
@@ -186,10 +197,10 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   ++totals.events;
   totals.delivered += delivered;
   totals.messages += session.MessageCount() - messages_before;
-  if (session.State().samples_drawn != drawn_before ||
-      event.kind == RandomEvent::Kind::kEscapeDraw) {
+  if (delivered && IsDrawClick(event)) {
     ++totals.draws;
-    totals.samples += std::max(0, session.State().samples_drawn - drawn_before);
+    const int drawn = session.State().samples_drawn;
+    totals.samples += adding_before && drawn >= drawn_before ? drawn - drawn_before : drawn;
   }
   if (took > kAnswerLimit) {
     ADD_FAILURE() << FailureReport(
@@ -199,13 +210,19 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
     return false;
   }
   const std::vector<std::string> findings = CheckProgram(session);
-  if (!findings.empty()) {
-    std::string what;
-    for (const std::string& f : findings) what += "\n  " + f;
-    ADD_FAILURE() << FailureReport(what);
-    return false;
+  if (findings.empty()) return true;
+  // Looking for more than one fault at a time: each kind of finding (its text without the
+  // numbers) is reported once, and the stream goes on.
+  const bool keep_going = EnvNumber("ORVANE_RANDOM_KEEP_GOING", 0) != 0;
+  static std::set<std::string> reported;
+  std::string what;
+  for (const std::string& f : findings) {
+    std::string kind = f;
+    std::erase_if(kind, [](char c) { return c >= '0' && c <= '9'; });
+    if (!keep_going || reported.insert(kind).second) what += "\n  " + f;
   }
-  return true;
+  if (!what.empty()) ADD_FAILURE() << FailureReport(what);
+  return keep_going;
 }
 
 // Seeds run at the display scales students use, so that rounding at other scales is covered too.

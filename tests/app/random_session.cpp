@@ -1,5 +1,8 @@
 #include "app/random_session.h"
 
+#include <chrono>
+#include <thread>
+
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
 #include "population/binomial_dlg.h"
@@ -147,9 +150,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
         delivered = w->IsVisible();
         break;
       case Kind::kDoubleClick:
-        // FIXME: the test driver gains double clicks with the Distribution window's sliders.
-        fwt::PressMouse(*w, e.at, e.keys);
-        fwt::ReleaseMouse(*w, e.at);
+        fwt::DoubleClickMouse(*w, e.at);
         delivered = w->IsVisible();
         break;
       case Kind::kScroll:
@@ -164,10 +165,17 @@ bool RandomSession::Apply(const RandomEvent& e) {
         delivered = w->IsVisible();
         if (delivered) fwt::DragTitleBar(*w, e.at.x, e.at.y);
         break;
-      case Kind::kEscapeDraw:
-        // FIXME: Escape during a draw arrives with the Distribution window's input hold.
+      case Kind::kEscapeDraw: {
+        const auto posted = std::chrono::steady_clock::now();
+        fwt::PostEscape(*w, e.pos);
         delivered = fwt::Click(*w, e.id);
+        // An Escape that came after the draw ended arrives now, with this event, not later.
+        while (std::chrono::steady_clock::now() - posted <= std::chrono::milliseconds(e.pos)) {
+          fwt::ProcessEvents();
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         break;
+      }
       case Kind::kMenu:
         break;
     }
@@ -175,6 +183,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
   }
   fwt::ProcessEvents();
   current_ = nullptr;
+  message_count_ += static_cast<long>(messages_.Messages().size());
   return delivered;
 }
 

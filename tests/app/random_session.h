@@ -46,7 +46,7 @@ class RandomSession {
   // nullptr for the Binomial window before Binomial mode was first chosen.
   fw::Dialog* Window(WindowName name);
   // The message boxes shown since the session began.
-  int MessageCount() const { return static_cast<int>(messages_.Messages().size()); }
+  long MessageCount() const { return message_count_; }
 
   // Texts that the user's keys left in some field: a field showing one of them shows what the
   // student typed, not something the program wrote.
@@ -62,6 +62,7 @@ class RandomSession {
   fw::testing::PopupMenuCapture popup_menus_;
   fw::testing::ModalCapture modal_dialogs_;
   const RandomEvent* current_ = nullptr;
+  long message_count_ = 0;
   std::set<std::string> typed_texts_;
 };
 
