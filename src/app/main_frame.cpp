@@ -282,6 +282,7 @@ void CMainFrame::ResetSettings() {
 
 void CMainFrame::ClearPopulationForNewMode() {
   ClearPopulation(state_);
+  state_.hypothesised_mean = state_.population_mean;
   if (population_) population_->SetShapeName("DISTRIBUTION");
 }
 

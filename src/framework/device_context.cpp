@@ -141,6 +141,24 @@ void DeviceContext::DrawThinLine(Point from, Point to) {
     first = std::max(first, major_from - high + 1);
     last = std::min(last, major_from - low + 1);
   }
+  if (first >= last) return;
+  if (d_minor == 0) {
+    // A horizontal or vertical line stamps one row (or column) of squares: one rectangle.
+    if (minor_from < (x_major ? reach.top : reach.left) ||
+        minor_from >= (x_major ? reach.bottom : reach.right))
+      return;
+    const long long w = std::max(1, pen_.width);
+    const long long lowest = major_step > 0 ? major_from + first : major_from - (last - 1);
+    const long long highest = major_step > 0 ? major_from + last - 1 : major_from - first;
+    const long long major_begin = lowest - w / 2;
+    const long long major_end = highest - w / 2 + w;
+    const long long minor_begin = minor_from - w / 2;
+    const long long minor_end = minor_begin + w;
+    FillClipped(x_major ? Saturated(major_begin, minor_begin, major_end, minor_end)
+                        : Saturated(minor_begin, major_begin, minor_end, major_end),
+                pen_.color, clip);
+    return;
+  }
   for (long long i = first; i < last; ++i) {
     const auto minor = static_cast<long long>(
         (static_cast<__int128>(2) * i * d_minor + d_major - 1) / (2 * d_major));
@@ -261,7 +279,7 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
 
 // ---- Text ----
 
-void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& font,
+Rect DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& font,
                              const Rect& clip) {
   const Font::Data& data = *font.GetData();
   const QString line = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
@@ -271,12 +289,13 @@ void DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& f
     FillClipped(cell, bk_color_, clip);
     DropTexts(Intersect(cell, clip));
   }
-  if (line.isEmpty() || Intersect(cell, clip).IsEmpty()) return;
+  if (line.isEmpty() || Intersect(cell, clip).IsEmpty()) return cell;
   QPainter painter(&target_->Qt());
   painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
   painter.setFont(data.font);
   painter.setPen(QColor(ToQt(text_color_)));
   painter.drawStaticText(QPoint(x, y), data.Prepared(std::string(shown)));
+  return cell;
 }
 
 void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell,
@@ -288,9 +307,8 @@ void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
   const Font font = CurrentFont();
-  const TextSize size = GetTextExtent(text);
-  DrawLine(font.ShownText(text), x, y, font, ClipBounds());
-  Record(text, {x, y}, Saturated(x, y, 0LL + x + size.width, 0LL + y + size.height), font);
+  const Rect cell = DrawLine(font.ShownText(text), x, y, font, ClipBounds());
+  Record(text, {x, y}, cell, font);
 }
 
 TextSize DeviceContext::GetTextExtent(std::string_view text) const {

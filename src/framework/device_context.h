@@ -115,7 +115,8 @@ class DeviceContext {
   void Stamp(int x, int y, const Rect& clip);
   void FillClipped(const Rect& r, Color c, const Rect& clip);
   void DropTexts(const Rect& filled);
-  void DrawLine(std::string_view shown, int x, int y, const Font& font, const Rect& clip);
+  // Returns the line's cell.
+  Rect DrawLine(std::string_view shown, int x, int y, const Font& font, const Rect& clip);
   void Record(std::string_view text, Point anchor, const Rect& cell, const Font& font);
 
   Image* target_;

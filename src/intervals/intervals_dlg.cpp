@@ -1,10 +1,20 @@
+// The Intervals window's set-up, controls and mouse; its drawing is in intervals_drawing.cpp and
+// possible_mu_drawing.cpp.
 #include "intervals/intervals_dlg.h"
 
+#include <optional>
+
+#include "logic/base/format.h"
+#include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
-#include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
+#include "logic/intervals/interval_geometry.h"
+#include "logic/intervals/interval_logic.h"
+#include "logic/intervals/possible_mu.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
-#include "resources/design_sizes.h"
+#include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
 #include "window_common/speed_buttons.h"
 
@@ -15,6 +25,27 @@ namespace id = res::intervals;
 
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
+
+ScrollStep StepOf(fw::ScrollCode code) {
+  switch (code) {
+    case fw::ScrollCode::kLineUp:
+      return ScrollStep::kLineUp;
+    case fw::ScrollCode::kLineDown:
+      return ScrollStep::kLineDown;
+    case fw::ScrollCode::kPageUp:
+      return ScrollStep::kPageUp;
+    case fw::ScrollCode::kPageDown:
+      return ScrollStep::kPageDown;
+    case fw::ScrollCode::kThumbTrack:
+      return ScrollStep::kThumb;
+    case fw::ScrollCode::kThumbPosition:
+    case fw::ScrollCode::kTop:
+    case fw::ScrollCode::kBottom:
+    case fw::ScrollCode::kEndScroll:
+      return ScrollStep::kOther;
+  }
+  return ScrollStep::kOther;
+}
 
 }  // namespace
 
@@ -34,24 +65,34 @@ CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
 
 void CIntervalsDlg::OnInitDialog() {
   ProgramState& state = context_.state;
-  const Rect client = GetClientRect();
-  const float sx = static_cast<float>(client.Width()) * (1.0f / res::kIntervalsDesign.width);
-  const float sy = static_cast<float>(client.Height()) * (1.0f / res::kIntervalsDesign.height);
-  state.intervals_scale_x = sx;
-  state.intervals_scale_y = sy;
-  state.intervals_plot_rect = {static_cast<int>(180 * sx), client.top,
-                               client.right - static_cast<int>(20 * sx),
-                               static_cast<int>(456 * sy)};
-  state.intervals_strip_rect = {0, static_cast<int>(456 * sy), client.right, client.bottom};
+  mu_region_ = fw::Region();
+  state.mu_drag_x = 0;
+  state.dragging_mu = 0;
+  state.hypothesised_mean = 5.0f;
+  state.selected_low = 0;
+  state.selected_high = 10;
+  state.mu_plausible = 1;
+
+  SetIntervalsGeometry(state, GetClientRect());
   state.intervals_scroll_pos = 1;
   SetScrollRange(id::kScrollBar, 1, 1);
+  state.use_z = 1;
+  state.low_end = 0;
+  state.one_sided = 0;
+  state.sigma_known = 1;
+  state.sort_intervals = 0;
+  state.intervals_in_count = state.intervals_out_count = 0;
   state.intervals_selected_row = 1;
   state.intervals_first_shown = 1;
+
   sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
   sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
   confidence_level_text = "95";
   UpdateData(fw::DataExchange::kToFields);
+  initialised_ = true;
   RedrawIntervals();
+  // The first showing paints the whole picture, the control column's part included.
+  Invalidate(fw::EraseBackground::kNo);
   SyncSpeedButtons();
 }
 
@@ -59,21 +100,243 @@ void CIntervalsDlg::SyncSpeedButtons() {
   CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
 }
 
-// FIXME: the intervals, the critical value and the coverage are the window's later work; until
-// then these leave the image and the counts as they are.
-void CIntervalsDlg::RedrawIntervals() {}
-void CIntervalsDlg::ComputeCriticalValue() {}
-void CIntervalsDlg::DrawIntervalPage() {}
-void CIntervalsDlg::DrawIntervalRow(int, int) {}
-void CIntervalsDlg::CountCoverage() {}
+int CIntervalsDlg::SampleSize() const {
+  return ReadFieldInteger(sample_size_text);
+}
+
+int CIntervalsDlg::Level() const {
+  return ReadFieldInteger(confidence_level_text);
+}
+
+void CIntervalsDlg::ComputeCriticalValue() {
+  ProgramState& state = context_.state;
+  UpdateData(fw::DataExchange::kFromFields);
+  orvane::ComputeCriticalValue(state, SampleSize(), Level());
+  critical_value_text = Format("%.3f", CriticalValueReadout(state));
+  UpdateData(fw::DataExchange::kToFields);
+}
+
+void CIntervalsDlg::CountCoverage() {
+  series_copy_.Take(context_.state);
+  Recount();
+}
+
+// A change of the settings counts the same series again, from the copy taken when it was drawn.
+void CIntervalsDlg::Recount() {
+  ProgramState& state = context_.state;
+  if (!series_copy_.IsOf(state)) series_copy_.Take(state);
+  const CoverageCounts counts = orvane::CountCoverage(state, SampleSize(), series_copy_);
+  const CoverageTexts texts = FormatCoverage(counts, state.samples_drawn);
+  // Whichever window's DRAW SAMPLES ran, the total is up to date once the series is counted.
+  total_drawn_text = Format("%i", state.samples_drawn);
+  in_count_text = texts.in;
+  out_count_text = texts.out;
+  in_percent_text = texts.in_percent;
+  out_percent_text = texts.out_percent;
+  UpdateData(fw::DataExchange::kToFields);
+}
+
+// --- Controls
+
+void CIntervalsDlg::OnCommand(int id) {
+  ProgramState& state = context_.state;
+  switch (id) {
+    case id::kSeriesMode:
+      return SeriesModeClicked();
+    case id::kSided:
+      state.one_sided = 1 - state.one_sided;
+      return SettingChanged();
+    case id::kEnd:
+      state.low_end = 1 - state.low_end;
+      return SettingChanged();
+    case id::kSigmaKnown:
+      state.sigma_known = 1 - state.sigma_known;
+      return SettingChanged();
+    case id::kCriticalKind:
+      state.use_z = 1 - state.use_z;
+      return SettingChanged();
+    case id::kDrawSamples:
+      return DrawSamplesClicked();
+    case id::kSortOn:
+    case id::kSortOff:
+      ToggleIntervalSorting(state);
+      return RedrawIntervals();
+    case id::kSpeedF:
+    case id::kSpeed4:
+    case id::kSpeed3:
+    case id::kSpeed2:
+    case id::kSpeedS:
+      return SpeedChosen(id);
+    default:
+      return;
+  }
+}
+
+void CIntervalsDlg::OnEditChange(int id) {
+  if (!initialised_) return;
+  switch (id) {
+    case id::kSampleSize:
+      return SampleSizeChanged();
+    case id::kNumberOfSamples:
+      return SampleCountChanged();
+    case id::kConfidenceLevel:
+      return SettingChanged();
+    default:
+      return;
+  }
+}
+
+// The level, sidedness, end, σ known or unknown, z or t: the critical value, the counts and the
+// picture follow at once.
+void CIntervalsDlg::SettingChanged() {
+  ComputeCriticalValue();
+  Recount();
+  RedrawIntervals();
+}
+
+void CIntervalsDlg::CopyField(int id, EngineField distribution, EngineField samples) {
+  ProgramWindows& windows = context_.windows;
+  const std::string text = GetControlText(id);
+  windows.SetFieldText(distribution, text);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+  windows.SetFieldText(samples, text);
+  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kToControls);
+}
+
+void CIntervalsDlg::SampleSizeChanged() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  if (state.distribution_window_open) {
+    windows.PlaceSlider(1);
+    if (!state.one_slider) windows.PlaceSlider(2);
+    windows.Refresh();
+  }
+  UpdateData(fw::DataExchange::kFromFields);
+  if (const std::optional<int> corrected = CheckSampleSize(SampleSize())) {
+    windows.ShowMessage(kSampleSizeLimitMessage);
+    sample_size_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+  }
+  CopyField(id::kSampleSize, EngineField::kDistSampleSize, EngineField::kSamplesSampleSize);
+  ResetSamples(state, windows);
+  RedrawIntervals();
+}
+
+void CIntervalsDlg::SampleCountChanged() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  if (state.distribution_window_open) {
+    windows.RepaintDistribution();
+    windows.RefreshFaces();
+  }
+  UpdateData(fw::DataExchange::kFromFields);
+  if (const std::optional<int> corrected =
+          CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
+    windows.ShowMessage(kSampleCountLimitMessage);
+    sample_count_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+  }
+  CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount, EngineField::kSamplesSampleCount);
+}
+
+void CIntervalsDlg::SeriesModeClicked() {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  UpdateData(fw::DataExchange::kFromFields);
+  const std::optional<int> corrected =
+      orvane::ToggleSeriesMode(state, ReadFieldInteger(sample_count_text));
+  state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
+  if (corrected) {
+    windows.ShowMessage(kSampleCountLimitMessage);
+    sample_count_text = Format("%i", *corrected);
+    UpdateData(fw::DataExchange::kToFields);
+    CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount,
+              EngineField::kSamplesSampleCount);
+  }
+  RedrawIntervals();
+  windows.RedrawSamples();
+  if (state.distribution_window_open) windows.Refresh();
+}
+
+void CIntervalsDlg::DrawSamplesClicked() {
+  ShowDrawSamplesPressed(*this, id::kDrawSamples, context_.gfx);
+  orvane::DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kIntervals);
+  total_drawn_text = Format("%i", context_.state.samples_drawn);
+  UpdateData(fw::DataExchange::kToFields);
+  // The redraws repaint only the plot and the strip; the button's face comes back here.
+  RedrawControl(id::kDrawSamples);
+}
+
+void CIntervalsDlg::SpeedChosen(int id) {
+  for (int speed = 0; speed < 5; ++speed) {
+    if (kSpeedButtons[speed] == id) context_.state.draw_speed = static_cast<DrawSpeed>(speed);
+  }
+  context_.windows.SyncSamplesSpeedButtons();
+  context_.windows.SyncDistributionSpeedButtons();
+}
+
+void CIntervalsDlg::OnVScroll(int id, fw::ScrollCode code, int pos) {
+  if (id != id::kScrollBar) return;
+  ProgramState& state = context_.state;
+  const int p =
+      ScrolledPosition(state.intervals_scroll_pos, StepOf(code), pos, state.samples_drawn);
+  state.intervals_scroll_pos = p;
+  SetScrollPos(id, p);
+  state.intervals_first_shown = FirstShownAt(p, state.samples_drawn);
+  RedrawIntervals();
+}
+
+// --- Mouse
+
+void CIntervalsDlg::OnLButtonDown(Point client, fw::KeyState) {
+  PickInterval(client);
+}
+
+void CIntervalsDlg::PickInterval(Point client) {
+  ProgramState& state = context_.state;
+  ProgramWindows& windows = context_.windows;
+  state.active_window_tag = ActiveWindow::kIntervals;
+  state.dragging_mu = 0;
+  if (mu_region_.Contains(client)) {
+    state.mu_drag_x = client.x;
+    state.dragging_mu = 1;
+  }
+  const RowPick pick = PickRow(state, client);
+  switch (pick.kind) {
+    case RowPick::Kind::kOutsidePlot:
+      break;
+    case RowPick::Kind::kDeselect:
+      state.sample_selected = 0;
+      break;
+    case RowPick::Kind::kRow:
+      state.sample_selected = 1;
+      state.intervals_selected_row = pick.row;
+      state.selected_rank = state.sort_intervals ? pick.row : RankOfRecord(state, pick.row);
+      windows.RelocateHighlight();
+      windows.ShowSelectedSample();
+      break;
+  }
+  RedrawIntervals();
+  windows.Redraw();
+  windows.UpdatePlotFrame();
+  windows.RedrawSamples();
+}
+
+void CIntervalsDlg::OnMouseMove(Point client, fw::KeyState keys) {
+  ProgramState& state = context_.state;
+  if (!keys.LeftButtonAlone() || !state.dragging_mu) return;
+  state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, client.x - state.mu_drag_x);
+  state.mu_drag_x = client.x;
+  RedrawIntervals();
+  InvalidateRect(state.intervals_strip_rect, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+// --- Window
 
 void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
   const Rect client = GetClientRect();
   dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.intervals_image, 0, 0);
-}
-
-void CIntervalsDlg::OnLButtonDown(Point, fw::KeyState) {
-  context_.state.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnMove() {

@@ -1,31 +1,47 @@
-// The Confidence Intervals window (dialog 149): one interval per sample and the coverage counts.
-// This is its shell: the window with its controls and bound fields over its off-screen image, its
-// scales, the registry behaviour (tag, open flag, close box) and the operations the engine and
-// the other windows call, which do not draw anything yet.
+// The Confidence Intervals window (dialog 149): one interval per sample of the series, a page of
+// 211 rows at a time over the axis of the variable, misses in red, the coverage counts, the
+// selected interval enlarged under the plot and, under Options > Possible Mu, the curve of the
+// sample mean around a hypothesised mean the student drags. The window draws into its off-screen
+// image and paints by copying it; the arithmetic is in interval_logic, interval_geometry,
+// enlarged_interval and possible_mu.
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "framework/dialog.h"
+#include "framework/region.h"
+#include "logic/core/program_windows.h"
+#include "logic/intervals/interval_logic.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
+
+struct MuCurve;
 
 class CIntervalsDlg : public fw::Dialog {
  public:
   // Creates the window hidden.
   CIntervalsDlg(const WindowContext& context, fw::WindowArea& area);
 
-  // Rebuilds the off-screen image and repaints the window.
+  // Rebuilds the whole off-screen image (controls' captions, plot, enlarged interval, Possible Mu)
+  // and repaints the window.
   void RedrawIntervals();
-  // The critical value of the confidence level into the state and field 1101.
+  // The critical value of the level into the state and field 1101.
   void ComputeCriticalValue();
-  // The plot of the current page: axis, population mean, rows and labels.
+  // The plot of the current page: axis, population mean, rows, labels, enlarged interval.
   void DrawIntervalPage();
-  // The interval of `record` for samples of size `sample_size`.
-  void DrawIntervalRow(int sample_size, int record);
-  // Counts the intervals that contain the population mean.
+  // The interval of `row` for samples of size `sample_size`; nothing while the window is closed.
+  void DrawIntervalRow(int sample_size, int row);
+  // The selected interval enlarged in the strip under the plot.
+  void DrawSelectedInterval();
+  // Recounts the intervals of the series, as the engine leaves it, that contain the population
+  // mean into the four result fields.
   void CountCoverage();
+  // The curve of the sample mean around m, its central region and the verdict.
+  void DrawPossibleMu(double m);
   // Checks the speed button of draw_speed and clears the others.
   void SyncSpeedButtons();
 
@@ -40,15 +56,55 @@ class CIntervalsDlg : public fw::Dialog {
   std::string out_count_text;         // 1106
   std::string out_percent_text;       // 1107
 
+  // Where a press starts a drag of m: the central region of the Possible Mu curve.
+  const fw::Region& MuRegion() const { return mu_region_; }
+
  protected:
   void OnInitDialog() override;
   void OnPaint(fw::DeviceContext& dc) override;
+  void OnDrawItem(int id, fw::DeviceContext& dc) override;
+  void OnCommand(int id) override;
+  void OnEditChange(int id) override;
+  void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
+  void OnMouseMove(Point client, fw::KeyState keys) override;
   void OnMove() override;
   void OnClose() override;
 
  private:
+  // The sample size and the level as their fields read now.
+  int SampleSize() const;
+  int Level() const;
+
+  // Handlers of the controls.
+  void SeriesModeClicked();
+  void DrawSamplesClicked();
+  void SampleSizeChanged();
+  void SampleCountChanged();
+  void SettingChanged();
+  void Recount();
+  void SpeedChosen(int id);
+  void PickInterval(Point client);
+  // A field corrected by a limit check: written back here and copied to the other windows.
+  void CopyField(int id, EngineField distribution, EngineField samples);
+
+  // Drawing.
+  // True when the caption changed.
+  bool SetCaption(int id, std::string_view caption);
+  void ClearSeriesReadouts();
+  void DrawAxisLabels();
+  int LabelWidth(const fw::DeviceContext& dc, const std::string& label);
+  void DrawSigmaFace(fw::DeviceContext& dc);
+  void BuildMuRegion(const MuCurve& curve);
+
   WindowContext context_;
+  fw::Region mu_region_;
+  SeriesCopy series_copy_;
+  // Label widths by font face, pixel size and text.
+  using LabelKey = std::tuple<std::string, int, std::string>;
+  std::map<LabelKey, int> label_widths_;
+  // The fields' first filling at initialisation is no edit of the student's.
+  bool initialised_ = false;
 };
 
 }  // namespace orvane

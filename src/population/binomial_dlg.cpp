@@ -114,6 +114,7 @@ void CBinomialDlg::OnCommand(int id) {
   ComputeHandleRects(state);
   DrawBinomial();
   RepaintPlot();
+  state.hypothesised_mean = state.population_mean;
   ResetSamples(state, ctx_.windows);
   RefreshDistribution();
 }
@@ -150,6 +151,8 @@ void CBinomialDlg::OnMouseMove(Point client, fw::KeyState keys) {
   DrawBinomial();
   RepaintPlot();
   RefreshDistribution();
+  state.hypothesised_mean = state.population_mean;
+  ctx_.windows.RedrawIntervals();
 }
 
 }  // namespace orvane

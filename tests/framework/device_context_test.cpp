@@ -123,6 +123,21 @@ TEST_F(GfxDrawingTest, WidePensStampSquaresUpAndLeftOfTheThinLine) {
             "........\n");
 }
 
+TEST_F(GfxDrawingTest, WideVerticalLinesStampTheSameSquaresDownAndUp) {
+  dc.SelectPen(Pen(2, kRed));
+  dc.MoveTo(1, 1);
+  dc.LineTo(1, 4);
+  dc.MoveTo(5, 4);
+  dc.LineTo(5, 1);
+  EXPECT_EQ(Shot(),
+            "rr......\n"
+            "rr..rr..\n"
+            "rr..rr..\n"
+            "rr..rr..\n"
+            "....rr..\n"
+            "........\n");
+}
+
 TEST_F(GfxDrawingTest, PolylineDrawsEverySegmentButNotTheLastPoint) {
   const Point points[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
   dc.MoveTo(7, 0);

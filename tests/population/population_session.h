@@ -43,6 +43,7 @@ class PopulationSession {
 
   ProgramState& State() { return app_.State(); }
   CMainFrame& Frame() { return app_.Frame(); }
+  COrvaneApp& App() { return app_; }
   CPopulationDlg& Population() { return *Frame().PopulationWindow(); }
   CBinomialDlg& Binomial() { return *Frame().BinomialWindow(); }
   CSettingsDlg& Settings() { return *Frame().SettingsDialog(); }

@@ -222,6 +222,16 @@ void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow windo
   windows.UpdateData(window, DataDirection::kToControls);
 }
 
+// Runs draw with samples_drawn at r, the records filled so far, and puts it back: the Intervals
+// window draws only rows of the series.
+template <typename Draw>
+void AsIfTheSeriesEndedAt(ProgramState& state, int r, Draw draw) {
+  const int drawn = state.samples_drawn;
+  state.samples_drawn = r;
+  draw();
+  state.samples_drawn = drawn;
+}
+
 // What the windows see of one new sample while the draw runs.
 void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
   const bool animated = DrawsEachSample(state.draw_speed);
@@ -248,15 +258,12 @@ void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
     windows.SetScrollPos(EngineScrollBar::kIntervals, 1);
     if (state.intervals_window_open) {
       windows.ClearIntervalPlot();
-      // The page is drawn as if the series ended at r.
-      const int drawn = state.samples_drawn;
-      state.samples_drawn = r;
-      windows.DrawIntervalPage();
-      state.samples_drawn = drawn;
+      AsIfTheSeriesEndedAt(state, r, [&] { windows.DrawIntervalPage(); });
     }
   }
   if (state.intervals_window_open && animated) {
-    windows.DrawIntervalRow(n, r);
+    // The newest row is one of the series, as its records 1..r are by now.
+    AsIfTheSeriesEndedAt(state, r, [&] { windows.DrawIntervalRow(n, r); });
     windows.UpdateIntervalPlot();
   }
 }

@@ -1,6 +1,7 @@
 #include "logic/intervals/interval_logic.h"
 
 #include <cmath>
+#include <utility>
 
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
@@ -205,12 +206,16 @@ std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row
   return SampleInterval(IntervalSettingsOf(state, sample_size), sample.mean, sample.sd);
 }
 
-CoverageCounts CountCoverage(ProgramState& state, int sample_size) {
+namespace {
+
+// Counts the intervals of samples 1..count, sample(r) giving the r-th one's mean and SD.
+template <typename Sample>
+CoverageCounts CountIntervals(ProgramState& state, int sample_size, int count, Sample sample) {
   const IntervalSettings settings = IntervalSettingsOf(state, sample_size);
   CoverageCounts counts;
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    const SampleRecord& sample = state.sample_store[r];
-    const auto interval = SampleInterval(settings, sample.mean, sample.sd);
+  for (int r = 1; r <= count; ++r) {
+    const auto [mean, sd] = sample(r);
+    const auto interval = SampleInterval(settings, mean, sd);
     if (!interval) continue;
     if (CoversPopulationMean(settings, *interval)) {
       ++counts.in;
@@ -223,9 +228,50 @@ CoverageCounts CountCoverage(ProgramState& state, int sample_size) {
   return counts;
 }
 
+}  // namespace
+
+CoverageCounts CountCoverage(ProgramState& state, int sample_size) {
+  return CountIntervals(state, sample_size, state.samples_drawn, [&state](int r) {
+    const SampleRecord& record = state.sample_store[r];
+    return std::pair{record.mean, record.sd};
+  });
+}
+
+SeriesCopy::SeriesCopy() {
+  means_.reserve(kMaxSamples);
+  sds_.reserve(kMaxSamples);
+}
+
+void SeriesCopy::Take(const ProgramState& state) {
+  means_.clear();
+  sds_.clear();
+  for (int r = 1; r <= state.samples_drawn; ++r) {
+    means_.push_back(state.sample_store[r].mean);
+    sds_.push_back(state.sample_store[r].sd);
+  }
+}
+
+bool SeriesCopy::IsOf(const ProgramState& state) const {
+  return static_cast<int>(means_.size()) == state.samples_drawn;
+}
+
+CoverageCounts CountCoverage(ProgramState& state, int sample_size, const SeriesCopy& series) {
+  const int count = static_cast<int>(series.Means().size());
+  return CountIntervals(state, sample_size, count, [&series](int r) {
+    return std::pair{series.Means()[r - 1], series.Sds()[r - 1]};
+  });
+}
+
 int RowOfRank(const ProgramState& state, int rank) {
   if (rank < 1 || rank > state.samples_drawn) return 0;
   return state.sort_intervals ? rank : state.sorted_rows[rank];
+}
+
+int RankOfRecord(const ProgramState& state, int record) {
+  for (int i = state.samples_drawn; i >= 1; --i) {
+    if (state.sorted_rows[i] == record) return i;
+  }
+  return 0;
 }
 
 void ToggleIntervalSorting(ProgramState& state) {

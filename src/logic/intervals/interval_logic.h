@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace orvane {
 
@@ -121,9 +123,34 @@ std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row
 // without an interval are in neither.
 CoverageCounts CountCoverage(ProgramState& state, int sample_size);
 
+// The means and SDs of the series' records side by side. Records lie 4 KB apart, so a recount
+// from the store waits on memory for each of them; from a copy it reads 80 KB in order. Room for
+// a full series is reserved once.
+class SeriesCopy {
+ public:
+  SeriesCopy();
+  // Copies records 1..samples_drawn.
+  void Take(const ProgramState& state);
+  // Holds as many samples as the series; whoever changes the series takes a new copy.
+  bool IsOf(const ProgramState& state) const;
+  std::span<const float> Means() const { return means_; }
+  std::span<const float> Sds() const { return sds_; }
+
+ private:
+  std::vector<float> means_;
+  std::vector<float> sds_;
+};
+
+// The same count from a copy of the series.
+CoverageCounts CountCoverage(ProgramState& state, int sample_size, const SeriesCopy& series);
+
 // The row that shows the sample at sorted position `rank`: the rank itself while sorted, its
 // record otherwise. 0 for a rank outside 1..samples_drawn.
 int RowOfRank(const ProgramState& state, int rank);
+
+// The sorted position of the sample in `record`: the i in 1..samples_drawn with
+// sorted_rows[i] = record, 0 when there is none.
+int RankOfRecord(const ProgramState& state, int record);
 
 // Switches sort_intervals and moves intervals_selected_row so the same sample stays selected.
 void ToggleIntervalSorting(ProgramState& state);

@@ -247,6 +247,36 @@ TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
   }
 }
 
+TEST_F(IntervalsState, ACopyOfTheSeriesCountsAsTheStoreDoes) {
+  ProgramState& s = *state_;
+  s.population_mean = 5.0f;
+  s.population_sd = 2.0f;
+  s.critical_value = 1.96f;
+  // n = 4: half-widths of 1.96 with σ known, 1.96 x sd / 2 with σ estimated.
+  const float means[] = {5.5f, 7.5f, 3.5f, 6.0f};
+  const float sds[] = {0.5f, 3.0f, 1.0f, -1.0f};
+  for (int r = 1; r <= 4; ++r) {
+    s.sample_store[r].mean = means[r - 1];
+    s.sample_store[r].sd = sds[r - 1];
+  }
+  s.samples_drawn = 4;
+  SeriesCopy copy;
+  EXPECT_FALSE(copy.IsOf(s));
+  copy.Take(s);
+  ASSERT_TRUE(copy.IsOf(s));
+  for (const int known : {1, 0}) {
+    s.sigma_known = known;
+    const CoverageCounts from_store = CountCoverage(s, 4);
+    const CoverageCounts from_copy = CountCoverage(s, 4, copy);
+    EXPECT_EQ(from_copy.in, from_store.in) << known;
+    EXPECT_EQ(from_copy.out, from_store.out) << known;
+    EXPECT_EQ(s.intervals_in_count, from_store.in);
+  }
+  EXPECT_EQ(CountCoverage(s, 4, copy).in, 1) << "only 7.5 ± 2.94 reaches 5; 6.0 has no SD";
+  s.samples_drawn = 0;
+  EXPECT_FALSE(copy.IsOf(s)) << "an emptied series needs a new copy";
+}
+
 TEST_F(IntervalsState, RowsFollowTheSortAndTheSelectionStaysOnItsSample) {
   // Means 5.2, 4.1, 6.3 in records 1..3, kept in ascending order as the engine keeps them.
   ProgramState& s = *state_;
@@ -281,6 +311,16 @@ TEST_F(IntervalsState, RowsFollowTheSortAndTheSelectionStaysOnItsSample) {
   ToggleIntervalSorting(s);
   EXPECT_EQ(s.sort_intervals, 0);
   EXPECT_EQ(s.intervals_selected_row, 2);
+}
+
+TEST_F(IntervalsState, RankOfARecordIsItsSortedPosition) {
+  ProgramState& s = *state_;
+  const int order[] = {3, 1, 2};
+  for (int p = 1; p <= 3; ++p) s.sorted_rows[p] = order[p - 1];
+  s.samples_drawn = 3;
+  EXPECT_EQ(RankOfRecord(s, 1), 2);
+  EXPECT_EQ(RankOfRecord(s, 3), 1);
+  EXPECT_EQ(RankOfRecord(s, 4), 0);
 }
 
 }  // namespace

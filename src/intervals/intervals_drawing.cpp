@@ -1,0 +1,246 @@
+// The Intervals window's picture: the control column's captions and separators, the page of
+// intervals over the axis, the enlarged selected interval and the owner-drawn faces.
+#include <optional>
+
+#include "intervals/intervals_dlg.h"
+#include "logic/core/program_state.h"
+#include "logic/intervals/enlarged_interval.h"
+#include "logic/intervals/interval_geometry.h"
+#include "logic/intervals/interval_logic.h"
+#include "resources/control_ids.h"
+#include "window_common/draw_samples_button.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane {
+namespace {
+
+namespace id = res::intervals;
+
+// Separators across the control column, in design units: between the fields, the settings, the
+// drawing controls, the result table and the sorting radios.
+constexpr int kSeparatorRows[] = {90, 210, 280, 396, 454};
+
+}  // namespace
+
+void CIntervalsDlg::RedrawIntervals() {
+  ProgramState& state = context_.state;
+  DrawingResources& gfx = context_.gfx;
+  ShowControl(id::kEnd, state.one_sided ? fw::Visibility::kShown : fw::Visibility::kHidden);
+  if (IsBinomial(state)) state.use_z = 1;
+  ComputeCriticalValue();
+  if (state.samples_drawn == 0) ClearSeriesReadouts();
+
+  state.critical_caption = state.use_z ? "z-value =" : "t-value =";
+  state.end_caption = state.low_end ? "Low End" : "High End";
+  state.sided_caption = state.one_sided ? "One Sided" : "Two Sided";
+  state.known_caption = state.sigma_known ? "Known" : "Unknown";
+  SetCaption(id::kSeriesMode, state.add_more_mode ? "ADD MORE" : "NEW SERIES");
+  SetCaption(id::kCriticalKind, state.critical_caption);
+  SetCaption(id::kSided, state.sided_caption);
+  SetCaption(id::kEnd, state.end_caption);
+  if (SetCaption(id::kSigmaKnown, state.known_caption)) RedrawControl(id::kSigmaKnown);
+  SetCheck(id::kSortOn, state.sort_intervals == 1);
+  SetCheck(id::kSortOff, state.sort_intervals != 1);
+
+  fw::MemoryDC& dc = gfx.intervals_image;
+  const Rect client = GetClientRect();
+  const Rect& plot = state.intervals_plot_rect;
+  const Rect& strip = state.intervals_strip_rect;
+  dc.SetBkColor(gfx.brush_white.color);
+  // The grey background around the plot (the control column and the margin at its right); the
+  // plot and the strip below are the program's white.
+  dc.FillRect({client.left, client.top, plot.left, strip.top}, gfx.brush_grey190);
+  dc.FillRect({plot.right, client.top, client.right, strip.top}, gfx.brush_grey190);
+  dc.FillRect(plot, gfx.brush_white);
+  dc.FillRect(strip, gfx.brush_white);
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(gfx.brush_black.color);
+  for (int v : kSeparatorRows) {
+    const int y = DesignToPixel(v, state.intervals_scale_y);
+    dc.MoveTo(0, y);
+    dc.LineTo(plot.left, y);
+  }
+  dc.FrameRect(plot, gfx.brush_black);
+  DrawIntervalPage();
+  if (state.possible_mu) {
+    DrawPossibleMu(state.hypothesised_mean);
+  } else {
+    // No curve on screen, nothing to drag.
+    mu_region_ = fw::Region();
+  }
+  // Only the plot and the strip change: the control column's picture (its grey and separators)
+  // is the same at every redraw, and repainting the controls over it would cost most of the
+  // time. Updated one after the other, so that their bounding rectangle (the whole window) is
+  // not repainted.
+  for (const Rect& part : {plot, strip}) {
+    InvalidateRect(part, fw::EraseBackground::kNo);
+    UpdateWindow();
+  }
+}
+
+// Captions change only with the settings; setting one unchanged would repaint its button for
+// nothing at every redraw, a drag of m included.
+bool CIntervalsDlg::SetCaption(int id, std::string_view caption) {
+  if (GetControlText(id) == caption) return false;
+  SetControlText(id, caption);
+  return true;
+}
+
+// An empty series (after a new sample size or population) has no total and no coverage to show,
+// as at start-up.
+void CIntervalsDlg::ClearSeriesReadouts() {
+  for (std::string* text :
+       {&total_drawn_text, &in_count_text, &out_count_text, &in_percent_text, &out_percent_text}) {
+    text->clear();
+  }
+  UpdateData(fw::DataExchange::kToFields);
+}
+
+void CIntervalsDlg::DrawIntervalPage() {
+  const ProgramState& state = context_.state;
+  DrawingResources& gfx = context_.gfx;
+  fw::MemoryDC& dc = gfx.intervals_image;
+  const Rect& plot = state.intervals_plot_rect;
+  const float sy = state.intervals_scale_y;
+  const int n = SampleSize();
+
+  dc.SelectPen(gfx.pen_black_2);
+  const int axis_y = DesignToPixel(433, sy);
+  dc.MoveTo(plot.left + 1, axis_y);
+  dc.LineTo(plot.right - 1, axis_y);
+
+  dc.SelectPen(gfx.pen_blue_1);
+  const int mu_x = PlotX(state, IntervalAxisMean(IntervalSettingsOf(state, n)));
+  dc.MoveTo(mu_x, DesignToPixel(432, sy));
+  dc.LineTo(mu_x, DesignToPixel(5, sy));
+
+  dc.SelectPen(gfx.pen_black_1);
+  for (int r = state.intervals_first_shown; r <= LastRowOnPage(state); ++r) DrawIntervalRow(n, r);
+  DrawAxisLabels();
+  if (state.sample_selected) DrawSelectedInterval();
+}
+
+void CIntervalsDlg::DrawAxisLabels() {
+  const ProgramState& state = context_.state;
+  fw::MemoryDC& dc = context_.gfx.intervals_image;
+  dc.SelectFont(context_.gfx.font_arial_7_5);
+  const int spacing = AxisLabelSpacing(state);
+  const int top = DesignToPixel(435, state.intervals_scale_y);
+  for (int i = 0; i <= 10; ++i) {
+    const std::string label = AxisLabel(state, i);
+    const int width = LabelWidth(dc, label);
+    dc.TextOut(state.ci_axis_left + i * spacing - width / 2, top, label);
+  }
+}
+
+// The scales' labels and the verdict are the same at almost every redraw (a drag of m redraws
+// them at every mouse move): their widths are measured once.
+int CIntervalsDlg::LabelWidth(const fw::DeviceContext& dc, const std::string& label) {
+  constexpr std::size_t kKeptWidths = 256;
+  if (label_widths_.size() > kKeptWidths) label_widths_.clear();
+  const fw::Font font = dc.CurrentFont();
+  const auto [entry, added] =
+      label_widths_.try_emplace(LabelKey{font.Face(), font.PixelSize(), label}, 0);
+  if (added) entry->second = dc.GetTextExtent(label).width;
+  return entry->second;
+}
+
+void CIntervalsDlg::DrawIntervalRow(int sample_size, int row) {
+  const ProgramState& state = context_.state;
+  const std::optional<RowLine> line = RowLineOf(state, row, sample_size);
+  if (!line || !state.intervals_window_open) return;
+  DrawingResources& gfx = context_.gfx;
+  fw::MemoryDC& dc = gfx.intervals_image;
+  // The selected sample's row is drawn thicker.
+  const bool thick = state.sample_selected && row == state.intervals_selected_row;
+  if (line->covers) {
+    dc.SelectPen(thick ? gfx.pen_black_2 : gfx.pen_black_1);
+  } else {
+    dc.SelectPen(thick ? gfx.pen_red_2 : gfx.pen_red_1);
+  }
+  dc.MoveTo(line->left, line->y);
+  dc.LineTo(line->right, line->y);
+  dc.SelectPen(gfx.pen_yellow_1);
+  dc.MoveTo(line->mean_x - 1, line->y);
+  dc.LineTo(line->mean_x + 1, line->y);
+  dc.SelectPen(gfx.pen_black_1);
+}
+
+void CIntervalsDlg::DrawSelectedInterval() {
+  ProgramState& state = context_.state;
+  DrawingResources& gfx = context_.gfx;
+  const std::optional<EnlargedInterval> e =
+      EnlargedIntervalOf(state, SampleSize(), GetClientRect());
+  if (!e) return;
+  fw::MemoryDC& dc = gfx.intervals_image;
+  dc.SelectFont(gfx.font_arial_9_5);
+  if (e->has_low) {
+    state.selected_low = e->shown_low;
+    const int width = dc.GetTextExtent(e->low_text).width;
+    dc.TextOut(LowLabelLeft(*e, state, width), e->end_label_top, e->low_text);
+  }
+  if (e->has_high) {
+    state.selected_high = e->shown_high;
+    const int width = dc.GetTextExtent(e->high_text).width;
+    dc.TextOut(HighLabelLeft(*e, state, width), e->end_label_top, e->high_text);
+  }
+
+  dc.SelectPen(gfx.pen_blue_1);
+  dc.MoveTo(e->mu_x, e->mu_bottom);
+  dc.LineTo(e->mu_x, e->mu_top);
+  dc.SelectPen(e->covers ? gfx.pen_black_4 : gfx.pen_red_4);
+  dc.MoveTo(e->line_left, e->line_y);
+  dc.LineTo(e->line_right, e->line_y);
+  dc.SelectPen(gfx.pen_yellow_4);
+  dc.MoveTo(e->mean_x - e->mean_mark_half, e->line_y);
+  dc.LineTo(e->mean_x + e->mean_mark_half, e->line_y);
+
+  dc.SelectPen(gfx.pen_black_1);
+  const int mean_width = dc.GetTextExtent(e->mean_text).width;
+  dc.TextOut(MeanLabelLeft(*e, state, mean_width), e->mean_label_top, e->mean_text);
+  dc.MoveTo(e->x0, e->scale_y);
+  dc.LineTo(e->scale_right, e->scale_y);
+  for (int i = 0; i <= 10; ++i) {
+    const std::string label = AxisLabel(state, i);
+    const int width = LabelWidth(dc, label);
+    dc.TextOut(e->x0 + i * e->k - width / 2, e->scale_label_top, label);
+  }
+  if (!e->sd_text.empty()) dc.TextOut(e->sd_label.x, e->sd_label.y, e->sd_text);
+}
+
+void CIntervalsDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
+  const Rect r = ControlRect(id);
+  const Rect face{0, 0, r.Width(), r.Height()};
+  if (id == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
+  if (id == id::kSigmaKnown) DrawSigmaFace(dc);
+}
+
+// σ and "Known" or "Unknown" on a raised grey face.
+void CIntervalsDlg::DrawSigmaFace(fw::DeviceContext& dc) {
+  const DrawingResources& gfx = context_.gfx;
+  const Rect button = ControlRect(id::kSigmaKnown);
+  const Rect r{0, 0, button.Width(), button.Height()};
+  dc.FillRect(r, gfx.brush_grey190);
+  dc.SetBkColor(gfx.brush_grey190.color);
+  dc.SelectFont(gfx.font_symbol_10);
+  dc.TextOut(r.left + 3, r.top - 1, "s");
+  const int sigma_width = dc.GetTextExtent("s").width;
+  dc.SelectFont(gfx.font_arial_7_5);
+  dc.TextOut(r.left + sigma_width + 7, r.top + 3, context_.state.sigma_known ? "Known" : "Unknown");
+  const auto line = [&dc](int x0, int y0, int x1, int y1) {
+    dc.MoveTo(x0, y0);
+    dc.LineTo(x1, y1);
+  };
+  dc.SelectPen(gfx.pen_white_1);
+  line(r.left, r.top - 1, r.right, r.top - 1);
+  line(r.left, r.top, r.right - 1, r.top);
+  line(r.left, r.top - 1, r.left, r.bottom);
+  line(r.left + 1, r.top - 1, r.left + 1, r.bottom - 1);
+  dc.SelectPen(gfx.pen_black_1);
+  line(r.left + 1, r.bottom, r.right, r.bottom);
+  line(r.left + 2, r.bottom - 1, r.right, r.bottom - 1);
+  line(r.right, r.bottom, r.right, r.top - 1);
+  line(r.right - 1, r.bottom, r.right - 1, r.top);
+}
+
+}  // namespace orvane
