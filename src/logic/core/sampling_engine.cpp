@@ -12,6 +12,7 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/distribution/standard_error_math.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -385,6 +386,11 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   const bool drawable = sample_size_valid && !chooser.Empty();
   const int k_drawn = drawable ? k : 0;
   if (k_drawn >= 1) state.samples_exist = 1;
+
+  // The t values are binned by the standard error of this n and this population. The
+  // Distribution window keeps it up to date only while it is open; a draw made while it is closed
+  // would otherwise bin them by the standard error of an earlier population or sample size.
+  if (sample_size_valid) UpdateStandardErrorState(state, n);
 
   // A series of an impossible sample size is no series: its size reads 0, "none".
   const int series_n = sample_size_valid ? n : 0;

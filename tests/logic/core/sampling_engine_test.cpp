@@ -649,6 +649,25 @@ TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
   EXPECT_EQ(e.state->bin_counts[26], 8);  // mean 5 at width 0.2
 }
 
+// T values are binned by the standard error of the draw's own n and population, also when the
+// state holds one left from an earlier population (the Distribution window, closed, did not bring
+// it up to date).
+TEST(CoreEngineBins, TValuesUseTheStandardErrorOfTheDraw) {
+  Engine e;
+  e.Normal();
+  e.state->show_t_values = 1;
+  e.state->standard_error = 5.0f;
+  e.Draw(25, 200);
+  const ProgramState& s = *e.state;
+  EXPECT_FLOAT_EQ(s.standard_error, s.population_sd / 5);
+  int expected[kMaxBins + 1] = {};
+  for (int r = 1; r <= 200; ++r) {
+    const SampleRecord& record = s.sample_store[r];
+    ++expected[SampleBin(s, record.mean, record.sd, 25, SelectedBinWidth(s))];
+  }
+  for (int b = 1; b <= kMaxBins; ++b) ASSERT_EQ(s.bin_counts[b], expected[b]) << "bin " << b;
+}
+
 TEST(CoreEngineBins, BinRule) {
   const BinWidth w51 = BinWidthOf(HistogramWidth::k51, false);
   EXPECT_EQ(BinOf(0.1f, w51), 2);
