@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/random_session.h"
+#include "intervals/intervals_dlg.h"
 #include "logic/core/draw_speed.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
@@ -70,30 +71,36 @@ int SampleBudget(DrawSpeed speed) {
   return 6;
 }
 
-// Places in the plots where pressing and dragging does something.
-std::vector<Rect> PlotTargets(const ProgramState& s, WindowName window) {
+// Places in the plots where pressing and dragging does something, in groups of one kind (the
+// bars, the handles), so that a group of many places is not chosen more often than one of a few.
+using TargetGroups = std::vector<std::vector<Rect>>;
+
+TargetGroups PlotTargets(RandomSession& session, WindowName window) {
+  const ProgramState& s = session.State();
   switch (window) {
-    case WindowName::kPopulation: {
-      std::vector<Rect> r(std::begin(s.handle_rects), std::end(s.handle_rects));
-      r.insert(r.end(), {s.pop_name_box, s.pop_plot_area, s.pop_plot_rect});
-      return r;
-    }
+    case WindowName::kPopulation:
+      return {{std::begin(s.handle_rects), std::end(s.handle_rects)},
+              {s.pop_name_box},
+              {s.pop_plot_area, s.pop_plot_rect}};
     case WindowName::kBinomial:
-      return {s.binom_plot_area, s.pop_name_box};
-    case WindowName::kDistribution: {
-      std::vector<Rect> r = {s.plot_frame, s.slider1_rect, s.slider2_rect, s.highlight_rect};
-      for (const Rect& bar : s.bar_rects) {
-        if (!bar.IsEmpty()) r.push_back(bar);
-      }
-      return r;
+      return {{std::begin(s.handle_rects), std::end(s.handle_rects)},
+              {s.binom_plot_area},
+              {s.pop_name_box}};
+    case WindowName::kDistribution:
+      return {{s.plot_frame},
+              {s.slider1_rect},
+              {s.slider2_rect},
+              {s.highlight_rect},
+              {std::begin(s.bar_rects), std::end(s.bar_rects)}};
+    case WindowName::kSamples:
+      return {{std::begin(s.samples_slot_rects), std::end(s.samples_slot_rects)},
+              {s.limit_low_rect},
+              {s.limit_high_rect},
+              {s.samples_highlight_rect}};
+    case WindowName::kIntervals: {
+      const auto* intervals = static_cast<CIntervalsDlg*>(session.Window(window));
+      return {{s.intervals_plot_rect}, {s.intervals_strip_rect}, {intervals->MuRegion().Bounds()}};
     }
-    case WindowName::kSamples: {
-      std::vector<Rect> r(std::begin(s.samples_slot_rects), std::end(s.samples_slot_rects));
-      r.insert(r.end(), {s.limit_low_rect, s.limit_high_rect, s.samples_highlight_rect});
-      return r;
-    }
-    case WindowName::kIntervals:
-      return {s.intervals_plot_rect, s.intervals_strip_rect};
     case WindowName::kSettings:
       return {};
   }
@@ -205,12 +212,11 @@ void RandomEventSource::PlanTyping(RandomSession& session, WindowName window) {
   if (edits.empty()) return PlanClick(session, window);
   RandomEvent e = OnControl(Kind::kType, window, Pick(edits));
   const int roll = Below(100);
-  if (roll < 65) {
-    e.kind = Kind::kType;
+  if (roll < 80) {
     e.text = TypedText(window);
-  } else if (roll < 80) {
-    e.kind = Kind::kPaste;
-    e.text = TypedText(window);
+    // Typed key by key, or pasted at once; a wall of 300 characters mostly pasted, since typed it
+    // runs the change handling 300 times.
+    e.kind = roll < 65 && (e.text.size() < 100 || Chance(15)) ? Kind::kType : Kind::kPaste;
   } else if (roll < 92) {
     e.kind = Kind::kAppend;
     static const std::string kKeys = "0123456789.-+e ";
@@ -254,13 +260,13 @@ void RandomEventSource::PlanDraw(RandomSession& session, WindowName window, int 
 void RandomEventSource::PlanDrag(RandomSession& session, WindowName window) {
   fw::Dialog* w = session.Window(window);
   const Rect client = w->GetClientRect();
-  std::vector<Rect> targets;
-  for (const Rect& r : PlotTargets(session.State(), window)) {
-    if (!r.IsEmpty()) targets.push_back(r);
+  TargetGroups groups;
+  for (std::vector<Rect>& group : PlotTargets(session, window)) {
+    std::erase_if(group, [](const Rect& r) { return r.IsEmpty(); });
+    if (!group.empty()) groups.push_back(std::move(group));
   }
-  const Point start = !targets.empty() && Chance(55)
-                          ? PointIn(Pick(targets))
-                          : PointIn(client.Inflated(client.Width() / 10));
+  const Point start = !groups.empty() && Chance(60) ? PointIn(Pick(Pick(groups)))
+                                                    : PointIn(client.Inflated(client.Width() / 10));
   fw::KeyState keys{fw::KeyState::kLeftButton};
   if (Chance(12)) {
     static const unsigned kExtras[] = {fw::KeyState::kShift, fw::KeyState::kControl,

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
@@ -170,6 +171,9 @@ struct Totals {
   long samples = 0;
   long messages = 0;
   double seconds = 0;
+  // What the delivered events were and where they went.
+  std::map<std::string, long> kinds;
+  std::map<std::string, long> windows;
 };
 
 bool IsDrawClick(const RandomEvent& e) {
@@ -189,13 +193,16 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   const int drawn_before = session.State().samples_drawn;
   const long messages_before = session.MessageCount();
   const bool adding_before = session.State().add_more_mode != 0;
-  const auto start = std::chrono::steady_clock::now();
   g_trail.running_since_ms = NowMs();
   const bool delivered = session.Apply(event);
   g_trail.running_since_ms = 0;
-  const auto took = std::chrono::steady_clock::now() - start;
+  const auto took = session.LongestAction();
   ++totals.events;
   totals.delivered += delivered;
+  if (delivered) {
+    ++totals.kinds[text.substr(0, text.find(' '))];
+    if (event.kind != RandomEvent::Kind::kMenu) ++totals.windows[std::string(NameOf(event.window))];
+  }
   totals.messages += session.MessageCount() - messages_before;
   if (delivered && IsDrawClick(event)) {
     ++totals.draws;
@@ -204,9 +211,9 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   }
   if (took > kAnswerLimit) {
     ADD_FAILURE() << FailureReport(
-        "the event took " +
+        "the program took " +
         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
-        " ms");
+        " ms to answer");
     return false;
   }
   const std::vector<std::string> findings = CheckProgram(session);
@@ -231,7 +238,19 @@ double ScaleOfSeed(std::uint32_t seed) {
   return kScales[seed % 5];
 }
 
-void WriteTotals(std::uint32_t seed, const Totals& t) {
+void WriteTotals(std::uint32_t seed, const Totals& t, const RandomSession& session) {
+  auto list = [](const std::map<std::string, long>& counts) {
+    std::string out;
+    for (const auto& [name, count] : counts) {
+      out += (out.empty() ? "" : ", ") + name + " " + std::to_string(count);
+    }
+    return out;
+  };
+  std::printf(
+      "Random input, seed %u, events by kind: %s; by window: %s; %ld modal dialogs, %ld "
+      "popup menus\n",
+      seed, list(t.kinds).c_str(), list(t.windows).c_str(), session.ModalCount(),
+      session.PopupCount());
   std::printf(
       "Random input, seed %u: %ld events (%ld reached the program), %ld draws of %ld samples, "
       "%ld message boxes, %.1f s\n",
@@ -261,7 +280,7 @@ TEST_P(RandomInput, EveryEventKeepsTheProgramSound) {
   while (sound && totals.events < events)
     sound = Deliver(session, source.Next(session), totals, verbose);
   totals.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (sound) WriteTotals(seed, totals);
+  if (sound) WriteTotals(seed, totals, session);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Range(1, ORVANE_RANDOM_SEEDS + 1),

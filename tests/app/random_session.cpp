@@ -113,7 +113,24 @@ void RandomSession::NoteTypedText(const RandomEvent& e, const std::string& befor
   }
 }
 
+// Typing as TypeText types, each key timed on its own.
+bool RandomSession::TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  if (!fwt::TypeText(dialog, id, text.substr(0, 1))) return false;
+  std::chrono::nanoseconds longest = Clock::now() - start;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const auto key = Clock::now();
+    fwt::AppendText(dialog, id, text.substr(i, 1));
+    longest = std::max<std::chrono::nanoseconds>(longest, Clock::now() - key);
+  }
+  typing_longest_ = longest;
+  return true;
+}
+
 bool RandomSession::Apply(const RandomEvent& e) {
+  const auto start = std::chrono::steady_clock::now();
+  typing_longest_.reset();
   current_ = &e;
   messages_.Clear();
   bool delivered = false;
@@ -123,7 +140,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
     const std::string before = w->HasControl(e.id) ? w->GetControlText(e.id) : std::string();
     switch (e.kind) {
       case Kind::kType:
-        delivered = fwt::TypeText(*w, e.id, e.text);
+        delivered = TypeKeyByKey(*w, e.id, e.text);
         break;
       case Kind::kPaste:
         delivered = fwt::PasteText(*w, e.id, e.text);
@@ -184,6 +201,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
   fwt::ProcessEvents();
   current_ = nullptr;
   message_count_ += static_cast<long>(messages_.Messages().size());
+  longest_action_ = typing_longest_ ? *typing_longest_ : std::chrono::steady_clock::now() - start;
   return delivered;
 }
 

@@ -4,6 +4,8 @@
 // modal dialogs are answered as each event says, never waited for.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +40,9 @@ class RandomSession {
   // would before the next input. False when the event did not reach the program (a hidden
   // window, a control it does not have).
   bool Apply(const RandomEvent& event);
+  // How long the longest user action of the last event took to be answered: the whole event, or
+  // for typing the slowest key.
+  std::chrono::nanoseconds LongestAction() const { return longest_action_; }
 
   ProgramState& State() { return app_.State(); }
   CMainFrame& Frame() { return app_.Frame(); }
@@ -47,6 +52,9 @@ class RandomSession {
   fw::Dialog* Window(WindowName name);
   // The message boxes shown since the session began.
   long MessageCount() const { return message_count_; }
+  // The modal dialogs run and the popup menus opened since the session began.
+  long ModalCount() const { return static_cast<long>(modal_dialogs_.Runs().size()); }
+  long PopupCount() const { return static_cast<long>(popup_menus_.Openings().size()); }
 
   // Texts that the user's keys left in some field: a field showing one of them shows what the
   // student typed, not something the program wrote.
@@ -54,6 +62,7 @@ class RandomSession {
 
  private:
   int AnswerModal(fw::Dialog& dialog);
+  bool TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text);
   void NoteTypedText(const RandomEvent& event, const std::string& before);
 
   double scale_;
@@ -63,6 +72,8 @@ class RandomSession {
   fw::testing::ModalCapture modal_dialogs_;
   const RandomEvent* current_ = nullptr;
   long message_count_ = 0;
+  std::chrono::nanoseconds longest_action_{0};
+  std::optional<std::chrono::nanoseconds> typing_longest_;
   std::set<std::string> typed_texts_;
 };
 
