@@ -83,10 +83,9 @@ void CheckHistogram(const ProgramState& s, Findings& out) {
   for (int b = 1; b <= kMaxBins; ++b) {
     if (s.bin_counts[b] != expected[b]) {
       out.Add("bin ", b, " counts ", s.bin_counts[b], ", ", expected[b], " samples lie in it");
+      return;
     }
-    return;
   }
-}
 }
 
 void CheckSelection(const ProgramState& s, Findings& out) {
