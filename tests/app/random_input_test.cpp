@@ -11,6 +11,7 @@
 //   ORVANE_RANDOM_VERBOSE=1  print every event before it is delivered
 //   ORVANE_RANDOM_EVENTS=N   events per seed instead of the suite's number
 //   ORVANE_RANDOM_KEEP_GOING=1  report a broken invariant and go on with the stream
+//   ORVANE_RANDOM_SEED_BASE=B  seeds B+1.. instead of 1.., streams the suite does not run
 //   ORVANE_RANDOM_SCRIPT=FILE with --gtest_also_run_disabled_tests and the filter
 //                          RandomInput.DISABLED_RunScript: runs pasted events on a fresh program
 // A crash, a sanitizer's report or an event that never ends prints the same trail.
@@ -56,8 +57,8 @@ struct Trail {
   std::array<std::string, kTrailLength> events;
   long count = 0;  // events delivered so far
   std::uint32_t seed = 0;
+  long seed_base = 0;
   double scale = 1.0;
-  std::string header;                     // "seed 7, event 4512"
   std::atomic<long> running_since_ms{0};  // 0 while no event runs
 
   void Push(const std::string& event) {
@@ -78,10 +79,18 @@ struct Trail {
 
 Trail g_trail;
 
+// The suite's seeds are 1..ORVANE_RANDOM_SEEDS; ORVANE_RANDOM_SEED_BASE=B runs B+1..B+N instead
+// (other streams, to look for faults the suite's seeds do not meet).
+long SeedBase() {
+  const char* text = std::getenv("ORVANE_RANDOM_SEED_BASE");
+  return text != nullptr ? std::atol(text) : 0;
+}
+
 std::string Replay(std::uint32_t seed, long event) {
   std::ostringstream out;
+  if (SeedBase() != 0) out << "ORVANE_RANDOM_SEED_BASE=" << SeedBase() << ' ';
   out << "ORVANE_RANDOM_UNTIL=" << event << " build/tests/random_input_tests --gtest_filter='*/Seed"
-      << seed << "'";
+      << seed - SeedBase() << "'";
   return out.str();
 }
 
@@ -99,7 +108,7 @@ void WriteTrailRaw(const char* what) {
   auto put = [](std::string_view s) { [[maybe_unused]] auto n = write(2, s.data(), s.size()); };
   put("\nRandom input: ");
   put(what);
-  char line[96];
+  char line[160];
   std::snprintf(line, sizeof line, " at seed %u, event %ld; the last events:\nscale %g\n",
                 g_trail.seed, g_trail.count, g_trail.scale);
   put(line);
@@ -107,8 +116,10 @@ void WriteTrailRaw(const char* what) {
     put(g_trail.events[i % kTrailLength]);
     put("\n");
   }
-  std::snprintf(line, sizeof line, "Run again: ORVANE_RANDOM_UNTIL=%ld, filter '*/Seed%u'\n",
-                g_trail.count, g_trail.seed);
+  std::snprintf(
+      line, sizeof line,
+      "Run again: ORVANE_RANDOM_SEED_BASE=%ld ORVANE_RANDOM_UNTIL=%ld, filter '*/Seed%ld'\n",
+      g_trail.seed_base, g_trail.count, g_trail.seed - g_trail.seed_base);
   put(line);
 }
 
@@ -264,12 +275,13 @@ void WriteTotals(std::uint32_t seed, const Totals& t, const RandomSession& sessi
 class RandomInput : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomInput, EveryEventKeepsTheProgramSound) {
-  const auto seed = static_cast<std::uint32_t>(GetParam());
+  const auto seed = static_cast<std::uint32_t>(SeedBase() + GetParam());
   const long events = EnvNumber("ORVANE_RANDOM_UNTIL",
                                 EnvNumber("ORVANE_RANDOM_EVENTS", ORVANE_RANDOM_EVENTS_PER_SEED));
   const bool verbose = EnvNumber("ORVANE_RANDOM_VERBOSE", 0) != 0;
   InstallCrashReport();
   g_trail.seed = seed;
+  g_trail.seed_base = SeedBase();
   g_trail.scale = ScaleOfSeed(seed);
   Watchdog watchdog;
   RandomSession session(g_trail.scale);
