@@ -199,7 +199,14 @@ void CheckTexts(RandomSession& session, Findings& out) {
       CheckText(p.name, t.text, out);
     }
   }
-  CheckText("status bar", session.Frame().StatusText(), out);
+  // The status bar may quote what the student typed, in a refusal.
+  std::string status = session.Frame().StatusText();
+  for (const std::string& t : typed) {
+    const std::string quoted = '"' + t + '"';
+    for (std::size_t at; (at = status.find(quoted)) != std::string::npos;)
+      status.erase(at, quoted.size());
+  }
+  CheckText("status bar", status, out);
   CheckText("title", session.Frame().Title(), out);
 }
 

@@ -86,6 +86,7 @@ int RandomSession::AnswerModal(fw::Dialog& dialog) {
     if (c.id < 0) continue;
     if (c.kind == res::ControlKind::kEdit && !typed) {
       typed = fwt::TypeText(dialog, c.id, *current_->modal_text);
+      if (typed) typed_texts_.insert(*current_->modal_text);
     }
     if (IsPushButton(c.kind)) buttons.push_back(c.id);
   }
