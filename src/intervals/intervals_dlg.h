@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -97,7 +98,18 @@ class CIntervalsDlg : public fw::Dialog {
   void DrawSigmaFace(fw::DeviceContext& dc);
   void BuildMuRegion(const MuCurve& curve);
 
+  // What the critical value was last worked out for.
+  struct CriticalInputs {
+    int sample_size = 0;
+    int level = 0;
+    int one_sided = 0;
+    int use_z = 0;
+    bool proportions = false;
+    friend bool operator==(const CriticalInputs&, const CriticalInputs&) = default;
+  };
+
   WindowContext context_;
+  std::optional<CriticalInputs> critical_inputs_;
   fw::Region mu_region_;
   SeriesCopy series_copy_;
   // Label widths by font face, pixel size and text.
