@@ -9,7 +9,9 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
+#include "logic/intervals/interval_logic.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "window_common/drawing_resources.h"
 
@@ -136,6 +138,39 @@ void CheckSeriesFields(RandomSession& session, Findings& out) {
   }
 }
 
+// The totals and the coverage shown are those of the stored series.
+void CheckSeriesReadouts(RandomSession& session, Findings& out) {
+  ProgramState& s = session.State();
+  const std::string total = s.samples_drawn > 0 ? std::to_string(s.samples_drawn) : "";
+  const struct {
+    WindowName window;
+    int id;
+  } totals[] = {{WindowName::kDistribution, res::dist::kTotalDrawn},
+                {WindowName::kIntervals, res::intervals::kTotalDrawn}};
+  for (const auto& t : totals) {
+    // A closed window brings its read-outs up to date when it is shown again.
+    const fw::Dialog* window = session.Window(t.window);
+    if (!window->IsVisible()) continue;
+    const std::string shown = window->GetControlText(t.id);
+    // An empty series may show its total of 0 (a draw of no samples) or nothing (start-up, reset).
+    if (shown != total && !(s.samples_drawn == 0 && shown == "0")) {
+      out.Add("the ", NameOf(t.window), " window shows a total of \"", shown, "\" with ",
+              s.samples_drawn, " samples drawn");
+    }
+  }
+  const int sample_size = ReadFieldInteger(
+      session.Window(WindowName::kIntervals)->GetControlText(res::intervals::kSampleSize));
+  const int in = s.intervals_in_count;
+  const int outside = s.intervals_out_count;
+  const CoverageCounts counted = CountCoverage(s, sample_size);
+  s.intervals_in_count = in;
+  s.intervals_out_count = outside;
+  if (counted.in != in || counted.out != outside) {
+    out.Add("the coverage counts ", in, " in and ", outside, " out; the stored series has ",
+            counted.in, " and ", counted.out);
+  }
+}
+
 void CheckFinite(const ProgramState& s, Findings& out) {
   const struct {
     const char* name;
@@ -248,6 +283,7 @@ std::vector<std::string> CheckProgram(RandomSession& session) {
     CheckSelection(s, out);
   }
   CheckSeriesFields(session, out);
+  if (s.samples_drawn >= 0 && s.samples_drawn <= kMaxSamples) CheckSeriesReadouts(session, out);
   CheckFinite(s, out);
   CheckTexts(session, out);
   return out.Take();
