@@ -1,11 +1,16 @@
 // The sampling engine at full speed: a draw of 10,000 samples of 1,000 values from the Continuous
 // Normal population at speed 1 (drawing, cells, sorted insertion, bins and the end-of-draw
-// statistics; the windows do nothing), beside a tight loop that makes the same random draws and
-// nothing else. Both report values per second; the engine also counts heap allocations per draw.
+// statistics; the windows do nothing), beside a tight loop written by hand for the same job, alone
+// and taking turns with the engine. Both report values per second; the engine also counts heap
+// allocations per draw.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -120,48 +125,133 @@ void BM_EngineDraw(benchmark::State& bench) {
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The same generator outputs and values as the engine's Continuous draw, with the point of each
-// output looked up in a table built once: no cells, sorting, bins or statistics.
+// A tight loop written by hand for the same job as the engine's Continuous draw: the same
+// generator outputs and values, with every per-value constant looked up in tables built once (the
+// point of each output, the top of each point's slot, 0.2 u for each output) and the generator
+// kept in a local; the half-unit cells counted in a second pass over the sample with four sets of
+// counters; the mean and SD of each sample in double; the mean's place among the sorted means
+// (binary search and one move); its bin at width 0.2 and the series summary. No windows, fields
+// or scroll bars.
+class HandLoop {
+ public:
+  explicit HandLoop(const ProgramState& state) {
+    for (int r = 0; r < 32768; ++r) {
+      const float u = Uniform(r);
+      int k = 1;
+      while (k < kContinuousPoints && !(u <= state.population_cum[k])) ++k;
+      point_[r] = static_cast<std::uint8_t>(k);
+      offset_[r] = 0.2 * u;
+    }
+    for (int k = 1; k <= kContinuousPoints; ++k) top_[k] = (k - 0.5) * 0.2;
+  }
+
+  // Draws kSamples samples of kSampleSize values into the state's store; the SD of the means.
+  double Draw(ProgramState& state, Random15& program_random) {
+    Random15 random = program_random;
+    std::fill(std::begin(bins_), std::end(bins_), 0);
+    for (int i = 1; i <= kSamples; ++i) {
+      SampleRecord& record = state.sample_store[i];
+      float* values = record.values;
+      double sum = 0, sum_of_squares = 0;
+      for (int j = 1; j <= kSampleSize; ++j) {
+        const Random15::Three r = random.NextThree();  // discarded, u, u2 (or u3)
+        const int k = point_[r.second];
+        float value;
+        if (k >= 2) {
+          value = static_cast<float>(std::min(top_[k] - offset_[r.third], 10.0));
+        } else {
+          value = static_cast<float>((Uniform(r.third) < 0.8 ? 0.1 : 0.2) -
+                                     0.1 * Uniform(random.Next()));
+        }
+        values[j] = value;
+        sum += value;
+        sum_of_squares += static_cast<double>(value) * value;
+      }
+      static_assert(kSampleSize % 4 == 0);
+      int cells[4][kSampleCells + 1] = {};
+      for (int j = 1; j <= kSampleSize; j += 4) {
+        for (int lane = 0; lane < 4; ++lane)
+          ++cells[lane][static_cast<int>(2.0f * values[j + lane]) + 1];
+      }
+      for (int c = 0; c <= kSampleCells; ++c) {
+        record.cell_counts[c] = cells[0][c] + cells[1][c] + cells[2][c] + cells[3][c];
+      }
+      const double ss = std::max(0.0, sum_of_squares - sum * sum / kSampleSize);
+      record.sd = static_cast<float>(std::sqrt(ss / (kSampleSize - 1)));
+      record.mean = static_cast<float>(sum / kSampleSize);
+
+      float* means = state.sorted_means;
+      int* rows = state.sorted_rows;
+      const int p = static_cast<int>(std::lower_bound(means + 1, means + i, record.mean) - means);
+      std::memmove(means + p + 1, means + p, (i - p) * sizeof(float));
+      std::memmove(rows + p + 1, rows + p, (i - p) * sizeof(int));
+      means[p] = record.mean;
+      rows[p] = i;
+      const int b = 1 + static_cast<int>(std::floor(record.mean * 5.0 + 0.5));
+      if (b >= 1 && b <= kMaxBins) ++bins_[b];
+    }
+    program_random = random;
+    double means = 0, squared_means = 0;
+    for (int i = 1; i <= kSamples; ++i) {
+      const double mean = state.sample_store[i].mean;
+      means += mean;
+      squared_means += mean * mean;
+    }
+    return std::sqrt((squared_means - means * means / kSamples) / (kSamples - 1));
+  }
+
+ private:
+  static float Uniform(int r) {
+    const float u = r * (1.0f / 32767);
+    return u > 1.0f ? 1.0f : u;
+  }
+
+  std::uint8_t point_[32768];
+  double offset_[32768];
+  double top_[kContinuousPoints + 1] = {};
+  int bins_[kMaxBins + 1] = {};
+};
+
 void BM_HandLoop(benchmark::State& bench) {
   auto state = NormalPopulation();
-  constexpr float kStep = 1.0f / 32767;
-  static std::uint8_t point[32768];
-  for (int r = 0; r < 32768; ++r) {
-    const float u = r * kStep > 1.0f ? 1.0f : r * kStep;
-    int k = 1;
-    while (k < kContinuousPoints && !(u <= state->population_cum[k])) ++k;
-    point[r] = static_cast<std::uint8_t>(k);
-  }
-  auto uniform = [&](int r) {
-    const float u = r * kStep;
-    return u > 1.0f ? 1.0f : u;
-  };
+  auto loop = std::make_unique<HandLoop>(*state);
   Random15& random = ProgramRandom();
   random.Seed(1);
-  for (auto _ : bench) {
-    for (int i = 1; i <= kSamples; ++i) {
-      float* values = state->sample_store[i].values;
-      double sum = 0;
-      for (int j = 1; j <= kSampleSize; ++j) {
-        random.Next();
-        const int k = point[random.Next()];
-        double x;
-        if (k >= 2) {
-          x = (k - 0.5) * 0.2 - 0.2 * uniform(random.Next());
-        } else {
-          x = (uniform(random.Next()) < 0.8 ? 0.1 : 0.2) - 0.1 * uniform(random.Next());
-        }
-        x = x < 0 ? 0 : (x > 10 ? 10 : x);
-        values[j] = static_cast<float>(x);
-        sum += values[j];
-      }
-      state->sample_store[i].mean = static_cast<float>(sum / kSampleSize);
-    }
-    benchmark::DoNotOptimize(state->sample_store[kSamples].mean);
-  }
+  for (auto _ : bench) benchmark::DoNotOptimize(loop->Draw(*state, random));
   bench.SetItemsProcessed(bench.iterations() * kSampleSize * kSamples);
 }
 BENCHMARK(BM_HandLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The engine and the hand loop in turn, several rounds in one run, so that both meet the same load
+// on the machine; the best round of each and their ratio.
+void EngineAgainstHandLoop(benchmark::State& bench) {
+  constexpr int kRounds = 9;
+  auto engine_state = NormalPopulation();
+  auto loop_state = NormalPopulation();
+  NoWindows windows;
+  auto loop = std::make_unique<HandLoop>(*loop_state);
+  DrawSamples(*engine_state, windows);  // the stores' pages are touched once before timing
+  loop->Draw(*loop_state, ProgramRandom());
+  double best_engine = 1e9, best_loop = 1e9;
+  auto seconds_of = [](auto&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  for (auto _ : bench) {
+    for (int round = 0; round < kRounds; ++round) {
+      best_engine = std::min(best_engine, seconds_of([&] { DrawSamples(*engine_state, windows); }));
+      best_loop = std::min(best_loop, seconds_of([&] {
+                             benchmark::DoNotOptimize(loop->Draw(*loop_state, ProgramRandom()));
+                           }));
+    }
+  }
+  bench.counters["engine_best_ms"] = best_engine * 1e3;
+  bench.counters["loop_best_ms"] = best_loop * 1e3;
+  bench.counters["ratio"] = best_engine / best_loop;
+  bench.SetLabel("goal: ratio < 1.3 x");
+}
+BENCHMARK(EngineAgainstHandLoop)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace orvane

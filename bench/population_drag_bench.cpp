@@ -49,6 +49,7 @@ void ContinuousDragMove(benchmark::State& state) {
     fwt::MoveMouse(window, {session.x, y}, {orvane::fw::KeyState::kLeftButton});
   }
   if (session.app->State().population_top_y[26] != y) state.SkipWithError("the drag did not move");
+  state.SetLabel("goal: real_time < 2 ms");
 }
 BENCHMARK(ContinuousDragMove)->Unit(benchmark::kMicrosecond);
 

@@ -47,9 +47,10 @@ struct FullSeries {
   std::unique_ptr<orvane::COrvaneApp> app;
 };
 
+// Never destroyed: the windows must not outlive the toolkit, which main() takes down first.
 FullSeries& Series() {
-  static FullSeries series;
-  return series;
+  static FullSeries* series = new FullSeries;
+  return *series;
 }
 
 void SixViewPageRedraw(benchmark::State& state) {

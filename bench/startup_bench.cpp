@@ -82,6 +82,7 @@ void ProcessStartToFirstPaint(benchmark::State& state) {
     }
     state.SetIterationTime(seconds);
   }
+  state.SetLabel("goal: real_time < 300 ms");
 }
 BENCHMARK(ProcessStartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

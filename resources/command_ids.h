@@ -12,6 +12,7 @@ inline constexpr int kDialogDistribution = 137;
 inline constexpr int kDialogSamples = 138;
 inline constexpr int kDialogIntervals = 149;
 inline constexpr int kDialogSettings = 150;
+inline constexpr int kDialogSeed = 151;
 inline constexpr int kMenuMain = 128;
 inline constexpr int kMenuShapePopup = 139;
 inline constexpr int kIconApp = 128;
@@ -24,6 +25,15 @@ inline constexpr int kCmdFilePrint = 57607;
 inline constexpr int kCmdFilePrintPreview = 57609;
 inline constexpr int kCmdAppExit = 57665;
 inline constexpr int kCmdHelpAbout = 57664;
+inline constexpr int kCmdEditCopy = 57634;
+
+// The classroom commands: export of the series and of a window's picture, the seed of the draws.
+inline constexpr int kCmdFileExportSamples = 32799;
+inline constexpr int kCmdFileSavePicture = 32800;
+inline constexpr int kCmdOptionsSeed = 32798;
+// The Draw menu: the active window's DRAW SAMPLES and ADD MORE / NEW SERIES buttons from the keys.
+inline constexpr int kCmdDrawSamples = 32801;
+inline constexpr int kCmdDrawAddMore = 32802;
 
 // Window menu.
 inline constexpr int kCmdWindowPopulation = 32771;

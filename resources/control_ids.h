@@ -13,6 +13,8 @@ inline constexpr int kExample1 = 1003;
 inline constexpr int kExample2 = 1002;
 inline constexpr int kExample3 = 1004;
 inline constexpr int kExample4 = 1005;
+// The shape-name box over the plot, which opens the menu of shapes.
+inline constexpr int kShapeName = 1006;
 }  // namespace population
 
 namespace binomial {
@@ -56,6 +58,9 @@ inline constexpr int kNormalProportion = 1030;
 inline constexpr int kTCount = 1031;
 inline constexpr int kTProportion = 1032;
 inline constexpr int kScrollBar = 1035;
+// The two sliders' grips under the axis, for the keyboard and screen readers.
+inline constexpr int kSlider1 = 1036;
+inline constexpr int kSlider2 = 1037;
 inline constexpr int kSpeedF = 1040;
 inline constexpr int kSpeed4 = 1041;
 inline constexpr int kSpeed3 = 1042;
@@ -75,6 +80,9 @@ inline constexpr int kSpeedS = 1049;
 inline constexpr int kSpeedF = 1050;
 inline constexpr int kSpeed4 = 1051;
 inline constexpr int kSpeed3 = 1052;
+// The two limits' grips under the large histogram, for the keyboard and screen readers.
+inline constexpr int kLowLimit = 1053;
+inline constexpr int kHighLimit = 1054;
 }  // namespace samples
 
 namespace intervals {
@@ -101,6 +109,18 @@ inline constexpr int kSpeed2 = 1109;
 inline constexpr int kSpeed3 = 1110;
 inline constexpr int kSpeed4 = 1111;
 inline constexpr int kSpeedF = 1112;
+// The hypothesised mean of the Possible Mu display, for the keyboard and screen readers.
+inline constexpr int kPossibleMu = 1120;
 }  // namespace intervals
+
+namespace seed {
+inline constexpr int kOk = 1;
+inline constexpr int kCancel = 2;
+inline constexpr int kEdit = 1201;
+// Why a typed seed was refused; empty until one is.
+inline constexpr int kRefusal = 1202;
+// The seed of the current series, or that there is none.
+inline constexpr int kSeries = 1203;
+}  // namespace seed
 
 }  // namespace orvane::res

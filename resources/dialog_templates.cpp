@@ -22,7 +22,10 @@ constexpr std::array kAboutControls{
     ControlTemplate{about::kOk, K::kDefaultPushButton, "OK", 178, 7, 50, 14},
 };
 
+// The click area lies over the shape-name box the window draws (85..215 x 345..370 of its design
+// space), so that Tab reaches the box before the example buttons below it.
 constexpr std::array kPopulationControls{
+    ControlTemplate{population::kShapeName, K::kClickArea, "", 43, 173, 64, 12},
     ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
     ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
     ControlTemplate{population::kExample3, K::kOwnerDrawButton, "", 77, 190, 27, 25},
@@ -94,6 +97,9 @@ constexpr std::array kDistributionControls{
     ControlTemplate{kNoId, K::kStaticText, "fast", 47, 68, 14, 8, kAlignLeft},
     ControlTemplate{dist::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 9, 86, 45, 19,
                     kMultiline | kAlignCenter},
+    // The sliders' grips (the window places them): after DRAW SAMPLES, before the scroll bar.
+    ControlTemplate{dist::kSlider1, K::kValueArea, "", 125, 200, 3, 9},
+    ControlTemplate{dist::kSlider2, K::kValueArea, "", 130, 200, 3, 9},
     ControlTemplate{dist::kTotalDrawn, K::kStaticText, "", 70, 96, 22, 9, kAlignLeft},
     ControlTemplate{dist::kMeanOfMeans, K::kStaticText, "", 38, 124, 22, 9, kAlignLeft},
     ControlTemplate{dist::kSdOfMeans, K::kStaticText, "", 70, 124, 22, 9, kAlignLeft},
@@ -111,22 +117,26 @@ constexpr std::array kDistributionControls{
 
 // The windows' radios check themselves when clicked (the Distribution window's speed buttons
 // too, so that a speed chosen there shows as in the other two windows); the window clicked then
-// brings the other two windows' speed buttons into line.
+// brings the other two windows' speed buttons into line. Tab walks the controls in this order: the
+// limits in the picture and the scroll bar beside it, then the strip from the left, DRAW SAMPLES
+// last.
 constexpr std::array kSamplesControls{
-    ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
-                    kMultiline},
+    ControlTemplate{samples::kLowLimit, K::kValueArea, "", 15, 130, 3, 9, kHidden},
+    ControlTemplate{samples::kHighLimit, K::kValueArea, "", 127, 130, 3, 9, kHidden},
+    ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
+    ControlTemplate{samples::kViewToggle, K::kOwnerDrawButton, "", 2, 181, 14, 19},
     ControlTemplate{samples::kSeriesMode, K::kPushButton, "ADD\nMORE", 18, 181, 34, 19,
                     kMultiline | kAlignCenter},
-    ControlTemplate{samples::kViewToggle, K::kOwnerDrawButton, "", 2, 181, 14, 19},
     ControlTemplate{samples::kSampleSize, K::kEdit, "", 55, 188, 22, 12, kNumberEdit},
     ControlTemplate{samples::kNumberOfSamples, K::kEdit, "", 81, 188, 27, 12, kNumberEdit},
-    ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
-    ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8,
+    ControlTemplate{samples::kSpeedS, K::kPushLikeRadio, "S", 114, 172, 8, 8,
                     kAutoRadio | kGroupStart},
-    ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8, kAutoRadio},
-    ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8, kAutoRadio},
     ControlTemplate{samples::kSpeed2, K::kPushLikeRadio, "2", 124, 172, 8, 8, kAutoRadio},
-    ControlTemplate{samples::kSpeedS, K::kPushLikeRadio, "S", 114, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8, kAutoRadio},
+    ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
+                    kMultiline},
 };
 
 // Button 1092 (which end of a one-sided interval) starts hidden: intervals start two-sided, and
@@ -172,6 +182,20 @@ constexpr std::array kIntervalsControls{
                     kAutoRadio | kGroupStart},
     ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8, kAutoRadio},
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
+    // Possible Mu's m, under the plot (the window places it and shows it only with the display).
+    ControlTemplate{intervals::kPossibleMu, K::kValueArea, "", 100, 240, 10, 10, kHidden},
+};
+
+// The seed of the next draws. The two lines under the field say why a typed seed was refused and
+// which seed drew the current series.
+constexpr std::array kSeedControls{
+    ControlTemplate{kNoId, K::kStaticText, "Seed of the next draws (empty: from the clock):", 7, 7,
+                    160, 8, kAlignLeft},
+    ControlTemplate{seed::kEdit, K::kEdit, "", 7, 18, 70, 14, kAlignLeft | kAutoHScroll},
+    ControlTemplate{seed::kOk, K::kDefaultPushButton, "OK", 168, 18, 45, 14},
+    ControlTemplate{seed::kCancel, K::kPushButton, "Cancel", 168, 36, 45, 14},
+    ControlTemplate{seed::kRefusal, K::kStaticText, "", 7, 36, 156, 8, kAlignLeft},
+    ControlTemplate{seed::kSeries, K::kStaticText, "", 7, 50, 156, 8, kAlignLeft},
 };
 
 constexpr std::string_view kSansSerif = "MS Sans Serif";
@@ -193,6 +217,7 @@ const std::array kDialogs{
                    kIntervalsDesign.height, kArial, 8, kIntervalsControls},
     DialogTemplate{kDialogSettings, "Dialog", 0, 0, 140, 68, 0, 0, kSansSerif, 8,
                    kSettingsControls},
+    DialogTemplate{kDialogSeed, "Seed", 0, 0, 220, 64, 0, 0, kSansSerif, 8, kSeedControls, true},
 };
 
 }  // namespace

@@ -20,6 +20,13 @@ enum class ControlKind {
   kVerticalScrollBar,
   kIcon,  // the application icon
   kGroupBox,
+  // A part of the client area that the window draws and the mouse clicks (the shape-name box).
+  // It draws nothing; it lets the keyboard and screen readers reach that part as a button.
+  kClickArea,
+  // A part of the client area that the window draws and the mouse drags along an axis (a slider's
+  // grip, a limit). The window places it; the keyboard and screen readers work it as a slider.
+  // The template's rectangle is only where it stands until the window first says.
+  kValueArea,
 };
 
 // Style bits of a control; any combination.

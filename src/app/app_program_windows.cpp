@@ -17,18 +17,19 @@
 namespace orvane {
 namespace {
 
-// Invalidates the whole window and updates it at once; nothing while it does not exist.
+// Invalidates the whole window and updates it at once; nothing while it does not exist. The
+// Distribution, Samples and Intervals windows paint by copying their whole client area from their
+// pictures, so erasing it first would only be painted over.
 void RepaintWhole(fw::Dialog* window) {
   if (!window) return;
-  window->Invalidate();
+  window->Invalidate(fw::EraseBackground::kNo);
   window->UpdateWindow();
 }
 
 }  // namespace
 
-AppProgramWindows::AppProgramWindows(ProgramState& state, DrawingResources& gfx,
-                                     std::optional<std::int64_t> fixed_clock)
-    : state_(state), gfx_(gfx), fixed_clock_(fixed_clock) {}
+AppProgramWindows::AppProgramWindows(ProgramState& state, DrawingResources& gfx)
+    : state_(state), gfx_(gfx) {}
 
 CDistributionDlg* AppProgramWindows::Distribution() const {
   return frame_ ? frame_->DistributionWindow() : nullptr;
@@ -304,7 +305,7 @@ void AppProgramWindows::Pause(int m) {
 }
 
 std::int64_t AppProgramWindows::CalendarTime() {
-  return fixed_clock_ ? *fixed_clock_ : fw::Time();
+  return fw::Time();
 }
 
 }  // namespace orvane

@@ -1,7 +1,6 @@
 // The program's windows behind the cross-window interface: each call goes to the window the main
 // frame holds (nothing happens while the frame or that window does not exist yet), the pause lets
-// the window system repaint without running user input, and the clock is the calendar time or,
-// for a reproducible session, a fixed number.
+// the window system repaint without running user input, and the clock is the calendar time.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +21,7 @@ class CIntervalsDlg;
 
 class AppProgramWindows : public ProgramWindows {
  public:
-  // With fixed_clock, CalendarTime() always answers it, so every draw seeds the same way.
-  AppProgramWindows(ProgramState& state, DrawingResources& gfx,
-                    std::optional<std::int64_t> fixed_clock);
+  AppProgramWindows(ProgramState& state, DrawingResources& gfx);
 
   // The frame whose windows the calls reach; nullptr detaches it. The frame attaches itself while
   // it is built, before it creates the first window.
@@ -87,7 +84,6 @@ class AppProgramWindows : public ProgramWindows {
 
   ProgramState& state_;
   DrawingResources& gfx_;
-  std::optional<std::int64_t> fixed_clock_;
   // Input is held back while a draw runs.
   std::optional<fw::UserInputHold> input_hold_;
   // What the last draw said in the status bar; the next draw clears it.

@@ -45,6 +45,10 @@ class PopupChoice : public orvane::fw::WindowInterceptor {
   }
   bool InterceptsModal() const override { return false; }
   int InterceptModal(orvane::fw::Dialog&) override { return 0; }
+  bool InterceptSaveFile(const orvane::fw::SaveFileRequest&,
+                         std::optional<std::string>&) override {
+    return false;
+  }
 
  private:
   int command_;

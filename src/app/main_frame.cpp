@@ -2,10 +2,12 @@
 
 #include "app/about_dlg.h"
 #include "app/app_program_windows.h"
+#include "app/seed_dlg.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/screen.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/app/screen_fit.h"
+#include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
@@ -15,6 +17,7 @@
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
+#include "resources/control_ids.h"
 #include "resources/design_sizes.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
@@ -107,6 +110,18 @@ void CMainFrame::OnCommand(int id) {
       return RedrawDistribution();
     case res::kCmdOptionsPossibleMu:
       return TogglePossibleMu();
+    case res::kCmdOptionsSeed:
+      return AskForSeed();
+    case res::kCmdFileExportSamples:
+      return ExportSamples();
+    case res::kCmdFileSavePicture:
+      return SavePicture();
+    case res::kCmdEditCopy:
+      return CopyPicture();
+    case res::kCmdDrawSamples:
+      return ClickSamplingButton(&SamplingButtons::draw_samples);
+    case res::kCmdDrawAddMore:
+      return ClickSamplingButton(&SamplingButtons::series_mode);
     case res::kCmdHelpAbout: {
       CAboutDlg about(Area());
       RunModal(about);
@@ -153,6 +168,18 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
       return ui.SetCheck(state_.one_slider == 0 && state_.sliders_tandem == 1);
     case res::kCmdOptionsPossibleMu:
       return ui.SetCheck(state_.possible_mu == 1);
+    case res::kCmdOptionsSeed:
+      return ui.SetCheck(state_.chosen_seed.has_value());
+    case res::kCmdFileExportSamples:
+      return ui.Enable(state_.samples_drawn > 0);
+    case res::kCmdFileSavePicture:
+    case res::kCmdEditCopy:
+      return ui.Enable(PictureWindow().window != nullptr);
+    case res::kCmdDrawSamples:
+      return ui.Enable(ActiveSamplingWindow().window != nullptr);
+    case res::kCmdDrawAddMore:
+      ui.SetCheck(state_.add_more_mode == 1);
+      return ui.Enable(ActiveSamplingWindow().window != nullptr);
     default:
       return;
   }
@@ -329,6 +356,14 @@ void CMainFrame::TogglePossibleMu() {
 
 void CMainFrame::RedrawDistribution() {
   if (state_.distribution_window_open) context_.windows.Refresh();
+}
+
+void CMainFrame::AskForSeed() {
+  CSeedDlg dialog(state_, Area());
+  if (RunModal(dialog) != res::seed::kOk) return;
+  SetStatusText(state_.chosen_seed
+                    ? Format("The next draws are seeded with %u", *state_.chosen_seed)
+                    : std::string("The next draws are seeded from the clock"));
 }
 
 }  // namespace orvane

@@ -1,12 +1,13 @@
-// The main frame: the menu bar with its Window, Measurement and Options commands, the status bar,
-// and the floating windows it creates, shows, hides and places. Creating it runs the start-up
-// sequence: the frame sized to the screen, the six windows created as if chosen from the Window
-// menu (only the Population window shown) and placed to the right of the Population window. The
-// frame owns the windows: it is the only place that knows them all, and the cross-window
-// interface reaches them through it.
+// The main frame: the menu bar with its File, Edit, Window, Measurement, Draw and Options
+// commands, the status bar, and the floating windows it creates, shows, hides and places. Creating
+// it runs the start-up sequence: the frame sized to the screen, the six windows created as if
+// chosen from the Window menu (only the Population window shown) and placed to the right of the
+// Population window. The frame owns the windows: it is the only place that knows them all, and the
+// cross-window interface reaches them through it.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/main_frame.h"
 #include "logic/core/program_state.h"
@@ -65,6 +66,32 @@ class CMainFrame : public fw::MainFrame {
   void TogglePossibleMu();
   // Refresh of the Distribution window when it is open.
   void RedrawDistribution();
+  void AskForSeed();
+
+  // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
+  // the active window when it is one of the Distribution, Samples and Intervals windows and
+  // shown, else of the first of them shown; nullptr when none is.
+  struct SamplingButtons {
+    fw::Dialog* window = nullptr;
+    int draw_samples = 0;
+    int series_mode = 0;
+  };
+  SamplingButtons ActiveSamplingWindow() const;
+  void ClickSamplingButton(int SamplingButtons::*button);
+
+  // File > Export Samples, File > Save Picture, Edit > Copy (main_frame_export.cpp).
+  void ExportSamples();
+  void SavePicture();
+  void CopyPicture();
+  // The window whose picture Save Picture and Copy take: the active window when it is shown,
+  // else the first shown of the Population (or Binomial), Distribution, Samples and Intervals
+  // windows; no window when none is.
+  struct PictureSource {
+    const fw::Dialog* window = nullptr;
+    std::string file_name;  // suggested: "samples.png"
+    std::string title;      // for messages: "Samples"
+  };
+  PictureSource PictureWindow() const;
 
   // Each creates its window unless it exists.
   void CreatePopulationWindow();

@@ -7,21 +7,12 @@
 #include "logic/app/screen_fit.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
+#include "logic/core/series_seed.h"
 
 namespace orvane {
-namespace {
-
-std::optional<std::int64_t> FixedClock(const CommandLine& options) {
-  if (!options.seed) return std::nullopt;
-  return static_cast<std::int64_t>(*options.seed);
-}
-
-}  // namespace
 
 COrvaneApp::COrvaneApp(const CommandLine& options)
-    : options_(options),
-      state_(std::make_unique<ProgramState>()),
-      windows_(*state_, gfx_, FixedClock(options)) {}
+    : options_(options), state_(std::make_unique<ProgramState>()), windows_(*state_, gfx_) {}
 
 COrvaneApp::~COrvaneApp() = default;
 
@@ -37,6 +28,8 @@ bool COrvaneApp::InitInstance() {
     application.SetUserScale(scale);
   }
   frame_ = std::make_unique<CMainFrame>(WindowContext{*state_, gfx_, windows_}, windows_);
+  // After the windows are built: the Distribution window's start-up sets the seed offset.
+  if (options_.seed) ChooseSeed(*state_, options_.seed);
   frame_->SetTitle(kFrameTitle);
   if (scale < options_.scale) {
     frame_->SetStatusText(

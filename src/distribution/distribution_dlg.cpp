@@ -114,6 +114,13 @@ void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
   dc.BitBlt(0, 0, client.Width(), client.Height(), Image(), 0, 0);
 }
 
+std::vector<fw::PicturePart> CDistributionDlg::OnPictureParts() {
+  const Rect client = GetClientRect();
+  const int plot_left = context_.state.plot_frame.left;
+  return {{"Histogram", {plot_left, client.top, client.right, client.bottom}},
+          {"Panel", {client.left, client.top, plot_left, client.bottom}}};
+}
+
 void CDistributionDlg::OnMove() {
   context_.state.active_window_tag = ActiveWindow::kDistribution;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
@@ -76,6 +77,12 @@ class CDistributionDlg : public fw::Dialog {
   // On a slider's grip: the entry where the student types the slider's value.
   void OnLButtonDblClk(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
+  // The plot and the panel, for screen readers.
+  std::vector<fw::PicturePart> OnPictureParts() override;
+  // The sliders' grips as the keyboard and screen readers work them (distribution_sliders.cpp).
+  fw::AreaValue OnQueryValue(int id) override;
+  void OnSetValue(int id, double value) override;
+  void OnStepValue(int id, int pixels) override;
   void OnMove() override;
   void OnShowWindow(bool shown) override;
   void OnClose() override;
@@ -164,6 +171,8 @@ class CDistributionDlg : public fw::Dialog {
   // The region as the last red shading counted it (a pass over the store in t values), which the
   // read-outs after the plot take over.
   RegionCounts shaded_counts_;
+  // What each slider covers in the picture, grip and label, as last drawn.
+  Rect slider_areas_[2];
 };
 
 }  // namespace orvane

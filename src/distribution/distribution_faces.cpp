@@ -61,6 +61,8 @@ void CDistributionDlg::DrawWidthFace(int control, fw::DeviceContext& dc, const R
                         (control == id::kWidth51 && width == HistogramWidth::k51) ||
                         (control == id::kWidth101 && width == HistogramWidth::k101) ||
                         (control == id::kWidth201 && width == HistogramWidth::k201);
+  // The button's check says what its face shows, for screen readers.
+  SetCheck(control, selected);
   Rect inner = DrawFrame(dc, gfx, face, selected);
   ++inner.left;
   ++inner.top;
@@ -73,6 +75,7 @@ void CDistributionDlg::DrawNormalFace(fw::DeviceContext& dc, const Rect& face) {
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
   const bool on = state.show_normal_outline != 0;
+  SetCheck(id::kNormalOutline, on);
   const Rect inner = DrawFrame(dc, gfx, face, on).Inflated(-1);
   dc.FillRect(inner, on ? gfx.brush_blue : gfx.brush_grey210);
   const double sx = state.dist_x_scale;
@@ -101,6 +104,7 @@ void CDistributionDlg::DrawPopulationFace(fw::DeviceContext& dc, const Rect& fac
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   const bool on = state.show_population_outline != 0;
+  SetCheck(id::kPopulationOutline, on);
   const Rect inner = DrawFrame(dc, gfx, face, on).Inflated(-1);
   dc.FillRect(inner, on ? gfx.brush_purple : gfx.brush_grey210);
   const fw::Brush& brush = on ? gfx.brush_white : gfx.brush_purple;

@@ -2,6 +2,7 @@
 // region they mark, the red shading of that region, and the mouse that moves them: a drag on a
 // grip, or a double click on it to type the value.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "logic/distribution/region_math.h"
 #include "logic/distribution/slider_labels.h"
 #include "logic/distribution/slider_math.h"
+#include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -25,6 +27,13 @@ constexpr fw::Color kBlackText{0, 0, 0};
 
 int Centre(const Rect& r) {
   return (r.left + r.right) / 2;
+}
+
+// 1 or 2 for a slider's grip control, else 0.
+int SliderOfControl(int control) {
+  if (control == res::dist::kSlider1) return 1;
+  if (control == res::dist::kSlider2) return 2;
+  return 0;
 }
 
 }  // namespace
@@ -48,9 +57,12 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   image.SetTextColor(kBlackText);
   image.SetBkColor(kPlotWhite);
   const std::string text = SliderLabelText(state, slider, mark.short_label);
-  const SliderLabelLayout layout =
-      LayOutSliderLabel(state, slider, mark, image.GetTextExtent(text).width);
+  const fw::TextSize size = image.GetTextExtent(text);
+  const SliderLabelLayout layout = LayOutSliderLabel(state, slider, mark, size.width);
   image.FillRect(layout.background, gfx.brush_white);
+  const Point at = layout.text_at;
+  slider_areas_[slider - 1] = layout.background.United(mark.grip).United(
+      {at.x, at.y, at.x + size.width, at.y + size.height});
   image.SelectPen(slider == 1 ? gfx.pen_red_2 : gfx.pen_blue_2);
   image.Polyline(layout.line);
   image.TextOut(layout.text_at.x, layout.text_at.y, text);
@@ -182,6 +194,55 @@ void CDistributionDlg::EnterSliderValue(int slider) {
                                      : Format("Slider %d cannot pass slider %d: it stops at %s",
                                               slider, 3 - slider, label.c_str()));
   RepaintPlot();
+}
+
+// A grip worked from the keyboard or by a screen reader: its value is the one its label shows, on
+// the visible axis, and it moves exactly as a drag or a typed value moves it.
+fw::AreaValue CDistributionDlg::OnQueryValue(int control) {
+  const ProgramState& state = context_.state;
+  const int slider = SliderOfControl(control);
+  if (slider == 0 || (slider == 2 && state.one_slider)) return {};
+  const AxisView view = View();
+  const double low = SliderShownValue(state, ZAtPixel(state, view, state.axis_left));
+  const double high = SliderShownValue(state, ZAtPixel(state, view, state.axis_right));
+  const int pixel = std::max(1, static_cast<int>(std::lround(DisplayScale())));
+  const double one_step = SliderShownValue(state, ZAtPixel(state, view, state.axis_left + pixel));
+  fw::AreaValue area;
+  area.shown = true;
+  area.rect = slider_areas_[slider - 1];
+  area.value = SliderShownValue(state, SliderZ(state, slider));
+  area.minimum = std::min(low, high);
+  area.maximum = std::max(low, high);
+  area.step = std::fabs(one_step - low);
+  area.text = SliderLabelText(state, slider, false);
+  return area;
+}
+
+void CDistributionDlg::OnSetValue(int control, double value) {
+  const int slider = SliderOfControl(control);
+  if (slider == 0) return;
+  UpdateStandardError();
+  const SliderEntry entry = SliderEntryForValue(context_.state, View(), value);
+  if (!entry.z) return;
+  SetSliderPosition(context_.state, View(), slider, *entry.z);
+  RedrawPlotOfSliders();
+}
+
+// A step is a drag from the grip's pixel by so many pixels; a slider parked off the axis starts
+// from the axis end it is parked at.
+void CDistributionDlg::OnStepValue(int control, int pixels) {
+  ProgramState& state = context_.state;
+  const int slider = SliderOfControl(control);
+  if (slider == 0) return;
+  UpdateStandardError();
+  const double at = PixelOfZ(state, View(), SliderZ(state, slider));
+  const int from = static_cast<int>(std::lround(
+      std::clamp(at, static_cast<double>(state.axis_left), static_cast<double>(state.axis_right))));
+  const DesignScale d = DistributionScale(state);
+  const int x =
+      std::clamp(from + pixels, state.axis_left - d.X(25), state.plot_frame.right - d.X(6));
+  MoveSlider(x, slider);
+  RedrawPlotOfSliders();
 }
 
 }  // namespace orvane

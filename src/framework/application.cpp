@@ -65,6 +65,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
   impl_->base_font = QApplication::font();
+  InstallAccessibility();
   g_application = this;
 }
 
@@ -188,6 +189,10 @@ UserInputHold::~UserInputHold() {
   QCoreApplication::instance()->removeEventFilter(g_input_hold);
   delete g_input_hold;
   g_input_hold = nullptr;
+}
+
+bool UserInputHold::Held() {
+  return g_input_hold != nullptr;
 }
 
 bool UserInputHold::EscapePressed() {

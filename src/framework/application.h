@@ -68,6 +68,9 @@ class UserInputHold {
   // Whether Escape was pressed since the hold began. Takes in the input waiting now (at most every
   // few milliseconds, so that a caller may ask after every step of a long loop).
   bool EscapePressed();
+  // Whether a hold is in force now. What a screen reader asks to be done is input too, though it
+  // arrives by another road, and is refused while this is so.
+  static bool Held();
 
   struct Filter;
 

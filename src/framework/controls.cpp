@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "framework/application.h"
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
+#include "resources/control_labels.h"
 
 namespace orvane::fw {
 namespace {
@@ -113,16 +115,51 @@ void FitStaticText(Control& c) {
   label->setGeometry(box);
 }
 
+// Fields, read-outs and scroll bars keep the name and description their label gives them; the
+// buttons' names follow their captions and faces (accessibility.cpp).
+void LabelForScreenReaders(Control& c, const res::DialogTemplate& dialog) {
+  // A caption the program never changes is read as one line.
+  if (c.Kind() == ControlKind::kStaticText && c.Id() == -1 &&
+      c.tmpl->caption.find('\n') != std::string_view::npos) {
+    QString line = ToQString(c.tmpl->caption);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    c.widget->setAccessibleName(line);
+  }
+  const res::ControlLabel* label = res::FindControlLabel(dialog.id, c.Id());
+  if (label == nullptr) return;
+  if (!label->description.empty()) {
+    c.widget->setAccessibleDescription(ToQString(label->description));
+  }
+  if (qobject_cast<QAbstractButton*>(c.widget) == nullptr && !label->name.empty()) {
+    c.widget->setAccessibleName(ToQString(label->name));
+  }
+}
+
 bool IsRadio(const Control& c) {
   return c.Kind() == ControlKind::kRadioButton || c.Kind() == ControlKind::kPushLikeRadio;
 }
 
 }  // namespace
 
-// --- Owner-drawn button.
+// --- Focus mark, owner-drawn button, click area.
+
+void PaintFocusFrame(QPainter& painter, const QRect& rect) {
+  // One pixel in from the edge, two on controls large enough to keep their face visible.
+  const int inset = std::min(rect.width(), rect.height()) > 20 ? 2 : 1;
+  const QRect frame = rect.adjusted(inset, inset, -inset - 1, -inset - 1);
+  if (frame.width() < 1 || frame.height() < 1) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, 0, Qt::SolidLine));
+  painter.drawRect(frame);
+  painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+  painter.drawRect(frame);
+  painter.restore();
+}
 
 OwnerDrawButton::OwnerDrawButton(Dialog& dialog, int id, QWidget* parent)
-    : QAbstractButton(parent), dialog_(dialog), id_(id) {
+    : EnterClicks<QAbstractButton>(parent), dialog_(dialog), id_(id) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -135,12 +172,106 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
   --impl.paint_depth;
   QPainter painter(this);
   painter.drawImage(QRectF(rect()), c->face.Qt());
+  if (hasFocus()) PaintFocusFrame(painter, rect());
+}
+
+ClickArea::ClickArea(Dialog& dialog, QWidget* parent) : EnterClicks<QAbstractButton>(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::TabFocus);
+  connect(this, &QAbstractButton::clicked, this, [this, &dialog] {
+    const QRect g = geometry();
+    const Point middle = FromToolkit(g.center());
+    DialogAccess::LButtonDown(dialog, middle, KeyState{KeyState::kLeftButton});
+    DialogAccess::LButtonUp(dialog, middle, KeyState{});
+  });
+}
+
+void ClickArea::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  PaintFocusFrame(painter, rect());
+}
+
+// --- Value area.
+
+ValueArea::ValueArea(Dialog& dialog, int id, QWidget* parent)
+    : QWidget(parent), dialog_(dialog), id_(id) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::TabFocus);
+}
+
+AreaValue ValueArea::Query() const {
+  return DialogAccess::QueryValue(dialog_, id_);
+}
+
+// What the mouse cannot do, the keyboard and a screen reader cannot either: nothing while the
+// window is hidden, the area not shown or user input held (a draw running).
+bool ValueArea::Workable() const {
+  return dialog_.IsVisible() && !UserInputHold::Held() && Query().shown;
+}
+
+void ValueArea::Set(double value) {
+  if (!Workable() || !std::isfinite(value)) return;
+  const AreaValue now = Query();
+  DialogAccess::SetValue(dialog_, id_, std::clamp(value, now.minimum, now.maximum));
+}
+
+void ValueArea::Step(int steps) {
+  if (!Workable()) return;
+  const int pixel = std::max(1, static_cast<int>(std::lround(dialog_.DisplayScale())));
+  DialogAccess::StepValue(dialog_, id_, steps * pixel);
+}
+
+void ValueArea::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  PaintFocusFrame(painter, rect());
+}
+
+void ValueArea::keyPressEvent(QKeyEvent* event) {
+  constexpr int kPage = 10;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+      return Step(-1);
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+      return Step(1);
+    case Qt::Key_PageDown:
+      return Step(-kPage);
+    case Qt::Key_PageUp:
+      return Step(kPage);
+    case Qt::Key_Home:
+      return Set(Query().minimum);
+    case Qt::Key_End:
+      return Set(Query().maximum);
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void Dialog::Impl::PlaceValueAreas() {
+  for (auto& c : controls) {
+    if (c->Kind() != ControlKind::kValueArea || !c->widget) continue;
+    const AreaValue value = DialogAccess::QueryValue(self, c->Id());
+    if (value.shown) {
+      // The focus frame goes round what the area covers, clear of its label.
+      const int margin = std::max(3, static_cast<int>(std::lround(3 * self.scale_)));
+      c->rect = value.rect.Inflated(margin);
+      const QRect at = ToToolkit(c->rect);
+      if (c->widget->geometry() != at) c->widget->setGeometry(at);
+    }
+    if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);
+    AnnounceValue(*c, value);
+  }
 }
 
 // --- Scroll bar.
 
 DialogScrollBar::DialogScrollBar(Qt::Orientation orientation, QWidget* parent, Notify notify)
     : QScrollBar(orientation, parent), notify_(std::move(notify)) {
+  // Tab reaches the bar and the arrow, page and Home/End keys move it, as they ask the window.
+  setFocusPolicy(Qt::StrongFocus);
   setContextMenuPolicy(Qt::NoContextMenu);
   setSingleStep(1);
   setPageStep(1);
@@ -206,6 +337,37 @@ void DialogScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   ReturnToProgramPos();
 }
 
+void DialogScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  PaintFocusFrame(painter, rect());
+}
+
+// The keys ask as the bar's arrows and track do: left and up a line back, right and down a line
+// on, the page keys a page, Home and End the ends. (The toolkit's own key handling turns left
+// and right round on a scroll bar.)
+void DialogScrollBar::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      return Request(ScrollCode::kLineUp, program_pos_);
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return Request(ScrollCode::kLineDown, program_pos_);
+    case Qt::Key_PageUp:
+      return Request(ScrollCode::kPageUp, program_pos_);
+    case Qt::Key_PageDown:
+      return Request(ScrollCode::kPageDown, program_pos_);
+    case Qt::Key_Home:
+      return Request(ScrollCode::kTop, program_pos_);
+    case Qt::Key_End:
+      return Request(ScrollCode::kBottom, program_pos_);
+    default:
+      QScrollBar::keyPressEvent(event);
+  }
+}
+
 void DialogScrollBar::Request(ScrollCode code, int pos) {
   switch (code) {
     case ScrollCode::kLineUp:
@@ -248,6 +410,13 @@ const Control* Dialog::Impl::Find(int id) const {
   return const_cast<Impl*>(this)->Find(id);
 }
 
+Control* Dialog::Impl::FindByWidget(const QObject* widget) {
+  for (auto& c : controls) {
+    if (c->widget == widget) return c.get();
+  }
+  return nullptr;
+}
+
 void Dialog::Impl::CheckAutoRadio(const Control& clicked) {
   // The group is the run of radios around the clicked one, from a group start to the next
   // group start or the first control that is no radio.
@@ -274,6 +443,7 @@ void Dialog::Impl::BuildControls() {
     c->rect = self.DialogUnitsToClient(t.x, t.y, t.width, t.height);
     BuildControl(*c);
     if (c->widget) {
+      LabelForScreenReaders(*c, *self.template_);
       c->widget->setGeometry(ToToolkit(c->rect));
       FitStaticText(*c);
       if (t.style & res::kHidden) c->widget->hide();
@@ -294,11 +464,14 @@ void Dialog::Impl::BuildControl(Control& c) {
     command();
   };
   // Static texts, radio buttons and check boxes let the window's own background show through,
-  // so that they sit on whatever panel the window paints under them.
+  // so that they sit on whatever panel the window paints under them. Buttons get their captions
+  // once built: a caption given to the constructor would have the toolkit make the button's
+  // accessible interface before the button is one of ours.
   switch (t.kind) {
     case ControlKind::kPushButton:
     case ControlKind::kDefaultPushButton: {
-      auto* b = new QPushButton(caption, client);
+      auto* b = new DialogPushButton(client);
+      b->setText(caption);
       b->setAutoDefault(t.kind == ControlKind::kDefaultPushButton);
       b->setDefault(t.kind == ControlKind::kDefaultPushButton);
       QObject::connect(b, &QAbstractButton::clicked, b, command);
@@ -307,13 +480,27 @@ void Dialog::Impl::BuildControl(Control& c) {
     }
     case ControlKind::kOwnerDrawButton: {
       auto* b = new OwnerDrawButton(self, id, client);
+      b->setText(caption);
       c.face.Create(c.rect.Width(), c.rect.Height());
+      // What the face says names the button for screen readers.
+      c.face.EnableTextRecord();
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;
       return;
     }
+    case ControlKind::kClickArea: {
+      c.widget = new ClickArea(self, client);
+      return;
+    }
+    case ControlKind::kValueArea: {
+      c.widget = new ValueArea(self, id, client);
+      return;
+    }
     case ControlKind::kRadioButton: {
-      auto* b = new ProgramCheckedRadio(caption, client);
+      // Built without its caption, so the toolkit first meets it as our own class (see the
+      // accessibility interfaces), then given it.
+      auto* b = new ProgramCheckedRadio(client);
+      b->setText(caption);
       b->setStyle(WindowStyleFor(self.scale_));
       b->setAutoExclusive(false);
       QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
@@ -321,7 +508,8 @@ void Dialog::Impl::BuildControl(Control& c) {
       return;
     }
     case ControlKind::kPushLikeRadio: {
-      auto* b = new ProgramCheckedPushRadio(caption, client);
+      auto* b = new ProgramCheckedPushRadio(client);
+      b->setText(caption);
       b->setCheckable(true);
       b->setAutoExclusive(false);
       b->setAutoDefault(false);
@@ -330,7 +518,10 @@ void Dialog::Impl::BuildControl(Control& c) {
       return;
     }
     case ControlKind::kCheckBox: {
-      auto* b = new ProgramCheckedBox(caption, client);
+      // Built without its caption, so the toolkit first meets it as our own class (see the
+      // accessibility interfaces), then given it.
+      auto* b = new ProgramCheckedBox(client);
+      b->setText(caption);
       b->setStyle(WindowStyleFor(self.scale_));
       QObject::connect(b, &QAbstractButton::clicked, b, command);
       c.widget = b;
@@ -461,14 +652,23 @@ bool Dialog::IsControlEnabled(int id) const {
 }
 
 void Dialog::SetCheck(int id, bool checked) {
-  if (QAbstractButton* b = AsButton(impl_->Find(id)); b != nullptr && b->isCheckable()) {
-    b->setChecked(checked);
-  }
+  const Control* c = impl_->Find(id);
+  QAbstractButton* b = AsButton(c);
+  if (b == nullptr) return;
+  if (c->Kind() == ControlKind::kOwnerDrawButton) b->setCheckable(true);
+  if (b->isCheckable()) b->setChecked(checked);
 }
 
 bool Dialog::GetCheck(int id) const {
   const QAbstractButton* b = AsButton(impl_->Find(id));
   return b != nullptr && b->isChecked();
+}
+
+bool Dialog::ClickButton(int id) {
+  QAbstractButton* button = AsButton(impl_->Find(id));
+  if (!IsVisible() || button == nullptr || button->isHidden() || !button->isEnabled()) return false;
+  button->click();
+  return true;
 }
 
 void Dialog::RedrawControl(int id) {
@@ -480,12 +680,6 @@ void Dialog::RedrawControl(int id) {
   } else {
     c->widget->repaint();
   }
-}
-
-void Dialog::ClickButton(int id) {
-  QAbstractButton* b = AsButton(impl_->Find(id));
-  if (b == nullptr || !impl_->shown || b->isHidden() || !b->isEnabled()) return;
-  b->click();
 }
 
 void Dialog::SetScrollRange(int id, int min, int max) {

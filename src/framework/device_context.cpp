@@ -88,13 +88,31 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
   std::fill(row + x_begin, row + x_end, ToQt(c));
 }
 
+// The rows are found from the first one: asking the image for each row costs a check that it
+// is not shared, and large fills are most of what a redraw does.
 void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
   const Rect area = Intersect(r, clip);
-  for (int y = area.top; y < area.bottom; ++y) PutSpan(y, area.left, area.right, c, clip);
+  if (area.IsEmpty()) return;
+  QImage& pixels = target_->Qt();
+  const qsizetype stride = pixels.bytesPerLine();
+  uchar* row = pixels.bits() + area.top * stride;
+  const QRgb colour = ToQt(c);
+  for (int y = area.top; y < area.bottom; ++y, row += stride) {
+    auto* line = reinterpret_cast<QRgb*>(row);
+    std::fill(line + area.left, line + area.right, colour);
+  }
+}
+
+// A text anchored off the image (a label pushed past its left edge) shows from the image's edge
+// on: a fill there covers it as it would a text anchored at the edge.
+Point DeviceContext::AnchorOnImage(Point anchor) const {
+  return {std::clamp(anchor.x, 0, std::max(0, target_->Width() - 1)),
+          std::clamp(anchor.y, 0, std::max(0, target_->Height() - 1))};
 }
 
 void DeviceContext::DropTexts(const Rect& filled) {
-  if (target_->TextRecordEnabled() && !filled.IsEmpty()) target_->Texts().DropInside(filled);
+  if (!target_->TextRecordEnabled() || filled.IsEmpty()) return;
+  target_->Texts().DropCovered([&](Point p) { return filled.Contains(AnchorOnImage(p)); });
 }
 
 // ---- Lines ----
@@ -274,7 +292,10 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
   const Rect clip = ClipBounds();
   for (const Region::Span& s : region.Spans()) PutSpan(s.y, s.x_begin, s.x_end, brush.color, clip);
   if (target_->TextRecordEnabled())
-    target_->Texts().DropCovered([&](Point p) { return clip.Contains(p) && region.Contains(p); });
+    target_->Texts().DropCovered([&](Point p) {
+      const Point on_image = AnchorOnImage(p);
+      return clip.Contains(on_image) && region.Contains(on_image);
+    });
 }
 
 // ---- Text ----

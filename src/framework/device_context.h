@@ -114,6 +114,7 @@ class DeviceContext {
   void DrawThinLine(Point from, Point to);
   void Stamp(int x, int y, const Rect& clip);
   void FillClipped(const Rect& r, Color c, const Rect& clip);
+  Point AnchorOnImage(Point anchor) const;
   void DropTexts(const Rect& filled);
   // Returns the line's cell.
   Rect DrawLine(std::string_view shown, int x, int y, const Font& font, const Rect& clip);

@@ -178,15 +178,32 @@ bool Dialog::Impl::PaintInvalid() {
   ++paint_depth;
   DialogAccess::Paint(self, dc);
   --paint_depth;
+  AnnouncePictureTexts(self);
+  if (paint_depth == 0) {
+    PlaceValueAreas();
+  } else if (!value_areas_pending) {
+    // Widgets are not moved or hidden from inside the toolkit's paint.
+    value_areas_pending = true;
+    QMetaObject::invokeMethod(
+        client,
+        [this] {
+          value_areas_pending = false;
+          PlaceValueAreas();
+        },
+        Qt::QueuedConnection);
+  }
   return true;
 }
 
 void Dialog::Impl::PaintFace(Control& c) {
   c.face_valid = true;
+  // A face is painted whole, so what it says is only what this paint writes.
+  c.face.Texts().Clear();
   DeviceContext dc(c.face, self.scale_);
   ++paint_depth;
   DialogAccess::DrawItem(self, c.Id(), dc);
   --paint_depth;
+  AnnounceFaceName(self, c);
 }
 
 void Dialog::Impl::MarkFacesStale(const Rect& r) {
@@ -231,6 +248,8 @@ void Dialog::Create(Visibility visibility) {
   const int width = static_cast<int>(DesignWidth(*template_) * scale_);
   const int height = static_cast<int>(DesignHeight(*template_) * scale_);
   surface_.Create(width, height);
+  // What is drawn on the client area is what screen readers read of its picture.
+  surface_.EnableTextRecord();
   const QSize client_size(ToToolkit(width), ToToolkit(height));
   QWidget* area_widget = DialogAccess::Widget(*area_);
   if (template_->modal) {
@@ -356,6 +375,8 @@ void Dialog::Resize(int outer_width, int outer_height) {
     QPainter painter(&grown.Qt());
     painter.drawImage(0, 0, surface_.Qt());
   }
+  grown.EnableTextRecord(surface_.TextRecordEnabled());
+  grown.Texts() = surface_.Texts();
   surface_ = std::move(grown);
   impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
   w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
@@ -374,6 +395,10 @@ Rect Dialog::GetWindowRect() const {
   }
   const Point p = FromToolkit(top_left);
   return {p.x, p.y, p.x + FromToolkit(g.width()), p.y + FromToolkit(g.height())};
+}
+
+Image Dialog::Capture() const {
+  return GrabWidget(impl_->client);
 }
 
 Rect Dialog::GetClientRect() const {
@@ -457,6 +482,14 @@ void Dialog::OnShowWindow(bool) {}
 void Dialog::OnEditChange(int) {}
 void Dialog::OnHScroll(int, ScrollCode, int) {}
 void Dialog::OnVScroll(int, ScrollCode, int) {}
+std::vector<PicturePart> Dialog::OnPictureParts() {
+  return {};
+}
+AreaValue Dialog::OnQueryValue(int) {
+  return {};
+}
+void Dialog::OnSetValue(int, double) {}
+void Dialog::OnStepValue(int, int) {}
 
 void Dialog::OnClose() {
   if (impl_->modal_window) {

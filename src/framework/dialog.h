@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/device_context.h"
 #include "framework/image.h"
@@ -63,6 +64,26 @@ struct KeyState {
   // The left button and nothing else: no other button, no Shift, no Ctrl.
   bool LeftButtonAlone() const { return flags == kLeftButton; }
   friend bool operator==(const KeyState&, const KeyState&) = default;
+};
+
+// A value area (res::ControlKind::kValueArea) as its window shows it now: a part of the picture
+// that the mouse drags along an axis (a slider's grip), which the keyboard and screen readers
+// work as a slider.
+struct AreaValue {
+  bool shown = false;  // false: not in the picture now; the keyboard passes it by
+  Rect rect;           // what it covers, client pixels; the focus frame goes round it
+  double value = 0;    // in the units `text` shows
+  double minimum = 0;
+  double maximum = 0;
+  double step = 0;   // what one arrow key changes the value by (0: not even)
+  std::string text;  // the value as the picture writes it ("x = 5.30")
+};
+
+// A part of a window's picture that screen readers read as one (the panel, the plot): the texts
+// whose anchors lie in `rect`, under the part's name.
+struct PicturePart {
+  std::string name;
+  Rect rect;
 };
 
 // The default background of a dialog's client area, what an erasing repaint starts from.
@@ -132,6 +153,9 @@ class Dialog {
   void UpdateWindow();
   // What the client area shows (without the child controls).
   const Image& Surface() const { return surface_; }
+  // What the window shows: its client area with the controls, in window pixels at the window's
+  // own scale (for saving and copying its picture).
+  Image Capture() const;
 
   // --- Controls, by id. An id the template does not have is ignored (getters return empty).
   bool HasControl(int id) const;
@@ -146,15 +170,17 @@ class Dialog {
   bool IsControlEnabled(int id) const;
   // Radio buttons, push-like radios and check boxes. A click changes no check by itself, except
   // on a radio the template marks automatic (res::kAutoRadio), which checks itself and clears the
-  // other automatic radios of its group before OnCommand runs; otherwise the window sets it.
+  // other automatic radios of its group before OnCommand runs; otherwise the window sets it. An
+  // owner-drawn button given a check is a toggle, whose state its face shows and screen readers
+  // hear; only the window sets it.
   void SetCheck(int id, bool checked);
   bool GetCheck(int id) const;
   // Owner-drawn button: asks OnDrawItem for a fresh face and shows it at once.
   void RedrawControl(int id);
-  // Clicks the button as the user does, so that what a click does follows: an automatic radio
-  // checks itself, then OnCommand runs. Nothing happens for a hidden or disabled button, or in a
-  // hidden window.
-  void ClickButton(int id);
+  // Clicks a button as the user would (keyboard shortcuts use it): the same as a mouse click on
+  // it, automatic radios included. Returns false, doing nothing, when the window is hidden or the
+  // control is no button, hidden or disabled.
+  bool ClickButton(int id);
 
   // Scroll bars; each call repaints the bar. The position is clamped to the range.
   void SetScrollRange(int id, int min, int max);
@@ -210,6 +236,20 @@ class Dialog {
   // otherwise.
   virtual void OnHScroll(int id, ScrollCode code, int pos);
   virtual void OnVScroll(int id, ScrollCode code, int pos);
+  // The parts of the picture, in the order screen readers read them; texts outside every part are
+  // read after them. Asked whenever the picture is described. Default: none, the picture is read
+  // as one.
+  virtual std::vector<PicturePart> OnPictureParts();
+  // Value areas. The framework asks where one stands after every paint of the client area and
+  // whenever a screen reader asks. Default: not shown.
+  virtual AreaValue OnQueryValue(int id);
+  // A screen reader (or Home and End) sets the value, already held to the area's minimum and
+  // maximum; the window moves it there under the rules of a drag.
+  virtual void OnSetValue(int id, double value);
+  // The arrow keys move the focused area by one pixel of the window at its normal size (that is
+  // DisplayScale() pixels, so that a key does as much at any scale), the page keys by ten; pixels
+  // is negative to the left (down). The window moves it as a drag by that many pixels would.
+  virtual void OnStepValue(int id, int pixels);
 
  private:
   friend struct DialogAccess;

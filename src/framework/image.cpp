@@ -1,6 +1,10 @@
 #include "framework/image.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+
+#include "logic/base/file_replace.h"
 
 namespace orvane::fw {
 
@@ -31,8 +35,17 @@ Color Image::PixelAt(int x, int y) const {
   return Color(qRed(p), qGreen(p), qBlue(p));
 }
 
+std::string Image::PngBytes() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image_->save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
 bool Image::SavePng(const std::string& path) const {
-  return image_->save(QString::fromStdString(path), "PNG");
+  const std::string bytes = PngBytes();
+  return !bytes.empty() && ReplaceFile(path, bytes).empty();
 }
 
 QImage& Image::Qt() {

@@ -34,7 +34,9 @@ class Image {
 
   // The colour at (x, y); black outside the image.
   Color PixelAt(int x, int y) const;
-  // Writes the image as PNG; false if the file cannot be written.
+  // The image encoded as PNG.
+  std::string PngBytes() const;
+  // Writes the image as PNG (replacing the file as a whole); false if the file cannot be written.
   bool SavePng(const std::string& path) const;
 
   // The text record is off until enabled; enabling it does not record texts drawn before.

@@ -3,11 +3,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "framework/application.h"
@@ -141,10 +143,27 @@ MainFrame::~MainFrame() {
   impl_->window.reset();
 }
 
+// The key named after an item's tab ("&Copy\tCtrl+C") chooses it from anywhere in the frame, as
+// if from the menu: command update first, nothing when the item is disabled. A key the focused
+// control uses itself (Ctrl+C in a field with a selection) stays the control's.
+void MainFrame::AddAccelerator(const res::MenuItemTemplate& command) {
+  const std::size_t tab = command.text.find('\t');
+  if (tab == std::string_view::npos) return;
+  const QKeySequence keys(ToQString(command.text.substr(tab + 1)));
+  if (keys.isEmpty()) return;
+  auto* shortcut = new QShortcut(keys, impl_->window.get());
+  shortcut->setContext(Qt::WindowShortcut);
+  const int id = command.id;
+  QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, id] { ChooseCommand(id); });
+  impl_->accelerators.emplace_back(shortcut);
+}
+
 void MainFrame::SetMenu(const res::MenuTemplate& menu) {
   QMenuBar* bar = impl_->window->menuBar();
   bar->clear();
   impl_->commands.clear();
+  for (const QPointer<QShortcut>& accelerator : impl_->accelerators) delete accelerator.data();
+  impl_->accelerators.clear();
   std::size_t i = 0;
   const auto& items = menu.items;
   while (i < items.size()) {
@@ -156,6 +175,7 @@ void MainFrame::SetMenu(const res::MenuTemplate& menu) {
       const int id = command.id;
       QObject::connect(action, &QAction::triggered, action,
                        [this, id] { DialogAccess::FrameCommand(*this, id); });
+      AddAccelerator(command);
     });
   }
   // Command update before every opening, for the menu's own items and its submenus'.

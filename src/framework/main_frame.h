@@ -15,6 +15,7 @@
 
 namespace orvane::res {
 struct MenuTemplate;
+struct MenuItemTemplate;
 }  // namespace orvane::res
 
 namespace orvane::fw {
@@ -106,6 +107,8 @@ class MainFrame {
 
  private:
   friend struct DialogAccess;
+  void AddAccelerator(const res::MenuItemTemplate& command);
+
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<WindowArea> area_;
 };

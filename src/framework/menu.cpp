@@ -45,13 +45,22 @@ void Dialog::TrackPopupMenu(const res::MenuTemplate& menu, Point screen) {
   ++i;
   QMenu popup(impl_->client);
   std::vector<int> ids;
+  int chosen = 0;
+  // A screen reader chooses an item by triggering it, which leaves the menu open and is no choice
+  // to the menu itself: every trigger is taken as the choice and closes the menu.
   FillMenu(popup, items, i,
-           [&ids](QAction*, const res::MenuItemTemplate& item) { ids.push_back(item.id); });
+           [&ids, &chosen, &popup](QAction* action, const res::MenuItemTemplate& item) {
+             ids.push_back(item.id);
+             const int id = item.id;
+             QObject::connect(action, &QAction::triggered, &popup, [&chosen, &popup, id] {
+               chosen = id;
+               popup.close();
+             });
+           });
   std::optional<int> answer;
   if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
     answer = interceptor->InterceptPopupMenu(screen, ids);
   }
-  int chosen = 0;
   if (answer) {
     if (std::find(ids.begin(), ids.end(), *answer) != ids.end()) chosen = *answer;
   } else if (const QAction* action = popup.exec(ToToolkit(screen))) {

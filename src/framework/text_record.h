@@ -7,7 +7,8 @@
 // lies in the filled area; BitBlt carries the source's entries whose anchors lie in the copied
 // rectangle over to the destination. Lines never drop texts. So the record lists the texts that
 // are currently visible in the sense that nothing was filled over their top-left corner. A text
-// is recorded wherever it is placed, even where the clip or the image edge hides it.
+// is recorded wherever it is placed, even where the clip or the image edge hides it; an anchor
+// beyond an edge of the image counts as covered when the nearest point of the image is.
 #pragma once
 
 #include <string>

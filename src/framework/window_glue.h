@@ -8,16 +8,19 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -52,6 +55,10 @@ struct DialogAccess {
   static void HScroll(Dialog& d, int id, ScrollCode c, int pos) { d.OnHScroll(id, c, pos); }
   static void VScroll(Dialog& d, int id, ScrollCode c, int pos) { d.OnVScroll(id, c, pos); }
   static void DrawItem(Dialog& d, int id, DeviceContext& dc) { d.OnDrawItem(id, dc); }
+  static AreaValue QueryValue(Dialog& d, int id) { return d.OnQueryValue(id); }
+  static std::vector<PicturePart> PictureParts(Dialog& d) { return d.OnPictureParts(); }
+  static void SetValue(Dialog& d, int id, double value) { d.OnSetValue(id, value); }
+  static void StepValue(Dialog& d, int id, int pixels) { d.OnStepValue(id, pixels); }
   static void Paint(Dialog& d, DeviceContext& dc) { d.OnPaint(dc); }
 
   static void FrameCommand(MainFrame& f, int id) { f.OnCommand(id); }
@@ -99,6 +106,7 @@ QStyle* WindowStyleFor(double display_scale);
 class ClientWidget : public QWidget {
  public:
   ClientWidget(Dialog& dialog, QWidget* parent);
+  Dialog& OwnerDialog() const { return dialog_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -111,37 +119,105 @@ class ClientWidget : public QWidget {
   Dialog& dialog_;
 };
 
-// A button whose face the dialog paints (OnDrawItem) into the button's own surface.
-class OwnerDrawButton : public QAbstractButton {
+// Draws the keyboard focus mark just inside the rectangle: a dotted black frame on a white one,
+// which shows on any face.
+void PaintFocusFrame(QPainter& painter, const QRect& rect);
+
+// Return and Enter click a focused button, as Space does.
+template <typename Button>
+class EnterClicks : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      if (!event->isAutoRepeat()) this->click();
+      event->accept();
+      return;
+    }
+    Button::keyPressEvent(event);
+  }
+};
+
+using DialogPushButton = EnterClicks<QPushButton>;
+
+// A button whose face the dialog paints (OnDrawItem) into the button's own surface. Given a check
+// (Dialog::SetCheck) it is a toggle whose state only the program sets.
+class OwnerDrawButton : public EnterClicks<QAbstractButton> {
  public:
   OwnerDrawButton(Dialog& dialog, int id, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void nextCheckState() override {}
 
  private:
   Dialog& dialog_;
   int id_;
 };
 
+// A part of the client area that the window draws and the mouse clicks. It paints only the focus
+// mark and lets the mouse through to the client area; a click from the keyboard or a screen
+// reader presses and releases the left button at its middle, as the mouse would.
+class ClickArea : public EnterClicks<QAbstractButton> {
+ public:
+  ClickArea(Dialog& dialog, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A part of the client area that the mouse drags along an axis, reached by Tab and worked as a
+// slider: the arrow keys step it a pixel of the window's normal size, the page keys ten, Home and
+// End put it at its ends. It paints only the focus mark and lets the mouse through; where it
+// stands and what it holds the window tells (Dialog::OnQueryValue).
+class ValueArea : public QWidget {
+ public:
+  ValueArea(Dialog& dialog, int id, QWidget* parent);
+  AreaValue Query() const;
+  // The value held to the area's ends, set by the window.
+  void Set(double value);
+  // Steps of one pixel at the window's normal size.
+  void Step(int steps);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool Workable() const;
+
+  Dialog& dialog_;
+  int id_;
+};
+
 // Radio buttons and check boxes whose check only the program sets.
-class ProgramCheckedRadio : public QRadioButton {
+class ProgramCheckedRadio : public EnterClicks<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
+  using EnterClicks<QRadioButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
 };
-class ProgramCheckedPushRadio : public QPushButton {
+// The speed buttons are too small for the style's own focus mark to be seen from the back of a
+// room; they carry the dotted frame too.
+class ProgramCheckedPushRadio : public EnterClicks<QPushButton> {
  public:
-  using QPushButton::QPushButton;
+  using EnterClicks<QPushButton>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
+  void paintEvent(QPaintEvent* event) override {
+    QPushButton::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    PaintFocusFrame(painter, rect());
+  }
 };
-class ProgramCheckedBox : public QCheckBox {
+class ProgramCheckedBox : public EnterClicks<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
+  using EnterClicks<QCheckBox>::EnterClicks;
 
  protected:
   void nextCheckState() override {}
@@ -163,6 +239,8 @@ class DialogScrollBar : public QScrollBar {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void OnAction(int action);
@@ -221,6 +299,8 @@ struct Control {
   DialogScrollBar* scroll_bar = nullptr;  // set for scroll bars
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
+  std::string accessible_name;   // as screen readers were last told it
+  std::string accessible_value;  // value areas: the text screen readers were last told
 
   int Id() const { return tmpl->id; }
   res::ControlKind Kind() const { return tmpl->kind; }
@@ -234,8 +314,13 @@ struct Dialog::Impl {
   void BuildControl(Control& c);
   Control* Find(int id);
   const Control* Find(int id) const;
+  Control* FindByWidget(const QObject* widget);
   // A click on an automatic radio: checks it and clears the other automatic radios of its group.
   void CheckAutoRadio(const Control& clicked);
+  // Puts each value area where the window says it stands, shown or hidden, and tells screen
+  // readers of a changed value. Run after each paint of the client area (later, from the event
+  // loop, when the paint ran inside the toolkit's own).
+  void PlaceValueAreas();
 
   // Painting (dialog.cpp).
   bool PaintInvalid();         // runs OnPaint for the invalid part; false when none
@@ -261,6 +346,8 @@ struct Dialog::Impl {
   int modal_result = 0;
   bool modal_ended = false;
   Image no_face;
+  std::string accessible_description;  // as screen readers were last told it
+  bool value_areas_pending = false;    // PlaceValueAreas waits for the event loop
 };
 
 // The main frame's window: its close box runs the frame's close handler.
@@ -292,6 +379,7 @@ struct MainFrame::Impl {
   QPointer<QLabel> message_pane;
   std::vector<QPointer<QLabel>> indicators;
   std::vector<MenuCommand> commands;
+  std::vector<QPointer<QShortcut>> accelerators;
 };
 
 // Adds the template's items from index i to the end of the current submenu (the matching
@@ -302,5 +390,21 @@ void FillMenu(QMenu& menu, std::span<const res::MenuItemTemplate> items, std::si
 
 // The application icon as the toolkit wants it (application.cpp).
 QIcon AppIcon();
+
+// --- Accessibility (accessibility.cpp): what screen readers learn of the dialogs.
+
+// Serves the accessible interfaces of the dialogs' client areas, buttons and scroll bars from
+// now on. The application installs it once.
+void InstallAccessibility();
+// What screen readers call the control: the texts drawn on an owner-drawn face, else its label,
+// else its caption; for a click area the texts drawn under it first.
+std::string AccessibleName(const Dialog& dialog, const Control& control);
+// The texts drawn on the client area, in reading order, part by part ("Plot: ... . Panel: ..."):
+// what its picture says.
+std::string PictureDescription(Dialog& dialog);
+// Tells screen readers, if one listens, that the face's name or the picture's texts changed.
+void AnnounceFaceName(const Dialog& dialog, Control& control);
+void AnnouncePictureTexts(Dialog& dialog);
+void AnnounceValue(Control& control, const AreaValue& value);
 
 }  // namespace orvane::fw

@@ -1,13 +1,16 @@
-// Where the windows that would wait for the user (the message box, a popup menu, a modal dialog)
+// Where the windows that would wait for the user (the message box, a popup menu, a modal dialog,
+// the save dialog)
 // can be answered at once by whatever drives the program without a user: the test support
 // installs one. While one is installed the framework asks it first; what it declines is shown as
 // usual.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "framework/file_dialog.h"
 #include "logic/base/rect.h"
 
 namespace orvane::fw {
@@ -28,6 +31,10 @@ class WindowInterceptor {
   // Runs a modal dialog that is shown but does not block; returns its result (unless the dialog
   // ended itself, whose result counts).
   virtual int InterceptModal(Dialog& dialog) = 0;
+  // The save dialog for the request: true when answered, with `path` the file chosen (nothing:
+  // cancelled); false to show the dialog.
+  virtual bool InterceptSaveFile(const SaveFileRequest& request,
+                                 std::optional<std::string>& path) = 0;
 };
 
 // Installs the interceptor (nullptr removes it); returns the one it replaces.

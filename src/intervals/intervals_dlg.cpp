@@ -336,8 +336,12 @@ void CIntervalsDlg::OnMouseMove(Point client, fw::KeyState keys) {
   if (!keys.LeftButtonAlone() || !state.dragging_mu) return;
   state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, client.x - state.mu_drag_x);
   state.mu_drag_x = client.x;
+  MuMoved();
+}
+
+void CIntervalsDlg::MuMoved() {
   RedrawIntervals();
-  InvalidateRect(state.intervals_strip_rect, fw::EraseBackground::kNo);
+  InvalidateRect(context_.state.intervals_strip_rect, fw::EraseBackground::kNo);
   UpdateWindow();
 }
 
@@ -346,6 +350,12 @@ void CIntervalsDlg::OnMouseMove(Point client, fw::KeyState keys) {
 void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
   const Rect client = GetClientRect();
   dc.BitBlt(0, 0, client.Width(), client.Height(), context_.gfx.intervals_image, 0, 0);
+}
+
+std::vector<fw::PicturePart> CIntervalsDlg::OnPictureParts() {
+  const ProgramState& state = context_.state;
+  return {{"Intervals", state.intervals_plot_rect},
+          {"Selected interval", state.intervals_strip_rect}};
 }
 
 void CIntervalsDlg::OnMove() {

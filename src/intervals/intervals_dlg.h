@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "framework/region.h"
@@ -69,6 +70,12 @@ class CIntervalsDlg : public fw::Dialog {
   void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
+  // The plot and the strip under it, for screen readers.
+  std::vector<fw::PicturePart> OnPictureParts() override;
+  // Possible Mu's m as the keyboard and screen readers work it (possible_mu_drawing.cpp).
+  fw::AreaValue OnQueryValue(int id) override;
+  void OnSetValue(int id, double value) override;
+  void OnStepValue(int id, int pixels) override;
   void OnMove() override;
   void OnClose() override;
 
@@ -97,6 +104,8 @@ class CIntervalsDlg : public fw::Dialog {
   int LabelWidth(const fw::DeviceContext& dc, const std::string& label);
   void DrawSigmaFace(fw::DeviceContext& dc);
   void BuildMuRegion(const MuCurve& curve);
+  // m moved: the picture as a drag of m leaves it.
+  void MuMoved();
 
   // What the critical value was last worked out for.
   struct CriticalInputs {
@@ -111,6 +120,8 @@ class CIntervalsDlg : public fw::Dialog {
   WindowContext context_;
   std::optional<CriticalInputs> critical_inputs_;
   fw::Region mu_region_;
+  // What m's curve and label cover, as last drawn.
+  Rect mu_area_;
   SeriesCopy series_copy_;
   // Label widths by font face, pixel size and text.
   using LabelKey = std::tuple<std::string, int, std::string>;

@@ -212,7 +212,11 @@ void CIntervalsDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
   const Rect r = ControlRect(id);
   const Rect face{0, 0, r.Width(), r.Height()};
   if (id == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
-  if (id == id::kSigmaKnown) DrawSigmaFace(dc);
+  if (id == id::kSigmaKnown) {
+    // Checked while σ is known, for screen readers; the face says it too.
+    SetCheck(id, context_.state.sigma_known != 0);
+    DrawSigmaFace(dc);
+  }
 }
 
 // σ and "Known" or "Unknown" on a raised grey face.

@@ -1,12 +1,16 @@
 // The Possible Mu display in the Intervals window's strip: the curve of the sample mean around
 // m, its central region in blue (m plausible) or red, the lines down to the enlarged interval,
 // m's label and the verdict.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/intervals/interval_geometry.h"
 #include "logic/intervals/possible_mu.h"
+#include "logic/population/population_model.h"
+#include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -49,8 +53,13 @@ void CIntervalsDlg::DrawPossibleMu(double m) {
   dc.SelectPen(gfx.pen_black_1);
   dc.SelectFont(gfx.font_symbol_10);
   const std::string label = MuLabel(state, m);
-  const int label_width = dc.GetTextExtent(label).width;
-  dc.TextOut(curve.xc - label_width / 2, curve.yb + DesignToPixel(1, sy), label);
+  const fw::TextSize label_size = dc.GetTextExtent(label);
+  const Point label_at{curve.xc - label_size.width / 2, curve.yb + DesignToPixel(1, sy)};
+  dc.TextOut(label_at.x, label_at.y, label);
+  const int top = curve.yb - (curve.has_curve ? curve.peak_height : DesignToPixel(10, sy));
+  const int half = std::max(curve.half_width, 1);
+  mu_area_ = Rect{curve.xc - half, top, curve.xc + half + 1, curve.yb + 1}.United(
+      {label_at.x, label_at.y, label_at.x + label_size.width, label_at.y + label_size.height});
   if (!curve.has_curve) return;
 
   dc.SelectFont(gfx.font_arial_9_5);
@@ -74,6 +83,46 @@ void CIntervalsDlg::BuildMuRegion(const MuCurve& curve) {
   dc.CloseFigure();
   dc.EndPath();
   mu_region_ = dc.PathToRegion();
+}
+
+// m worked from the keyboard or by a screen reader, in displayed units. It is not bounded, as a
+// drag does not bound it; its range is the scale under the plot, or as far as m has gone.
+fw::AreaValue CIntervalsDlg::OnQueryValue(int control) {
+  const ProgramState& state = context_.state;
+  if (control != res::intervals::kPossibleMu || !state.possible_mu) return {};
+  const double m = state.hypothesised_mean;
+  const double k = std::max(1, state.mu_px_per_unit) * (IsBinomial(state) ? 10.0 : 1.0);
+  const double m_at_left = (state.intervals_strip_rect.left - 70.0 * state.intervals_scale_x) / k;
+  const double m_at_right = (state.intervals_strip_rect.right - 70.0 * state.intervals_scale_x) / k;
+  const int pixel = std::max(1, static_cast<int>(std::lround(DisplayScale())));
+  const double shown = DisplayValue(state, m);
+  const double left = DisplayValue(state, std::min(m, m_at_left));
+  const double right = DisplayValue(state, std::max(m, m_at_right));
+  fw::AreaValue area;
+  area.shown = true;
+  area.rect = mu_area_;
+  area.value = shown;
+  area.minimum = std::min(left, right);
+  area.maximum = std::max(left, right);
+  area.step =
+      std::fabs(DisplayValue(state, DraggedMean(state, state.hypothesised_mean, pixel)) - shown);
+  area.text = MuLabel(state, m);
+  // The Symbol face shows the "m" of the label as μ.
+  if (area.text.starts_with('m')) area.text.replace(0, 1, "μ");
+  return area;
+}
+
+void CIntervalsDlg::OnSetValue(int control, double value) {
+  if (control != res::intervals::kPossibleMu) return;
+  context_.state.hypothesised_mean = static_cast<float>(InternalValue(context_.state, value));
+  MuMoved();
+}
+
+void CIntervalsDlg::OnStepValue(int control, int pixels) {
+  ProgramState& state = context_.state;
+  if (control != res::intervals::kPossibleMu) return;
+  state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, pixels);
+  MuMoved();
 }
 
 }  // namespace orvane

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "framework/crt.h"
-#include "framework/screen.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
@@ -57,7 +56,7 @@ const ShapeCommand* FindShapeCommand(int id) {
 
 // The widest and tallest client area any window may have at this scale (the Distribution
 // window's width, the Intervals window's height with its Possible Mu strip), so that every
-// window has picture behind each of its pixels even on a screen smaller than the window.
+// window has picture behind each of its pixels.
 constexpr int kLargestDesignWidth = res::kDistributionDesign.width;
 constexpr int kLargestDesignHeight = res::kIntervalsDesign.height + res::kPossibleMuDesignHeight;
 
@@ -76,10 +75,11 @@ void CPopulationDlg::OnInitDialog() {
   shape_name_ = kDrawnShapeName;
   UpdateHandleRects();
 
-  const fw::ScreenSize screen = fw::GetScreenSize();
+  // The pictures are as large as the largest window, not the screen: nothing outside a window's
+  // client area is ever shown, and four screen-sized pictures took 8 MB each on a 1920 x 1080
+  // screen.
   const double scale = DisplayScale();
-  ctx_.gfx.CreateSharedImages(screen.width, screen.height, scale,
-                              static_cast<int>(std::ceil(kLargestDesignWidth * scale)),
+  ctx_.gfx.CreateSharedImages(0, 0, scale, static_cast<int>(std::ceil(kLargestDesignWidth * scale)),
                               static_cast<int>(std::ceil(kLargestDesignHeight * scale)));
 
   state.hover_handle = state.hover_handle_prev = 0;

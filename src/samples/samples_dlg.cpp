@@ -1,5 +1,7 @@
 #include "samples/samples_dlg.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "logic/base/format.h"
@@ -8,6 +10,7 @@
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/core/series_limits.h"
+#include "logic/population/population_model.h"
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
 #include "resources/command_ids.h"
@@ -120,11 +123,7 @@ void CSamplesDlg::RedrawSamples() {
   // The series-mode button names the mode in force, also after a reset that changed the mode
   // without a click on any series-mode button.
   SetControlText(id::kSeriesMode, state.add_more_mode ? "ADD" : "NEW");
-  // The limits belong to a shown sample of measurements.
-  if (state.samples_single_view && state.samples_exist && !IsBinomial(state) &&
-      state.samples_drawn >= 1) {
-    DrawLimitsReadout();
-  }
+  if (LimitsShown()) DrawLimitsReadout();
 
   if (state.samples_strip_only) {
     InvalidateRect(strip, fw::EraseBackground::kYes);
@@ -161,7 +160,14 @@ void CSamplesDlg::DrawSamplePage() {
 }
 
 void CSamplesDlg::DrawLimitsReadout() {
-  PaintLimitsReadout(context_.state, context_.gfx, ReadFieldInteger(sample_size_text));
+  limit_areas_ =
+      PaintLimitsReadout(context_.state, context_.gfx, ReadFieldInteger(sample_size_text));
+}
+
+bool CSamplesDlg::LimitsShown() const {
+  const ProgramState& state = context_.state;
+  return state.samples_single_view && state.samples_exist && !IsBinomial(state) &&
+         state.samples_drawn >= 1;
 }
 
 void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
@@ -172,7 +178,11 @@ void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
 void CSamplesDlg::OnDrawItem(int control, fw::DeviceContext& dc) {
   const Rect r = ControlRect(control);
   const Rect face{0, 0, r.Width(), r.Height()};
-  if (control == id::kViewToggle) PaintViewButton(context_.state, context_.gfx, dc, face);
+  if (control == id::kViewToggle) {
+    // Checked while six samples are shown to a page, for screen readers.
+    SetCheck(control, context_.state.samples_single_view == 0);
+    PaintViewButton(context_.state, context_.gfx, dc, face);
+  }
   if (control == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
 }
 
@@ -367,6 +377,52 @@ void CSamplesDlg::OnMouseMove(Point client, fw::KeyState keys) {
     }
     RedrawSamples();
   }
+}
+
+std::vector<fw::PicturePart> CSamplesDlg::OnPictureParts() {
+  const Rect client = GetClientRect();
+  const SamplesScale scale = ScaleOf(context_.state);
+  return {{"Samples", ListingArea(client, scale)}, {"Controls", ControlStrip(client, scale)}};
+}
+
+// A limit worked from the keyboard or by a screen reader, in displayed units on the axis 0..10; it
+// moves within the bounds of a drag and is shown as a drag shows it.
+fw::AreaValue CSamplesDlg::OnQueryValue(int control) {
+  const ProgramState& state = context_.state;
+  const bool low = control == id::kLowLimit;
+  if ((!low && control != id::kHighLimit) || !LimitsShown()) return {};
+  const int pixel = std::max(1, static_cast<int>(std::lround(DisplayScale())));
+  fw::AreaValue area;
+  area.shown = true;
+  area.rect = low ? limit_areas_.low : limit_areas_.high;
+  area.value = DisplayValue(state, low ? state.limit_low : state.limit_high);
+  area.minimum = std::min(DisplayValue(state, 0), DisplayValue(state, 10));
+  area.maximum = std::max(DisplayValue(state, 0), DisplayValue(state, 10));
+  area.step = std::fabs(state.display_scale) * pixel / (22.0 * state.samples_scale_x);
+  area.text = low ? LowLimitLabel(state) : HighLimitLabel(state);
+  return area;
+}
+
+void CSamplesDlg::OnSetValue(int control, double value) {
+  ProgramState& state = context_.state;
+  const auto internal = static_cast<float>(InternalValue(state, value));
+  if (control == id::kLowLimit) SetLowLimit(state, internal);
+  if (control == id::kHighLimit) SetHighLimit(state, internal);
+  LimitMoved();
+}
+
+void CSamplesDlg::OnStepValue(int control, int pixels) {
+  ProgramState& state = context_.state;
+  if (control == id::kLowLimit) DragLowLimit(state, LimitPixel(state, state.limit_low) + pixels);
+  if (control == id::kHighLimit) {
+    DragHighLimit(state, LimitPixel(state, state.limit_high) + pixels);
+  }
+  LimitMoved();
+}
+
+void CSamplesDlg::LimitMoved() {
+  DrawLimitsReadout();
+  RedrawSamples();
 }
 
 void CSamplesDlg::OnMove() {

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
+#include "samples/samples_drawing.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -48,6 +50,12 @@ class CSamplesDlg : public fw::Dialog {
   void OnVScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   void OnMouseMove(Point client, fw::KeyState keys) override;
+  // The listing and the control strip, for screen readers.
+  std::vector<fw::PicturePart> OnPictureParts() override;
+  // The limits' grips as the keyboard and screen readers work them.
+  fw::AreaValue OnQueryValue(int id) override;
+  void OnSetValue(int id, double value) override;
+  void OnStepValue(int id, int pixels) override;
   void OnMove() override;
   void OnShowWindow(bool shown) override;
   void OnClose() override;
@@ -60,12 +68,18 @@ class CSamplesDlg : public fw::Dialog {
   void SpeedChosen(int id);
   // Puts sample `record` large into the image, or the empty listing when there is none.
   void PaintSingleView(int record);
+  // The limits show on a large sample of measurements.
+  bool LimitsShown() const;
+  // The picture after a limit moved, as a drag leaves it.
+  void LimitMoved();
   // Writes the field's new text back and copies it into the same field of the other windows.
   void CopyField(EngineField distribution, EngineField intervals, const std::string& text);
 
   WindowContext context_;
   bool fields_filled_ = false;
   bool strip_drawn_ = false;
+  // What each limit's grip covers with its label, as last drawn.
+  LimitAreas limit_areas_;
 };
 
 }  // namespace orvane

@@ -178,7 +178,7 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
   dc.SetTextColor(fw::kBlack);
 }
 
-void PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n) {
+LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n) {
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   dc.SelectPen(gfx.pen_purple_2);
@@ -204,15 +204,18 @@ void PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n)
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
+  const LimitAreas areas{{low_label_x, low.top, low.right, low.bottom},
+                         {high.left, high.top, high.right + Px(4, s.sx) + high_w, high.bottom}};
 
   const std::optional<LimitsCount> count = CountBetweenLimits(state, n);
-  if (!count) return;
+  if (!count) return areas;
   dc.SelectFont(gfx.font_arial_9_5);
   const double percent = count->Percent();
   const int of_x = Px(85, s.sx);
   dc.TextOut(of_x - dc.GetTextExtent(ReadoutLead(percent)).width, Px(285, s.sy),
              ReadoutFirstLine(percent));
   dc.TextOut(of_x, Px(304, s.sy), "between the two limits");
+  return areas;
 }
 
 void PaintStripCaptions(const ProgramState& state, DrawingResources& gfx) {

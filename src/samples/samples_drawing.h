@@ -25,8 +25,12 @@ void PaintSampleLarge(const ProgramState& state, DrawingResources& gfx, const Re
 void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& client);
 
 // The low and high grips with their labels and, for a sample size n of 1..1000, the share of the
-// shown sample's values between the limits.
-void PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n);
+// shown sample's values between the limits. Answers what each grip covers with its label.
+struct LimitAreas {
+  Rect low;
+  Rect high;
+};
+LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n);
 
 // "view" over the view button and the captions over the two fields.
 void PaintStripCaptions(const ProgramState& state, DrawingResources& gfx);

@@ -11,6 +11,8 @@ void DrawingResources::CreateSharedImages(int screen_width, int screen_height, d
   for (fw::MemoryDC* picture :
        {&population_image, &distribution_image, &samples_image, &intervals_image}) {
     picture->Create(width, height);
+    // The texts of the pictures go with them to the windows, where screen readers read them.
+    picture->GetImage().EnableTextRecord();
     picture->SelectBrush(brush_stock_white);
     picture->FillWhole(brush_stock_white);
   }

@@ -274,14 +274,18 @@ TEST_F(AppWindowsTest, EngineMessagesGoToAMessageBoxTitledWithTheProgram) {
   EXPECT_EQ(boxes.Messages()[0].text, "The total number of samples cannot exceed 10,000");
 }
 
-TEST(AppSeed, ASeededSessionAnswersTheSeedAsTheClock) {
+// --seed chooses the seed of the draws once the windows are built: the first draw is seeded with
+// exactly that number. The clock stays the calendar time.
+TEST(AppSeed, ASeededSessionChoosesTheSeedAndKeepsTheClock) {
   CommandLine seeded;
   seeded.seed = 42;
   COrvaneApp fixed(seeded);
-  EXPECT_EQ(fixed.Windows().CalendarTime(), 42);
-  EXPECT_EQ(fixed.Windows().CalendarTime(), 42);
+  fixed.InitInstance();
+  EXPECT_EQ(fixed.State().chosen_seed, 42u);
+  EXPECT_EQ(fixed.State().seed_offset, 0);
 
   COrvaneApp clock;
+  EXPECT_FALSE(clock.State().chosen_seed.has_value());
   const std::int64_t before = fw::Time();
   const std::int64_t now = clock.Windows().CalendarTime();
   EXPECT_GE(now, before);

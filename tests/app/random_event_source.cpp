@@ -1,5 +1,6 @@
 #include "app/random_event_source.h"
 
+#include <QAccessibleValueInterface>
 #include <algorithm>
 
 #include "app/random_session.h"
@@ -10,6 +11,7 @@
 #include "resources/command_ids.h"
 #include "resources/resource_types.h"
 #include "support/junk_texts.h"
+#include "support/reader.h"
 
 namespace orvane::testing {
 namespace {
@@ -32,9 +34,18 @@ bool IsButton(ControlKind kind) {
     case ControlKind::kVerticalScrollBar:
     case ControlKind::kIcon:
     case ControlKind::kGroupBox:
+    // Parts of the plot: the mouse reaches them through the plot, the keyboard through the focus.
+    case ControlKind::kClickArea:
+    case ControlKind::kValueArea:
       return false;
   }
   return false;
+}
+
+// What the keyboard can reach: every control the user works, and the plot's parts.
+bool IsFocusable(ControlKind kind) {
+  return IsButton(kind) || kind == ControlKind::kEdit || kind == ControlKind::kClickArea ||
+         kind == ControlKind::kValueArea;
 }
 
 bool IsScrollBar(ControlKind kind) {
@@ -128,6 +139,11 @@ const SeriesControls* SeriesControlsOf(WindowName window) {
   return nullptr;
 }
 
+bool IsDrawButton(WindowName window, int id) {
+  const SeriesControls* series = SeriesControlsOf(window);
+  return series != nullptr && series->draw_samples == id;
+}
+
 // An event on a control (or the window itself, id 0), with a typed text where it types.
 RandomEvent OnControl(Kind kind, WindowName window, int id = 0, std::string text = {}) {
   RandomEvent e;
@@ -168,16 +184,16 @@ void RandomEventSource::Plan(RandomSession& session) {
   for (WindowName name : kAllWindows) {
     if (fw::Dialog* w = session.Window(name); w != nullptr && w->IsVisible()) shown.push_back(name);
   }
-  if (shown.empty()) return PlanMenu(true);
+  if (shown.empty()) return PlanMenu(session, true);
   const WindowName window = Pick(shown);
   const int roll = Below(1000);
   if (roll < 220) return PlanTyping(session, window);
-  if (roll < 480) return PlanClick(session, window);
+  if (roll < 470) return PlanClick(session, window);
   if (roll < 640) return PlanDrag(session, window);
   if (roll < 670) return PlanHover(session, window);
   if (roll < 760) return PlanScroll(session, window);
-  if (roll < 850) return PlanMenu(false);
-  if (roll < 900) return PlanMenu(true);
+  if (roll < 850) return PlanMenu(session, false);
+  if (roll < 900) return PlanMenu(session, true);
   if (roll < 920) {
     RandomEvent e = OnControl(Kind::kCloseBox, window);
     return pending_.push_back(e);
@@ -187,7 +203,9 @@ void RandomEventSource::Plan(RandomSession& session) {
     e.at = {Between(-150, 150), Between(-150, 150)};
     return pending_.push_back(e);
   }
-  if (roll < 970) return PlanKey(session, window);
+  if (roll < 960) return PlanFocusKeys(session, window);
+  if (roll < 970) return PlanAccelerator(session);
+  if (roll < 975) return PlanReader(session, window);
   if (roll < 997) return PlanEscapeDraw(session, window);
   return PlanFullDraw(session, window);
 }
@@ -222,20 +240,18 @@ void RandomEventSource::PlanTyping(RandomSession& session, WindowName window) {
     static const std::string kKeys = "0123456789.-+e ";
     for (int i = Between(1, 3); i > 0; --i) e.text += kKeys[Below(kKeys.size())];
   } else {
-    e.kind = Kind::kKey;
-    e.key = Chance(70) ? fw::testing::Key::kBackspace : fw::testing::Key::kDelete;
+    e.kind = Kind::kFocus;
+    pending_.push_back(e);
+    e = OnControl(Kind::kKey, window, 0, Chance(70) ? "Backspace" : "Del");
   }
   pending_.push_back(e);
 }
 
 void RandomEventSource::PlanClick(RandomSession& session, WindowName window) {
   const std::vector<int> buttons = ReachableControls(*session.Window(window), IsButton);
-  if (buttons.empty()) return PlanMenu(false);
+  if (buttons.empty()) return PlanMenu(session, false);
   const int id = Pick(buttons);
-  const SeriesControls* series = SeriesControlsOf(window);
-  if (series != nullptr && id == series->draw_samples) {
-    return PlanDraw(session, window, id, session.State().draw_speed, 1);
-  }
+  if (IsDrawButton(window, id)) return PlanDraw(session, window, id, session.State().draw_speed, 1);
   RandomEvent e = OnControl(Kind::kClick, window, id);
   e.popup_choice = Between(-1, 9);
   if (Chance(20)) PlanModal(e);
@@ -243,18 +259,27 @@ void RandomEventSource::PlanClick(RandomSession& session, WindowName window) {
 }
 
 // A DRAW SAMPLES click, after a shorter number of samples where the speed would make it long.
-// The engine reads n and k from the Distribution window's fields, which the others copy.
 void RandomEventSource::PlanDraw(RandomSession& session, WindowName window, int draw_id,
                                  DrawSpeed speed, int budget_factor) {
+  if (!PlanShortDraw(session, speed, budget_factor)) return PlanClick(session, window);
+  pending_.push_back(OnControl(Kind::kClick, window, draw_id));
+}
+
+// Types a number of samples small enough for the speed into a shown window's field, where the
+// fields hold more; false when none of the three windows is shown to type into. The engine reads n
+// and k from the Distribution window's fields, which the others copy.
+bool RandomEventSource::PlanShortDraw(RandomSession& session, DrawSpeed speed, int budget_factor) {
   fw::Dialog* dist = session.Window(WindowName::kDistribution);
-  const SeriesControls* series = SeriesControlsOf(window);
   const int k = ReadFieldInteger(dist->GetControlText(kSeriesControls[0].sample_count));
   const int budget = SampleBudget(speed) * budget_factor;
-  if (k > budget) {
+  if (k <= budget) return true;
+  for (const SeriesControls& c : kSeriesControls) {
+    if (!session.Window(c.window)->IsVisible()) continue;
     pending_.push_back(
-        OnControl(Kind::kType, window, series->sample_count, std::to_string(Between(1, budget))));
+        OnControl(Kind::kType, c.window, c.sample_count, std::to_string(Between(1, budget))));
+    return true;
   }
-  pending_.push_back(OnControl(Kind::kClick, window, draw_id));
+  return false;
 }
 
 void RandomEventSource::PlanDrag(RandomSession& session, WindowName window) {
@@ -315,19 +340,88 @@ void RandomEventSource::PlanScroll(RandomSession& session, WindowName window) {
   for (int i = Chance(25) ? Between(2, 12) : 1; i > 0; --i) pending_.push_back(e);
 }
 
-void RandomEventSource::PlanMenu(bool window_menu_only) {
+void RandomEventSource::PlanMenu(RandomSession& session, bool window_menu_only) {
   RandomEvent e =
       OnControl(Kind::kMenu, WindowName::kPopulation, Pick(MenuCommands(window_menu_only)));
+  // The menu's DRAW SAMPLES draws in the window worked in, at its speed.
+  if (e.id == res::kCmdDrawSamples && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+    return PlanMenu(session, true);
+  }
   PlanModal(e);
+  PlanFile(session, e);
   pending_.push_back(e);
 }
 
-void RandomEventSource::PlanKey(RandomSession& session, WindowName window) {
-  const fw::Dialog& w = *session.Window(window);
-  RandomEvent e = OnControl(Kind::kKey, window);
-  e.key = static_cast<fw::testing::Key>(Below(5));
-  const auto& controls = w.Template().controls;
-  if (Chance(50) && !controls.empty()) e.id = std::max(0, controls[Below(controls.size())].id);
+// How a save dialog is answered: cancelled, a file of the run's own, or a folder that does not
+// exist. A large series is not written: 10,000 samples of 1,000 take seconds and 70 MB.
+void RandomEventSource::PlanFile(RandomSession& session, RandomEvent& e) {
+  const int roll = Below(100);
+  if (roll < 35) return;
+  const ProgramState& s = session.State();
+  const bool large = static_cast<long>(s.samples_drawn) * s.series_sample_size > 200000;
+  if (roll < 85 && !large) {
+    e.file = Chance(50) ? "<scratch>/saved.csv" : "<scratch>/saved.png";
+  } else {
+    e.file = "/nonexistent folder/saved.csv";
+  }
+}
+
+// The keyboard focus on a control or a part of the plot, then a few keys there.
+void RandomEventSource::PlanFocusKeys(RandomSession& session, WindowName window) {
+  const std::vector<int> targets = ReachableControls(*session.Window(window), IsFocusable);
+  if (targets.empty()) return PlanAccelerator(session);
+  const int target = Pick(targets);
+  // Space or Return on DRAW SAMPLES draws.
+  if (IsDrawButton(window, target) && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+    return PlanAccelerator(session);
+  }
+  pending_.push_back(OnControl(Kind::kFocus, window, target));
+  static const std::vector<std::string> kKeys = {
+      "Left",   "Right", "Up",        "Down",      "PgUp", "PgDown", "Home", "End", "Space",
+      "Return", "Tab",   "Shift+Tab", "Backspace", "Del",  "Esc",    "+",    "-",   "5"};
+  for (int i = Between(1, 4); i > 0; --i) {
+    RandomEvent key = OnControl(Kind::kKey, window, 0, Pick(kKeys));
+    PlanModal(key);
+    pending_.push_back(key);
+  }
+}
+
+// A key of the frame's: the shortcuts of the menus and the standard ones, whatever has the focus.
+void RandomEventSource::PlanAccelerator(RandomSession& session) {
+  static const std::vector<std::string> kKeys = {
+      "Ctrl+D", "Ctrl+M", "Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+W",   "Ctrl+C",
+      "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "F6",     "Shift+F6", "Alt+Backspace"};
+  RandomEvent e = OnControl(Kind::kKey, WindowName::kPopulation, 0, Pick(kKeys));
+  if (e.text == "Ctrl+D" && !PlanShortDraw(session, session.State().draw_speed, 1)) return;
+  PlanModal(e);
+  PlanFile(session, e);
+  pending_.push_back(e);
+}
+
+// A screen reader's request: a control pressed, or a value area set, now and then past its ends.
+void RandomEventSource::PlanReader(RandomSession& session, WindowName window) {
+  fw::Dialog& w = *session.Window(window);
+  const std::vector<int> values =
+      ReachableControls(w, [](ControlKind k) { return k == ControlKind::kValueArea; });
+  if (!values.empty() && Chance(60)) {
+    const int id = Pick(values);
+    QAccessibleValueInterface* value = fw::testing::ReaderValue(w, id);
+    if (value == nullptr) return PlanClick(session, window);
+    const double low = value->minimumValue().toDouble();
+    const double high = value->maximumValue().toDouble();
+    const double span = high - low;
+    const double v = low - 0.1 * span + 1.2 * span * Below(1001) / 1000.0;
+    return pending_.push_back(OnControl(Kind::kReader, window, id, std::to_string(v)));
+  }
+  const std::vector<int> presses = ReachableControls(
+      w, [](ControlKind k) { return IsButton(k) || k == ControlKind::kClickArea; });
+  if (presses.empty()) return PlanClick(session, window);
+  const int id = Pick(presses);
+  if (IsDrawButton(window, id) && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+    return PlanClick(session, window);
+  }
+  RandomEvent e = OnControl(Kind::kReader, window, id, "press");
+  PlanModal(e);
   pending_.push_back(e);
 }
 

@@ -34,8 +34,12 @@ class RandomEventSource {
   void PlanDrag(RandomSession& session, WindowName window);
   void PlanHover(RandomSession& session, WindowName window);
   void PlanScroll(RandomSession& session, WindowName window);
-  void PlanMenu(bool window_menu_only);
-  void PlanKey(RandomSession& session, WindowName window);
+  bool PlanShortDraw(RandomSession& session, DrawSpeed speed, int budget_factor);
+  void PlanMenu(RandomSession& session, bool window_menu_only);
+  void PlanFile(RandomSession& session, RandomEvent& e);
+  void PlanFocusKeys(RandomSession& session, WindowName window);
+  void PlanAccelerator(RandomSession& session);
+  void PlanReader(RandomSession& session, WindowName window);
   void PlanEscapeDraw(RandomSession& session, WindowName window);
   void PlanFullDraw(RandomSession& session, WindowName window);
 

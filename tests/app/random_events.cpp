@@ -11,13 +11,14 @@ namespace {
 using Kind = RandomEvent::Kind;
 using fw::KeyState;
 using fw::ScrollCode;
-using fw::testing::Key;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 14> kKindNames{{
+constexpr std::array<std::pair<Kind, std::string_view>, 16> kKindNames{{
     {Kind::kType, "type"},
     {Kind::kPaste, "paste"},
     {Kind::kAppend, "append"},
+    {Kind::kFocus, "focus"},
     {Kind::kKey, "key"},
+    {Kind::kReader, "reader"},
     {Kind::kClick, "click"},
     {Kind::kPress, "press"},
     {Kind::kMove, "move"},
@@ -49,14 +50,6 @@ constexpr std::array<std::pair<ScrollCode, std::string_view>, 9> kScrollNames{{
     {ScrollCode::kTop, "top"},
     {ScrollCode::kBottom, "bottom"},
     {ScrollCode::kEndScroll, "endscroll"},
-}};
-
-constexpr std::array<std::pair<Key, std::string_view>, 5> kKeyNames{{
-    {Key::kBackspace, "backspace"},
-    {Key::kDelete, "delete"},
-    {Key::kEscape, "escape"},
-    {Key::kEnter, "enter"},
-    {Key::kTab, "tab"},
 }};
 
 constexpr std::array<std::pair<KeyState::Flag, char>, 5> kKeyLetters{{
@@ -159,15 +152,19 @@ std::optional<KeyState> KeysOf(const Word& word) {
 }
 
 // The words each kind takes after its name (w: window, i: integer, t: quoted text, k: keys,
-// c: scroll code, y: key name).
+// c: scroll code).
 std::string_view Shape(Kind kind) {
   switch (kind) {
     case Kind::kType:
     case Kind::kPaste:
     case Kind::kAppend:
       return "wit";
+    case Kind::kFocus:
+      return "wi";
     case Kind::kKey:
-      return "wiy";
+      return "t";
+    case Kind::kReader:
+      return "wit";
     case Kind::kClick:
       return "wi";
     case Kind::kPress:
@@ -195,10 +192,13 @@ std::vector<int*> IntegerSlots(Kind kind, RandomEvent& e) {
     case Kind::kType:
     case Kind::kPaste:
     case Kind::kAppend:
-    case Kind::kKey:
+    case Kind::kFocus:
+    case Kind::kReader:
     case Kind::kClick:
     case Kind::kMenu:
       return {&e.id};
+    case Kind::kKey:
+      return {};
     case Kind::kPress:
     case Kind::kMove:
     case Kind::kRelease:
@@ -244,13 +244,11 @@ std::string ToText(const RandomEvent& e) {
       case 'c':
         out << NameIn(kScrollNames, e.code);
         break;
-      case 'y':
-        out << NameIn(kKeyNames, e.key);
-        break;
     }
   }
   if (e.popup_choice >= 0) out << " popup " << e.popup_choice;
   if (e.modal_text) out << " modal " << Quoted(*e.modal_text) << ' ' << e.modal_button;
+  if (e.file) out << " file " << Quoted(*e.file);
   return out.str();
 }
 
@@ -296,12 +294,6 @@ std::optional<RandomEvent> ParseEvent(std::string_view line) {
         e.code = *code;
         break;
       }
-      case 'y': {
-        const std::optional<Key> key = ValueIn(kKeyNames, word.text);
-        if (!key) return std::nullopt;
-        e.key = *key;
-        break;
-      }
     }
   }
   while (w < words->size()) {
@@ -310,6 +302,8 @@ std::optional<RandomEvent> ParseEvent(std::string_view line) {
       const std::optional<int> choice = Integer((*words)[w++]);
       if (!choice) return std::nullopt;
       e.popup_choice = *choice;
+    } else if (option == "file" && w < words->size() && (*words)[w].quoted) {
+      e.file = (*words)[w++].text;
     } else if (option == "modal" && w + 1 < words->size() && (*words)[w].quoted) {
       e.modal_text = (*words)[w++].text;
       const std::optional<int> button = Integer((*words)[w++]);

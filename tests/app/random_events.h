@@ -5,7 +5,11 @@
 //   type samples 1045 "1e999"        select the field's text and type the text key by key
 //   paste samples 1045 "1e999"       replace the field's text in one change
 //   append distribution 1013 "7"     type after the field's text
-//   key intervals 1088 backspace     a key on a control (0: on the window itself)
+//   focus intervals 1088             the keyboard focus put on a control, as Tab puts it
+//   key "Backspace"                  a key pressed, as the menus write it ("Ctrl+D", "Left"), on
+//                                    the control with the focus (accelerators see it first)
+//   reader distribution 1036 "2.5"   a screen reader sets a value area to 2.5 (or "press"es a
+//                                    control)
 //   click distribution 1001          a click on a control
 //   press population 120 233 L       the left button pressed at a client point (L, R, M: buttons
 //   move population 130 240 L        held; S, C: Shift, Ctrl; - : nothing), moved, released
@@ -18,9 +22,10 @@
 //   escape-draw samples 1002 20      Escape queued for 20 ms into a draw, then a click on 1002
 //   scale 1.5                        (first line of a script) the display scale of the program
 //
-// Any event may end with `popup N` (a popup menu it opens picks its N-th item; none: dismissed)
-// and `modal "text" N` (a modal dialog it opens gets the text typed into its first field, then
-// its N-th push button clicked; N = -1 closes it).
+// Any event may end with `popup N` (a popup menu it opens picks its N-th item; none: dismissed),
+// `modal "text" N` (a modal dialog it opens gets the text typed into its first field, then its
+// N-th push button clicked; N = -1 closes it) and `file "path"` (a save dialog it opens is
+// answered with the path, where <scratch> stands for a folder of the run's own; none: cancelled).
 #pragma once
 
 #include <optional>
@@ -43,7 +48,9 @@ struct RandomEvent {
     kType,
     kPaste,
     kAppend,
+    kFocus,
     kKey,
+    kReader,
     kClick,
     kPress,
     kMove,
@@ -63,10 +70,10 @@ struct RandomEvent {
   fw::KeyState keys;
   fw::ScrollCode code = fw::ScrollCode::kLineDown;
   int pos = 0;  // scroll position; the Escape's delay in milliseconds
-  fw::testing::Key key = fw::testing::Key::kEscape;
   int popup_choice = -1;
   std::optional<std::string> modal_text;
   int modal_button = -1;
+  std::optional<std::string> file;
 };
 
 std::string_view NameOf(WindowName window);

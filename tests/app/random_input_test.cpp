@@ -243,6 +243,15 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   return keep_going;
 }
 
+// A folder of the run's own for the files the student saves, emptied first.
+std::string ScratchFolder(const std::string& name) {
+  const std::filesystem::path folder =
+      std::filesystem::path(ORVANE_RANDOM_TOTALS_DIR).parent_path() / "random_input_files" / name;
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
 // Seeds run at the display scales students use, so that rounding at other scales is covered too.
 double ScaleOfSeed(std::uint32_t seed) {
   static constexpr double kScales[] = {1.0, 1.0, 1.5, 1.0, 0.75};
@@ -284,7 +293,7 @@ TEST_P(RandomInput, EveryEventKeepsTheProgramSound) {
   g_trail.seed_base = SeedBase();
   g_trail.scale = ScaleOfSeed(seed);
   Watchdog watchdog;
-  RandomSession session(g_trail.scale);
+  RandomSession session(g_trail.scale, ScratchFolder("seed" + std::to_string(seed)));
   RandomEventSource source(seed);
   Totals totals;
   const auto start = std::chrono::steady_clock::now();
@@ -317,7 +326,7 @@ TEST(RandomInputScript, DISABLED_RunScript) {
   }
   InstallCrashReport();
   g_trail.scale = scale;
-  RandomSession session(scale);
+  RandomSession session(scale, ScratchFolder("script"));
   Totals totals;
   for (const std::string& line : lines) {
     const std::optional<RandomEvent> event = ParseEvent(line);

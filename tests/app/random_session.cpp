@@ -1,6 +1,10 @@
 #include "app/random_session.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "distribution/distribution_dlg.h"
@@ -11,6 +15,7 @@
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
+#include "support/reader.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane::testing {
@@ -41,10 +46,11 @@ const SeriesControls kSeriesControls[3] = {
      res::intervals::kDrawSamples, res::intervals::kSpeedF},
 };
 
-RandomSession::RandomSession(double scale)
+RandomSession::RandomSession(double scale, std::string scratch)
     : scale_(scale),
       app_(Options(scale)),
-      modal_dialogs_([this](fw::Dialog& d) { return AnswerModal(d); }) {
+      modal_dialogs_([this](fw::Dialog& d) { return AnswerModal(d); }),
+      scratch_(std::move(scratch)) {
   popup_menus_.ChooseWith([this](const std::vector<int>& items) {
     if (current_ == nullptr || current_->popup_choice < 0 || items.empty()) return 0;
     return items[current_->popup_choice % items.size()];
@@ -104,14 +110,40 @@ void RandomSession::NoteTypedText(const RandomEvent& e, const std::string& befor
     case Kind::kAppend:
       typed_texts_.insert(before + e.text);
       return;
-    case Kind::kKey:
-      if (e.key == fwt::Key::kBackspace && !before.empty()) {
-        typed_texts_.insert(before.substr(0, before.size() - 1));
-      }
-      return;
     default:
       return;
   }
+}
+
+// A key may have changed the field that has the focus: what it shows is the student's.
+void RandomSession::NoteFocusedText() {
+  for (WindowName name : kAllWindows) {
+    fw::Dialog* w = Window(name);
+    if (w == nullptr) continue;
+    const int id = fwt::FocusedControl(*w);
+    for (const res::ControlTemplate& c : w->Template().controls) {
+      if (c.id == id && id > 0 && c.kind == res::ControlKind::kEdit) {
+        typed_texts_.insert(w->GetControlText(id));
+      }
+    }
+  }
+}
+
+// A screen reader's request: "press" a control, or set a value area to a number.
+bool RandomSession::AskReader(fw::Dialog& dialog, int id, const std::string& request) {
+  if (!dialog.IsVisible() || !dialog.HasControl(id) || !dialog.IsControlVisible(id)) return false;
+  QAccessibleInterface* reader = fwt::Reader(dialog, id);
+  if (reader == nullptr) return false;
+  if (request == "press") {
+    QAccessibleActionInterface* actions = reader->actionInterface();
+    if (actions == nullptr) return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+  }
+  QAccessibleValueInterface* value = reader->valueInterface();
+  if (value == nullptr) return false;
+  value->setCurrentValue(std::atof(request.c_str()));
+  return true;
 }
 
 // Typing as TypeText types, each key timed on its own.
@@ -135,8 +167,18 @@ bool RandomSession::Apply(const RandomEvent& e) {
   current_ = &e;
   messages_.Clear();
   bool delivered = false;
+  if (e.file) {
+    std::string path = *e.file;
+    if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
+      path.replace(at, 9, scratch_);
+    }
+    save_dialogs_.ChooseNext(path);
+  }
   if (e.kind == Kind::kMenu) {
     delivered = fwt::ChooseMenuCommand(Frame(), e.id);
+  } else if (e.kind == Kind::kKey) {
+    delivered = fwt::PressKey(Frame(), e.text);
+    NoteFocusedText();
   } else if (fw::Dialog* w = Window(e.window)) {
     const std::string before = w->HasControl(e.id) ? w->GetControlText(e.id) : std::string();
     switch (e.kind) {
@@ -149,8 +191,13 @@ bool RandomSession::Apply(const RandomEvent& e) {
       case Kind::kAppend:
         delivered = fwt::AppendText(*w, e.id, e.text);
         break;
-      case Kind::kKey:
-        delivered = fwt::PressKey(*w, e.key, e.id);
+      case Kind::kFocus:
+        delivered = w->IsVisible() && w->HasControl(e.id) && w->IsControlVisible(e.id) &&
+                    w->IsControlEnabled(e.id);
+        if (delivered) fwt::FocusControl(Frame(), *w, e.id);
+        break;
+      case Kind::kReader:
+        delivered = AskReader(*w, e.id, e.text);
         break;
       case Kind::kClick:
         delivered = fwt::Click(*w, e.id);
@@ -195,6 +242,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
         break;
       }
       case Kind::kMenu:
+      case Kind::kKey:
         break;
     }
     if (delivered) NoteTypedText(e, before);
@@ -202,6 +250,8 @@ bool RandomSession::Apply(const RandomEvent& e) {
   fwt::ProcessEvents();
   current_ = nullptr;
   message_count_ += static_cast<long>(messages_.Messages().size());
+  // A save dialog the event did not open must not take its path later.
+  save_dialogs_.ChooseNext(std::nullopt);
   longest_action_ = typing_longest_ ? *typing_longest_ : std::chrono::steady_clock::now() - start;
   return delivered;
 }

@@ -32,7 +32,8 @@ extern const SeriesControls kSeriesControls[3];
 
 class RandomSession {
  public:
-  explicit RandomSession(double scale);
+  // Files the student saves go into `scratch` (what "<scratch>" in an event's file stands for).
+  RandomSession(double scale, std::string scratch);
   RandomSession(const RandomSession&) = delete;
   RandomSession& operator=(const RandomSession&) = delete;
 
@@ -64,12 +65,16 @@ class RandomSession {
   int AnswerModal(fw::Dialog& dialog);
   bool TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text);
   void NoteTypedText(const RandomEvent& event, const std::string& before);
+  void NoteFocusedText();
+  bool AskReader(fw::Dialog& dialog, int id, const std::string& request);
 
   double scale_;
   COrvaneApp app_;
   fw::testing::MessageBoxCapture messages_;
   fw::testing::PopupMenuCapture popup_menus_;
   fw::testing::ModalCapture modal_dialogs_;
+  fw::testing::SaveDialogCapture save_dialogs_;
+  std::string scratch_;
   const RandomEvent* current_ = nullptr;
   long message_count_ = 0;
   std::chrono::nanoseconds longest_action_{0};

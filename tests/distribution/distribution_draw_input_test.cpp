@@ -12,6 +12,7 @@
 
 #include "distribution_session.h"
 #include "logic/base/format.h"
+#include "support/reader.h"
 
 namespace orvane::testing {
 namespace {
@@ -66,6 +67,33 @@ TEST_F(DistributionDrawInput, ClicksAndTypingDuringADrawAreDropped) {
   EXPECT_EQ(s_.State().histogram_width, HistogramWidth::k21);
 }
 
+// A screen reader's presses, toggles and settings are input too: those made while the draw runs
+// come to nothing, and afterwards they work again.
+TEST_F(DistributionDrawInput, AScreenReadersRequestsDuringADrawAreRefused) {
+  s_.Type(dist_id::kNumberOfSamples, "40");
+  s_.Click(dist_id::kSpeed3);
+  s_.Click(dist_id::kSeriesMode);
+  ASSERT_EQ(s_.State().add_more_mode, 1);
+  const float slider = s_.State().slider1_value;
+  bool asked = false;
+  fwt::RunLater(5, [&] {
+    asked = true;
+    const QString press = QAccessibleActionInterface::pressAction();
+    fwt::ReaderAction(s_.Dist(), dist_id::kDrawSamples, press);
+    fwt::ReaderAction(s_.Dist(), dist_id::kNormalOutline, press);
+    fwt::ReaderAction(s_.Dist(), dist_id::kSlider1, QAccessibleActionInterface::increaseAction());
+    fwt::ReaderValue(s_.Dist(), dist_id::kSlider1)->setCurrentValue(6.0);
+  });
+  s_.Click(dist_id::kDrawSamples);
+  ASSERT_TRUE(asked);
+  ExpectFinishedSeries(40);
+  EXPECT_EQ(s_.State().show_normal_outline, 0);
+  EXPECT_EQ(s_.State().slider1_value, slider);
+
+  fwt::ReaderValue(s_.Dist(), dist_id::kSlider1)->setCurrentValue(6.0);
+  EXPECT_EQ(s_.State().slider1_value, 6.0f);
+}
+
 // Escape pressed as the draw begins stops it after its first sample, at every animated speed.
 TEST_F(DistributionDrawInput, EscapeStopsAnAnimatedDrawAfterTheCurrentSample) {
   for (int speed : {dist_id::kSpeedS, dist_id::kSpeed2, dist_id::kSpeed3, dist_id::kSpeed4}) {
@@ -76,12 +104,12 @@ TEST_F(DistributionDrawInput, EscapeStopsAnAnimatedDrawAfterTheCurrentSample) {
     ExpectFinishedSeries(1);
     EXPECT_EQ(s_.Frame().StatusText(), "Draw stopped after 1 sample") << speed;
   }
-  // The next draw clears the message; at "F" Escape does not stop it.
+  // The next draw replaces the message with its seed; at "F" Escape does not stop it.
   s_.Click(dist_id::kSpeedF);
   fwt::PostEscape(s_.Dist());
   s_.Click(dist_id::kDrawSamples);
   ExpectFinishedSeries(30);
-  EXPECT_EQ(s_.Frame().StatusText(), "Ready");
+  EXPECT_EQ(s_.Frame().StatusText().rfind("Series seed ", 0), 0u) << s_.Frame().StatusText();
 }
 
 // Escape in the middle of a long draw at "3": the series holds the samples drawn until then and

@@ -180,6 +180,15 @@ TEST_F(GfxTextTest, FillsOverAnAnchorDropTheTextAndLinesDoNot) {
   EXPECT_TRUE(image.Texts().Entries().empty());
 }
 
+// A label pushed past the image's left edge shows from the edge on, and is covered there: drawn
+// again at the same place it replaces itself instead of piling up.
+TEST_F(GfxTextTest, ATextAnchoredOffTheImageIsCoveredWhereTheImageBegins) {
+  for (int i = 0; i < 3; ++i) dc.TextOut(-7, 20, "0.00");
+  ASSERT_EQ(image.Texts().Entries().size(), 1u);
+  dc.FillRect({0, 20, 5, 25}, Brush(kGrey));
+  EXPECT_TRUE(image.Texts().Entries().empty());
+}
+
 TEST_F(GfxTextTest, BitBltCarriesTheTextsOfTheCopiedArea) {
   Image screen(200, 80);
   screen.EnableTextRecord();

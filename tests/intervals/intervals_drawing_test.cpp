@@ -25,7 +25,7 @@ namespace {
 class WatchingTheRows : public AppProgramWindows {
  public:
   WatchingTheRows(IntervalsSession& s, std::function<void(int)> after_row)
-      : AppProgramWindows(s.State(), s.Population().App().Graphics(), 1),
+      : AppProgramWindows(s.State(), s.Population().App().Graphics()),
         after_row_(std::move(after_row)) {
     AttachFrame(&s.Frame());
   }

@@ -4,11 +4,17 @@
 // one pixel, so the expected positions can be worked out by hand from the layout.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QMenu>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/crt.h"
+#include "framework/window_glue.h"
 #include "logic/base/format.h"
 #include "logic/population/population_geometry.h"
 #include "population/population_session.h"
@@ -433,6 +439,88 @@ TEST(PopulationWindow, ExampleButtonsShowMiniaturesInTheirColourAndNothingInBino
   EXPECT_EQ(fwt::GrabWindow(session.Population())
                 .PixelAt((face.left + face.right) / 2, (face.top + face.bottom) / 2),
             kGrey210);
+}
+
+// Tab reaches the shape-name box first, then the four examples; Space on the box opens the menu
+// of shapes as a click does. A screen reader hears the box by the name it shows and the
+// examples by their labels, and its presses are the clicks.
+TEST(PopulationWindow, TheKeyboardAndScreenReadersReachTheShapeBoxAndTheExamples) {
+  PopulationSession session;
+  CPopulationDlg& window = session.Population();
+  fwt::ActivateWindow(session.Frame());
+  window.BringToTop();
+  fwt::ProcessEvents();
+  std::vector<int> order;
+  for (int i = 0; i < 5; ++i) {
+    fwt::PressKey(session.Frame(), "Tab");
+    order.push_back(fwt::FocusedControl(window));
+  }
+  namespace id = res::population;
+  const std::vector<int> cycle = {id::kShapeName, id::kExample1, id::kExample2, id::kExample3,
+                                  id::kExample4};
+  // Wherever the focus started, the walk goes round in this order.
+  const auto start = std::find(cycle.begin(), cycle.end(), order[0]);
+  ASSERT_NE(start, cycle.end());
+  std::vector<int> expected(start, cycle.end());
+  expected.insert(expected.end(), cycle.begin(), start);
+  EXPECT_EQ(order, expected);
+
+  while (fwt::FocusedControl(window) != id::kShapeName) fwt::PressKey(session.Frame(), "Tab");
+  {
+    fwt::PopupMenuCapture menu;
+    menu.ChooseNext(res::kCmdShapeSkewPlus);
+    fwt::PressKey(session.Frame(), "Space");
+    ASSERT_EQ(menu.Openings().size(), 1u);
+  }
+  EXPECT_EQ(window.ShapeName(), "SKEWED +");
+
+  auto reader = [&window](int control) {
+    return QAccessible::queryAccessibleInterface(
+        fw::DialogAccess::Of(window).Find(control)->widget);
+  };
+  EXPECT_EQ(reader(id::kShapeName)->text(QAccessible::Name), "SKEWED +");
+  EXPECT_EQ(reader(id::kShapeName)->text(QAccessible::Description), "Opens the menu of shapes");
+  EXPECT_EQ(reader(id::kExample3)->text(QAccessible::Name), "Example shape 3");
+
+  // The box's press opens the real menu, where the reader chooses Normal.
+  {
+    fwt::PopupMenuCapture menu;
+    menu.OpenNext();
+    QTimer::singleShot(0, [] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(popup, nullptr);
+      QAccessibleInterface* items = QAccessible::queryAccessibleInterface(popup);
+      for (int i = 0; i < items->childCount(); ++i) {
+        if (items->child(i)->text(QAccessible::Name) != "Normal") continue;
+        items->child(i)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      }
+      if (popup->isVisible()) popup->close();
+    });
+    reader(id::kShapeName)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  }
+  EXPECT_EQ(window.ShapeName(), "NORMAL");
+  EXPECT_EQ(reader(id::kShapeName)->text(QAccessible::Name), "NORMAL");
+
+  // An example pressed by the reader loads what a click on it loads.
+  reader(id::kExample2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  const std::vector<int> pressed = session.Heights(51);
+  PopulationSession clicked;
+  ASSERT_TRUE(fwt::Click(clicked.Population(), id::kExample2));
+  EXPECT_EQ(pressed, clicked.Heights(51));
+  EXPECT_NE(pressed, std::vector<int>(51, 0));
+}
+
+// What the picture shows is what a screen reader reads of the window: the shape's name, the axis
+// labels and the statistics panel with its Greek names.
+TEST(PopulationWindow, ThePictureIsReadAsTheWindowsDescription) {
+  PopulationSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  QAccessibleInterface* client = QAccessible::queryAccessibleInterface(
+      fw::DialogAccess::Of(session.Population()).client.data());
+  const std::string description = client->text(QAccessible::Description).toStdString();
+  for (const char* text : {"NORMAL", "0 1 2 3 4 5 6 7 8 9 10", "μ = 5.00", "σ = 1.805"}) {
+    EXPECT_NE(description.find(text), std::string::npos) << text << " in " << description;
+  }
 }
 
 }  // namespace

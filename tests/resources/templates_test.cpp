@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDialogIds[] = {kDialogAbout,        kDialogBinomial, kDialogPopulation,
                               kDialogDistribution, kDialogSamples,  kDialogIntervals,
-                              kDialogSettings};
+                              kDialogSettings,     kDialogSeed};
 
 TEST(AppResources, EveryDialogHasUniqueIdsAndControlsInsideIt) {
   for (int id : kDialogIds) {
@@ -51,6 +51,7 @@ TEST(AppResources, DialogSizesAndDesignSpaces) {
       {kDialogDistribution, 312, 223, 624, 446, "Orvane"},
       {kDialogSamples, 160, 201, 320, 402, "Samples"},
       {kDialogIntervals, 291, 270, 509, 540, "Confidence Intervals"},
+      {kDialogSeed, 220, 64, 0, 0, "Seed"},
   };
   for (const Case& c : cases) {
     const DialogTemplate& dialog = *FindDialogTemplate(c.id);
@@ -59,7 +60,7 @@ TEST(AppResources, DialogSizesAndDesignSpaces) {
     EXPECT_EQ(dialog.height, c.height) << c.id;
     EXPECT_EQ(dialog.design_width, c.design_width) << c.id;
     EXPECT_EQ(dialog.design_height, c.design_height) << c.id;
-    EXPECT_EQ(dialog.modal, c.id == kDialogAbout);
+    EXPECT_EQ(dialog.modal, c.id == kDialogAbout || c.id == kDialogSeed);
   }
   EXPECT_EQ(FindDialogTemplate(kDialogPopulation)->x, 1);
   EXPECT_EQ(FindDialogTemplate(kDialogPopulation)->y, 1);
@@ -72,7 +73,7 @@ TEST(AppResources, RadioGroupsStartWhereTheyShould) {
     int dialog, first_radio, radios;
   };
   const Case cases[] = {{kDialogDistribution, dist::kSpeedS, 5},
-                        {kDialogSamples, samples::kSpeedF, 5},
+                        {kDialogSamples, samples::kSpeedS, 5},
                         {kDialogIntervals, intervals::kSpeedS, 5},
                         {kDialogIntervals, intervals::kSortOn, 2}};
   for (const Case& c : cases) {
@@ -115,15 +116,19 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
     }
   }
   EXPECT_EQ(depth, 0);
-  EXPECT_EQ(titles, (std::vector<std::string_view>{"&File", "&Window", "&Measurement", "Options",
-                                                   "&Help"}));
+  EXPECT_EQ(titles, (std::vector<std::string_view>{"&File", "&Edit", "&Window", "&Measurement",
+                                                   "&Draw", "Options", "&Help"}));
   for (int id = kCmdWindowPopulation; id <= kCmdMeasureContinuous; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id = kCmdWindowSamples; id <= kCmdOptionsPossibleMu; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 23u);
+  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
+                 kCmdDrawSamples, kCmdDrawAddMore}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 29u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

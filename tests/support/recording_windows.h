@@ -140,12 +140,12 @@ class RecordingWindows : public ProgramWindows {
   }
 
   // The calls that draw, pause or ask a window to compute: the log without field texts, data
-  // exchange, scroll bars and the clock.
+  // exchange, scroll bars, the status bar and the clock.
   std::vector<std::string> WindowCalls() const {
     std::vector<std::string> kept;
     for (const std::string& call : calls) {
-      static const char* kSkipped[] = {"Set ",  "ToControls", "FromControls",
-                                       "Range", "Pos",        "Clock"};
+      static const char* kSkipped[] = {"Set ", "ToControls", "FromControls", "Range",
+                                       "Pos",  "Status",     "Clock"};
       bool skip = false;
       for (const char* prefix : kSkipped) skip = skip || call.rfind(prefix, 0) == 0;
       if (!skip) kept.push_back(call);

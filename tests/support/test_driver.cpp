@@ -3,7 +3,9 @@
 #include "support/test_driver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -13,11 +15,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "framework/application.h"
 #include "framework/main_frame.h"
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
+
+// The toolkit's own shortcut dispatch for a key press that did not come from the window system
+// (what its test library uses); true when a shortcut took the key.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(),
+                                               bool autorep = false, ushort count = 1);
 
 namespace orvane::fw {
 namespace {
@@ -52,6 +62,13 @@ class CaptureInterceptor : public WindowInterceptor {
   bool InterceptsModal() const override { return Top<testing::ModalCapture>() != nullptr; }
   int InterceptModal(Dialog& dialog) override {
     return Top<testing::ModalCapture>()->Answer(dialog);
+  }
+  bool InterceptSaveFile(const SaveFileRequest& request,
+                         std::optional<std::string>& path) override {
+    testing::SaveDialogCapture* capture = Top<testing::SaveDialogCapture>();
+    if (capture == nullptr) return false;
+    path = capture->Answer(request);
+    return true;
   }
 };
 
@@ -110,6 +127,49 @@ Image ToImage(const QPixmap& pixmap) {
   Image image(grabbed.width(), grabbed.height());
   image.Qt() = grabbed.convertToFormat(image.Qt().format());
   return image;
+}
+
+// The text a key types: what the application sees as the key's characters.
+QString KeyText(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return {};
+  switch (key) {
+    case Qt::Key_Space:
+      return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return QStringLiteral("\r");
+    case Qt::Key_Tab:
+      return QStringLiteral("\t");
+    default:
+      break;
+  }
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const QChar letter(key);
+    return (modifiers & Qt::ShiftModifier) ? QString(letter) : QString(letter.toLower());
+  }
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar(key));
+  return {};
+}
+
+bool SendKey(QWidget* window, std::string_view key) {
+  if (window == nullptr) return false;
+  const QKeySequence sequence(ToQString(key));
+  if (sequence.count() != 1) return false;
+  const QKeyCombination combination = sequence[0];
+  const int code = combination.key();
+  // Shift+Tab arrives as Backtab, as the window system sends it.
+  const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+  const int sent = code == Qt::Key_Tab && (modifiers & Qt::ShiftModifier) ? Qt::Key_Backtab : code;
+  QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  const QString text = KeyText(code, modifiers);
+  if (qt_sendShortcutOverrideEvent(target, 0, sent, modifiers, text)) return true;
+  QKeyEvent down(QEvent::KeyPress, sent, modifiers, text);
+  QApplication::sendEvent(target, &down);
+  // The press may have moved the focus (Tab) or closed the window.
+  QWidget* now = window->focusWidget() != nullptr ? window->focusWidget() : window;
+  QKeyEvent up(QEvent::KeyRelease, sent, modifiers, text);
+  QApplication::sendEvent(now, &up);
+  return true;
 }
 
 }  // namespace
@@ -172,28 +232,6 @@ bool PasteText(Dialog& dialog, int id, std::string_view text) {
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
   edit->insert(ToQString(text));
-  return true;
-}
-
-bool PressKey(Dialog& dialog, Key key, int id) {
-  QWidget* target = nullptr;
-  if (id == 0) {
-    target = DialogAccess::Of(dialog).client;
-  } else if (Control* c = DialogAccess::Of(dialog).Find(id)) {
-    target = c->widget.data();
-  }
-  if (!dialog.IsVisible() || target == nullptr || target->isHidden()) return false;
-  static constexpr struct {
-    Key key;
-    int qt_key;
-  } kKeys[] = {{Key::kBackspace, Qt::Key_Backspace},
-               {Key::kDelete, Qt::Key_Delete},
-               {Key::kEscape, Qt::Key_Escape},
-               {Key::kEnter, Qt::Key_Return},
-               {Key::kTab, Qt::Key_Tab}};
-  for (const auto& k : kKeys) {
-    if (k.key == key) PressAndRelease(target, k.qt_key);
-  }
   return true;
 }
 
@@ -297,6 +335,33 @@ void Scroll(Dialog& dialog, int id, ScrollCode code, int pos) {
   if (c != nullptr && c->scroll_bar != nullptr) c->scroll_bar->Request(code, pos);
 }
 
+bool PressKey(MainFrame& frame, std::string_view key) {
+  return SendKey(DialogAccess::Widget(frame), key);
+}
+
+bool PressKey(Dialog& dialog, std::string_view key) {
+  const QWidget* w = DialogAccess::Of(dialog).Window();
+  return w != nullptr && SendKey(w->window(), key);
+}
+
+int FocusedControl(const Dialog& dialog) {
+  const Dialog::Impl& impl = DialogAccess::Of(dialog);
+  const QWidget* w = impl.Window();
+  const QWidget* focused = w != nullptr ? w->window()->focusWidget() : nullptr;
+  if (focused == nullptr) return 0;
+  for (const auto& c : impl.controls) {
+    if (c->widget == focused) return c->Id();
+  }
+  return 0;
+}
+
+void ActivateWindow(MainFrame& frame) {
+  QWidget* window = DialogAccess::Widget(frame);
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  ProcessPendingEvents();
+}
+
 bool ChooseMenuCommand(MainFrame& frame, int id) {
   return frame.ChooseCommand(id);
 }
@@ -308,7 +373,7 @@ MenuItemState GetMenuItemState(MainFrame& frame, int id) {
 }
 
 Image GrabWindow(const Dialog& dialog) {
-  return GrabWidget(DialogAccess::Of(dialog).client);
+  return dialog.Capture();
 }
 
 Image GrabWindow(const MainFrame& frame) {
@@ -331,6 +396,15 @@ void ProcessEvents() {
   ProcessPendingEvents();
 }
 
+Image ClipboardImage() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr || clipboard->image().isNull()) return {};
+  const QImage pasted = clipboard->image();
+  Image image(pasted.width(), pasted.height());
+  image.Qt() = pasted.convertToFormat(image.Qt().format());
+  return image;
+}
+
 MessageBoxCapture::MessageBoxCapture() {
   Push(this);
 }
@@ -347,11 +421,23 @@ PopupMenuCapture::PopupMenuCapture() {
 PopupMenuCapture::~PopupMenuCapture() {
   Pop(this);
 }
-int PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
-  const int choice = next_choice_ != 0 ? next_choice_ : chooser_ ? chooser_(item_ids) : 0;
-  next_choice_ = 0;
+std::optional<int> PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
+  int choice = std::exchange(next_choice_, 0);
+  if (choice == 0 && chooser_) choice = chooser_(item_ids);
   openings_.push_back({screen, std::move(item_ids)});
+  if (std::exchange(open_next_, false)) return std::nullopt;
   return choice;
+}
+
+SaveDialogCapture::SaveDialogCapture() {
+  Push(this);
+}
+SaveDialogCapture::~SaveDialogCapture() {
+  Pop(this);
+}
+std::optional<std::string> SaveDialogCapture::Answer(const SaveFileRequest& request) {
+  requests_.push_back(request);
+  return std::exchange(next_path_, std::nullopt);
 }
 
 ModalCapture::ModalCapture(std::function<int(Dialog&)> handler) : handler_(std::move(handler)) {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/file_dialog.h"
 #include "framework/image.h"
 #include "framework/menu.h"
 #include "logic/base/rect.h"
@@ -30,11 +32,6 @@ bool TypeText(Dialog& dialog, int id, std::string_view text);
 bool AppendText(Dialog& dialog, int id, std::string_view text);
 // Replaces the field's text by the text in one change, as pasting over a selection does.
 bool PasteText(Dialog& dialog, int id, std::string_view text);
-// Keys the user presses on their own (not typed characters).
-enum class Key { kBackspace, kDelete, kEscape, kEnter, kTab };
-// Presses and releases the key on the control `id` (an edit, say), or on the window itself when
-// id is 0. Returns false when the window is hidden or has no such control.
-bool PressKey(Dialog& dialog, Key key, int id = 0);
 // Presses and releases the left button over the middle of the control. Returns false if the
 // control does not exist, is hidden or disabled, or its window is hidden (nothing happens then).
 bool Click(Dialog& dialog, int id);
@@ -63,6 +60,18 @@ void PostEscape(Dialog& dialog, int delay_ms = 0);
 // milliseconds: during a draw (its pauses, or its checks for Escape) or back in the event loop.
 void RunLater(int delay_ms, std::function<void()> action);
 
+// Presses and releases a key as the user types it, sent to the control that has the keyboard
+// focus in the frame's window (or the window itself), or in a modal dialog's window. Keys are
+// written as the menus write them: "Ctrl+C", "Tab", "Shift+Tab", "Space", "Return", "Right".
+// Accelerators and shortcuts see the key first, as they see a real one. Returns false for a key
+// it cannot read.
+bool PressKey(MainFrame& frame, std::string_view key);
+bool PressKey(Dialog& dialog, std::string_view key);
+// The control of the dialog that has the keyboard focus in its window, or 0.
+int FocusedControl(const Dialog& dialog);
+// Gives the frame's window the keyboard, as clicking into it does.
+void ActivateWindow(MainFrame& frame);
+
 // Chooses a menu-bar item as the user would: command update runs first, a disabled item does
 // nothing. Returns false for a disabled or missing item.
 bool ChooseMenuCommand(MainFrame& frame, int id);
@@ -88,6 +97,9 @@ Image GrabScreen(const MainFrame& frame);
 // Runs the events that are waiting (posted repaints, moves), user input included.
 void ProcessEvents();
 
+// The picture on the clipboard (empty if there is none).
+Image ClipboardImage();
+
 // While one exists, ShowMessageBox records its text instead of showing a window and returns at
 // once. Captures nest: the newest one records.
 class MessageBoxCapture {
@@ -112,7 +124,8 @@ class MessageBoxCapture {
 };
 
 // While one exists, TrackPopupMenu records that it opened and picks the queued command (if any)
-// instead of showing a menu. Captures nest: the newest one answers.
+// instead of showing a menu, unless told to open the next one. Captures nest: the newest one
+// answers.
 class PopupMenuCapture {
  public:
   PopupMenuCapture();
@@ -127,6 +140,9 @@ class PopupMenuCapture {
   void ChooseWith(std::function<int(const std::vector<int>&)> chooser) {
     chooser_ = std::move(chooser);
   }
+  // The next opening shows the real menu, to be worked by keyboard or through accessibility (from
+  // a timer that fires while it is open); the menu's own choice counts.
+  void OpenNext() { open_next_ = true; }
 
   struct Opening {
     Point screen;
@@ -134,12 +150,14 @@ class PopupMenuCapture {
   };
   const std::vector<Opening>& Openings() const { return openings_; }
 
-  // For the interceptor: records one opening and returns the command to run (0: none).
-  int Answer(Point screen, std::vector<int> item_ids);
+  // For the interceptor: records one opening and returns the command to run (0: none), or nothing
+  // to show the menu.
+  std::optional<int> Answer(Point screen, std::vector<int> item_ids);
 
  private:
   int next_choice_ = 0;
   std::function<int(const std::vector<int>&)> chooser_;
+  bool open_next_ = false;
   std::vector<Opening> openings_;
 };
 
@@ -163,6 +181,28 @@ class ModalCapture {
  private:
   std::function<int(Dialog&)> handler_;
   std::vector<int> runs_;
+};
+
+// While one exists, GetSaveFileName records the request and answers with the queued path (once)
+// instead of showing a dialog; without one queued it answers as a cancel. Captures nest: the
+// newest one answers.
+class SaveDialogCapture {
+ public:
+  SaveDialogCapture();
+  ~SaveDialogCapture();
+  SaveDialogCapture(const SaveDialogCapture&) = delete;
+  SaveDialogCapture& operator=(const SaveDialogCapture&) = delete;
+
+  // The next request gets this path (nothing: it is cancelled).
+  void ChooseNext(std::optional<std::string> path) { next_path_ = std::move(path); }
+  const std::vector<SaveFileRequest>& Requests() const { return requests_; }
+
+  // For the interceptor: records one request and returns the path to save to.
+  std::optional<std::string> Answer(const SaveFileRequest& request);
+
+ private:
+  std::optional<std::string> next_path_;
+  std::vector<SaveFileRequest> requests_;
 };
 
 }  // namespace orvane::fw::testing

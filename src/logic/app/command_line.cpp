@@ -4,17 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "logic/core/series_seed.h"
 #include "resources/command_ids.h"
 
 namespace orvane {
 namespace {
-
-std::optional<std::uint32_t> ParseSeed(std::string_view text) {
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::optional<double> ParseScale(std::string_view text) {
   double value = 0;

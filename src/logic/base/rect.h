@@ -25,6 +25,13 @@ struct Rect {
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
   // Grows (d > 0) or shrinks (d < 0) the rectangle by d on every side.
   Rect Inflated(int d) const { return {left - d, top - d, right + d, bottom + d}; }
+  // The smallest rectangle holding both; an empty rectangle adds nothing.
+  Rect United(const Rect& o) const {
+    if (IsEmpty()) return o;
+    if (o.IsEmpty()) return *this;
+    return {left < o.left ? left : o.left, top < o.top ? top : o.top,
+            right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

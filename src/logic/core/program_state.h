@@ -4,8 +4,10 @@
 // geometry when they initialise. Arrays described as 1-based leave index 0 unused.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,6 +133,12 @@ struct ProgramState {
   int series_fullest_cell = 0;
   int bin_counts[kMaxBins + 1] = {};
   int seed_offset = 0;
+  // A seed chosen for the draws (--seed, Options > Seed...) takes the calendar time's place.
+  // draw_seed is the generator seed of the last draw, series_seed that of the draw that began the
+  // current series.
+  std::optional<std::uint32_t> chosen_seed;
+  std::uint32_t draw_seed = 0;
+  std::uint32_t series_seed = 0;
 
   // Series mode and animation.
   int add_more_mode = 1;

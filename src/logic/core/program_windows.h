@@ -2,8 +2,8 @@
 // logic to a window: the sampling engine's per-sample animation, ResetSamples' redraws, the
 // refreshes after a population, mode, option or settings change, the speed buttons re-checking
 // each other, the mirrored fields. One call per window operation, the text fields the callers read
-// and write, the two scroll bars, the message box, the pause between samples and the calendar
-// clock. The application implements it with the real windows (a call to a window that does not
+// and write, the two scroll bars, the status bar, the message box, the pause between samples and
+// the calendar clock. The application implements it with the real windows (a call to a window that does not
 // exist yet does nothing); tests implement it with a recorder. Callers decide when a window is
 // open; an implementation simply does what it is told.
 #pragma once

@@ -1,6 +1,7 @@
 #include "logic/core/sampling_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/core/series_seed.h"
 #include "logic/distribution/standard_error_math.h"
 #include "logic/population/population_model.h"
 
@@ -95,6 +97,28 @@ void BuildPointTable(const PointChooser& choose, PointTable& table) {
   }
 }
 
+// 0.2 x u for each generator output u2: how far below the top of its point's slot a Continuous
+// value lies. Looked up rather than computed for each of the ten million values of a large draw.
+struct SlotOffsets {
+  double offset[kRandomValues];
+};
+
+// (k - 0.5) x 0.2: the top of point k's slot.
+constexpr auto kSlotTop = [] {
+  std::array<double, kContinuousPoints + 1> top{};
+  for (int k = 1; k <= kContinuousPoints; ++k) top[k] = (k - 0.5) * 0.2;
+  return top;
+}();
+
+const SlotOffsets& ContinuousSlotOffsets() {
+  static const SlotOffsets offsets = [] {
+    SlotOffsets o;
+    for (int r = 0; r < kRandomValues; ++r) o.offset[r] = 0.2 * Uniform(r);
+    return o;
+  }();
+  return offsets;
+}
+
 // A Continuous value of point k, given the generator output that follows u: uniform within 0.1
 // of the point's value; point 1 (value 0) takes that output as u3 and one more as u4 and puts four
 // fifths of its values in [0, 0.1], the rest in [0.1, 0.2].
@@ -145,17 +169,21 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
   float* values = record.values;
   SampleSums sums;
   switch (rule) {
-    case DrawRule::kContinuous:
+    case DrawRule::kContinuous: {
+      const double* const offset = ContinuousSlotOffsets().offset;
       for (int j = 1; j <= n; ++j) {
         // The discarded output, u, and the output after it (u2, or u3 for point 1).
         const Random15::Three r = random.NextThree();
-        const float x = ContinuousValue(table.point[r.second], r.third, random);
+        const int k = table.point[r.second];
+        const float x = k >= 2 ? static_cast<float>(std::min(kSlotTop[k] - offset[r.third], 10.0))
+                               : ContinuousValue(k, r.third, random);
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
       }
       CountCells(values, n, record.cell_counts);
       break;
+    }
     case DrawRule::kDiscrete:
       for (int j = 1; j <= n; ++j) {
         random.Next();
@@ -199,6 +227,7 @@ void InsertSorted(ProgramState& state, float mean, int r) {
 
 void StartNewSeries(ProgramState& state, int n) {
   state.series_sample_size = n;
+  state.series_seed = state.draw_seed;
   state.samples_drawn = 0;
   std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
   state.bar_erase_pending = 1;
@@ -367,7 +396,9 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   }
 
   Random15& random = ProgramRandom();
-  random.Seed(static_cast<std::uint32_t>(windows.CalendarTime() + state.seed_offset));
+  const std::int64_t base = state.chosen_seed ? *state.chosen_seed : windows.CalendarTime();
+  state.draw_seed = static_cast<std::uint32_t>(base + state.seed_offset);
+  random.Seed(state.draw_seed);
   state.seed_offset = random.Next();
 
   for (EngineField field : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
@@ -479,6 +510,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
+  if (count > 0) windows.SetStatusText(SeriesSeedStatus(state, total - count + 1, total));
   if (stopped) {
     windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
                                      : Format("Draw stopped after %i samples", count));

@@ -10,12 +10,13 @@ struct ProgramState;
 class Random15;
 class ProgramWindows;
 
-// One draw of the DRAW SAMPLES buttons: seeds the program-wide generator from the calendar time
-// plus seed_offset, reads n and k from the Distribution window's fields, starts a new series or
-// continues the current one, draws, and writes the read-outs. k < 1 or n < 1 draws nothing; the
-// read-outs of an empty series stay empty. An animated draw asks StopRequested after each sample
-// but the last; when asked to stop, the series ends with the samples drawn so far, the end of the
-// draw runs on them and the status bar says so.
+// One draw of the DRAW SAMPLES buttons: seeds the program-wide generator from the chosen seed, or
+// the calendar time, plus seed_offset, reads n and k from the Distribution window's fields, starts
+// a new series or continues the current one, draws, and writes the read-outs. k < 1 or n < 1 draws
+// nothing; the read-outs of an empty series stay empty. A draw that drew samples names the seed of
+// the series in the status bar. An animated draw asks StopRequested after each sample but the
+// last; when asked to stop, the series ends with the samples drawn so far, the end of the draw runs
+// on them and the status bar says so after the seed.
 void DrawSamples(ProgramState& state, ProgramWindows& windows);
 
 // Empties the series and the histogram, switches to NEW SERIES and redraws the open windows. The

@@ -164,6 +164,15 @@ float ZAtPixel(const ProgramState& state, const AxisView& view, int x) {
   return static_cast<float>((u - state.population_mean) / se * (proportions ? 10 : 1));
 }
 
+double PixelOfZ(const ProgramState& state, const AxisView& view, float z) {
+  const double se = state.standard_error;
+  if (!(se > 0)) return state.axis_left;
+  const bool proportions = Proportions(state);
+  // The axis value in the unscaled units of the bar step (a tenfold proportion).
+  const double u = static_cast<double>(z) * se + state.population_mean * (proportions ? 10 : 1);
+  return state.axis_left + (u - AxisOrigin(view)) * view.zoom * 35.0 * state.dist_x_scale;
+}
+
 float SetSliderPosition(ProgramState& state, const AxisView& view, int slider, float z) {
   const bool first = slider == 1;
   if (!state.one_slider) {
@@ -221,11 +230,14 @@ std::string_view SliderEntryLetter(const ProgramState& state) {
   return Proportions(state) ? "p" : "x";
 }
 
+double SliderShownValue(const ProgramState& state, float z) {
+  return EntryValueOf(state, z);
+}
+
 SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int slider,
                             std::string_view text) {
   const std::string letter(SliderEntryLetter(state));
-  const double se = state.standard_error;
-  if (!(se > 0)) return {std::nullopt, "The sliders cannot move yet: the population has no spread"};
+  if (!(state.standard_error > 0)) return SliderEntryForValue(state, view, 0);
   const std::optional<double> typed = ParseEntryNumber(text, letter);
   if (!typed) {
     const std::string typed_text(text);
@@ -233,13 +245,20 @@ SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int
             Format("\"%s\" is not a number; type a value of %s such as %s", typed_text.c_str(),
                    letter.c_str(), SliderEntryText(state, slider).c_str())};
   }
+  return SliderEntryForValue(state, view, *typed);
+}
+
+SliderEntry SliderEntryForValue(const ProgramState& state, const AxisView& view, double value) {
+  const std::string letter(SliderEntryLetter(state));
+  const double se = state.standard_error;
+  if (!(se > 0)) return {std::nullopt, "The sliders cannot move yet: the population has no spread"};
   const bool proportions = Proportions(state);
-  double z = *typed;
+  double z = value;
   float target = 0.0f;
   if (!ShowsZOrT(state)) {
     const double scale = state.display_scale;
     if (scale == 0) return {std::nullopt, "The display scale is 0: no value can be typed"};
-    const double internal = (*typed - state.display_mean) / scale + state.display_center;
+    const double internal = (value - state.display_mean) / scale + state.display_center;
     target = static_cast<float>(internal);
     z = (internal - state.population_mean) / se * (proportions ? 10 : 1);
   }

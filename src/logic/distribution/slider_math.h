@@ -53,6 +53,9 @@ void PlaceSlider(ProgramState& state, const AxisView& view, int slider);
 
 // The z under the mouse x, held to the visible axis; 0 without a standard error.
 float ZAtPixel(const ProgramState& state, const AxisView& view, int x);
+// The mouse x (not rounded, not held to the axis) at which a drag puts a slider at z: ZAtPixel
+// turned round. axis_left without a standard error.
+double PixelOfZ(const ProgramState& state, const AxisView& view, float z);
 
 // Puts a slider at z under the rules of two sliders, and returns the z it got. Two sliders cannot
 // pass each other: the moved one stops 0.01 standard errors short of the other; in tandem the
@@ -79,6 +82,10 @@ std::string SliderEntryText(const ProgramState& state, int slider);
 // The letter of the values the entry takes: "x", "p", "z" or "t".
 std::string_view SliderEntryLetter(const ProgramState& state);
 
+// What a slider at z shows, in the units of its label and entry: a displayed value, a proportion,
+// or z or t itself.
+double SliderShownValue(const ProgramState& state, float z);
+
 // A typed value: the z the slider is to take, or the one-line reason it is refused. The text is a
 // decimal number ("1.96", "-0.5", "5,3"), optionally after the letter and "=" as the label shows
 // it ("z = 1.96"). Its value must lie on the visible axis, where a drag can put the slider; in
@@ -90,5 +97,7 @@ struct SliderEntry {
 };
 SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int slider,
                             std::string_view text);
+// The same for a value already read as a number (a screen reader's setting).
+SliderEntry SliderEntryForValue(const ProgramState& state, const AxisView& view, double value);
 
 }  // namespace orvane

@@ -145,6 +145,11 @@ double DisplayValue(const ProgramState& state, double x) {
   return (x - state.display_center) * state.display_scale + state.display_mean;
 }
 
+double InternalValue(const ProgramState& state, double shown) {
+  if (state.display_scale == 0) return state.display_center;
+  return (shown - state.display_mean) / state.display_scale + state.display_center;
+}
+
 void InitialisePopulationGeometry(ProgramState& state, int client_width, int client_height) {
   const int w = client_width;
   const int h = client_height;

@@ -45,6 +45,9 @@ void SetBinomialProportion(ProgramState& state, float p);
 void ResetDisplayTransform(ProgramState& state);
 // (x - display_center) * display_scale + display_mean; a spread is shown as value * display_scale.
 double DisplayValue(const ProgramState& state, double x);
+// The internal value shown as `shown`: DisplayValue turned round (display_center when the scale is
+// 0, which shows every value alike).
+double InternalValue(const ProgramState& state, double shown);
 
 // The Population window's initialisation of its geometry from its client size in pixels: scales,
 // axis, plot edges, name box, plot area and rectangle; point_values 0..10, cumulative proportions

@@ -1,6 +1,7 @@
 #include "logic/samples/sample_series_math.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
@@ -135,6 +136,25 @@ void DragHighLimit(ProgramState& state, int x) {
   // the way expects every value counted.
   state.limit_high = x >= AxisEnd(scale.sx) ? 10.0f : LimitAt(x, scale.sx);
   state.limit_high_rect = GripAt(x, 2, 4, scale);
+}
+
+int LimitPixel(const ProgramState& state, float value) {
+  const float sx = state.samples_scale_x;
+  // A value far off the axis is as good as one just past its end.
+  const double v = std::clamp(static_cast<double>(value), -1.0, 11.0);
+  return AxisStart(sx) + static_cast<int>(std::lround(22.0 * v * sx));
+}
+
+void SetLowLimit(ProgramState& state, float value) {
+  DragLowLimit(state, LimitPixel(state, value));
+  const float most = LimitAt(state.limit_high_rect.left, state.samples_scale_x);
+  state.limit_low = std::clamp(value, 0.0f, most);
+}
+
+void SetHighLimit(ProgramState& state, float value) {
+  DragHighLimit(state, LimitPixel(state, value));
+  const float least = LimitAt(state.limit_low_rect.right, state.samples_scale_x);
+  state.limit_high = std::clamp(value, least, 10.0f);
 }
 
 std::string LowLimitLabel(const ProgramState& state) {

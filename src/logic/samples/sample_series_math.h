@@ -67,6 +67,14 @@ void DragLowLimit(ProgramState& state, int x);
 // axis end the limit is 10 exactly.
 void DragHighLimit(ProgramState& state, int x);
 
+// The pixel of a limit's value on the axis (to the nearest pixel).
+int LimitPixel(const ProgramState& state, float value);
+// A limit set to a value in internal units (a screen reader's setting): its grip goes where a drag
+// to the value's pixel puts it, within the same bounds, and the limit keeps the value exactly
+// where those bounds let it (else the bound's value).
+void SetLowLimit(ProgramState& state, float value);
+void SetHighLimit(ProgramState& state, float value);
+
 // The grips' labels: the displayed limit, "%.0f" at exactly 0 (low) or 10 (high), else "%.2f".
 std::string LowLimitLabel(const ProgramState& state);
 std::string HighLimitLabel(const ProgramState& state);

@@ -117,7 +117,9 @@ TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
                      "Redraw",
                      "RedrawSamples",
                      "CountCoverage",
-                     "RedrawIntervals"};
+                     "RedrawIntervals",
+                     // The recorder's clock plus its seed offset.
+                     "Status Series seed 1012345"};
   expected.insert(expected.end(), end.begin(), end.end());
   EXPECT_EQ(e.windows.calls, expected);
 }
@@ -431,7 +433,7 @@ TEST(CoreEngineSeries, StopRequestedEndsTheDrawAfterTheCurrentSample) {
   const Calls calls = e.windows.WindowCalls();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "UpdateLatestBar"), 5);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "Refresh"), 1);
-  EXPECT_EQ(calls.back(), "Status Draw stopped after 5 samples");
+  EXPECT_EQ(e.windows.calls.back(), "Status Draw stopped after 5 samples");
 
   // At "F" nothing is drawn per sample and nothing asks to stop.
   e.state->draw_speed = DrawSpeed::kF;

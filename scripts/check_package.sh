@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it on this machine with dpkg, runs the installed program
+# (its help text and one picture of the main frame under Qt's offscreen platform), checks the
+# desktop entry and the icon, and removes the package again. Needs root (or sudo) for dpkg.
+# Usage: scripts/check_package.sh [build-dir]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${1:-build}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if dpkg-query -W -f='${Status}' orvane 2>/dev/null | grep -q "install ok installed"; then
+  echo "check_package: orvane is installed already; remove it first (dpkg -r orvane)" >&2
+  exit 1
+fi
+
+scripts/setup.sh "$build_dir"
+(cd "$build_dir" && cpack -G DEB)
+package="$(ls -t "$build_dir"/orvane_*.deb | head -n 1)"
+echo "== $package"
+dpkg-deb --field "$package" Package Version Depends Recommends
+
+picture="$(mktemp --suffix=.png)"
+trap 'rm -f "$picture"; $sudo dpkg -r orvane >/dev/null 2>&1 || true' EXIT
+$sudo dpkg -i "$package"
+/usr/bin/orvane --help | head -n 1
+QT_QPA_PLATFORM=offscreen /usr/bin/orvane --render-png "$picture" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
+[ -s "$picture" ] || { echo "check_package: the installed program drew no picture" >&2; exit 1; }
+grep -q '^Exec=orvane$' /usr/share/applications/orvane.desktop
+[ -s /usr/share/icons/hicolor/64x64/apps/orvane.png ]
+echo "installed program runs; desktop entry and icon in place"
+
+$sudo dpkg -r orvane
+for path in /usr/bin/orvane /usr/share/applications/orvane.desktop \
+    /usr/share/icons/hicolor/64x64/apps/orvane.png; do
+  [ ! -e "$path" ] || { echo "check_package: $path is still there after removal" >&2; exit 1; }
+done
+echo "package removed cleanly"

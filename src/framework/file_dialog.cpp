@@ -1,0 +1,31 @@
+#include "framework/file_dialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "framework/window_glue.h"
+#include "framework/window_interceptor.h"
+
+namespace orvane::fw {
+
+std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) {
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    std::optional<std::string> path;
+    if (interceptor->InterceptSaveFile(request, path)) return path;
+  }
+  static QString last_folder = QDir::homePath();
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title),
+                     QDir(last_folder).filePath(ToQString(request.suggested_name)),
+                     ToQString(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(ToQString(request.suffix));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().front();
+  last_folder = QFileInfo(chosen).absolutePath();
+  return FromQString(chosen);
+}
+
+}  // namespace orvane::fw

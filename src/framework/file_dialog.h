@@ -1,0 +1,21 @@
+// The desktop's own dialog for choosing where to save a file. It asks before it lets the user
+// replace an existing file. A window interceptor (the tests') may answer it instead.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvane::fw {
+
+struct SaveFileRequest {
+  std::string title;           // "Export Samples"
+  std::string suggested_name;  // "samples.csv"
+  std::string filter;          // "CSV files (*.csv)"
+  std::string suffix;          // "csv": added to a name typed without one
+};
+
+// The path chosen, or nothing when the user cancelled. The dialog opens in the folder last saved
+// to in this session (at first the home folder).
+std::optional<std::string> GetSaveFileName(const SaveFileRequest& request);
+
+}  // namespace orvane::fw

@@ -1,0 +1,83 @@
+#include "logic/core/series_csv.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "logic/core/program_state.h"
+#include "logic/population/population_model.h"
+
+namespace orvane {
+namespace {
+
+// A value that is not finite (which no sound series holds) is left an empty cell.
+void AppendFloat(std::string& row, float value) {
+  if (!std::isfinite(value)) return;
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  row.append(text, result.ptr);
+}
+
+void AppendInt(std::string& row, int value) {
+  char text[16];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  row.append(text, result.ptr);
+}
+
+// An SD cell: empty when the sample has only one value (its sd is then -1).
+void AppendSd(std::string& row, const SampleRecord& record, float shown_sd) {
+  row += ',';
+  if (record.sd >= 0) AppendFloat(row, shown_sd);
+}
+
+std::string Header(int n) {
+  std::string header = "sample,sorted_position,mean,sd";
+  for (int j = 1; j <= n; ++j) header += ",x" + std::to_string(j);
+  header += ",raw_mean,raw_sd";
+  for (int j = 1; j <= n; ++j) header += ",raw_x" + std::to_string(j);
+  header += '\n';
+  return header;
+}
+
+float Shown(const ProgramState& state, float x) {
+  return static_cast<float>(DisplayValue(state, x));
+}
+
+}  // namespace
+
+void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::string_view)>& out) {
+  const int total = state.samples_drawn;
+  const int n = total > 0 ? state.series_sample_size : 0;
+  out(Header(n));
+  std::vector<int> position(static_cast<std::size_t>(total) + 1, 0);
+  for (int p = 1; p <= total; ++p) position[static_cast<std::size_t>(state.sorted_rows[p])] = p;
+
+  std::string row;
+  for (int r = 1; r <= total; ++r) {
+    const SampleRecord& record = state.sample_store[r];
+    row.clear();
+    AppendInt(row, r);
+    row += ',';
+    AppendInt(row, position[static_cast<std::size_t>(r)]);
+    row += ',';
+    AppendFloat(row, Shown(state, record.mean));
+    AppendSd(row, record,
+             static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    for (int j = 1; j <= n; ++j) {
+      row += ',';
+      AppendFloat(row, Shown(state, record.values[j]));
+    }
+    row += ',';
+    AppendFloat(row, record.mean);
+    AppendSd(row, record, record.sd);
+    for (int j = 1; j <= n; ++j) {
+      row += ',';
+      AppendFloat(row, record.values[j]);
+    }
+    row += '\n';
+    out(row);
+  }
+}
+
+}  // namespace orvane
