@@ -4,7 +4,8 @@
 # windows have been shown, dragged, stacked and hidden), then a short session driven with xdotool
 # as a user would: show the Distribution window from the keyboard, drag the Population window by
 # its title bar, open a menu over the place it left, click elsewhere; the place it left must show
-# nothing of it. Screenshots go to the folder $ORVANE_SHOTS (default: BUILD/xvfb-shots).
+# nothing of it; then a student's session of junk, limits, draws, Escape and Exit (below).
+# Screenshots go to the folder $ORVANE_SHOTS (default: BUILD/xvfb-shots).
 # Usage: scripts/xvfb_check.sh [build-dir]   (build it first with scripts/setup.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -86,4 +87,97 @@ check_left_place_empty menu_opened_and_closed
 kill "$program"
 wait "$program" 2>/dev/null || true
 program=""
+
+# A student's session with the keyboard and the mouse: junk and numbers past the limits typed into
+# the Distribution window's fields (each limit's message box answered with Return), a draw at "F",
+# then an animated draw stopped with Escape, and File > Exit. The histogram of the draw at "F" must
+# be the one the same steps give under the offscreen platform (the seed fixes the samples), and the
+# program must answer to the end and exit by itself.
+"$build/orvane" --seed 1 --shape normal &
+program=$!
+frame=""
+for _ in $(seq 50); do
+  frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
+  sleep 0.1
+done
+sleep 0.5
+xdotool windowfocus --sync "$frame"
+xdotool key alt+w
+sleep 0.4
+xdotool key Down Down Return # Window > Orvane: the Distribution window
+sleep 0.8
+# Where the Distribution window's controls stand on this screen (measured on its screenshot).
+sample_size=(345 165)
+sample_count=(408 165)
+speed_f=(413 203)
+speed_s=(339 203)
+draw=(378 232)
+type_into() { # x y text: select the field's text and type over it
+  xdotool mousemove "$1" "$2" click 1
+  xdotool key ctrl+a
+  xdotool type --delay 30 "$3"
+  sleep 0.3
+}
+# The limit's message box, named as the program: answered with Return.
+answer_message() {
+  local box=""
+  for _ in $(seq 30); do
+    box="$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1)" && [ -n "$box" ] && break
+    sleep 0.1
+  done
+  if [ -z "$box" ]; then
+    echo "FAILED: xdotool session: no message box for $1"
+    failures=$((failures + 1))
+    return
+  fi
+  echo "xdotool session: the message box for $1 came"
+  import -window root "$shots/message_$2.png"
+  xdotool windowfocus --sync "$box" key Return
+  sleep 0.4
+}
+type_into "${sample_size[@]}" "1e999"
+type_into "${sample_size[@]}" "1001"
+answer_message "a sample size of 1001" sample_size
+type_into "${sample_size[@]}" "abc"
+type_into "${sample_size[@]}" "25"
+type_into "${sample_count[@]}" "10001"
+answer_message "10,001 samples" sample_count
+type_into "${sample_count[@]}" "200"
+xdotool mousemove "${speed_f[@]}" click 1 mousemove "${draw[@]}" click 1
+sleep 1.5
+import -window root "$shots/drawn.png"
+scripts/render_png "$shots/drawn_offscreen.png" distribution --screen 1280x1024 --shape normal \
+  --draw 25 200 >/dev/null
+# The plot of the histogram, inside its frame.
+plot="400x400+520+55"
+convert "$shots/drawn.png" -crop "$plot" +repage "$shots/drawn_plot.png"
+convert "$shots/drawn_offscreen.png" -crop "$plot" +repage "$shots/drawn_offscreen_plot.png"
+difference="$(compare -metric AE "$shots/drawn_plot.png" "$shots/drawn_offscreen_plot.png" null: 2>&1 ||
+  true)"
+if [ "$difference" = 0 ]; then
+  echo "xdotool session: the histogram of the draw is the one drawn offscreen"
+else
+  echo "FAILED: xdotool session: the histogram differs from the offscreen one in $difference pixels"
+  failures=$((failures + 1))
+fi
+type_into "${sample_count[@]}" "300"
+xdotool mousemove "${speed_s[@]}" click 1 mousemove "${draw[@]}" click 1
+sleep 0.6
+xdotool key Escape
+sleep 1
+import -window root "$shots/stopped.png"
+xdotool windowfocus --sync "$frame" key alt+f
+sleep 0.4
+xdotool key x # File > Exit
+for _ in $(seq 50); do
+  kill -0 "$program" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$program" 2>/dev/null; then
+  echo "FAILED: xdotool session: the program did not exit after File > Exit"
+  failures=$((failures + 1))
+else
+  wait "$program" && echo "xdotool session: the program answered to the end and exited"
+  program=""
+fi
 [ $failures -eq 0 ]

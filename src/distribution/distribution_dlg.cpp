@@ -125,8 +125,12 @@ void CDistributionDlg::OnMove() {
   context_.state.active_window_tag = ActiveWindow::kDistribution;
 }
 
+// While the window is closed the series and the population can change without it (the engine and
+// ResetSamples redraw only an open window), so it shows them as they are now, not its last
+// picture. The Window command counts it open only after showing it, so the open flag cannot say
+// here whether a refresh is due.
 void CDistributionDlg::OnShowWindow(bool shown) {
-  if (shown && context_.state.distribution_window_open) Refresh();
+  if (shown) Refresh();
 }
 
 void CDistributionDlg::OnClose() {

@@ -93,6 +93,8 @@ class CDistributionDlg : public fw::Dialog {
   fw::MemoryDC& Image();
 
   // distribution_panel.cpp
+  // Empties the read-outs of the series, 1021 to 1025.
+  void ClearSeriesReadouts();
   void DrawPanelCaptions();
   void DrawStandardErrorFormula();
   void DrawXAxisTitle();

@@ -45,6 +45,7 @@ void CDistributionDlg::Redraw() {
   DrawStandardErrorFormula();
   SetControlText(id::kSeriesMode, state.add_more_caption);
   SetControlText(id::kDrawSamples, "DRAW\nSAMPLES");
+  if (state.samples_drawn == 0) ClearSeriesReadouts();
   if (state.histogram_width == HistogramWidth::k21 ||
       state.histogram_width == HistogramWidth::k51) {
     DrawXAxisTitle();
@@ -56,6 +57,22 @@ void CDistributionDlg::Redraw() {
   PlaceSlider(1);
   if (!state.one_slider) PlaceSlider(2);
   UpdateSliderReadouts();
+}
+
+// An empty series (after a new sample size, population or mode) has no total and no means to
+// show, as at start-up; they showed the old series' over an empty histogram.
+// Only these labels are written: a data exchange would also write the fields, which may be in the
+// middle of a change.
+void CDistributionDlg::ClearSeriesReadouts() {
+  const std::pair<int, std::string*> readouts[] = {{id::kTotalDrawn, &total_drawn_text},
+                                                   {id::kMeanOfMeans, &mean_of_means_text},
+                                                   {id::kMeanOfSds, &mean_of_sds_text},
+                                                   {id::kSdOfMeans, &sd_of_means_text},
+                                                   {id::kSdOfSds, &sd_of_sds_text}};
+  for (const auto& [control, text] : readouts) {
+    text->clear();
+    SetControlText(control, "");
+  }
 }
 
 void CDistributionDlg::DrawPanelCaptions() {

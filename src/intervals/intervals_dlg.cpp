@@ -108,10 +108,19 @@ int CIntervalsDlg::Level() const {
   return ReadFieldInteger(confidence_level_text);
 }
 
+// The critical value is worked out again only when something it depends on changed. A level of
+// 100% has no finite one: the table answers a random value from 3.6 to 5.0 each time it is read,
+// and reading it at every redraw (a click of the series mode, each step of a drag of m) made the
+// intervals change width on screen while the coverage counts stayed those of the value before.
 void CIntervalsDlg::ComputeCriticalValue() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
-  orvane::ComputeCriticalValue(state, SampleSize(), Level());
+  const CriticalInputs inputs{SampleSize(), Level(), state.one_sided, state.use_z,
+                              IsBinomial(state)};
+  if (inputs != critical_inputs_) {
+    orvane::ComputeCriticalValue(state, inputs.sample_size, inputs.level);
+    critical_inputs_ = inputs;
+  }
   critical_value_text = Format("%.3f", CriticalValueReadout(state));
   UpdateData(fw::DataExchange::kToFields);
 }

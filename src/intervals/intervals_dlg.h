@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -108,7 +109,18 @@ class CIntervalsDlg : public fw::Dialog {
   // m moved: the picture as a drag of m leaves it.
   void MuMoved();
 
+  // What the critical value was last worked out for.
+  struct CriticalInputs {
+    int sample_size = 0;
+    int level = 0;
+    int one_sided = 0;
+    int use_z = 0;
+    bool proportions = false;
+    friend bool operator==(const CriticalInputs&, const CriticalInputs&) = default;
+  };
+
   WindowContext context_;
+  std::optional<CriticalInputs> critical_inputs_;
   fw::Region mu_region_;
   // What m's curve and label cover, as last drawn.
   Rect mu_area_;

@@ -328,13 +328,17 @@ void CSamplesDlg::PickSample(Point client) {
     }
   }
 
-  // Set before the redraw, so that the redraw frames the sample just selected.
-  state.sample_selected = 1;
+  // Set before the redraw, so that the redraw frames the sample just selected. A click beside
+  // the samples keeps the selection in force; without one (an empty series, a selection the last
+  // draw or a click elsewhere cleared) nothing is selected, rather than a stale or empty position.
+  state.sample_selected = SelectedRecord(state) ? 1 : 0;
   RedrawSamples();
   windows.RelocateHighlight();
   if (state.distribution_window_open) windows.Refresh();
-  if (const std::optional<int> scroll = KeepSelectedRowOnIntervalsPage(state)) {
-    windows.SetScrollPos(EngineScrollBar::kIntervals, *scroll);
+  if (state.sample_selected) {
+    if (const std::optional<int> scroll = KeepSelectedRowOnIntervalsPage(state)) {
+      windows.SetScrollPos(EngineScrollBar::kIntervals, *scroll);
+    }
   }
   if (state.intervals_window_open) windows.RedrawIntervals();
 }

@@ -45,6 +45,32 @@ TEST_F(DistributionWindow, ASampleSizeAbove1000IsRefusedOnceAndCopiedEverywhere)
   EXPECT_EQ(s_.Text(dist_id::kStandardError), "");
 }
 
+// The total and the means belong to the series: emptied with it by a new sample size or
+// population, as they are at start-up. A window reopened after the series changed while it was
+// closed shows the series as it is, not its last picture.
+TEST_F(DistributionWindow, AnEmptiedSeriesTakesItsReadoutsAndBarsAlong) {
+  const int readouts[] = {dist_id::kTotalDrawn, dist_id::kMeanOfMeans, dist_id::kMeanOfSds,
+                          dist_id::kSdOfMeans, dist_id::kSdOfSds};
+  s_.ChooseShape(res::kCmdShapeNormal);
+  s_.Draw("5", "20");
+  ASSERT_EQ(s_.Text(dist_id::kTotalDrawn), "20");
+  s_.Type(dist_id::kSampleSize, "6");
+  for (int id : readouts) EXPECT_EQ(s_.Text(id), "") << id;
+
+  s_.Draw("5", "20");
+  fwt::CloseWindow(s_.Dist());
+  s_.ChooseShape(res::kCmdShapeBimodal);
+  s_.Choose(res::kCmdWindowDistribution);
+  for (int id : readouts) EXPECT_EQ(s_.Text(id), "") << id;
+  const fw::Image shown = fwt::GrabWindow(s_.Dist());
+  const Rect& plot = s_.State().plot_frame;
+  int green = 0;
+  for (int y = plot.top; y < plot.bottom; ++y) {
+    for (int x = plot.left; x < plot.right; ++x) green += shown.PixelAt(x, y) == kBarGreen;
+  }
+  EXPECT_EQ(green, 0) << "bars of the old series";
+}
+
 TEST_F(DistributionWindow, NumberOfSamplesLimits) {
   s_.ChooseShape(res::kCmdShapeNormal);
   fwt::MessageBoxCapture messages;

@@ -6,9 +6,12 @@
 
 #include <climits>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "logic/base/format.h"
+#include "logic/core/field_text.h"
+#include "support/junk_texts.h"
 
 namespace orvane::fw {
 namespace {
@@ -84,6 +87,57 @@ TEST(GfxCrtTest, AtofNeverGivesMinusZero) {
     EXPECT_EQ(v, 0.0) << text;
     EXPECT_FALSE(std::signbit(v)) << text;
     EXPECT_EQ(Format("%.2f", v), "0.00") << text;
+  }
+}
+
+// 300 characters of digits, as the junk table has them.
+std::string DigitWall() {
+  std::string wall;
+  while (wall.size() < 300) wall += "1234567890";
+  return wall;
+}
+
+// The junk students type (the table every typed field is tested with) as each reader reads it.
+// Every text of the table has its line here, so a text added there needs its answers here.
+TEST(GfxCrtTest, TheJunkTableReadsAsTheCLibraryWouldWithoutOverflow) {
+  struct Reading {
+    int as_int;
+    double as_double;
+  };
+  const std::map<std::string, Reading> readings = {
+      {"", {0, 0}},
+      {"abc", {0, 0}},
+      {"-", {0, 0}},
+      {"+", {0, 0}},
+      {"1e999", {1, kAtofLimit}},
+      {"-1e999", {-1, -kAtofLimit}},
+      {"nan", {0, 0}},
+      {"inf", {0, 0}},
+      {"0", {0, 0}},
+      {"-0", {0, 0}},
+      {"99999999999999999999", {INT_MAX, 1e20}},
+      {"   ", {0, 0}},
+      {" 12 ", {12, 12}},
+      {"1000", {1000, 1000}},
+      {"1001", {1001, 1001}},
+      {"10000", {10000, 10000}},
+      {"10001", {10001, 10001}},
+      {"2.5", {2, 2.5}},
+      {"-3.75", {-3, -3.75}},
+      {".5", {0, 0.5}},
+      {"0.001", {0, 0.001}},
+      {DigitWall(), {INT_MAX, kAtofLimit}},
+      {std::string(300, 'x'), {0, 0}},
+  };
+  for (const std::string& text : orvane::testing::JunkTexts()) {
+    const auto reading = readings.find(text);
+    ASSERT_NE(reading, readings.end()) << '"' << text << "\" has no answers here";
+    EXPECT_EQ(Atoi(text), reading->second.as_int) << '"' << text << '"';
+    EXPECT_EQ(Atol(text), reading->second.as_int == INT_MAX ? LONG_MAX : reading->second.as_int)
+        << '"' << text << '"';
+    EXPECT_EQ(ReadFieldInteger(text), reading->second.as_int) << '"' << text << '"';
+    EXPECT_DOUBLE_EQ(Atof(text), reading->second.as_double) << '"' << text << '"';
+    EXPECT_FALSE(std::signbit(Atof(text)) && Atof(text) == 0) << '"' << text << '"';
   }
 }
 

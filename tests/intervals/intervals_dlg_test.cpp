@@ -174,5 +174,31 @@ TEST(IntervalsControls, CoverageOfASeededSeriesIsNearItsLevelAndMatchesADirectCo
   EXPECT_NEAR(state.critical_value, 1.711f, 1e-3) << "one-sided t with 24 degrees of freedom";
 }
 
+// A level of 100% has no finite z: the table's random value from 3.6 to 5.0 is drawn when the level
+// is set, and the redraws that follow (the series mode here, a drag of m, a draw) keep it, so that
+// the intervals drawn and the coverage counts go on agreeing. A new setting draws a new one.
+TEST(IntervalsControls, AHundredPercentLevelKeepsItsCriticalValueAcrossRedraws) {
+  IntervalsSession s;
+  s.Click(iv::kSpeedF);
+  s.Type(iv::kConfidenceLevel, "100");
+  s.Draw("25", "400");
+  const ProgramState& state = s.State();
+  const float z = state.critical_value;
+  EXPECT_GE(z, 3.6f);
+  EXPECT_LE(z, 5.0f);
+  for (int i = 0; i < 4; ++i) {
+    s.Click(iv::kSeriesMode);
+    EXPECT_EQ(state.critical_value, z) << "after redraw " << i;
+    const DirectCount direct = CountDirectly(state, 25);
+    EXPECT_EQ(state.intervals_in_count, direct.in) << "after redraw " << i;
+    EXPECT_EQ(state.intervals_out_count, direct.out) << "after redraw " << i;
+  }
+  s.Click(iv::kSided);
+  s.Click(iv::kSided);
+  const DirectCount direct = CountDirectly(state, 25);
+  EXPECT_EQ(state.intervals_in_count, direct.in);
+  EXPECT_EQ(s.Text(iv::kCriticalValue), Format("%.3f", state.critical_value));
+}
+
 }  // namespace
 }  // namespace orvane::testing

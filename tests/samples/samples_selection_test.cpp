@@ -102,6 +102,24 @@ TEST_F(RecordedSamples, ClickOutsideTheSampleSelectsNothingButStillRedrawsEveryt
             (std::vector<std::string>{"RelocateHighlight", "Refresh", "RedrawIntervals"}));
 }
 
+// Beside the samples with nothing selected: an empty series, or a series whose selection a click
+// elsewhere cleared (rank 0). The click selects nothing, and so the flag stays down: the other
+// windows would otherwise show a selected sample at position 0.
+TEST_F(RecordedSamples, ClickWithNothingToSelectLeavesNothingSelected) {
+  s.intervals_window_open = 1;
+  s.intervals_selected_row = 0;
+  window_->RedrawSamples();
+  ClickAt({150, 150});
+  EXPECT_EQ(s.sample_selected, 0);
+  EXPECT_EQ(windows_.calls, (std::vector<std::string>{"RelocateHighlight", "RedrawIntervals"}));
+
+  Put(kThreeSamples);
+  s.selected_rank = 0;
+  ClickAt({3, 100});
+  EXPECT_EQ(s.sample_selected, 0);
+  EXPECT_EQ(s.intervals_first_shown, 1);
+}
+
 // 400 samples; the Intervals page starts at 1, so row 301 lies out of it: the page moves to start
 // at 201, and the Intervals scroll box to 400 - 201 + 1.
 TEST_F(RecordedSamples, SelectingARowFarPastTheIntervalsPageMovesThatPageToAHundredRowsBefore) {

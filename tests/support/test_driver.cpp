@@ -176,28 +176,62 @@ bool SendKey(QWidget* window, std::string_view key) {
 
 namespace testing {
 
-bool TypeText(Dialog& dialog, int id, std::string_view text) {
+namespace {
+
+// The edit `id` of a shown window that the user can type into, or nullptr.
+QLineEdit* TypableEdit(Dialog& dialog, int id) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   auto* edit = c != nullptr ? qobject_cast<QLineEdit*>(c->widget.data()) : nullptr;
   if (!dialog.IsVisible() || edit == nullptr || !edit->isEnabled() || edit->isHidden() ||
       edit->isReadOnly()) {
-    return false;
+    return nullptr;
   }
+  return edit;
+}
+
+void PressAndRelease(QWidget* w, int key, const QString& chars = {}) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, chars);
+  QApplication::sendEvent(w, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+  QApplication::sendEvent(w, &up);
+}
+
+void TypeKeys(QLineEdit* edit, std::string_view text) {
+  for (QChar ch : ToQString(text)) {
+    PressAndRelease(edit, static_cast<int>(ch.toUpper().unicode()), QString(ch));
+  }
+}
+
+}  // namespace
+
+bool TypeText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
   edit->setFocus(Qt::OtherFocusReason);
   edit->selectAll();
-  auto press = [edit](int key, const QString& chars) {
-    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, chars);
-    QApplication::sendEvent(edit, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, chars);
-    QApplication::sendEvent(edit, &up);
-  };
   if (text.empty()) {
-    if (edit->hasSelectedText()) press(Qt::Key_Backspace, {});
+    if (edit->hasSelectedText()) PressAndRelease(edit, Qt::Key_Backspace);
     return true;
   }
-  for (QChar ch : ToQString(text)) {
-    press(static_cast<int>(ch.toUpper().unicode()), QString(ch));
-  }
+  TypeKeys(edit, text);
+  return true;
+}
+
+bool AppendText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->end(false);
+  TypeKeys(edit, text);
+  return true;
+}
+
+bool PasteText(Dialog& dialog, int id, std::string_view text) {
+  QLineEdit* edit = TypableEdit(dialog, id);
+  if (edit == nullptr) return false;
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->selectAll();
+  edit->insert(ToQString(text));
   return true;
 }
 
@@ -388,8 +422,9 @@ PopupMenuCapture::~PopupMenuCapture() {
   Pop(this);
 }
 std::optional<int> PopupMenuCapture::Answer(Point screen, std::vector<int> item_ids) {
+  int choice = std::exchange(next_choice_, 0);
+  if (choice == 0 && chooser_) choice = chooser_(item_ids);
   openings_.push_back({screen, std::move(item_ids)});
-  const int choice = std::exchange(next_choice_, 0);
   if (std::exchange(open_next_, false)) return std::nullopt;
   return choice;
 }

@@ -27,6 +27,11 @@ namespace orvane::fw::testing {
 // that changes the text runs the dialog's OnEditChange. An empty text deletes the selection.
 // Returns false (and types nothing) if the id is not an enabled, visible edit of a shown window.
 bool TypeText(Dialog& dialog, int id, std::string_view text);
+// Puts the cursor at the end of the field's text and types the text key by key after it, as the
+// user who clicks behind a number and goes on typing. Returns false as TypeText does.
+bool AppendText(Dialog& dialog, int id, std::string_view text);
+// Replaces the field's text by the text in one change, as pasting over a selection does.
+bool PasteText(Dialog& dialog, int id, std::string_view text);
 // Presses and releases the left button over the middle of the control. Returns false if the
 // control does not exist, is hidden or disabled, or its window is hidden (nothing happens then).
 bool Click(Dialog& dialog, int id);
@@ -130,6 +135,11 @@ class PopupMenuCapture {
 
   // The next opening picks this command (once); without one, the menu is dismissed.
   void ChooseNext(int command_id) { next_choice_ = command_id; }
+  // Every opening without a queued command asks the chooser, which is given the offered items
+  // and answers the command to run (0: dismiss).
+  void ChooseWith(std::function<int(const std::vector<int>&)> chooser) {
+    chooser_ = std::move(chooser);
+  }
   // The next opening shows the real menu, to be worked by keyboard or through accessibility (from
   // a timer that fires while it is open); the menu's own choice counts.
   void OpenNext() { open_next_ = true; }
@@ -146,6 +156,7 @@ class PopupMenuCapture {
 
  private:
   int next_choice_ = 0;
+  std::function<int(const std::vector<int>&)> chooser_;
   bool open_next_ = false;
   std::vector<Opening> openings_;
 };
@@ -182,7 +193,8 @@ class SaveDialogCapture {
   SaveDialogCapture(const SaveDialogCapture&) = delete;
   SaveDialogCapture& operator=(const SaveDialogCapture&) = delete;
 
-  void ChooseNext(std::string path) { next_path_ = std::move(path); }
+  // The next request gets this path (nothing: it is cancelled).
+  void ChooseNext(std::optional<std::string> path) { next_path_ = std::move(path); }
   const std::vector<SaveFileRequest>& Requests() const { return requests_; }
 
   // For the interceptor: records one request and returns the path to save to.

@@ -14,6 +14,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/series_seed.h"
+#include "logic/distribution/standard_error_math.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -415,11 +416,19 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   const DrawRule rule = RuleOf(state);
   const PointChooser chooser(state.population_cum, PointsOf(rule));
   // A sample size outside 1..1000 or an empty population draws nothing; the rest of the draw runs.
-  const bool drawable = n >= 1 && n <= kMaxSampleSize && !chooser.Empty();
+  const bool sample_size_valid = n >= 1 && n <= kMaxSampleSize;
+  const bool drawable = sample_size_valid && !chooser.Empty();
   const int k_drawn = drawable ? k : 0;
   if (k_drawn >= 1) state.samples_exist = 1;
 
-  if (!state.add_more_mode || n != state.series_sample_size) StartNewSeries(state, n);
+  // The t values are binned by the standard error of this n and this population. The
+  // Distribution window keeps it up to date only while it is open; a draw made while it is closed
+  // would otherwise bin them by the standard error of an earlier population or sample size.
+  if (sample_size_valid) UpdateStandardErrorState(state, n);
+
+  // A series of an impossible sample size is no series: its size reads 0, "none".
+  const int series_n = sample_size_valid ? n : 0;
+  if (!state.add_more_mode || series_n != state.series_sample_size) StartNewSeries(state, series_n);
   // The store ends at record 10,000 whatever the field says.
   int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
 

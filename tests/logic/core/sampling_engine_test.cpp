@@ -307,6 +307,23 @@ TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
   EXPECT_EQ(e.state->series_sample_size, 11);
 }
 
+// A draw refused for its sample size (below 1, or past 1000 where a field did not correct it)
+// starts no series of that size: the series' size reads "none", and ADD MORE then continues
+// nothing.
+TEST(CoreEngineSeries, AnImpossibleSampleSizeLeavesNoSeriesSize) {
+  for (const char* n : {"-4", "0", "", "1001"}) {
+    Engine e;
+    e.Normal();
+    e.Draw(10, 5);
+    e.Draw(n, "5");
+    EXPECT_EQ(e.state->series_sample_size, 0) << n;
+    EXPECT_EQ(e.state->samples_drawn, 0) << n;
+    e.state->add_more_mode = 1;
+    e.Draw(n, "5");
+    EXPECT_EQ(e.state->series_sample_size, 0) << n;
+  }
+}
+
 // The series' fullest cell is kept as samples arrive: the largest over the stored records, from
 // the first sample of each new series on, and none after a reset.
 TEST(CoreEngineSeries, FullestCellOfTheSeriesFollowsItsSamples) {
@@ -632,6 +649,25 @@ TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
   e.state->show_t_values = 0;
   e.Draw(5, 8);
   EXPECT_EQ(e.state->bin_counts[26], 8);  // mean 5 at width 0.2
+}
+
+// T values are binned by the standard error of the draw's own n and population, also when the
+// state holds one left from an earlier population (the Distribution window, closed, did not bring
+// it up to date).
+TEST(CoreEngineBins, TValuesUseTheStandardErrorOfTheDraw) {
+  Engine e;
+  e.Normal();
+  e.state->show_t_values = 1;
+  e.state->standard_error = 5.0f;
+  e.Draw(25, 200);
+  const ProgramState& s = *e.state;
+  EXPECT_FLOAT_EQ(s.standard_error, s.population_sd / 5);
+  int expected[kMaxBins + 1] = {};
+  for (int r = 1; r <= 200; ++r) {
+    const SampleRecord& record = s.sample_store[r];
+    ++expected[SampleBin(s, record.mean, record.sd, 25, SelectedBinWidth(s))];
+  }
+  for (int b = 1; b <= kMaxBins; ++b) ASSERT_EQ(s.bin_counts[b], expected[b]) << "bin " << b;
 }
 
 TEST(CoreEngineBins, BinRule) {

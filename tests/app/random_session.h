@@ -1,0 +1,85 @@
+// The whole program for the random-input test: the application started as a student starts it
+// (with a fixed seed, so a run can be repeated), every picture recording its texts, and the user
+// events of random_events.h delivered to it through the test driver. Message boxes, popup menus and
+// modal dialogs are answered as each event says, never waited for.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "app/orvane_app.h"
+#include "app/random_events.h"
+#include "framework/dialog.h"
+#include "logic/core/program_state.h"
+#include "support/test_driver.h"
+
+namespace orvane::testing {
+
+// The three windows that draw samples, with their copies of the two series fields and their
+// DRAW SAMPLES and speed buttons.
+struct SeriesControls {
+  WindowName window;
+  int sample_size;
+  int sample_count;
+  int draw_samples;
+  int speed_f;
+};
+extern const SeriesControls kSeriesControls[3];
+
+class RandomSession {
+ public:
+  // Files the student saves go into `scratch` (what "<scratch>" in an event's file stands for).
+  RandomSession(double scale, std::string scratch);
+  RandomSession(const RandomSession&) = delete;
+  RandomSession& operator=(const RandomSession&) = delete;
+
+  // Delivers the event and lets the program run what it posted meanwhile, as its event loop
+  // would before the next input. False when the event did not reach the program (a hidden
+  // window, a control it does not have).
+  bool Apply(const RandomEvent& event);
+  // How long the longest user action of the last event took to be answered: the whole event, or
+  // for typing the slowest key.
+  std::chrono::nanoseconds LongestAction() const { return longest_action_; }
+
+  ProgramState& State() { return app_.State(); }
+  CMainFrame& Frame() { return app_.Frame(); }
+  DrawingResources& Graphics() { return app_.Graphics(); }
+  double Scale() const { return scale_; }
+  // nullptr for the Binomial window before Binomial mode was first chosen.
+  fw::Dialog* Window(WindowName name);
+  // The message boxes shown since the session began.
+  long MessageCount() const { return message_count_; }
+  // The modal dialogs run and the popup menus opened since the session began.
+  long ModalCount() const { return static_cast<long>(modal_dialogs_.Runs().size()); }
+  long PopupCount() const { return static_cast<long>(popup_menus_.Openings().size()); }
+
+  // Texts that the user's keys left in some field: a field showing one of them shows what the
+  // student typed, not something the program wrote.
+  const std::set<std::string>& TypedTexts() const { return typed_texts_; }
+
+ private:
+  int AnswerModal(fw::Dialog& dialog);
+  bool TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text);
+  void NoteTypedText(const RandomEvent& event, const std::string& before);
+  void NoteFocusedText();
+  bool AskReader(fw::Dialog& dialog, int id, const std::string& request);
+
+  double scale_;
+  COrvaneApp app_;
+  fw::testing::MessageBoxCapture messages_;
+  fw::testing::PopupMenuCapture popup_menus_;
+  fw::testing::ModalCapture modal_dialogs_;
+  fw::testing::SaveDialogCapture save_dialogs_;
+  std::string scratch_;
+  const RandomEvent* current_ = nullptr;
+  long message_count_ = 0;
+  std::chrono::nanoseconds longest_action_{0};
+  std::optional<std::chrono::nanoseconds> typing_longest_;
+  std::set<std::string> typed_texts_;
+};
+
+}  // namespace orvane::testing
