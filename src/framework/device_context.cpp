@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "framework/font_data.h"
+#include "framework/text_blocks.h"
 
 namespace orvane::fw {
 
@@ -300,22 +301,54 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
 
 // ---- Text ----
 
-Rect DeviceContext::DrawLine(std::string_view shown, int x, int y, const Font& font,
+void DeviceContext::PaintText(const Font::Data& font, const std::string& shown, int x, int y,
+                              const Rect& clip) {
+  QPainter painter(&target_->Qt());
+  painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
+  painter.setFont(font.font);
+  painter.setPen(QColor(ToQt(text_color_)));
+  painter.drawStaticText(QPoint(x, y), font.Prepared(shown));
+}
+
+// A text that comes back is copied from the block kept for it when the visible part of its ink
+// box shows one colour, the block's background: what the painter would give there.
+Rect DeviceContext::DrawLine(const std::string& shown, int x, int y, const Font& font,
                              const Rect& clip) {
   const Font::Data& data = *font.GetData();
-  const QString line = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
-  const Rect cell =
-      Saturated(x, y, 0LL + x + data.Advance(std::string(shown)), 0LL + y + data.metrics.height());
+  const Rect cell = Saturated(x, y, 0LL + x + data.Advance(shown), 0LL + y + data.metrics.height());
   if (bk_mode_ == BackgroundMode::kOpaque) {
     FillClipped(cell, bk_color_, clip);
     DropTexts(Intersect(cell, clip));
   }
-  if (line.isEmpty() || Intersect(cell, clip).IsEmpty()) return cell;
-  QPainter painter(&target_->Qt());
-  painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
-  painter.setFont(data.font);
-  painter.setPen(QColor(ToQt(text_color_)));
-  painter.drawStaticText(QPoint(x, y), data.Prepared(std::string(shown)));
+  if (shown.empty() || Intersect(cell, clip).IsEmpty()) return cell;
+  if (!TextBlocksInUse()) {
+    PaintText(data, shown, x, y, clip);
+    return cell;
+  }
+  TextBlocks::Entry& entry = data.blocks.Sight(shown);
+  if (entry.sightings >= 2 && !entry.measured) {
+    entry.box = MeasureInkBox(data, shown);
+    entry.measured = true;
+  }
+  if (!entry.box) {
+    PaintText(data, shown, x, y, clip);
+    return cell;
+  }
+  const Rect box = OffsetSaturated(*entry.box, x, y);
+  const Rect visible = Intersect(box, clip);
+  if (visible.IsEmpty()) return cell;  // no glyph pixel would be seen
+  const std::optional<std::uint32_t> background = UniformColour(target_->Qt(), visible);
+  if (!background) {
+    PaintText(data, shown, x, y, clip);
+    return cell;
+  }
+  const std::uint32_t text = ToQt(text_color_);
+  if (const TextBlocks::Block* block = TextBlocks::Find(entry, text, *background)) {
+    PutBlock(target_->Qt(), *block, box, visible);
+    return cell;
+  }
+  PaintText(data, shown, x, y, clip);
+  if (visible == box) data.blocks.Store(entry, {text, *background, CopyPixels(target_->Qt(), box)});
   return cell;
 }
 

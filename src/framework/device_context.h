@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -116,8 +117,9 @@ class DeviceContext {
   void FillClipped(const Rect& r, Color c, const Rect& clip);
   Point AnchorOnImage(Point anchor) const;
   void DropTexts(const Rect& filled);
+  void PaintText(const Font::Data& font, const std::string& shown, int x, int y, const Rect& clip);
   // Returns the line's cell.
-  Rect DrawLine(std::string_view shown, int x, int y, const Font& font, const Rect& clip);
+  Rect DrawLine(const std::string& shown, int x, int y, const Font& font, const Rect& clip);
   void Record(std::string_view text, Point anchor, const Rect& cell, const Font& font);
 
   Image* target_;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "framework/gdi_objects.h"
+#include "framework/text_blocks.h"
 
 namespace orvane::fw {
 
@@ -28,6 +29,8 @@ struct Font::Data {
   int Advance(const std::string& shown) const;
   // The text laid out in this font once, to be drawn as often as it comes back.
   const QStaticText& Prepared(const std::string& shown) const;
+  // The texts drawn in this font, kept as pixels (see DeviceContext::TextOut).
+  mutable TextBlocks blocks;
 
  private:
   mutable std::unordered_map<std::string, int> advances_;
