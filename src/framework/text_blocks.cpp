@@ -94,9 +94,10 @@ std::optional<std::uint32_t> UniformColour(const QImage& image, const Rect& area
   const std::uint32_t colour = Row(image, area.top)[area.left];
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint32_t* row = Row(image, y);
-    if (!std::all_of(row + area.left, row + area.right,
-                     [colour](std::uint32_t p) { return p == colour; }))
-      return std::nullopt;
+    // Whole rows without an early exit: the compiler turns this into vector code.
+    std::uint32_t differs = 0;
+    for (int x = area.left; x < area.right; ++x) differs |= row[x] ^ colour;
+    if (differs != 0) return std::nullopt;
   }
   return colour;
 }
