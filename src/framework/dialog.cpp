@@ -52,13 +52,37 @@ int DesignHeight(const res::DialogTemplate& t) {
 
 // Repaints a widget now, or from the event loop when a paint is already running (the toolkit
 // refuses to paint inside a paint).
-void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRect& r = {}) {
+void RepaintNow(QWidget* w, const Dialog::Impl& impl) {
   if (w == nullptr) return;
   if (impl.paint_depth > 0) {
-    r.isNull() ? w->update() : w->update(r);
+    w->update();
   } else {
-    r.isNull() ? w->repaint() : w->repaint(r);
+    w->repaint();
   }
+}
+
+void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
+  if (w == nullptr || region.isEmpty()) return;
+  if (impl.paint_depth > 0) {
+    w->update(region);
+  } else {
+    w->repaint(region);
+  }
+}
+
+// Click and value areas draw at most a focus frame over the picture; every other control paints
+// its place over (or draws texts on it that cost more to lay out than the picture around them).
+bool CoversItsPlace(const Control& c) {
+  return c.widget && !c.widget->isHidden() && c.Kind() != res::ControlKind::kClickArea &&
+         c.Kind() != res::ControlKind::kValueArea;
+}
+
+// The client pixels under a widget's place, with a pixel's margin for places that do not fall on
+// whole pixels at the display's scale.
+Rect PixelsUnder(const QRect& place) {
+  return Rect{FromToolkit(place.left()), FromToolkit(place.top()),
+              FromToolkit(place.left() + place.width()), FromToolkit(place.top() + place.height())}
+      .Inflated(1);
 }
 
 }  // namespace
@@ -73,7 +97,7 @@ ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), d
 void ClientWidget::paintEvent(QPaintEvent* event) {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   ++impl.paint_depth;
-  impl.PaintInvalid();
+  impl.ShowInvalid();
   --impl.paint_depth;
   QPainter painter(this);
   const double dpr = CurrentDevicePixelRatio();
@@ -193,6 +217,63 @@ bool Dialog::Impl::PaintInvalid() {
         Qt::QueuedConnection);
   }
   return true;
+}
+
+bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
+  const auto width = static_cast<std::size_t>(under.Width());
+  bool same = under == backdrop_rect && backdrop.size() == width * under.Height();
+  if (!same) {
+    backdrop_rect = under;
+    backdrop.resize(width * under.Height());
+  }
+  QRgb* kept = backdrop.data();
+  for (int y = under.top; y < under.bottom; ++y, kept += width) {
+    const auto* row = reinterpret_cast<const QRgb*>(surface.constScanLine(y)) + under.left;
+    if (same && std::equal(row, row + width, kept)) continue;
+    same = false;
+    std::copy(row, row + width, kept);
+  }
+  return !same;
+}
+
+QRegion Dialog::Impl::WithoutControls(const Rect& r) const {
+  QRegion region(ToToolkit(r));
+  for (const auto& c : controls) {
+    if (CoversItsPlace(*c)) region -= c->widget->geometry();
+  }
+  return region;
+}
+
+QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
+  QRegion changed;
+  const Rect client_rect = self.GetClientRect();
+  for (auto& c : controls) {
+    if (!CoversItsPlace(*c)) continue;
+    const QRect place = c->widget->geometry();
+    const Rect under = Intersection(PixelsUnder(place), client_rect);
+    if (Intersection(under, painted).IsEmpty()) continue;
+    if (c->KeepBackdrop(self.surface_.Qt(), under)) changed += place;
+  }
+  return changed;
+}
+
+void Dialog::Impl::ShowInvalid() {
+  const Rect painted = invalid;
+  if (!PaintInvalid()) return;
+  const QRegion changed = ChangedBackdrops(painted);
+  if (!changed.isEmpty() && client) client->update(changed);
+}
+
+void Dialog::Impl::PostShowInvalid() {
+  if (show_invalid_posted || !client) return;
+  show_invalid_posted = true;
+  QMetaObject::invokeMethod(
+      client,
+      [this] {
+        show_invalid_posted = false;
+        if (shown) ShowInvalid();
+      },
+      Qt::QueuedConnection);
 }
 
 void Dialog::Impl::PaintFace(Control& c) {
@@ -378,6 +459,7 @@ void Dialog::Resize(int outer_width, int outer_height) {
   grown.EnableTextRecord(surface_.TextRecordEnabled());
   grown.Texts() = surface_.Texts();
   surface_ = std::move(grown);
+  for (auto& c : impl_->controls) c->backdrop_rect = {};
   impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
   w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
   if (width > old_client.right) InvalidateRect({old_client.right, 0, width, height});
@@ -430,7 +512,9 @@ void Dialog::InvalidateRect(const Rect& r, EraseBackground erase) {
   impl_->invalid = Union(impl_->invalid, clipped);
   if (erase == EraseBackground::kYes) impl_->erase_pending = true;
   impl_->MarkFacesStale(clipped);
-  if (impl_->client) impl_->client->update(ToToolkit(clipped));
+  if (!impl_->client) return;
+  impl_->client->update(impl_->WithoutControls(clipped));
+  impl_->PostShowInvalid();
 }
 
 void Dialog::Invalidate(EraseBackground erase) {
@@ -440,7 +524,10 @@ void Dialog::Invalidate(EraseBackground erase) {
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
   const Rect painted = impl_->invalid;
-  if (impl_->PaintInvalid()) RepaintNow(impl_->client, *impl_, ToToolkit(painted));
+  if (impl_->PaintInvalid()) {
+    RepaintNow(impl_->client, *impl_,
+               impl_->WithoutControls(painted) + impl_->ChangedBackdrops(painted));
+  }
   for (auto& c : impl_->controls) {
     if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
     if (!c->widget || c->widget->isHidden()) continue;
@@ -457,7 +544,8 @@ Image& Dialog::OwnerDrawSurface(int id) {
 
 void Dialog::ShowOnScreen(int control_id) {
   if (control_id == kClientArea) {
-    RepaintNow(impl_->client, *impl_);
+    const Rect all = GetClientRect();
+    RepaintNow(impl_->client, *impl_, impl_->WithoutControls(all) + impl_->ChangedBackdrops(all));
     return;
   }
   Control* c = impl_->Find(control_id);

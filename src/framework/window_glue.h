@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QRegion>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QString>
@@ -310,8 +311,14 @@ struct Control {
   bool face_valid = false;
   std::string accessible_name;   // as screen readers were last told it
   std::string accessible_value;  // value areas: the text screen readers were last told
+  // The client pixels under the control when the screen last showed it over them.
+  Rect backdrop_rect;
+  std::vector<QRgb> backdrop;
 
   int Id() const { return tmpl->id; }
+  // Keeps the surface's pixels in `under` as the control's backdrop; true when they differ from
+  // the backdrop kept before.
+  bool KeepBackdrop(const QImage& surface, const Rect& under);
   res::ControlKind Kind() const { return tmpl->kind; }
 };
 
@@ -337,6 +344,20 @@ struct Dialog::Impl {
   void MarkFacesStale(const Rect& r);
   QWidget* Window() const;  // the sub-window or the modal window
 
+  // What the screen shows again after the picture changed in r (client pixels). Controls that
+  // cover their place are repainted only where the picture under them changed: a repaint of the
+  // client area repaints every control in it, and redrawing an unchanged read-out or field costs
+  // more than the picture around it. WithoutControls is r less every such control's place (what
+  // the screen can be asked to show before the picture is painted); ChangedBackdrops adds the
+  // places of those whose pixels under them changed since the screen last showed them.
+  QRegion WithoutControls(const Rect& r) const;
+  QRegion ChangedBackdrops(const Rect& painted);
+  // Paints the invalid part and asks the screen for the places whose backdrop changed; the
+  // rest of it the screen was asked for when it was invalidated. From the event loop (posted by
+  // InvalidateRect) or from the toolkit's own paint.
+  void ShowInvalid();
+  void PostShowInvalid();
+
   Dialog& self;
   QPointer<DialogSubWindow> sub_window;
   QPointer<ModalWindow> modal_window;
@@ -359,6 +380,7 @@ struct Dialog::Impl {
   Image no_face;
   std::string accessible_description;  // as screen readers were last told it
   bool value_areas_pending = false;    // PlaceValueAreas waits for the event loop
+  bool show_invalid_posted = false;    // ShowInvalid waits for the event loop
 };
 
 // The main frame's window: its close box runs the frame's close handler.

@@ -160,6 +160,62 @@ TEST_F(WinDialogTest, UpdateWindowRepaintsOnlyTheInvalidPartBeforeItReturns) {
   EXPECT_EQ(dlg.Surface().PixelAt(5, 5), kPaintColour);
 }
 
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A repaint of the picture repaints a control over it only when the picture under the control
+// changed; then the screen shows the control over the new picture, whichever way the picture
+// reached it.
+TEST_F(WinDialogTest, AControlIsRepaintedOverThePictureOnlyWhenThePictureUnderItChanged) {
+  TestDlg dlg(area);
+  QWidget* label = WidgetOf(dlg, kStatic);
+  PaintCounter label_paints(label);
+  const QPoint label_on_screen = label->mapTo(label->window(), QPoint(label->width() - 2, 1));
+  const auto under_label = [&] {
+    const Image screen = testing::GrabScreen(area);
+    return screen.PixelAt(label_on_screen.x(), label_on_screen.y());
+  };
+  ASSERT_EQ(under_label(), kPaintColour);
+
+  struct Step {
+    const char* name;
+    Color colour;
+    bool at_once;  // UpdateWindow, or the repaint left to the event loop
+    bool label_repainted;
+  };
+  const Step steps[] = {
+      {"same picture, at once", kPaintColour, true, false},
+      {"new picture, at once", kGreen, true, true},
+      {"same picture, later", kGreen, false, false},
+      {"new picture, later", kFaceColour, false, true},
+  };
+  for (const Step& step : steps) {
+    const int before = label_paints.paints;
+    dlg.paint_colour = step.colour;
+    dlg.Invalidate(EraseBackground::kNo);
+    if (step.at_once) dlg.UpdateWindow();
+    EXPECT_EQ(under_label(), step.colour) << step.name;
+    EXPECT_EQ(label_paints.paints > before, step.label_repainted) << step.name;
+  }
+
+  // What a client DC draws over the label shows at once, under the label too.
+  {
+    ClientDC dc(dlg);
+    dc.FillRect(dlg.ControlRect(kStatic).Inflated(2), Brush(kGreen));
+  }
+  EXPECT_EQ(under_label(), kGreen);
+}
+
 TEST_F(WinDialogTest, AHiddenWindowPaintsWhenItIsShown) {
   TestDlg dlg(area, Visibility::kHidden);
   dlg.InvalidateRect({0, 0, 10, 10});
