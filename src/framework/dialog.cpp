@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
@@ -190,12 +191,13 @@ void ModalWindow::closeEvent(QCloseEvent* event) {
 
 // --- Painting.
 
-bool Dialog::Impl::PaintInvalid() {
-  if (invalid.IsEmpty()) return false;
+std::optional<Rect> Dialog::Impl::PaintInvalid() {
+  if (invalid.IsEmpty()) return std::nullopt;
   const Rect r = invalid;
   const bool erase = erase_pending;
   invalid = {};
   erase_pending = false;
+  self.surface_.StartTracking();
   DeviceContext dc(self.surface_, self.scale_);
   if (erase) dc.FillRect(r, Brush(kDialogFace));
   dc.SetClipRect(r);
@@ -216,7 +218,9 @@ bool Dialog::Impl::PaintInvalid() {
         },
         Qt::QueuedConnection);
   }
-  return true;
+  // A paint that only copied a picture changed just the rows where the picture differs.
+  if (self.surface_.DrawnOnSinceTracking()) return r;
+  return Intersection(self.surface_.CopiedSinceTracking(), r);
 }
 
 bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
@@ -252,16 +256,20 @@ QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
     const QRect place = c->widget->geometry();
     const Rect under = Intersection(PixelsUnder(place), client_rect);
     if (Intersection(under, painted).IsEmpty()) continue;
-    if (c->KeepBackdrop(self.surface_.Qt(), under)) changed += place;
+    if (c->KeepBackdrop(std::as_const(self.surface_).Qt(), under)) changed += place;
   }
   return changed;
 }
 
+QRegion Dialog::Impl::ToShow(const Rect& changed) {
+  return WithoutControls(changed) + ChangedBackdrops(changed);
+}
+
 void Dialog::Impl::ShowInvalid() {
-  const Rect painted = invalid;
-  if (!PaintInvalid()) return;
-  const QRegion changed = ChangedBackdrops(painted);
-  if (!changed.isEmpty() && client) client->update(changed);
+  const std::optional<Rect> changed = PaintInvalid();
+  if (!changed || !client) return;
+  const QRegion region = ToShow(*changed);
+  if (!region.isEmpty()) client->update(region);
 }
 
 void Dialog::Impl::PostShowInvalid() {
@@ -512,8 +520,6 @@ void Dialog::InvalidateRect(const Rect& r, EraseBackground erase) {
   impl_->invalid = Union(impl_->invalid, clipped);
   if (erase == EraseBackground::kYes) impl_->erase_pending = true;
   impl_->MarkFacesStale(clipped);
-  if (!impl_->client) return;
-  impl_->client->update(impl_->WithoutControls(clipped));
   impl_->PostShowInvalid();
 }
 
@@ -523,10 +529,8 @@ void Dialog::Invalidate(EraseBackground erase) {
 
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
-  const Rect painted = impl_->invalid;
-  if (impl_->PaintInvalid()) {
-    RepaintNow(impl_->client, *impl_,
-               impl_->WithoutControls(painted) + impl_->ChangedBackdrops(painted));
+  if (const std::optional<Rect> changed = impl_->PaintInvalid()) {
+    RepaintNow(impl_->client, *impl_, impl_->ToShow(*changed));
   }
   for (auto& c : impl_->controls) {
     if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
@@ -544,8 +548,7 @@ Image& Dialog::OwnerDrawSurface(int id) {
 
 void Dialog::ShowOnScreen(int control_id) {
   if (control_id == kClientArea) {
-    const Rect all = GetClientRect();
-    RepaintNow(impl_->client, *impl_, impl_->WithoutControls(all) + impl_->ChangedBackdrops(all));
+    RepaintNow(impl_->client, *impl_, impl_->ToShow(GetClientRect()));
     return;
   }
   Control* c = impl_->Find(control_id);

@@ -26,6 +26,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -339,7 +340,9 @@ struct Dialog::Impl {
   void PlaceValueAreas();
 
   // Painting (dialog.cpp).
-  bool PaintInvalid();         // runs OnPaint for the invalid part; false when none
+  // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
+  // was invalid).
+  std::optional<Rect> PaintInvalid();
   void PaintFace(Control& c);  // runs OnDrawItem into the face
   void MarkFacesStale(const Rect& r);
   QWidget* Window() const;  // the sub-window or the modal window
@@ -347,14 +350,15 @@ struct Dialog::Impl {
   // What the screen shows again after the picture changed in r (client pixels). Controls that
   // cover their place are repainted only where the picture under them changed: a repaint of the
   // client area repaints every control in it, and redrawing an unchanged read-out or field costs
-  // more than the picture around it. WithoutControls is r less every such control's place (what
-  // the screen can be asked to show before the picture is painted); ChangedBackdrops adds the
-  // places of those whose pixels under them changed since the screen last showed them.
+  // more than the picture around it. WithoutControls is r less every such control's place;
+  // ChangedBackdrops gives the places of those whose pixels under them changed since the screen
+  // last showed them.
   QRegion WithoutControls(const Rect& r) const;
   QRegion ChangedBackdrops(const Rect& painted);
-  // Paints the invalid part and asks the screen for the places whose backdrop changed; the
-  // rest of it the screen was asked for when it was invalidated. From the event loop (posted by
-  // InvalidateRect) or from the toolkit's own paint.
+  // What the screen must show again after a paint changed `changed`.
+  QRegion ToShow(const Rect& changed);
+  // Paints the invalid part and asks the screen to show what changed. From the event loop
+  // (posted by InvalidateRect) or from the toolkit's own paint.
   void ShowInvalid();
   void PostShowInvalid();
 

@@ -160,15 +160,18 @@ TEST_F(WinDialogTest, UpdateWindowRepaintsOnlyTheInvalidPartBeforeItReturns) {
   EXPECT_EQ(dlg.Surface().PixelAt(5, 5), kPaintColour);
 }
 
-// Counts the paints a widget receives.
+// Counts the paints a widget receives, and keeps the part each one painted.
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
   int paints = 0;
+  std::vector<QRect> painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    painted.push_back(static_cast<QPaintEvent*>(event)->rect());
     return false;
   }
 };
@@ -214,6 +217,60 @@ TEST_F(WinDialogTest, AControlIsRepaintedOverThePictureOnlyWhenThePictureUnderIt
     dc.FillRect(dlg.ControlRect(kStatic).Inflated(2), Brush(kGreen));
   }
   EXPECT_EQ(under_label(), kGreen);
+}
+
+// A window that shows a picture kept off screen, as the program's plot windows do.
+class PictureDlg : public Dialog {
+ public:
+  explicit PictureDlg(WindowArea& area) : Dialog(kTestTemplate, area) {
+    picture.Create(250, 160);
+    picture.FillRect({0, 0, 250, 160}, Brush(kPaintColour));
+    Create(Visibility::kShown);
+  }
+  MemoryDC picture;
+
+ protected:
+  void OnPaint(DeviceContext& dc) override { dc.BitBlt(0, 0, 250, 160, picture, 0, 0); }
+};
+
+// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it.
+// (The owner-drawn face, redrawn on every invalidation, is shown with what lies under it.)
+TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
+  PictureDlg dlg(area);
+  QWidget* client = DialogAccess::Of(dlg).client;
+  PaintCounter client_paints(client);
+  const auto on_screen = [&](int x, int y) {
+    const QPoint p = client->mapTo(client->window(), QPoint(x, y));
+    return testing::GrabScreen(area).PixelAt(p.x(), p.y());
+  };
+  const Rect face = dlg.ControlRect(kOwnerDraw);
+  const QRect face_place(face.left, face.top, face.Width(), face.Height());
+  const auto painted_since = [&](std::size_t first) {
+    QRegion region;
+    for (std::size_t i = first; i < client_paints.painted.size(); ++i) {
+      region += client_paints.painted[i];
+    }
+    return region - face_place;
+  };
+  ASSERT_EQ(on_screen(5, 5), kPaintColour);
+
+  std::size_t first = client_paints.painted.size();
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_TRUE(painted_since(first).isEmpty());
+
+  first = client_paints.painted.size();
+  dlg.picture.FillRect({0, 20, 250, 22}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2));
+  EXPECT_EQ(on_screen(5, 21), kGreen);
+  EXPECT_EQ(on_screen(5, 5), kPaintColour);
+
+  // The same from the event loop.
+  dlg.picture.FillRect({0, 150, 250, 152}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  EXPECT_EQ(on_screen(5, 151), kGreen);
 }
 
 TEST_F(WinDialogTest, AHiddenWindowPaintsWhenItIsShown) {
