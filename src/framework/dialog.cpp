@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "framework/application.h"
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
@@ -53,9 +54,15 @@ int DesignHeight(const res::DialogTemplate& t) {
 
 // Repaints a widget now, or from the event loop when a paint is already running (the toolkit
 // refuses to paint inside a paint).
+// A paint running, or a draw holding the user's input: the screen is asked to show it with the
+// next events taken in (see UpdateWindow).
+bool ShowLater(const Dialog::Impl& impl) {
+  return impl.paint_depth > 0 || UserInputHold::Held();
+}
+
 void RepaintNow(QWidget* w, const Dialog::Impl& impl) {
   if (w == nullptr) return;
-  if (impl.paint_depth > 0) {
+  if (ShowLater(impl)) {
     w->update();
   } else {
     w->repaint();
@@ -64,7 +71,7 @@ void RepaintNow(QWidget* w, const Dialog::Impl& impl) {
 
 void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
   if (w == nullptr || region.isEmpty()) return;
-  if (impl.paint_depth > 0) {
+  if (ShowLater(impl)) {
     w->update(region);
   } else {
     w->repaint(region);
