@@ -37,11 +37,16 @@ class SortedRun {
     int row;
   };
 
+  // The entries in ascending order of mean, the later record first among equal means: in
+  // entries_ or in scratch_, whichever it returns.
+  const Entry* Sort();
+
   int first_row_;
   int size_ = 0;
-  // Not initialised: only the entries added are read. 80 KB, so a run lives on its draw's stack
-  // and the draw allocates nothing for it.
+  // Not initialised: only the entries added are read. 80 KB each, so a run lives on its draw's
+  // stack and the draw allocates nothing for it.
   std::array<Entry, kMaxSamples> entries_;
+  std::array<Entry, kMaxSamples> scratch_;
 };
 
 }  // namespace orvane
