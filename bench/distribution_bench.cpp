@@ -1,9 +1,9 @@
 // The Distribution window as the student feels it, with 10,000 samples in the series: a full
 // Refresh (target under 2 ms), a click that selects a sample and redraws the three windows as they
-// stand (under 4 ms), one whole DRAW SAMPLES click at speed "F" of 10,000 samples of 1,000 values
-// with the window open (under 120 ms, its 25 ms pressed-button pause included), and the cost of
-// one sample at speed "4", where this window draws each sample's slab as it arrives (under
-// 0.2 ms).
+// stand (under 4 ms, in observed and in t values), one whole DRAW SAMPLES click at speed "F" of
+// 10,000 samples of 1,000 values with the window open (under 120 ms, its 25 ms pressed-button pause
+// included), and the cost of one sample at speed "4", where this window draws each sample's slab as
+// it arrives (under 0.2 ms).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -66,9 +66,12 @@ void RefreshWithTenThousandSamples(benchmark::State& state) {
 }
 BENCHMARK(RefreshWithTenThousandSamples)->Unit(benchmark::kMicrosecond);
 
-void SelectionClick(benchmark::State& state) {
+// show_t_values: the bars count t values, so that finding the clicked sample, and its cell again,
+// walks the stored records instead of counting down the sorted means.
+void SelectionClick(benchmark::State& state, bool show_t_values) {
   Session session(true);
   session.Draw("25", "10000", id::kSpeedF);
+  if (show_t_values) session.app->Frame().ChooseCommand(orvane::res::kCmdOptionsTValues);
   orvane::ProgramState& s = session.app->State();
   const orvane::Rect& bar = s.bar_rects[25];  // the bar of the mean 5
   const int x = (bar.left + bar.right) / 2;
@@ -80,7 +83,8 @@ void SelectionClick(benchmark::State& state) {
   }
   if (!s.sample_selected) state.SkipWithError("nothing selected");
 }
-BENCHMARK(SelectionClick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectionClick, observed, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SelectionClick, t_values, true)->Unit(benchmark::kMicrosecond);
 
 void DrawClickAtSpeedF(benchmark::State& state) {
   Session session(true);

@@ -686,7 +686,8 @@ void Dialog::RedrawControl(int id) {
   Control* c = impl_->Find(id);
   if (c == nullptr || !c->widget) return;
   if (c->Kind() == ControlKind::kOwnerDrawButton) impl_->PaintFace(*c);
-  if (impl_->paint_depth > 0) {
+  // As UpdateWindow: inside a paint, or while a draw holds the input, with the next events.
+  if (impl_->paint_depth > 0 || UserInputHold::Held()) {
     c->widget->update();
   } else {
     c->widget->repaint();

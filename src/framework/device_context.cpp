@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 #include "framework/font_data.h"
@@ -80,13 +81,25 @@ Rect DeviceContext::ClipBounds() const {
   return clip_ ? Intersect(image, *clip_) : image;
 }
 
+namespace {
+
+// The C library's wide-character fill is a vectorised 32-bit fill, several times faster than a
+// loop the compiler makes of std::fill; pixels are 32 bits wide, as wide characters are here.
+static_assert(sizeof(wchar_t) == sizeof(QRgb));
+void FillPixels(QRgb* first, int count, QRgb colour) {
+  std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
+               static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
 void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip) {
   if (y < clip.top || y >= clip.bottom) return;
   x_begin = std::max(x_begin, clip.left);
   x_end = std::min(x_end, clip.right);
   if (x_begin >= x_end) return;
   auto* row = reinterpret_cast<QRgb*>(target_->Qt().scanLine(y));
-  std::fill(row + x_begin, row + x_end, ToQt(c));
+  FillPixels(row + x_begin, x_end - x_begin, ToQt(c));
 }
 
 // The rows are found from the first one: asking the image for each row costs a check that it
@@ -99,8 +112,7 @@ void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
   uchar* row = pixels.bits() + area.top * stride;
   const QRgb colour = ToQt(c);
   for (int y = area.top; y < area.bottom; ++y, row += stride) {
-    auto* line = reinterpret_cast<QRgb*>(row);
-    std::fill(line + area.left, line + area.right, colour);
+    FillPixels(reinterpret_cast<QRgb*>(row) + area.left, area.Width(), colour);
   }
 }
 
@@ -410,19 +422,28 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   if (to.IsEmpty()) return;
   from = OffsetSaturated(to, 0LL + source_x - x, 0LL + source_y - y);
 
-  const QImage& source_pixels = source.target_->Qt();
+  const QImage& source_pixels = std::as_const(*source.target_).Qt();
   const bool same = source.target_ == target_;
   const QImage copy =
       same ? source_pixels.copy(from.left, from.top, from.Width(), from.Height()) : QImage();
-  QImage& pixels = target_->Qt();
+  // A copy from another image writes only the rows that differ and says which they were, so
+  // that a repaint that copies an unchanged picture shows nothing again.
+  QImage& pixels = same ? target_->Qt() : target_->PixelsForCopy();
+  const std::size_t row_bytes = static_cast<std::size_t>(to.Width()) * sizeof(QRgb);
+  int first_changed = to.bottom;
+  int last_changed = to.top - 1;
   for (int row = 0; row < to.Height(); ++row) {
     const auto* in =
         same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
              : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(from.top + row)) +
                    from.left;
     auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(to.top + row)) + to.left;
-    std::memcpy(out, in, static_cast<std::size_t>(to.Width()) * sizeof(QRgb));
+    if (!same && std::memcmp(out, in, row_bytes) == 0) continue;
+    std::memcpy(out, in, row_bytes);
+    first_changed = std::min(first_changed, to.top + row);
+    last_changed = to.top + row;
   }
+  if (!same) target_->NoteCopied({to.left, first_changed, to.right, last_changed + 1});
 
   if (!target_->TextRecordEnabled()) return;
   std::vector<RecordedText> carried;

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
+#include "framework/application.h"
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
@@ -52,13 +54,43 @@ int DesignHeight(const res::DialogTemplate& t) {
 
 // Repaints a widget now, or from the event loop when a paint is already running (the toolkit
 // refuses to paint inside a paint).
-void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRect& r = {}) {
+// A paint running, or a draw holding the user's input: the screen is asked to show it with the
+// next events taken in (see UpdateWindow).
+bool ShowLater(const Dialog::Impl& impl) {
+  return impl.paint_depth > 0 || UserInputHold::Held();
+}
+
+void RepaintNow(QWidget* w, const Dialog::Impl& impl) {
   if (w == nullptr) return;
-  if (impl.paint_depth > 0) {
-    r.isNull() ? w->update() : w->update(r);
+  if (ShowLater(impl)) {
+    w->update();
   } else {
-    r.isNull() ? w->repaint() : w->repaint(r);
+    w->repaint();
   }
+}
+
+void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
+  if (w == nullptr || region.isEmpty()) return;
+  if (ShowLater(impl)) {
+    w->update(region);
+  } else {
+    w->repaint(region);
+  }
+}
+
+// Click and value areas draw at most a focus frame over the picture; every other control paints
+// its place over (or draws texts on it that cost more to lay out than the picture around them).
+bool CoversItsPlace(const Control& c) {
+  return c.widget && !c.widget->isHidden() && c.Kind() != res::ControlKind::kClickArea &&
+         c.Kind() != res::ControlKind::kValueArea;
+}
+
+// The client pixels under a widget's place, with a pixel's margin for places that do not fall on
+// whole pixels at the display's scale.
+Rect PixelsUnder(const QRect& place) {
+  return Rect{FromToolkit(place.left()), FromToolkit(place.top()),
+              FromToolkit(place.left() + place.width()), FromToolkit(place.top() + place.height())}
+      .Inflated(1);
 }
 
 }  // namespace
@@ -73,7 +105,7 @@ ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), d
 void ClientWidget::paintEvent(QPaintEvent* event) {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   ++impl.paint_depth;
-  impl.PaintInvalid();
+  impl.ShowInvalid();
   --impl.paint_depth;
   QPainter painter(this);
   const double dpr = CurrentDevicePixelRatio();
@@ -166,12 +198,13 @@ void ModalWindow::closeEvent(QCloseEvent* event) {
 
 // --- Painting.
 
-bool Dialog::Impl::PaintInvalid() {
-  if (invalid.IsEmpty()) return false;
+std::optional<Rect> Dialog::Impl::PaintInvalid() {
+  if (invalid.IsEmpty()) return std::nullopt;
   const Rect r = invalid;
   const bool erase = erase_pending;
   invalid = {};
   erase_pending = false;
+  self.surface_.StartTracking();
   DeviceContext dc(self.surface_, self.scale_);
   if (erase) dc.FillRect(r, Brush(kDialogFace));
   dc.SetClipRect(r);
@@ -192,7 +225,70 @@ bool Dialog::Impl::PaintInvalid() {
         },
         Qt::QueuedConnection);
   }
-  return true;
+  // A paint that only copied a picture changed just the rows where the picture differs.
+  if (self.surface_.DrawnOnSinceTracking()) return r;
+  return Intersection(self.surface_.CopiedSinceTracking(), r);
+}
+
+bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
+  const auto width = static_cast<std::size_t>(under.Width());
+  bool same = under == backdrop_rect && backdrop.size() == width * under.Height();
+  if (!same) {
+    backdrop_rect = under;
+    backdrop.resize(width * under.Height());
+  }
+  QRgb* kept = backdrop.data();
+  for (int y = under.top; y < under.bottom; ++y, kept += width) {
+    const auto* row = reinterpret_cast<const QRgb*>(surface.constScanLine(y)) + under.left;
+    if (same && std::equal(row, row + width, kept)) continue;
+    same = false;
+    std::copy(row, row + width, kept);
+  }
+  return !same;
+}
+
+QRegion Dialog::Impl::WithoutControls(const Rect& r) const {
+  QRegion region(ToToolkit(r));
+  for (const auto& c : controls) {
+    if (CoversItsPlace(*c)) region -= c->widget->geometry();
+  }
+  return region;
+}
+
+QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
+  QRegion changed;
+  const Rect client_rect = self.GetClientRect();
+  for (auto& c : controls) {
+    if (!CoversItsPlace(*c)) continue;
+    const QRect place = c->widget->geometry();
+    const Rect under = Intersection(PixelsUnder(place), client_rect);
+    if (Intersection(under, painted).IsEmpty()) continue;
+    if (c->KeepBackdrop(std::as_const(self.surface_).Qt(), under)) changed += place;
+  }
+  return changed;
+}
+
+QRegion Dialog::Impl::ToShow(const Rect& changed) {
+  return WithoutControls(changed) + ChangedBackdrops(changed);
+}
+
+void Dialog::Impl::ShowInvalid() {
+  const std::optional<Rect> changed = PaintInvalid();
+  if (!changed || !client) return;
+  const QRegion region = ToShow(*changed);
+  if (!region.isEmpty()) client->update(region);
+}
+
+void Dialog::Impl::PostShowInvalid() {
+  if (show_invalid_posted || !client) return;
+  show_invalid_posted = true;
+  QMetaObject::invokeMethod(
+      client,
+      [this] {
+        show_invalid_posted = false;
+        if (shown) ShowInvalid();
+      },
+      Qt::QueuedConnection);
 }
 
 void Dialog::Impl::PaintFace(Control& c) {
@@ -378,6 +474,7 @@ void Dialog::Resize(int outer_width, int outer_height) {
   grown.EnableTextRecord(surface_.TextRecordEnabled());
   grown.Texts() = surface_.Texts();
   surface_ = std::move(grown);
+  for (auto& c : impl_->controls) c->backdrop_rect = {};
   impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
   w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
   if (width > old_client.right) InvalidateRect({old_client.right, 0, width, height});
@@ -430,7 +527,7 @@ void Dialog::InvalidateRect(const Rect& r, EraseBackground erase) {
   impl_->invalid = Union(impl_->invalid, clipped);
   if (erase == EraseBackground::kYes) impl_->erase_pending = true;
   impl_->MarkFacesStale(clipped);
-  if (impl_->client) impl_->client->update(ToToolkit(clipped));
+  impl_->PostShowInvalid();
 }
 
 void Dialog::Invalidate(EraseBackground erase) {
@@ -439,8 +536,9 @@ void Dialog::Invalidate(EraseBackground erase) {
 
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
-  const Rect painted = impl_->invalid;
-  if (impl_->PaintInvalid()) RepaintNow(impl_->client, *impl_, ToToolkit(painted));
+  if (const std::optional<Rect> changed = impl_->PaintInvalid()) {
+    RepaintNow(impl_->client, *impl_, impl_->ToShow(*changed));
+  }
   for (auto& c : impl_->controls) {
     if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
     if (!c->widget || c->widget->isHidden()) continue;
@@ -457,7 +555,7 @@ Image& Dialog::OwnerDrawSurface(int id) {
 
 void Dialog::ShowOnScreen(int control_id) {
   if (control_id == kClientArea) {
-    RepaintNow(impl_->client, *impl_);
+    RepaintNow(impl_->client, *impl_, impl_->ToShow(GetClientRect()));
     return;
   }
   Control* c = impl_->Find(control_id);

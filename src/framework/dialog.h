@@ -152,6 +152,10 @@ class Dialog {
   // Repaints the invalid part at once: OnPaint (clipped to it) and OnDrawItem for the stale
   // owner-drawn faces run, and the result is on screen, before this returns. Nothing invalid,
   // nothing runs; a hidden window is not painted (its invalid part waits until it is shown).
+  // While a UserInputHold is in force (a draw is running) the paints run as well, but they reach
+  // the screen together, when the draw next takes in its waiting events (every few
+  // milliseconds, and when the hold ends): a draw at full speed paints several windows a few
+  // times for every sample, and each trip to the screen costs more than the paint.
   void UpdateWindow();
   // What the client area shows (without the child controls).
   const Image& Surface() const { return surface_; }

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 
 #include "logic/base/file_replace.h"
 
@@ -49,10 +50,21 @@ bool Image::SavePng(const std::string& path) const {
 }
 
 QImage& Image::Qt() {
+  drawn_since_tracking_ = true;
   return *image_;
 }
 const QImage& Image::Qt() const {
   return *image_;
+}
+
+void Image::NoteCopied(const Rect& changed) {
+  if (changed.IsEmpty()) return;
+  const Rect& kept = copied_since_tracking_;
+  copied_since_tracking_ =
+      kept.IsEmpty()
+          ? changed
+          : Rect{std::min(kept.left, changed.left), std::min(kept.top, changed.top),
+                 std::max(kept.right, changed.right), std::max(kept.bottom, changed.bottom)};
 }
 
 }  // namespace orvane::fw

@@ -8,6 +8,7 @@
 
 #include "framework/colour.h"
 #include "framework/text_record.h"
+#include "logic/base/rect.h"
 
 class QImage;
 
@@ -45,14 +46,30 @@ class Image {
   TextRecord& Texts() { return record_; }
   const TextRecord& Texts() const { return record_; }
 
-  // For the framework only (blitting to the screen). Window code never includes Qt.
+  // For the framework only (blitting to the screen). Window code never includes Qt. Drawing goes
+  // through Qt(), which counts as drawing on the image for the change tracking below.
   QImage& Qt();
   const QImage& Qt() const;
+
+  // Change tracking, so that the screen is asked to show only what changed. From StartTracking
+  // on, DrawnOnSinceTracking tells whether anything drew on the image other than copies that
+  // said which rows they changed (PixelsForCopy and NoteCopied); CopiedSinceTracking is the
+  // rectangle of those rows.
+  void StartTracking() {
+    drawn_since_tracking_ = false;
+    copied_since_tracking_ = {};
+  }
+  bool DrawnOnSinceTracking() const { return drawn_since_tracking_; }
+  const Rect& CopiedSinceTracking() const { return copied_since_tracking_; }
+  QImage& PixelsForCopy() { return *image_; }
+  void NoteCopied(const Rect& changed);
 
  private:
   std::unique_ptr<QImage> image_;
   TextRecord record_;
   bool record_enabled_ = false;
+  bool drawn_since_tracking_ = true;
+  Rect copied_since_tracking_;
 };
 
 }  // namespace orvane::fw

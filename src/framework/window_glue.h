@@ -19,12 +19,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QRegion>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -310,8 +312,14 @@ struct Control {
   bool face_valid = false;
   std::string accessible_name;   // as screen readers were last told it
   std::string accessible_value;  // value areas: the text screen readers were last told
+  // The client pixels under the control when the screen last showed it over them.
+  Rect backdrop_rect;
+  std::vector<QRgb> backdrop;
 
   int Id() const { return tmpl->id; }
+  // Keeps the surface's pixels in `under` as the control's backdrop; true when they differ from
+  // the backdrop kept before.
+  bool KeepBackdrop(const QImage& surface, const Rect& under);
   res::ControlKind Kind() const { return tmpl->kind; }
 };
 
@@ -332,10 +340,27 @@ struct Dialog::Impl {
   void PlaceValueAreas();
 
   // Painting (dialog.cpp).
-  bool PaintInvalid();         // runs OnPaint for the invalid part; false when none
+  // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
+  // was invalid).
+  std::optional<Rect> PaintInvalid();
   void PaintFace(Control& c);  // runs OnDrawItem into the face
   void MarkFacesStale(const Rect& r);
   QWidget* Window() const;  // the sub-window or the modal window
+
+  // What the screen shows again after the picture changed in r (client pixels). Controls that
+  // cover their place are repainted only where the picture under them changed: a repaint of the
+  // client area repaints every control in it, and redrawing an unchanged read-out or field costs
+  // more than the picture around it. WithoutControls is r less every such control's place;
+  // ChangedBackdrops gives the places of those whose pixels under them changed since the screen
+  // last showed them.
+  QRegion WithoutControls(const Rect& r) const;
+  QRegion ChangedBackdrops(const Rect& painted);
+  // What the screen must show again after a paint changed `changed`.
+  QRegion ToShow(const Rect& changed);
+  // Paints the invalid part and asks the screen to show what changed. From the event loop
+  // (posted by InvalidateRect) or from the toolkit's own paint.
+  void ShowInvalid();
+  void PostShowInvalid();
 
   Dialog& self;
   QPointer<DialogSubWindow> sub_window;
@@ -359,6 +384,7 @@ struct Dialog::Impl {
   Image no_face;
   std::string accessible_description;  // as screen readers were last told it
   bool value_areas_pending = false;    // PlaceValueAreas waits for the event loop
+  bool show_invalid_posted = false;    // ShowInvalid waits for the event loop
 };
 
 // The main frame's window: its close box runs the frame's close handler.

@@ -99,5 +99,73 @@ TEST_F(AppScreenTest, ShowingMovingStackingAndHidingWindowsLeavesNoOldPicture) {
   });
 }
 
+// Drawing, selecting and relabelling repaint the windows' pictures under their fields, buttons
+// and read-outs; the controls whose pictures under them changed must show the new ones, the others
+// keep theirs.
+TEST_F(AppScreenTest, DrawingSelectingAndRelabellingLeavesNoOldPicture) {
+  CDistributionDlg* dist = nullptr;
+  const auto type_and_draw = [&](const char* n, const char* k, int speed) {
+    fwt::TypeText(*dist, res::dist::kSampleSize, n);
+    fwt::TypeText(*dist, res::dist::kNumberOfSamples, k);
+    fwt::Click(*dist, speed);
+    fwt::Click(*dist, res::dist::kDrawSamples);
+  };
+  const auto select_in_bar = [&](int bin, int up) {
+    const Rect& bar = session_.State().bar_rects[bin];
+    fwt::PressMouse(*dist, {(bar.left + bar.right) / 2, session_.State().axis_baseline - up});
+    fwt::ReleaseMouse(*dist, {(bar.left + bar.right) / 2, session_.State().axis_baseline - up});
+  };
+  const auto drag_slider = [&](int dx) {
+    const Rect& grip = session_.State().slider1_rect;
+    const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
+    fwt::PressMouse(*dist, from);
+    fwt::MoveMouse(*dist, {from.x + dx / 2, from.y}, {fw::KeyState::kLeftButton});
+    fwt::MoveMouse(*dist, {from.x + dx, from.y}, {fw::KeyState::kLeftButton});
+    fwt::ReleaseMouse(*dist, {from.x + dx, from.y});
+  };
+  RunAndCheck({
+      {"Distribution, Samples and Intervals shown",
+       [&] {
+         Choose(res::kCmdWindowDistribution);
+         Choose(res::kCmdWindowSamples);
+         Choose(res::kCmdWindowIntervals);
+         dist = session_.Frame().DistributionWindow();
+         session_.ChooseShape(res::kCmdShapeNormal);
+       }},
+      {"300 samples of 25 drawn at F", [&] { type_and_draw("25", "300", res::dist::kSpeedF); }},
+      {"a sample selected in a bar", [&] { select_in_bar(25, 5); }},
+      {"another sample selected", [&] { select_in_bar(26, 12); }},
+      {"201 bins", [&] { fwt::Click(*dist, res::dist::kWidth201); }},
+      {"21 bins", [&] { fwt::Click(*dist, res::dist::kWidth21); }},
+      {"both outlines off and on",
+       [&] {
+         fwt::Click(*dist, res::dist::kNormalOutline);
+         fwt::Click(*dist, res::dist::kPopulationOutline);
+       }},
+      {"T values with two sliders",
+       [&] {
+         Choose(res::kCmdOptionsTValues);
+         Choose(res::kCmdOptionsTwoSlidersSeparate);
+       }},
+      {"slider dragged", [&] { drag_slider(-30); }},
+      {"Samples window's view toggled",
+       [&] { fwt::Click(*session_.Frame().SamplesWindow(), res::samples::kViewToggle); }},
+      {"Settings SET 100 and 15",
+       [&] {
+         Choose(res::kCmdWindowSettings);
+         session_.TypeSettings("100", "15");
+         session_.ClickSettings(res::settings::kSet);
+       }},
+      {"a new sample size empties the series",
+       [&] { fwt::TypeText(*dist, res::dist::kSampleSize, "10"); }},
+      {"40 samples drawn at 4", [&] { type_and_draw("10", "40", res::dist::kSpeed4); }},
+      {"ADD MORE at 3",
+       [&] {
+         fwt::Click(*dist, res::dist::kSeriesMode);
+         type_and_draw("10", "5", res::dist::kSpeed3);
+       }},
+  });
+}
+
 }  // namespace
 }  // namespace orvane::testing

@@ -160,6 +160,119 @@ TEST_F(WinDialogTest, UpdateWindowRepaintsOnlyTheInvalidPartBeforeItReturns) {
   EXPECT_EQ(dlg.Surface().PixelAt(5, 5), kPaintColour);
 }
 
+// Counts the paints a widget receives, and keeps the part each one painted.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+  int paints = 0;
+  std::vector<QRect> painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+};
+
+// A repaint of the picture repaints a control over it only when the picture under the control
+// changed; then the screen shows the control over the new picture, whichever way the picture
+// reached it.
+TEST_F(WinDialogTest, AControlIsRepaintedOverThePictureOnlyWhenThePictureUnderItChanged) {
+  TestDlg dlg(area);
+  QWidget* label = WidgetOf(dlg, kStatic);
+  PaintCounter label_paints(label);
+  const QPoint label_on_screen = label->mapTo(label->window(), QPoint(label->width() - 2, 1));
+  const auto under_label = [&] {
+    const Image screen = testing::GrabScreen(area);
+    return screen.PixelAt(label_on_screen.x(), label_on_screen.y());
+  };
+  ASSERT_EQ(under_label(), kPaintColour);
+
+  struct Step {
+    const char* name;
+    Color colour;
+    bool at_once;  // UpdateWindow, or the repaint left to the event loop
+    bool label_repainted;
+  };
+  const Step steps[] = {
+      {"same picture, at once", kPaintColour, true, false},
+      {"new picture, at once", kGreen, true, true},
+      {"same picture, later", kGreen, false, false},
+      {"new picture, later", kFaceColour, false, true},
+  };
+  for (const Step& step : steps) {
+    const int before = label_paints.paints;
+    dlg.paint_colour = step.colour;
+    dlg.Invalidate(EraseBackground::kNo);
+    if (step.at_once) dlg.UpdateWindow();
+    EXPECT_EQ(under_label(), step.colour) << step.name;
+    EXPECT_EQ(label_paints.paints > before, step.label_repainted) << step.name;
+  }
+
+  // What a client DC draws over the label shows at once, under the label too.
+  {
+    ClientDC dc(dlg);
+    dc.FillRect(dlg.ControlRect(kStatic).Inflated(2), Brush(kGreen));
+  }
+  EXPECT_EQ(under_label(), kGreen);
+}
+
+// A window that shows a picture kept off screen, as the program's plot windows do.
+class PictureDlg : public Dialog {
+ public:
+  explicit PictureDlg(WindowArea& area) : Dialog(kTestTemplate, area) {
+    picture.Create(250, 160);
+    picture.FillRect({0, 0, 250, 160}, Brush(kPaintColour));
+    Create(Visibility::kShown);
+  }
+  MemoryDC picture;
+
+ protected:
+  void OnPaint(DeviceContext& dc) override { dc.BitBlt(0, 0, 250, 160, picture, 0, 0); }
+};
+
+// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it.
+// (The owner-drawn face, redrawn on every invalidation, is shown with what lies under it.)
+TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
+  PictureDlg dlg(area);
+  QWidget* client = DialogAccess::Of(dlg).client;
+  PaintCounter client_paints(client);
+  const auto on_screen = [&](int x, int y) {
+    const QPoint p = client->mapTo(client->window(), QPoint(x, y));
+    return testing::GrabScreen(area).PixelAt(p.x(), p.y());
+  };
+  const Rect face = dlg.ControlRect(kOwnerDraw);
+  const QRect face_place(face.left, face.top, face.Width(), face.Height());
+  const auto painted_since = [&](std::size_t first) {
+    QRegion region;
+    for (std::size_t i = first; i < client_paints.painted.size(); ++i) {
+      region += client_paints.painted[i];
+    }
+    return region - face_place;
+  };
+  ASSERT_EQ(on_screen(5, 5), kPaintColour);
+
+  std::size_t first = client_paints.painted.size();
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_TRUE(painted_since(first).isEmpty());
+
+  first = client_paints.painted.size();
+  dlg.picture.FillRect({0, 20, 250, 22}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2));
+  EXPECT_EQ(on_screen(5, 21), kGreen);
+  EXPECT_EQ(on_screen(5, 5), kPaintColour);
+
+  // The same from the event loop.
+  dlg.picture.FillRect({0, 150, 250, 152}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  EXPECT_EQ(on_screen(5, 151), kGreen);
+}
+
 TEST_F(WinDialogTest, AHiddenWindowPaintsWhenItIsShown) {
   TestDlg dlg(area, Visibility::kHidden);
   dlg.InvalidateRect({0, 0, 10, 10});

@@ -120,6 +120,7 @@ class RecordingWindows : public ProgramWindows {
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
   void DrawIntervalPage() override {
     page_drawn_with.push_back(state_.samples_drawn);
+    page_sorted_with.push_back(state_.sort_intervals);
     Log("DrawIntervalPage");
   }
   void ClearIntervalPlot() override { Log("ClearIntervalPlot"); }
@@ -169,6 +170,8 @@ class RecordingWindows : public ProgramWindows {
   std::vector<std::string> messages;
   // samples_drawn as each DrawIntervalPage saw it.
   std::vector<int> page_drawn_with;
+  // sort_intervals as each DrawIntervalPage saw it.
+  std::vector<int> page_sorted_with;
   // shading_enabled as the Distribution window's drawing calls last saw it.
   std::map<std::string, int> shading_seen;
   std::int64_t clock = 1'000'000;

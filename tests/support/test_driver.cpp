@@ -380,8 +380,9 @@ Image GrabWindow(const MainFrame& frame) {
   return frame.Capture();
 }
 
-Image GrabScreen(const MainFrame& frame) {
-  QWidget* w = DialogAccess::Widget(frame);
+namespace {
+
+Image GrabScreen(QWidget* w) {
   // Exposures from a real window system arrive a moment after the change that caused them.
   for (int round = 0; round < 5; ++round) {
     ProcessPendingEvents();
@@ -390,6 +391,16 @@ Image GrabScreen(const MainFrame& frame) {
   // Whatever the last round started (a caret's blink, say) is painted before the screen is read.
   QCoreApplication::sendPostedEvents();
   return ToImage(w->screen()->grabWindow(w->winId()));
+}
+
+}  // namespace
+
+Image GrabScreen(const MainFrame& frame) {
+  return GrabScreen(DialogAccess::Widget(frame));
+}
+
+Image GrabScreen(const WindowArea& area) {
+  return GrabScreen(DialogAccess::Widget(area)->window());
 }
 
 void ProcessEvents() {

@@ -93,6 +93,8 @@ Image GrabWindow(const MainFrame& frame);
 // Compared with GrabWindow(frame), which paints the frame afresh, it shows whether every part
 // of the screen was repainted when it should have been.
 Image GrabScreen(const MainFrame& frame);
+// The same for the window that holds a window area.
+Image GrabScreen(const WindowArea& area);
 
 // Runs the events that are waiting (posted repaints, moves), user input included.
 void ProcessEvents();

@@ -48,15 +48,38 @@ inline int BinOf(double v, const BinWidth& w) {
 // The value a sample puts on the histogram axis: its mean (its proportion in Binomial mode) or,
 // with T-Values shown, its t value mapped back onto the axis, mu + t * standard_error. A sample
 // with no usable SD (0, or -1 for n = 1) has no t value and gives no statistic.
+//
+// BinnedStatistics works out once what the samples of one pass share (the square root of n among
+// them); BinnedStatistic is one sample's.
+class BinnedStatistics {
+ public:
+  BinnedStatistics(const ProgramState& state, int sample_size)
+      : means_(IsBinomial(state) || !state.show_t_values),
+        sample_size_(sample_size),
+        mu_(state.population_mean),
+        root_n_(std::sqrt(static_cast<double>(sample_size))),
+        standard_error_(state.standard_error) {}
+
+  std::optional<float> operator()(float mean, float sd) const {
+    if (means_) return mean;
+    if (!(sd > 0) || sample_size_ < 1) return std::nullopt;
+    const double t = (mean - mu_) / (sd / root_n_);
+    const double v = mu_ + t * standard_error_;
+    if (!std::isfinite(v)) return std::nullopt;
+    return static_cast<float>(v);
+  }
+
+ private:
+  bool means_;
+  int sample_size_;
+  double mu_;
+  double root_n_;
+  float standard_error_;
+};
+
 inline std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
                                             int sample_size) {
-  if (IsBinomial(state) || !state.show_t_values) return mean;
-  if (!(sd > 0) || sample_size < 1) return std::nullopt;
-  const double mu = state.population_mean;
-  const double t = (mean - mu) / (sd / std::sqrt(static_cast<double>(sample_size)));
-  const double v = mu + t * state.standard_error;
-  if (!std::isfinite(v)) return std::nullopt;
-  return static_cast<float>(v);
+  return BinnedStatistics(state, sample_size)(mean, sd);
 }
 
 // The bin (1..w.bins) of a sample, or 0 when it is left out of the counts: no statistic, or a

@@ -14,6 +14,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/series_seed.h"
+#include "logic/core/sorted_means.h"
 #include "logic/distribution/standard_error_math.h"
 #include "logic/population/population_model.h"
 
@@ -210,19 +211,6 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
     }
   }
   return sums;
-}
-
-// The new mean goes before any equal means already stored. A selected sample that it lands
-// before moves up one place with the rest, so the selection keeps naming the same sample.
-void InsertSorted(ProgramState& state, float mean, int r) {
-  float* means = state.sorted_means;
-  int* rows = state.sorted_rows;
-  const int p = static_cast<int>(std::lower_bound(means + 1, means + r, mean) - means);
-  std::copy_backward(means + p, means + r, means + r + 1);
-  std::copy_backward(rows + p, rows + r, rows + r + 1);
-  means[p] = mean;
-  rows[p] = r;
-  if (state.sample_selected && p <= state.selected_rank) ++state.selected_rank;
 }
 
 void StartNewSeries(ProgramState& state, int n) {
@@ -452,6 +440,13 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
     PointTable table;
     BuildPointTable(chooser, table);
     const BinWidth width = SelectedBinWidth(state);
+    // Only what is drawn for each sample as it arrives reads the sorted order during the draw (the
+    // selected sample's cell in its bar, its marks in the Samples window). At "F" nothing is: an
+    // Intervals page drawn at a page start shows its rows unsorted (sort_intervals is off until
+    // the end of the draw) and reads the records themselves. There the new means are put in
+    // order once the last one has come.
+    const bool order_at_end = !DrawsEachSample(state.draw_speed);
+    SortedRun run(state.samples_drawn + 1);
     for (int i = 1; i <= count; ++i) {
       const int r = state.samples_drawn + i;
       SampleRecord& record = state.sample_store[r];
@@ -463,7 +458,11 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
       record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
       record.mean = static_cast<float>(sums.sum / n);
       state.sum_of_means += record.mean;
-      InsertSorted(state, record.mean, r);
+      if (order_at_end) {
+        run.Add(record.mean);
+      } else {
+        InsertSorted(state, record.mean, r);
+      }
 
       const int b = SampleBin(state, record.mean, record.sd, n, width);
       if (b > 0) ++state.bin_counts[b];
@@ -477,6 +476,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
         stopped = true;
       }
     }
+    if (order_at_end) run.MergeInto(state);
   }
 
   const int total = state.samples_drawn + count;

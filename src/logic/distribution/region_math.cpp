@@ -5,6 +5,7 @@
 #include "logic/base/format.h"
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
+#include "logic/core/store_prefetch.h"
 
 namespace orvane {
 
@@ -54,10 +55,12 @@ RegionCounts CountSortedMeans(const ProgramState& state, float value1, float val
 RegionCounts CountTValues(const ProgramState& state, float value1, float value2, int bin1, int bin2,
                           const BinWidth& w) {
   const bool two = !state.one_slider;
+  const BinnedStatistics statistic(state, state.dist_sample_size);
   RegionCounts counts;
   for (int r = 1; r <= state.samples_drawn; ++r) {
+    PrefetchStatistics(state, r + kRecordsAhead);
     const SampleRecord& sample = state.sample_store[r];
-    const auto v = BinnedStatistic(state, sample.mean, sample.sd, state.dist_sample_size);
+    const auto v = statistic(sample.mean, sample.sd);
     if (!v) continue;
     ++counts.counted;
     if (*v <= value1) {

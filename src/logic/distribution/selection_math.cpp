@@ -5,6 +5,7 @@
 
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
+#include "logic/core/store_prefetch.h"
 
 namespace orvane {
 
@@ -22,10 +23,18 @@ struct Placed {
   float statistic = 0;
 };
 
-Placed PlacedAt(const ProgramState& state, const BinWidth& w, int rank) {
+// A walk over the sorted positions reaches the store's records in no order: asking for the ones
+// a few positions ahead lets their cache misses overlap.
+void PrefetchRank(const ProgramState& state, int rank) {
+  if (rank <= state.samples_drawn && rank <= kMaxSamples) {
+    PrefetchStatistics(state, state.sorted_rows[rank]);
+  }
+}
+
+Placed PlacedAt(const ProgramState& state, const BinnedStatistics& statistic, const BinWidth& w,
+                int rank) {
   const SampleRecord& sample = state.sample_store[state.sorted_rows[rank]];
-  const std::optional<float> v =
-      BinnedStatistic(state, sample.mean, sample.sd, state.dist_sample_size);
+  const std::optional<float> v = statistic(sample.mean, sample.sd);
   if (!v) return {};
   const int bin = BinOf(*v, w);
   if (bin < 1 || bin > w.bins) return {};
@@ -73,8 +82,10 @@ std::optional<int> RankInBar(const ProgramState& state, int bin, int q) {
   const auto below = [](const Entry& a, const Entry& b) {
     return StandsBelow(a.placed, a.rank, b.placed, b.rank);
   };
+  const BinnedStatistics statistic(state, state.dist_sample_size);
   for (int rank = 1; rank <= state.samples_drawn && rank <= kMaxSamples; ++rank) {
-    const Placed placed = PlacedAt(state, w, rank);
+    PrefetchRank(state, rank + kRecordsAhead);
+    const Placed placed = PlacedAt(state, statistic, w, rank);
     if (placed.bin != bin) continue;
     const Entry entry{placed, rank};
     if (static_cast<int>(lowest.size()) <= q) {
@@ -100,12 +111,14 @@ std::optional<BarCell> CellOfRank(const ProgramState& state, int rank) {
     if (index < 0 || index >= state.bin_counts[bin]) return std::nullopt;
     return BarCell{bin, index};
   }
-  const Placed selected = PlacedAt(state, w, rank);
+  const BinnedStatistics statistic(state, state.dist_sample_size);
+  const Placed selected = PlacedAt(state, statistic, w, rank);
   if (selected.bin == 0) return std::nullopt;
   int index = 0;
   for (int other = 1; other <= state.samples_drawn && other <= kMaxSamples; ++other) {
+    PrefetchRank(state, other + kRecordsAhead);
     if (other == rank) continue;
-    const Placed placed = PlacedAt(state, w, other);
+    const Placed placed = PlacedAt(state, statistic, w, other);
     if (placed.bin == selected.bin && StandsBelow(placed, other, selected, rank)) ++index;
   }
   return BarCell{selected.bin, index};

@@ -1,0 +1,24 @@
+// Passes over the sample store that read only each record's mean and SD. They touch one cache
+// line in every 4 KB record, a stride the processor's own prefetching (which follows neighbouring
+// lines) does not foresee, so each record would wait for memory in turn. Asking for the record a
+// few steps ahead lets those waits overlap with the work on the records before it.
+#pragma once
+
+#include "logic/core/program_state.h"
+
+namespace orvane {
+
+// How far ahead of the record in hand a pass asks for the next ones.
+inline constexpr int kRecordsAhead = 16;
+
+// Starts loading the mean and SD of record r of the series, if it has one; changes nothing.
+inline void PrefetchStatistics(const ProgramState& state, int r) {
+  if (r < 1 || r > state.samples_drawn || r > kMaxSamples) return;
+#if defined(__GNUC__)
+  const SampleRecord& record = state.sample_store[r];
+  __builtin_prefetch(&record.mean);
+  __builtin_prefetch(&record.sd);
+#endif
+}
+
+}  // namespace orvane
