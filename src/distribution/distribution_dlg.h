@@ -127,6 +127,7 @@ class CDistributionDlg : public fw::Dialog {
   void DrawYTickLabels();
   void DrawSelectedSampleLabel();
   void DrawXTickLabels(const AxisView& view);
+  Rect TitleBox();
   void DrawMarkers(const AxisView& view);
   void SelectSampleAt(Point click);
   // Repaints the plot frame from a fresh Redraw.

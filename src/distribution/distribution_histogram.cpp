@@ -137,16 +137,13 @@ void CDistributionDlg::DrawSelectedSampleLabel() {
 void CDistributionDlg::DrawAxes() {
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
-  const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
   const AxisView view = View();
   image.SetBkColor(kPlotWhite);
   image.SelectFont(gfx.font_arial_7_5);
   DrawXTickLabels(view);
   image.SelectFont(gfx.font_arial_bold_7_5);
-  const Rect& frame = state.plot_frame;
-  image.DrawText(HistogramTitle(state),
-                 {frame.left + 10, frame.top + d.Y(2), frame.right, d.Y(22)});
+  image.DrawText(HistogramTitle(state), TitleBox());
   DrawMarkers(view);
   image.SetTextColor(kBlackText);
   image.SelectPen(gfx.pen_black_1);
@@ -154,6 +151,25 @@ void CDistributionDlg::DrawAxes() {
   image.LineTo(state.axis_right, state.axis_baseline);
   image.MoveTo(state.axis_left, state.axis_baseline);
   image.LineTo(state.axis_left, state.axis_top);
+}
+
+// The title centred over the plot, in the selected font. After a SET to large numbers the label of
+// the selected sample can reach the centred title; the title then starts a little after the label
+// instead of running into it.
+Rect CDistributionDlg::TitleBox() {
+  const ProgramState& state = context_.state;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  const Rect& frame = state.plot_frame;
+  const Rect centred{frame.left + 10, frame.top + d.Y(2), frame.right, d.Y(22)};
+  if (!state.sample_selected) return centred;
+  const int title_width = image.GetTextExtent(HistogramTitle(state)).width;
+  const fw::Font title_font = image.SelectFont(context_.gfx.font_arial_7_5);
+  const int label_end =
+      frame.left + d.X(5) + image.GetTextExtent(SelectedSampleLabel(state)).width + d.X(6);
+  image.SelectFont(title_font);
+  if (label_end <= centred.left + (centred.Width() - title_width) / 2) return centred;
+  return {label_end, centred.top, std::min(label_end + title_width, frame.right), centred.bottom};
 }
 
 void CDistributionDlg::DrawXTickLabels(const AxisView& view) {

@@ -117,6 +117,41 @@ TEST_F(DistributionPlot, ZLabelsUnderTheDisplayTransform) {
   EXPECT_TRUE(s_.Picture().Texts().Find("Actual (z)"));
 }
 
+// After a SET to large numbers, with a sample selected, at several display scales: the label of the
+// selected sample ends before the plot's title begins, and the title stays inside the frame.
+TEST(DistributionPlotLayout, TheSelectedSampleLabelAndTheTitleStayApartAfterASet) {
+  struct Case {
+    double scale;
+    const char* mean;
+    const char* sd;
+  };
+  for (const Case& c : {Case{1.0, "100", "15"}, Case{2.0, "100", "15"}, Case{1.0, "500", "100"},
+                        Case{1.5, "-1000", "250"}, Case{2.0, "500", "100"}}) {
+    SCOPED_TRACE(::testing::Message() << c.mean << "/" << c.sd << " at scale " << c.scale);
+    DistributionSession s(c.scale);
+    s.ChooseShape(res::kCmdShapeNormal);
+    s.Draw("25", "1000");
+    s.Choose(res::kCmdWindowSettings);
+    CSettingsDlg& settings = *s.Frame().SettingsDialog();
+    ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, c.mean));
+    ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, c.sd));
+    ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+    s.Choose(res::kCmdWindowDistribution);
+    fwt::PressMouse(s.Dist(), s.BarPoint(s.TallestVisibleBin()));
+    ASSERT_EQ(s.State().sample_selected, 1);
+
+    const Rect& frame = s.State().plot_frame;
+    const fw::RecordedText* title = s.Picture().Texts().Find("Distribution of Sample Means");
+    const fw::RecordedText* label = nullptr;
+    for (const fw::RecordedText& t : s.TextsIn({frame.left, frame.top, frame.right, frame.top + 20})) {
+      if (t.text.rfind("x = ", 0) == 0) label = s.Picture().Texts().Find(t.text);
+    }
+    ASSERT_TRUE(title && label);
+    EXPECT_LT(label->cell.right, title->cell.left) << label->text;
+    EXPECT_LE(title->cell.right, frame.right - 1);
+  }
+}
+
 TEST_F(DistributionPlot, BinomialProportions) {
   s_.Choose(res::kCmdMeasureBinomial);
   ASSERT_TRUE(fwt::Click(*s_.Frame().BinomialWindow(), 7));  // p = 0.30

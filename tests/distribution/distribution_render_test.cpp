@@ -57,6 +57,14 @@ TEST(DistributionRender, DISABLED_RenderDistributionPictures) {
   s.Choose(res::kCmdOptionsZValues);
   Save(s.Dist(), "after_set_z");
   s.Choose(res::kCmdOptionsObservedValues);
+  // Longer numbers, with a sample selected: its label beside the title.
+  s.Choose(res::kCmdWindowSettings);
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "500"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "100"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  s.Choose(res::kCmdWindowDistribution);
+  fwt::PressMouse(s.Dist(), s.BarPoint(s.TallestVisibleBin(), 20));
+  Save(s.Dist(), "after_set_selected");
 
   // Mid-draw at speed "3": the newest sample's slab in black on its bar.
   s.Type(dist_id::kNumberOfSamples, "2000");
