@@ -8,6 +8,7 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -108,10 +109,11 @@ void CSettingsDlg::Cancel() {
 }
 
 // Every window shows values through the transform, so each is rebuilt and repainted, whether it
-// is shown or not.
+// is shown or not; the series summary is shown again in the units now in force.
 void CSettingsDlg::RedrawAll() {
   ProgramWindows& windows = ctx_.windows;
   windows.RepaintPopulation();
+  ShowSeriesSummary(ctx_.state, windows);
   windows.Redraw();
   windows.RepaintDistribution();
   windows.RedrawIntervals();

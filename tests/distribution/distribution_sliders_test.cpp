@@ -12,6 +12,8 @@
 #include "framework/text_entry.h"
 #include "logic/base/format.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/population/population_model.h"
+#include "population/settings_dlg.h"
 
 namespace orvane::testing {
 namespace {
@@ -219,6 +221,45 @@ TEST_F(DistributionSliders, ANewSampleSizeKeepsTheValueOrTheZ) {
   const float z = State().slider1_z;
   s_.Type(dist_id::kSampleSize, "4");
   EXPECT_FLOAT_EQ(State().slider1_z, z);
+}
+
+// A SET to 100 and 15 after a draw: the slider stays where it stands on the histogram (its z and
+// its count), shown in the new units, and the series summary is shown in them too; DEFAULT brings
+// every text back.
+TEST_F(DistributionSliders, NewDisplayedUnitsKeepTheSliderAndRelabelTheSummary) {
+  DrawNormal("25", "1000");
+  ASSERT_TRUE(Enter(1, "5.3"));
+  const float z = State().slider1_z;
+  const int readouts[] = {dist_id::kObservedCount, dist_id::kObservedProportion,
+                                  dist_id::kNormalCount,   dist_id::kMeanOfMeans,
+                                  dist_id::kSdOfMeans,     dist_id::kMeanOfSds,
+                                  dist_id::kSdOfSds};
+  std::vector<std::string> before;
+  for (int id : readouts) before.push_back(s_.Text(id));
+
+  s_.Choose(res::kCmdWindowSettings);
+  CSettingsDlg& settings = *s_.Frame().SettingsDialog();
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  const ProgramState& state = State();
+  EXPECT_FLOAT_EQ(state.slider1_z, z);
+  EXPECT_FLOAT_EQ(state.slider1_value, DisplayValue(state, SliderAxisValue(state, z)));
+  EXPECT_EQ(s_.Text(dist_id::kObservedCount), before[0]);
+  EXPECT_EQ(s_.Text(dist_id::kNormalCount), before[2]);
+  EXPECT_EQ(s_.Text(dist_id::kMeanOfMeans),
+            Format("%.2f", DisplayValue(state, state.mean_of_means)));
+  const double scale = state.display_scale;
+  EXPECT_EQ(s_.Text(dist_id::kSdOfMeans), Format("%.3f", state.sd_of_means * scale));
+  EXPECT_EQ(s_.Text(dist_id::kMeanOfSds), Format("%.3f", state.mean_of_sds * scale));
+  EXPECT_EQ(s_.Text(dist_id::kSdOfSds), Format("%.3f", state.sd_of_sds * scale));
+  EXPECT_NE(s_.Text(dist_id::kMeanOfMeans), before[3]);
+
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kDefault));
+  EXPECT_FLOAT_EQ(state.slider1_z, z);
+  for (std::size_t i = 0; i < std::size(readouts); ++i) {
+    EXPECT_EQ(s_.Text(readouts[i]), before[i]) << i;
+  }
 }
 
 // Between with both sliders in one bar: only the bar's samples between them are red, the part of

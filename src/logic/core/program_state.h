@@ -190,6 +190,9 @@ struct ProgramState {
   float slider2_z = 0;
   float slider1_value = 0;
   float slider2_value = 0;
+  // The display transform the two values above were written in, as x * scale + offset.
+  double slider_values_scale = 1;
+  double slider_values_offset = 0;
   int slider1_off_scale = 0;
   int slider2_off_scale = 0;
   Rect slider1_rect;

@@ -323,8 +323,25 @@ double SampleVariance(double sum, double sum_of_squares, int total) {
   return std::max(0.0, (sum_of_squares - sum * sum / total) / (total - 1));
 }
 
-// End of the draw with N samples in the series: the summary read-outs. Nothing is divided by an
-// empty series; its read-outs stay empty.
+// The summary read-outs of a series of N samples of size n, from the summary kept in the state, in
+// the displayed units now in force. What a series too small for a figure leaves empty stays so.
+void WriteSummaryTexts(const ProgramState& state, ProgramWindows& windows, int n, int total) {
+  windows.SetFieldText(EngineField::kDistMeanOfMeans,
+                       Format("%.2f", DisplayValue(state, state.mean_of_means)));
+  if (n > 1) {
+    windows.SetFieldText(EngineField::kDistMeanOfSds,
+                         Format("%.3f", Spread(state, state.mean_of_sds)));
+  }
+  if (total > 1) {
+    windows.SetFieldText(EngineField::kDistSdOfMeans,
+                         Format("%.3f", Spread(state, state.sd_of_means)));
+    windows.SetFieldText(EngineField::kDistSdOfSds,
+                         n > 1 ? Format("%.3f", Spread(state, state.sd_of_sds)) : std::string());
+  }
+}
+
+// End of the draw with N samples in the series: the summary and its read-outs. Nothing is divided
+// by an empty series; its read-outs stay empty.
 //
 // The sums are taken afresh from the stored records, in double. The SD of the means is the small
 // difference of two sums near N x mean^2: with float sums, or with the mean from the running float
@@ -334,28 +351,19 @@ void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int
   const SeriesSums sums = SumSeries(state, total);
   state.sum_of_means = static_cast<float>(sums.means);
   state.mean_of_means = static_cast<float>(sums.means / total);
-  windows.SetFieldText(EngineField::kDistMeanOfMeans,
-                       Format("%.2f", DisplayValue(state, state.mean_of_means)));
   if (n > 1) {
     state.sum_of_sds = static_cast<float>(sums.sds);
     state.mean_of_sds = static_cast<float>(sums.sds / total);
-    windows.SetFieldText(EngineField::kDistMeanOfSds,
-                         Format("%.3f", Spread(state, state.mean_of_sds)));
   }
   if (total > 1) {
     state.sd_of_means = static_cast<float>(
         RootOfNonNegative(SampleVariance(sums.means, sums.squared_means, total)));
-    windows.SetFieldText(EngineField::kDistSdOfMeans,
-                         Format("%.3f", Spread(state, state.sd_of_means)));
     if (n > 1) {
       state.sd_of_sds =
           static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
-      windows.SetFieldText(EngineField::kDistSdOfSds,
-                           Format("%.3f", Spread(state, state.sd_of_sds)));
-    } else {
-      windows.SetFieldText(EngineField::kDistSdOfSds, "");
     }
   }
+  WriteSummaryTexts(state, windows, n, total);
 }
 
 }  // namespace
@@ -518,6 +526,12 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
     windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
                                      : Format("Draw stopped after %i samples", count));
   }
+}
+
+void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows) {
+  if (state.samples_drawn < 1) return;
+  WriteSummaryTexts(state, windows, state.series_sample_size, state.samples_drawn);
+  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {

@@ -23,6 +23,10 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows);
 // sample store is left as it is; samples_drawn = 0 makes it empty.
 void ResetSamples(ProgramState& state, ProgramWindows& windows);
 
+// Writes the Distribution window's summary read-outs of the series drawn again, in the displayed
+// units now in force (after the Settings change them). Nothing without a series.
+void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows);
+
 // One value drawn from the population of the current mode, taking its uniform numbers from
 // `random` (one discarded output, then u, and more only where the mode needs them). An empty
 // population gives 0.

@@ -23,10 +23,20 @@ float ZShowing(const ProgramState& state, float value, float z) {
 
 // Without a standard error before or after the change (no population yet, or one without spread)
 // a displayed value means nothing: the sliders keep their z, so that the first population finds
-// them where they were set, at its mean to begin with.
+// them where they were set, at its mean to begin with. Nor does it once the displayed units
+// change (a SET, DEFAULT or CANCEL of the Settings): 5.00 in the old units is no place on an axis
+// of 58.4 to 141.6, so the sliders stay where they stand on the distribution and show that place
+// in the new units.
 void KeepSlidersInLine(ProgramState& state, bool had_standard_error) {
   const bool has_standard_error = state.standard_error > 0;
-  if (state.show_z_values || state.show_t_values || !had_standard_error || !has_standard_error) {
+  const double scale = state.display_scale;
+  const double offset = state.display_mean - state.display_center * scale;
+  const bool units_changed =
+      scale != state.slider_values_scale || offset != state.slider_values_offset;
+  state.slider_values_scale = scale;
+  state.slider_values_offset = offset;
+  if (state.show_z_values || state.show_t_values || !had_standard_error || !has_standard_error ||
+      units_changed) {
     UpdateSliderValues(state);
     return;
   }

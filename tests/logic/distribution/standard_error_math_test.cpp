@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "logic/core/program_state.h"
+#include "logic/distribution/slider_math.h"
 
 namespace orvane {
 namespace {
@@ -59,6 +60,37 @@ TEST(DistributionStandardError, SlidersFollowANewStandardError) {
   UpdateStandardErrorState(state, 4);
   EXPECT_FLOAT_EQ(state.slider1_z, 2.0f);
   EXPECT_TRUE(std::isfinite(state.slider2_z));
+}
+
+// New displayed units (a SET to 100 and 15, then DEFAULT): the sliders keep their place on the
+// distribution, their z, and show it in the new units; a later change of n keeps the new value.
+TEST(DistributionStandardError, NewDisplayedUnitsKeepTheSlidersWhereTheyStand) {
+  ProgramState state;
+  state.population_mean = state.display_mean = state.display_center = 5.0f;
+  state.population_sd = 2.0f;
+  state.one_slider = 0;
+  UpdateStandardErrorState(state, 16);  // standard error 0.5
+  state.slider1_z = 1.0f;
+  state.slider2_z = -2.0f;
+  UpdateSliderValues(state);
+  ASSERT_FLOAT_EQ(state.slider1_value, 5.5f);
+
+  state.display_scale = 7.5f;
+  state.display_mean = 100.0f;
+  UpdateStandardErrorState(state, 16);
+  EXPECT_FLOAT_EQ(state.slider1_z, 1.0f);
+  EXPECT_FLOAT_EQ(state.slider2_z, -2.0f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 103.75f);
+  EXPECT_FLOAT_EQ(state.slider2_value, 92.5f);
+  UpdateStandardErrorState(state, 4);  // standard error 1: the value stays, the z follows
+  EXPECT_FLOAT_EQ(state.slider1_value, 103.75f);
+  EXPECT_FLOAT_EQ(state.slider1_z, 0.5f);
+
+  state.display_scale = 1.0f;
+  state.display_mean = 5.0f;
+  UpdateStandardErrorState(state, 4);
+  EXPECT_FLOAT_EQ(state.slider1_z, 0.5f);
+  EXPECT_FLOAT_EQ(state.slider1_value, 5.5f);
 }
 
 // Without a standard error before the change (the empty population at start-up), a displayed
