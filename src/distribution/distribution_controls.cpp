@@ -165,8 +165,8 @@ void CDistributionDlg::SampleSizeChanged() {
     // Writing the corrected text runs this handler again, for "1000".
     UpdateData(fw::DataExchange::kToFields);
   }
-  CopyToOtherWindows(EngineField::kSamplesSampleSize, EngineField::kIntervalsSampleSize,
-                     sample_size_text);
+  MirrorToTwins(context_.windows, sample_size_text, EngineField::kSamplesSampleSize,
+                EngineField::kIntervalsSampleSize);
   ResetSamples(state, context_.windows);
   context_.windows.RedrawIntervals();
 }
@@ -187,17 +187,8 @@ void CDistributionDlg::SampleCountChanged() {
 void CDistributionDlg::CopySampleCount() {
   // Writing a changed text runs SampleCountChanged again, which copies it on.
   UpdateData(fw::DataExchange::kToFields);
-  CopyToOtherWindows(EngineField::kSamplesSampleCount, EngineField::kIntervalsSampleCount,
-                     sample_count_text);
-}
-
-void CDistributionDlg::CopyToOtherWindows(EngineField samples_field, EngineField intervals_field,
-                                          const std::string& text) {
-  ProgramWindows& windows = context_.windows;
-  windows.SetFieldText(samples_field, text);
-  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kMirrorToControls);
-  windows.SetFieldText(intervals_field, text);
-  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kMirrorToControls);
+  MirrorToTwins(context_.windows, sample_count_text, EngineField::kSamplesSampleCount,
+                EngineField::kIntervalsSampleCount);
 }
 
 void CDistributionDlg::OnLButtonDown(Point client, fw::KeyState) {

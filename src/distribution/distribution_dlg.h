@@ -118,8 +118,6 @@ class CDistributionDlg : public fw::Dialog {
   // Writes field 1013 to its control and copies it to the Samples and Intervals windows.
   void CopySampleCount();
   // Writes the text into those fields of the Samples and Intervals windows and their controls.
-  void CopyToOtherWindows(EngineField samples_field, EngineField intervals_field,
-                          const std::string& text);
 
   // distribution_histogram.cpp
   void DrawBars(const AxisView& view);

@@ -203,15 +203,6 @@ void CIntervalsDlg::SettingChanged() {
   RedrawIntervals();
 }
 
-void CIntervalsDlg::CopyField(int id, EngineField distribution, EngineField samples) {
-  ProgramWindows& windows = context_.windows;
-  const std::string text = GetControlText(id);
-  windows.SetFieldText(distribution, text);
-  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
-  windows.SetFieldText(samples, text);
-  windows.UpdateData(SamplingWindow::kSamples, DataDirection::kMirrorToControls);
-}
-
 void CIntervalsDlg::SampleSizeChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
@@ -226,7 +217,8 @@ void CIntervalsDlg::SampleSizeChanged() {
     sample_size_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
-  CopyField(id::kSampleSize, EngineField::kDistSampleSize, EngineField::kSamplesSampleSize);
+  MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
+                EngineField::kSamplesSampleSize);
   ResetSamples(state, windows);
   RedrawIntervals();
 }
@@ -245,7 +237,8 @@ void CIntervalsDlg::SampleCountChanged() {
     sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
-  CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount, EngineField::kSamplesSampleCount);
+  MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,
+                EngineField::kSamplesSampleCount);
 }
 
 void CIntervalsDlg::SeriesModeClicked() {
@@ -259,8 +252,8 @@ void CIntervalsDlg::SeriesModeClicked() {
     windows.ShowMessage(kSampleCountLimitMessage);
     sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
-    CopyField(id::kNumberOfSamples, EngineField::kDistSampleCount,
-              EngineField::kSamplesSampleCount);
+    MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,
+                  EngineField::kSamplesSampleCount);
   }
   RedrawIntervals();
   windows.RedrawSamples();

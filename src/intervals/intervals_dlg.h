@@ -96,7 +96,6 @@ class CIntervalsDlg : public fw::Dialog {
   void SpeedChosen(int id);
   void PickInterval(Point client);
   // A field corrected by a limit check: written back here and copied to the other windows.
-  void CopyField(int id, EngineField distribution, EngineField samples);
 
   // Drawing.
   // True when the caption changed.

@@ -251,15 +251,6 @@ void CSamplesDlg::OnEditChange(int control) {
   if (control == id::kNumberOfSamples) SampleCountChanged();
 }
 
-void CSamplesDlg::CopyField(EngineField distribution, EngineField intervals,
-                            const std::string& text) {
-  ProgramWindows& windows = context_.windows;
-  windows.SetFieldText(distribution, text);
-  windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
-  windows.SetFieldText(intervals, text);
-  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kMirrorToControls);
-}
-
 void CSamplesDlg::SampleSizeChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
@@ -274,7 +265,8 @@ void CSamplesDlg::SampleSizeChanged() {
     sample_size_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
-  CopyField(EngineField::kDistSampleSize, EngineField::kIntervalsSampleSize, sample_size_text);
+  MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
+                EngineField::kIntervalsSampleSize);
   ResetSamples(state, windows);
   windows.RedrawIntervals();
 }
@@ -293,7 +285,8 @@ void CSamplesDlg::SampleCountChanged() {
     sample_count_text = Format("%i", *corrected);
     UpdateData(fw::DataExchange::kToFields);
   }
-  CopyField(EngineField::kDistSampleCount, EngineField::kIntervalsSampleCount, sample_count_text);
+  MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,
+                EngineField::kIntervalsSampleCount);
 }
 
 void CSamplesDlg::OnVScroll(int control, fw::ScrollCode code, int pos) {

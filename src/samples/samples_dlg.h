@@ -73,7 +73,6 @@ class CSamplesDlg : public fw::Dialog {
   // The picture after a limit moved, as a drag leaves it.
   void LimitMoved();
   // Writes the field's new text back and copies it into the same field of the other windows.
-  void CopyField(EngineField distribution, EngineField intervals, const std::string& text);
 
   WindowContext context_;
   bool fields_filled_ = false;

@@ -41,6 +41,32 @@ enum class SamplingWindow { kDistribution, kSamples, kIntervals };
 // text is one that another window's handler is already dealing with.
 enum class DataDirection { kToControls, kFromControls, kMirrorToControls };
 
+// The window a field belongs to.
+constexpr SamplingWindow WindowOf(EngineField field) {
+  switch (field) {
+    case EngineField::kDistSampleSize:
+    case EngineField::kDistSampleCount:
+    case EngineField::kDistTotalDrawn:
+    case EngineField::kDistMeanOfMeans:
+    case EngineField::kDistMeanOfSds:
+    case EngineField::kDistSdOfMeans:
+    case EngineField::kDistSdOfSds:
+      return SamplingWindow::kDistribution;
+    case EngineField::kSamplesSampleSize:
+    case EngineField::kSamplesSampleCount:
+      return SamplingWindow::kSamples;
+    case EngineField::kIntervalsSampleSize:
+    case EngineField::kIntervalsSampleCount:
+    case EngineField::kIntervalsTotalDrawn:
+    case EngineField::kIntervalsInCount:
+    case EngineField::kIntervalsOutCount:
+    case EngineField::kIntervalsInPercent:
+    case EngineField::kIntervalsOutPercent:
+      return SamplingWindow::kIntervals;
+  }
+  return SamplingWindow::kDistribution;
+}
+
 // The Samples and the Intervals window each have one vertical scroll bar (both control 1047).
 enum class EngineScrollBar { kSamples, kIntervals };
 
@@ -132,5 +158,16 @@ class ProgramWindows {
   // Calendar time in seconds, as time() gives it.
   virtual std::int64_t CalendarTime() = 0;
 };
+
+// Shows a text typed into one window's sample-size or number-of-samples field in its twin fields
+// of the other two windows, without running their change handlers: the handler of the window typed
+// in deals with it for all three.
+inline void MirrorToTwins(ProgramWindows& windows, const std::string& text, EngineField first,
+                          EngineField second) {
+  for (const EngineField field : {first, second}) {
+    windows.SetFieldText(field, text);
+    windows.UpdateData(WindowOf(field), DataDirection::kMirrorToControls);
+  }
+}
 
 }  // namespace orvane
