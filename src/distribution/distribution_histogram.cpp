@@ -2,9 +2,11 @@
 // position, the axes with their labels, the markers of the population's mean and median, the
 // selected sample's cell and label, and the selection by a click on a cell.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "distribution/distribution_dlg.h"
+#include "logic/base/axis_labels.h"
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
@@ -176,8 +178,17 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   const ProgramState& state = context_.state;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  for (const TickLabel& label : XTickLabels(state, view)) {
-    if (!label.drawn) continue;
+  const std::array<TickLabel, 11> labels = XTickLabels(state, view);
+  // The widths from the first label drawn on, which the step counts from.
+  std::array<int, 11> widths{};
+  int first = 0;
+  while (first < 10 && !labels[first].drawn) ++first;
+  for (int i = first; i <= 10; ++i) widths[i - first] = image.GetTextExtent(labels[i].text).width;
+  const int step =
+      AxisLabelStep(std::span<const int>(widths.data(), static_cast<std::size_t>(11 - first)),
+                    labels[1].centre - labels[0].centre, d.X(2));
+  for (const TickLabel& label : labels) {
+    if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
     const int width = image.GetTextExtent(label.text).width;
     image.TextOut(label.centre - width / 2, state.axis_baseline + d.Y(2), label.text);
   }

@@ -1,9 +1,11 @@
 // The Intervals window's picture: the control column's captions and separators, the page of
 // intervals over the axis, the enlarged selected interval and the owner-drawn faces.
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "intervals/intervals_dlg.h"
+#include "logic/base/axis_labels.h"
 #include "logic/core/program_state.h"
 #include "logic/intervals/enlarged_interval.h"
 #include "logic/intervals/interval_geometry.h"
@@ -126,12 +128,23 @@ void CIntervalsDlg::DrawAxisLabels() {
   const ProgramState& state = context_.state;
   fw::MemoryDC& dc = context_.gfx.intervals_image;
   dc.SelectFont(context_.gfx.font_arial_7_5);
-  const int spacing = AxisLabelSpacing(state);
-  const int top = DesignToPixel(435, state.intervals_scale_y);
+  DrawScaleLabels(dc, state.ci_axis_left, AxisLabelSpacing(state),
+                  DesignToPixel(435, state.intervals_scale_y));
+}
+
+// The labels of the values 0 to 10 centred on ticks `spacing` apart from x0; only every second (or
+// fifth, or the ends) where long numbers would run together.
+void CIntervalsDlg::DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, int top) {
+  const ProgramState& state = context_.state;
+  std::array<std::string, 11> labels;
+  std::array<int, 11> widths{};
   for (int i = 0; i <= 10; ++i) {
-    const std::string label = AxisLabel(state, i);
-    const int width = LabelWidth(dc, label);
-    dc.TextOut(state.ci_axis_left + i * spacing - width / 2, top, label);
+    labels[i] = AxisLabel(state, i);
+    widths[i] = LabelWidth(dc, labels[i]);
+  }
+  const int step = AxisLabelStep(widths, spacing, DesignToPixel(2, state.intervals_scale_x));
+  for (int i = 0; i <= 10; ++i) {
+    if (DrawsAxisLabel(i, step)) dc.TextOut(x0 + i * spacing - widths[i] / 2, top, labels[i]);
   }
 }
 
@@ -220,11 +233,7 @@ void CIntervalsDlg::DrawSelectedInterval() {
   dc.TextOut(MeanLabelLeft(*e, state, mean_width), e->mean_label_top, e->mean_text);
   dc.MoveTo(e->x0, e->scale_y);
   dc.LineTo(e->scale_right, e->scale_y);
-  for (int i = 0; i <= 10; ++i) {
-    const std::string label = AxisLabel(state, i);
-    const int width = LabelWidth(dc, label);
-    dc.TextOut(e->x0 + i * e->k - width / 2, e->scale_label_top, label);
-  }
+  DrawScaleLabels(dc, e->x0, e->k, e->scale_label_top);
   if (!e->sd_text.empty()) dc.TextOut(e->sd_label.x, e->sd_label.y, e->sd_text);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/crt.h"
 #include "framework/region.h"
+#include "logic/base/axis_labels.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_geometry.h"
@@ -102,9 +103,18 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   const int first = plot.left + Scaled(10, sx);
   const bool user_scale = state.display_shift != 0 || state.display_scale != 1;
   if (IsContinuous(state) && user_scale) {
+    // Every second value; fewer where long numbers would run together.
+    std::array<std::string, 6> labels;
+    std::array<int, 6> widths{};
     for (int n = 0; n <= 5; ++n) {
-      CentredText(dc, first + n * Scaled(40, sx), axis_y + Scaled(2, sy),
-                  Format("%.1f", DisplayValue(state, 2.0 * n)));
+      labels[n] = Format("%.1f", DisplayValue(state, 2.0 * n));
+      widths[n] = dc.GetTextExtent(labels[n]).width;
+    }
+    const int step = AxisLabelStep(widths, Scaled(40, sx), Scaled(2, sx));
+    for (int n = 0; n <= 5; ++n) {
+      if (DrawsAxisLabel(n, step)) {
+        CentredText(dc, first + n * Scaled(40, sx), axis_y + Scaled(2, sy), labels[n]);
+      }
     }
     return;
   }

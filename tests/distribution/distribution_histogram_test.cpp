@@ -11,6 +11,7 @@
 #include "logic/core/bin_rule.h"
 #include "population/binomial_dlg.h"
 #include "population/settings_dlg.h"
+#include "support/text_checks.h"
 
 namespace orvane::testing {
 namespace {
@@ -118,15 +119,18 @@ TEST_F(DistributionPlot, ZLabelsUnderTheDisplayTransform) {
 }
 
 // After a SET to large numbers, with a sample selected, at several display scales: the label of the
-// selected sample ends before the plot's title begins, and the title stays inside the frame.
-TEST(DistributionPlotLayout, TheSelectedSampleLabelAndTheTitleStayApartAfterASet) {
+// selected sample ends before the plot's title begins, the title stays inside the frame, and the
+// x-axis labels (fewer of them where long numbers would run together) stand apart at 51 bins and
+// at 201.
+TEST(DistributionPlotLayout, TextsStayApartAfterASetToLargeNumbers) {
   struct Case {
     double scale;
     const char* mean;
     const char* sd;
   };
   for (const Case& c : {Case{1.0, "100", "15"}, Case{2.0, "100", "15"}, Case{1.0, "500", "100"},
-                        Case{1.5, "-1000", "250"}, Case{2.0, "500", "100"}}) {
+                        Case{1.5, "-1000", "250"}, Case{2.0, "500", "100"},
+                        Case{1.0, "1000", "200"}, Case{1.25, "-1000000", "200"}}) {
     SCOPED_TRACE(::testing::Message() << c.mean << "/" << c.sd << " at scale " << c.scale);
     DistributionSession s(c.scale);
     s.ChooseShape(res::kCmdShapeNormal);
@@ -149,6 +153,9 @@ TEST(DistributionPlotLayout, TheSelectedSampleLabelAndTheTitleStayApartAfterASet
     ASSERT_TRUE(title && label);
     EXPECT_LT(label->cell.right, title->cell.left) << label->text;
     EXPECT_LE(title->cell.right, frame.right - 1);
+    EXPECT_EQ(TextsRunTogether(s.TextsIn(s.TickLabelRow())), "");
+    s.Click(dist_id::kWidth201);
+    EXPECT_EQ(TextsRunTogether(s.TextsIn(s.TickLabelRow())), "");
   }
 }
 

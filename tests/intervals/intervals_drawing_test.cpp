@@ -16,6 +16,7 @@
 #include "intervals_session.h"
 #include "logic/core/sampling_engine.h"
 #include "samples/samples_dlg.h"
+#include "support/text_checks.h"
 
 namespace orvane::testing {
 namespace {
@@ -263,6 +264,28 @@ TEST_F(IntervalsRows, TheLevelAndZOrTSetTheCriticalValueAndNeverShowANonNumber) 
 }
 
 // Means 4.00, 4.05, .. 5.45 in a shuffled order: sorted position p holds the mean 3.95 + 0.05 p.
+// After a SET to a mean of 1000 and an SD of 200 the labels of the axis and of the enlarged
+// interval's scale are four digits long: every second is drawn, and no two run together.
+TEST(IntervalsWindow, LongNumbersAfterASetLeaveTheScaleLabelsApart) {
+  IntervalsSession s;
+  s.Draw("25", "100");
+  s.PressAt(s.OnRow(50));
+  ASSERT_EQ(s.State().sample_selected, 1);
+  s.Choose(res::kCmdWindowSettings);
+  s.Population().TypeSettings("1000", "200");
+  s.Population().ClickSettings(res::settings::kSet);
+  std::vector<int> rows;  // the tops of the two rows of labels, each starting at the value 0
+  for (const fw::RecordedText& t : s.Picture().Texts().InRect({0, 0, 2000, 2000})) {
+    if (t.text == "445.9") rows.push_back(t.anchor.y);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  for (const int y : rows) {
+    const std::vector<fw::RecordedText> row = s.Picture().Texts().InRect({0, y, 2000, y + 1});
+    EXPECT_EQ(row.size(), 6u) << "at " << y;
+    EXPECT_EQ(TextsRunTogether(row), "") << "at " << y;
+  }
+}
+
 TEST(IntervalsWindow, SortingKeepsTheSelectedSampleSelectedOnItsNewRow) {
   IntervalsSession s;
   std::vector<float> means, sds(30, 1.0f);

@@ -62,6 +62,18 @@ TEST_F(PopulationSettings, SetRelabelsTheAxisAndPanelThenCancelAndDefaultRestore
   EXPECT_TRUE(PanelShows("5.00"));
 }
 
+// Long numbers on the axis: every second label where six would run together, all six again once
+// they fit.
+TEST_F(PopulationSettings, LongAxisLabelsAreThinnedOutUntilTheyFit) {
+  session_.TypeSettings("10000", "200");
+  session_.ClickSettings(res::settings::kSet);
+  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()), (Labels{"9445.9", "9889.2", "10332.4"}));
+  session_.TypeSettings("500", "100");
+  session_.ClickSettings(res::settings::kSet);
+  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()),
+            (Labels{"223.0", "333.8", "444.6", "555.4", "666.2", "777.0"}));
+}
+
 TEST_F(PopulationSettings, DraggingAfterSetKeepsTheTransformAndShowsValuesThroughIt) {
   ProgramState& state = session_.State();
   session_.TypeSettings("100", "15");
@@ -74,7 +86,7 @@ TEST_F(PopulationSettings, DraggingAfterSetKeepsTheTransformAndShowsValuesThroug
   EXPECT_GT(state.population_mean, 5);
   EXPECT_EQ(session_.MeanField(), Format("  %.2f", DisplayValue(state, state.population_mean)));
   EXPECT_EQ(session_.SdField(), Format("  %.3f", state.population_sd * scale));
-  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()).size(), 6u);
+  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()).size(), 6u) << ::testing::PrintToString(session_.TextsIn(session_.AxisLabelRow())) << session_.State().pop_scale_x;
 
   // A new shape from the menu returns to the internal scale.
   session_.ChooseShape(res::kCmdShapeUniform);

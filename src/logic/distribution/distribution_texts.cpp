@@ -107,6 +107,7 @@ std::array<TickLabel, 11> XTickLabels(const ProgramState& state, const AxisView&
     TickLabel& label = labels[i];
     label.centre = state.axis_left + i * spacing +
                    static_cast<int>(3 * sx - (bar_width + 1) * f * static_cast<double>(sx));
+    label.tick = r0 + i;
     label.drawn = label.centre >= leftmost;
     if (label.drawn) label.text = TickText(state, view, i, r0 + i);
   }

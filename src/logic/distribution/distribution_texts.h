@@ -35,6 +35,7 @@ AxisTitle XAxisTitle(const ProgramState& state);
 struct TickLabel {
   bool drawn = false;
   int centre = 0;
+  int tick = 0;  // counted from the axis's first value, whatever the scroll position
   std::string text;
 };
 std::array<TickLabel, 11> XTickLabels(const ProgramState& state, const AxisView& view);
