@@ -161,7 +161,8 @@ void CSamplesDlg::DrawSamplePage() {
 
 void CSamplesDlg::DrawLimitsReadout() {
   limit_areas_ =
-      PaintLimitsReadout(context_.state, context_.gfx, ReadFieldInteger(sample_size_text));
+      PaintLimitsReadout(context_.state, context_.gfx, ReadFieldInteger(sample_size_text),
+                         ListingArea(GetClientRect(), ScaleOf(context_.state)));
 }
 
 bool CSamplesDlg::LimitsShown() const {

@@ -1,5 +1,6 @@
 #include "samples/samples_drawing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -178,7 +179,8 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
   dc.SetTextColor(fw::kBlack);
 }
 
-LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n) {
+LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n,
+                              const Rect& listing) {
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   dc.SelectPen(gfx.pen_purple_2);
@@ -186,26 +188,35 @@ LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, 
   dc.SetTextColor(kLimitPurple);
   dc.SetBkColor(kListingWhite);
 
+  // The low label stands left of its grip and the high one right of it; a long number (after a
+  // SET) that the listing's edge would cut goes to the grip's other side.
   const Rect& low = state.limit_low_rect;
   const std::string low_label = LowLimitLabel(state);
   const int low_w = dc.GetTextExtent(low_label).width;
-  const int low_label_x = low.left - Px(1, s.sx) - low_w;
-  DrawGrip(dc, {low_label_x, low.bottom - Px(6, s.sy), low.right, low.bottom},
+  int low_label_x = low.left - Px(1, s.sx) - low_w;
+  if (low_label_x < listing.left) low_label_x = low.right + Px(4, s.sx);
+  const Rect low_area{std::min(low_label_x, low.left), low.top,
+                      std::max(low.right, low_label_x + low_w), low.bottom};
+  DrawGrip(dc, {low_area.left, low.bottom - Px(6, s.sy), low_area.right, low.bottom},
            low.right - Px(2, s.sx), low, low.left, {low_label_x, low.bottom - Px(10, s.sy)},
            low_label, gfx.brush_white);
 
   const Rect& high = state.limit_high_rect;
   const std::string high_label = HighLimitLabel(state);
   const int high_w = dc.GetTextExtent(high_label).width;
-  DrawGrip(dc,
-           {high.left, high.bottom - Px(6, s.sy), high.right + Px(1, s.sx) + high_w, high.bottom},
-           high.left + Px(2, s.sx), high, high.right,
-           {high.right + Px(4, s.sx), high.bottom - Px(10, s.sy)}, high_label, gfx.brush_white);
+  int high_label_x = high.right + Px(4, s.sx);
+  if (high_label_x + high_w > listing.right) high_label_x = high.left - Px(1, s.sx) - high_w;
+  const Rect high_area{std::min(high.left, high_label_x), high.top,
+                       std::max(high_label_x + high_w, high.right), high.bottom};
+  const int high_clear_right =
+      high_label_x > high.left ? high.right + Px(1, s.sx) + high_w : high.right;
+  DrawGrip(dc, {high_area.left, high.bottom - Px(6, s.sy), high_clear_right, high.bottom},
+           high.left + Px(2, s.sx), high, high.right, {high_label_x, high.bottom - Px(10, s.sy)},
+           high_label, gfx.brush_white);
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  const LimitAreas areas{{low_label_x, low.top, low.right, low.bottom},
-                         {high.left, high.top, high.right + Px(4, s.sx) + high_w, high.bottom}};
+  const LimitAreas areas{low_area, high_area};
 
   const std::optional<LimitsCount> count = CountBetweenLimits(state, n);
   if (!count) return areas;

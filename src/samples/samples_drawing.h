@@ -30,7 +30,9 @@ struct LimitAreas {
   Rect low;
   Rect high;
 };
-LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n);
+// `listing` is the part of the client area the samples are drawn in.
+LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, int n,
+                              const Rect& listing);
 
 // "view" over the view button and the captions over the two fields.
 void PaintStripCaptions(const ProgramState& state, DrawingResources& gfx);

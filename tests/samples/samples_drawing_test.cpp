@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "logic/samples/sample_plot_math.h"
+#include "logic/samples/sample_series_math.h"
+#include "population/settings_dlg.h"
 #include "samples_session.h"
 
 namespace orvane::testing {
@@ -167,6 +170,37 @@ TEST(SamplesViews, BinomialSamplesHaveBarsAtZeroAndOneAndAHattedProportionWithou
   session.DragGrip(s.limit_low_rect, session.X(100));
   EXPECT_EQ(s.limit_low, 0.0f);
   EXPECT_EQ(s.limit_low_rect, (Rect{session.X(30), session.Y(260), session.X(36), session.Y(278)}));
+}
+
+// After a SET to a mean of 1000 the limits' labels are six characters long: at the ends of the
+// axis each goes to the inner side of its grip instead of being cut by the window's edge or hidden
+// under the scroll bar, and back to its own side once the grip is dragged inwards.
+TEST(SamplesViews, LongLimitLabelsStayInsideTheListing) {
+  SamplesSession session;
+  session.ChooseShape(res::kCmdShapeNormal);
+  session.Draw(25, 10);
+  session.Choose(res::kCmdWindowSettings);
+  CSettingsDlg& settings = *session.Frame().SettingsDialog();
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "1000"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "200"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  const ProgramState& s = session.State();
+  const Rect listing =
+      ListingArea(session.Samples().GetClientRect(), {s.samples_scale_x, s.samples_scale_y});
+  const auto label_cell = [&](const std::string& text) {
+    const fw::RecordedText* label = session.Text(text);
+    return label ? label->cell : Rect{};
+  };
+  const Rect low = label_cell(LowLimitLabel(s));
+  const Rect high = label_cell(HighLimitLabel(s));
+  ASSERT_FALSE(low.IsEmpty() || high.IsEmpty()) << LowLimitLabel(s) << " " << HighLimitLabel(s);
+  EXPECT_GE(low.left, listing.left);
+  EXPECT_GE(low.left, s.limit_low_rect.right);
+  EXPECT_LE(high.right, listing.right);
+  EXPECT_LE(high.right, s.limit_high_rect.left);
+
+  session.DragGrip(s.limit_low_rect, session.X(100));
+  EXPECT_LE(label_cell(LowLimitLabel(s)).right, s.limit_low_rect.left);
 }
 
 TEST(SamplesViews, ViewButtonShowsOneBoxOrSix) {
