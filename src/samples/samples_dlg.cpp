@@ -29,10 +29,6 @@ namespace id = res::samples;
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
 
-SamplesScale ScaleOf(const ProgramState& state) {
-  return {state.samples_scale_x, state.samples_scale_y};
-}
-
 SamplesScroll ScrollRequestOf(fw::ScrollCode code) {
   switch (code) {
     case fw::ScrollCode::kLineUp:

@@ -19,10 +19,6 @@ constexpr fw::Color kMeanBlue{0, 0, 250};
 constexpr fw::Color kSdRed{250, 0, 0};
 constexpr fw::Color kLimitPurple{160, 2, 190};
 
-SamplesScale ScaleOf(const ProgramState& state) {
-  return {state.samples_scale_x, state.samples_scale_y};
-}
-
 void StartListing(const ProgramState& state, DrawingResources& gfx, const Rect& client) {
   fw::MemoryDC& dc = gfx.samples_image;
   dc.SetBkMode(fw::BackgroundMode::kOpaque);

@@ -185,8 +185,7 @@ TEST(SamplesViews, LongLimitLabelsStayInsideTheListing) {
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "200"));
   ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
   const ProgramState& s = session.State();
-  const Rect listing =
-      ListingArea(session.Samples().GetClientRect(), {s.samples_scale_x, s.samples_scale_y});
+  const Rect listing = ListingArea(session.Samples().GetClientRect(), ScaleOf(s));
   const auto label_cell = [&](const std::string& text) {
     const fw::RecordedText* label = session.Text(text);
     return label ? label->cell : Rect{};

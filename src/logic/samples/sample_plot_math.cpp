@@ -33,6 +33,10 @@ MarkOffsets OffsetsOf(HistogramSize size) {
 
 }  // namespace
 
+SamplesScale ScaleOf(const ProgramState& state) {
+  return {state.samples_scale_x, state.samples_scale_y};
+}
+
 int Px(double u, float scale) {
   return static_cast<int>(u * static_cast<double>(scale));
 }

@@ -19,6 +19,9 @@ struct SamplesScale {
   float sy = 1.0f;
 };
 
+// The scales of the window as the state holds them.
+SamplesScale ScaleOf(const ProgramState& state);
+
 // trunc(u × scale): a design length in pixels.
 int Px(double u, float scale);
 

@@ -26,10 +26,6 @@ float LimitAt(int x, float sx) {
   return static_cast<float>(std::clamp(v, 0.0, 10.0));
 }
 
-SamplesScale ScaleOf(const ProgramState& state) {
-  return {state.samples_scale_x, state.samples_scale_y};
-}
-
 // The grip rectangle around a limit pixel: `before` units left of it, `after` right.
 Rect GripAt(int x, int before, int after, SamplesScale scale) {
   const int top = Px(260, scale.sy);
