@@ -117,7 +117,6 @@ class CDistributionDlg : public fw::Dialog {
   void SampleCountChanged();
   // Writes field 1013 to its control and copies it to the Samples and Intervals windows.
   void CopySampleCount();
-  // Writes the text into those fields of the Samples and Intervals windows and their controls.
 
   // distribution_histogram.cpp
   void DrawBars(const AxisView& view);

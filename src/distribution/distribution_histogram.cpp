@@ -187,10 +187,10 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   const int step =
       AxisLabelStep(std::span<const int>(widths.data(), static_cast<std::size_t>(11 - first)),
                     labels[1].centre - labels[0].centre, d.X(2));
-  for (const TickLabel& label : labels) {
+  for (int i = first; i <= 10; ++i) {
+    const TickLabel& label = labels[i];
     if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
-    const int width = image.GetTextExtent(label.text).width;
-    image.TextOut(label.centre - width / 2, state.axis_baseline + d.Y(2), label.text);
+    image.TextOut(label.centre - widths[i - first] / 2, state.axis_baseline + d.Y(2), label.text);
   }
 }
 

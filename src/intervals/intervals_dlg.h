@@ -95,7 +95,6 @@ class CIntervalsDlg : public fw::Dialog {
   void Recount();
   void SpeedChosen(int id);
   void PickInterval(Point client);
-  // A field corrected by a limit check: written back here and copied to the other windows.
 
   // Drawing.
   // True when the caption changed.

@@ -72,7 +72,6 @@ class CSamplesDlg : public fw::Dialog {
   bool LimitsShown() const;
   // The picture after a limit moved, as a drag leaves it.
   void LimitMoved();
-  // Writes the field's new text back and copies it into the same field of the other windows.
 
   WindowContext context_;
   bool fields_filled_ = false;
