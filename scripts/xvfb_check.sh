@@ -14,25 +14,54 @@ shots="${ORVANE_SHOTS:-$build/xvfb-shots}"
 scripts/install_packages.sh xvfb xauth xdotool x11-utils imagemagick
 mkdir -p "$shots"
 
-# Xvfb picks a free display and writes its number to the descriptor given.
+# Xvfb picks a free display and writes its number to the descriptor given. -noreset keeps the
+# server as it is when its last client leaves: a reset between the screen test and the program's
+# start can refuse the program's connection, or end the server.
 display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb=$!
+xvfb_log="$shots/xvfb.log"
+xvfb=""
 program=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -f "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$display_file")"
+start_xvfb() {
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" \
+    2>>"$xvfb_log" &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$display_file")"
+  echo "Xvfb on $DISPLAY"
+}
 export QT_QPA_PLATFORM=xcb
-echo "Xvfb on $DISPLAY"
+# Waits until the server answers. A server that has ended (it is not the program under test) is
+# started once more; when that one does not answer either, the check stops with the server's log.
+wait_for_display() {
+  local attempt
+  for attempt in 1 2; do
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ "$attempt" = 1 ] && ! kill -0 "$xvfb" 2>/dev/null || break
+    echo "the X server on $DISPLAY has ended; starting another"
+    start_xvfb
+  done
+  echo "FAILED: the X server on $DISPLAY does not answer; its log ($xvfb_log) says:"
+  tail -20 "$xvfb_log"
+  exit 1
+}
 
+: >"$xvfb_log"
+start_xvfb
+wait_for_display
 "$build/tests/windows_tests" --gtest_filter='AppScreenTest.*' --gtest_brief=1
 
 failures=0
@@ -52,6 +81,7 @@ check_left_place_empty() {
   fi
 }
 
+wait_for_display
 "$build/orvane" --seed 1 &
 program=$!
 frame=""
@@ -59,6 +89,10 @@ for _ in $(seq 50); do
   frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
   sleep 0.1
 done
+if [ -z "$frame" ]; then
+  echo "FAILED: the program's frame window did not appear on $DISPLAY"
+  exit 1
+fi
 sleep 0.5
 import -window root "$shots/start.png"
 xdotool windowfocus --sync "$frame"
@@ -93,6 +127,7 @@ program=""
 # then an animated draw stopped with Escape, and File > Exit. The histogram of the draw at "F" must
 # be the one the same steps give under the offscreen platform (the seed fixes the samples), and the
 # program must answer to the end and exit by itself.
+wait_for_display
 "$build/orvane" --seed 1 --shape normal &
 program=$!
 frame=""
@@ -100,6 +135,10 @@ for _ in $(seq 50); do
   frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
   sleep 0.1
 done
+if [ -z "$frame" ]; then
+  echo "FAILED: the program's frame window did not appear on $DISPLAY"
+  exit 1
+fi
 sleep 0.5
 xdotool windowfocus --sync "$frame"
 xdotool key alt+w
