@@ -61,6 +61,24 @@ wait_for_display() {
 
 : >"$xvfb_log"
 start_xvfb
+# Starts the program with the options given and waits for its frame window ($frame).
+start_program() {
+  wait_for_display
+  "$build/orvane" "$@" &
+  program=$!
+  frame=""
+  for _ in $(seq 50); do
+    frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] &&
+      break
+    sleep 0.1
+  done
+  if [ -z "$frame" ]; then
+    echo "FAILED: the program's frame window did not appear on $DISPLAY"
+    exit 1
+  fi
+  sleep 0.5
+}
+
 wait_for_display
 "$build/tests/windows_tests" --gtest_filter='AppScreenTest.*' --gtest_brief=1
 
@@ -81,19 +99,7 @@ check_left_place_empty() {
   fi
 }
 
-wait_for_display
-"$build/orvane" --seed 1 &
-program=$!
-frame=""
-for _ in $(seq 50); do
-  frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
-  sleep 0.1
-done
-if [ -z "$frame" ]; then
-  echo "FAILED: the program's frame window did not appear on $DISPLAY"
-  exit 1
-fi
-sleep 0.5
+start_program --seed 1
 import -window root "$shots/start.png"
 xdotool windowfocus --sync "$frame"
 sleep 0.3
@@ -127,19 +133,7 @@ program=""
 # then an animated draw stopped with Escape, and File > Exit. The histogram of the draw at "F" must
 # be the one the same steps give under the offscreen platform (the seed fixes the samples), and the
 # program must answer to the end and exit by itself.
-wait_for_display
-"$build/orvane" --seed 1 --shape normal &
-program=$!
-frame=""
-for _ in $(seq 50); do
-  frame="$(xdotool search --name '^Orvane Program$' 2>/dev/null | head -1)" && [ -n "$frame" ] && break
-  sleep 0.1
-done
-if [ -z "$frame" ]; then
-  echo "FAILED: the program's frame window did not appear on $DISPLAY"
-  exit 1
-fi
-sleep 0.5
+start_program --seed 1 --shape normal
 xdotool windowfocus --sync "$frame"
 xdotool key alt+w
 sleep 0.4
