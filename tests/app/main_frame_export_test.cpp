@@ -26,6 +26,7 @@
 #include "support/app_draw.h"
 #include "support/files.h"
 #include "support/pixels.h"
+#include "support/session_options.h"
 #include "support/test_driver.h"
 
 namespace orvane {
@@ -58,20 +59,15 @@ bool SamePicture(const QImage& saved, const fw::Image& shown) {
 
 class AppExportTest : public ::testing::Test {
  protected:
-  explicit AppExportTest(double scale = 1.0) : app_(Options(scale)) { app_.InitInstance(); }
+  explicit AppExportTest(double scale = 1.0) : app_(test::SeededSession(5, scale)) {
+    app_.InitInstance();
+  }
 
   CMainFrame& frame() { return app_.Frame(); }
   ProgramState& state() { return app_.State(); }
   bool Choose(int command) { return fwt::ChooseMenuCommand(frame(), command); }
   bool Enabled(int command) { return fwt::GetMenuItemState(frame(), command).enabled; }
   std::vector<std::string> FilesInFolder() { return test::Names(folder_); }
-
-  static CommandLine Options(double scale) {
-    CommandLine options;
-    options.seed = 5;
-    options.scale = scale;
-    return options;
-  }
 
   COrvaneApp app_;
   test::TemporaryFolder temporary_;

@@ -27,6 +27,7 @@
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
 #include "support/junk_texts.h"
+#include "support/session_options.h"
 #include "support/test_driver.h"
 
 namespace orvane::testing {
@@ -232,7 +233,7 @@ Outcome Expected(Rule rule, const std::string& text, bool key_by_key) {
 // samples of 5 drawn at "F" from the Distribution window.
 class TypedFields : public ::testing::TestWithParam<int> {
  protected:
-  TypedFields() : app_(Options()) {
+  TypedFields() : app_(test::SeededSession(1234)) {
     app_.InitInstance();
     for (int command : {res::kCmdWindowDistribution, res::kCmdWindowSamples,
                         res::kCmdWindowIntervals, res::kCmdWindowSettings}) {
@@ -251,11 +252,6 @@ class TypedFields : public ::testing::TestWithParam<int> {
     fwt::Click(dist, res::dist::kDrawSamples);
   }
 
-  static CommandLine Options() {
-    CommandLine options;
-    options.seed = 1234;
-    return options;
-  }
   CMainFrame& Frame() { return app_.Frame(); }
 
   using ControlKey = std::pair<const fw::Dialog*, int>;

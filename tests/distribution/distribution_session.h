@@ -21,6 +21,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
@@ -36,7 +37,7 @@ inline constexpr fw::Color kMeanLineBlue{0, 0, 255};
 
 class DistributionSession {
  public:
-  explicit DistributionSession(double scale = 1.0) : app_(Options(scale)) {
+  explicit DistributionSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
     app_.InitInstance();
     for (int command :
          {res::kCmdWindowSamples, res::kCmdWindowIntervals, res::kCmdWindowDistribution}) {
@@ -101,13 +102,6 @@ class DistributionSession {
   }
 
  private:
-  static CommandLine Options(double scale) {
-    CommandLine options;
-    options.seed = 1234;
-    options.scale = scale;
-    return options;
-  }
-
   COrvaneApp app_;
 };
 

@@ -19,6 +19,7 @@
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
@@ -36,7 +37,7 @@ inline constexpr fw::Color kBlue{0, 0, 255};
 
 class PopulationSession {
  public:
-  explicit PopulationSession(double scale = 1.0) : app_(Options(scale)) {
+  explicit PopulationSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
     app_.InitInstance();
     Picture().EnableTextRecord();
   }
@@ -113,13 +114,6 @@ class PopulationSession {
   bool SamplesWereReset() { return State().samples_drawn == 0 && State().add_more_mode == 0; }
 
  private:
-  static CommandLine Options(double scale) {
-    CommandLine options;
-    options.seed = 1234;
-    options.scale = scale;
-    return options;
-  }
-
   COrvaneApp app_;
 };
 

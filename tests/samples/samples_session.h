@@ -21,6 +21,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
 
@@ -87,7 +88,7 @@ inline std::vector<std::vector<float>> PlainSeries(int count, int n) {
 
 class SamplesSession {
  public:
-  explicit SamplesSession(double scale = 1.0) : app_(Options(scale)) {
+  explicit SamplesSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
     app_.InitInstance();
     Picture().EnableTextRecord();
     Choose(res::kCmdWindowSamples);
@@ -178,13 +179,6 @@ class SamplesSession {
   Rect Strip() { return {0, Y(342), Client().right, Client().bottom}; }
 
  private:
-  static CommandLine Options(double scale) {
-    CommandLine options;
-    options.seed = 1234;
-    options.scale = scale;
-    return options;
-  }
-
   COrvaneApp app_;
 };
 
