@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -121,12 +122,19 @@ struct UserInputHold::Filter : QObject {
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
       escape_pressed = true;
     }
-    // A message box opened during the hold must still be answered.
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      auto* widget = qobject_cast<QWidget*>(receiver);
-      if (widget != nullptr && (widget == modal || modal->isAncestorOf(widget))) return false;
-    }
+    // A modal window open during the hold must still be answered.
+    if (QWidget* modal = QApplication::activeModalWidget()) return !BelongsTo(receiver, modal);
     return true;
+  }
+
+  // The window system hands a click or a key first to the toolkit window under the mouse or with
+  // the focus, which passes it on to the widget: both roads into the modal window are its own.
+  static bool BelongsTo(QObject* receiver, QWidget* modal) {
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) {
+      return widget == modal || modal->isAncestorOf(widget);
+    }
+    auto* window = qobject_cast<QWindow*>(receiver);
+    return window != nullptr && window == modal->windowHandle();
   }
 
   static bool IsUserInput(QEvent::Type type) {

@@ -153,9 +153,9 @@ TEST_F(IntervalsCrossing, DrawSamplesTestsThisWindowsFieldAndASpeedReachesTheOth
   windows_.calls.clear();
   ASSERT_TRUE(fwt::Click(*window_, iv::kDrawSamples));
   const Calls front(windows_.calls.begin(), windows_.calls.begin() + 9);
-  EXPECT_EQ(front,
-            (Calls{"BeginDraw", "Pause 5", "Message", "Set 1088=5", "ToControls Intervals",
-                   "Set 1013=5", "ToControls Distribution", "Set 1046=5", "ToControls Samples"}));
+  EXPECT_EQ(front, (Calls{"Message", "Set 1088=5", "ToControls Intervals", "Set 1013=5",
+                          "ToControls Distribution", "Set 1046=5", "ToControls Samples",
+                          "BeginDraw", "Pause 5"}));
   EXPECT_EQ(window_->GetControlText(iv::kTotalDrawn), std::to_string(state_->samples_drawn));
 
   windows_.calls.clear();

@@ -3,6 +3,8 @@
 // asked to do and when.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -136,12 +138,20 @@ class RecordingWindows : public ProgramWindows {
     status_text = text;
     Log("Status " + status_text);
   }
-  void BeginDraw() override { Log("BeginDraw"); }
-  void EndDraw() override { Log("EndDraw"); }
+  void BeginDraw() override {
+    Log("BeginDraw");
+    drawing = true;
+  }
+  void EndDraw() override {
+    Log("EndDraw");
+    drawing = false;
+  }
   // Not logged: it is asked after every animated sample. True once it has answered false
   // `stop_after` times; never while stop_after is negative.
   bool StopRequested() override { return stop_after >= 0 && stop_after-- == 0; }
   void ShowMessage(std::string_view text) override {
+    // The draw holds the user's input back: a box shown now could never be closed.
+    EXPECT_FALSE(drawing) << "a message box while a draw holds the input: " << text;
     messages.emplace_back(text);
     Log("Message");
   }
@@ -168,6 +178,7 @@ class RecordingWindows : public ProgramWindows {
   std::vector<std::string> calls;
   std::map<EngineField, std::string> fields;
   std::vector<std::string> messages;
+  bool drawing = false;  // between BeginDraw and EndDraw
   // samples_drawn as each DrawIntervalPage saw it.
   std::vector<int> page_drawn_with;
   // sort_intervals as each DrawIntervalPage saw it.

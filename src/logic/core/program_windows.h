@@ -145,10 +145,11 @@ class ProgramWindows {
   // The message pane of the status bar.
   virtual void SetStatusText(std::string_view text) = 0;
 
-  // Message box with an OK button and the application title as caption.
+  // Message box with an OK button and the application title as caption. Never between BeginDraw
+  // and EndDraw: the user could not answer it.
   virtual void ShowMessage(std::string_view text) = 0;
-  // A DRAW SAMPLES click runs between BeginDraw and EndDraw: user input that arrives meanwhile is
-  // dropped, never delivered afterwards (the windows still repaint).
+  // A DRAW SAMPLES click's draw runs between BeginDraw and EndDraw: user input that arrives
+  // meanwhile is dropped, never delivered afterwards (the windows still repaint).
   virtual void BeginDraw() = 0;
   virtual void EndDraw() = 0;
   // The user asked to stop the draw (Escape) since BeginDraw.

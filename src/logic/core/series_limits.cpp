@@ -45,8 +45,8 @@ std::optional<int> ToggleSeriesMode(ProgramState& state, int k) {
 }
 
 void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked) {
-  windows.BeginDraw();
-  windows.Pause(kDrawButtonPause);
+  // The limit's message comes before the draw holds the user's input back: the user must be able
+  // to close it.
   if (state.add_more_mode) {
     const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));
     if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
@@ -62,6 +62,8 @@ void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWi
       }
     }
   }
+  windows.BeginDraw();
+  windows.Pause(kDrawButtonPause);
   DrawSamples(state, windows);
   windows.EndDraw();
 }

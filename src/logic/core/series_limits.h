@@ -23,11 +23,12 @@ std::optional<int> CheckSampleCount(const ProgramState& state, int k);
 // then checks k against the limit of the new mode.
 std::optional<int> ToggleSeriesMode(ProgramState& state, int k);
 
-// Steps 2 to 4 of a DRAW SAMPLES click in `clicked`, between BeginDraw and EndDraw: Pause(5); in
-// ADD MORE mode the limit check on that window's number-of-samples field, with the message and the
-// corrected value written into all three windows' fields (each window then exchanges its data to
-// the controls); DrawSamples. Painting the button pressed before, and each window's own follow-up
-// after, stay with the window.
+// Steps 2 to 4 of a DRAW SAMPLES click in `clicked`: in ADD MORE mode the limit check on that
+// window's number-of-samples field, with the message and the corrected value written into all
+// three windows' fields (each window then exchanges its data to the controls); then, between
+// BeginDraw and EndDraw, Pause(5) and DrawSamples. The message is shown before BeginDraw, never
+// while the user's input is held. Painting the button pressed before, and each window's own
+// follow-up after, stay with the window.
 void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked);
 
 }  // namespace orvane

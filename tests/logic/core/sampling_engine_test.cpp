@@ -389,10 +389,10 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   e.windows.calls.clear();
   DrawSamplesClicked(*e.state, e.windows, SamplingWindow::kSamples);
   EXPECT_EQ(e.windows.messages, std::vector<std::string>{std::string(kSampleCountLimitMessage)});
-  EXPECT_EQ(
-      Calls(e.windows.calls.begin(), e.windows.calls.begin() + 10),
-      (Calls{"BeginDraw", "Pause 5", "Message", "Set 1046=10", "ToControls Samples", "Set 1013=10",
-             "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "Clock"}));
+  EXPECT_EQ(Calls(e.windows.calls.begin(), e.windows.calls.begin() + 10),
+            (Calls{"Message", "Set 1046=10", "ToControls Samples", "Set 1013=10",
+                   "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "BeginDraw",
+                   "Pause 5", "Clock"}));
   EXPECT_EQ(e.windows.calls.back(), "EndDraw");
   EXPECT_EQ(e.state->samples_drawn, 10000);
   ExpectSortedSeries(*e.state);
