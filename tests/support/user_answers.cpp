@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/application.h"
 #include "framework/window_interceptor.h"
 
 namespace orvane::fw::testing {
@@ -194,7 +195,7 @@ struct UserAnswers::Watcher : QObject {
     impl->window = widget;
     impl->kind = *kind;
     impl->opened = opened.size();
-    opened.push_back({*kind, TextOf(widget, *kind)});
+    opened.push_back({*kind, TextOf(widget, *kind), false, UserInputHold::Held()});
     waiting.push_back(std::move(impl));
     // Answered once its own event loop runs, as a user answers what has appeared.
     Later(widget, 0);

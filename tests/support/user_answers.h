@@ -58,6 +58,8 @@ class UserAnswers {
     WaitingWindow::Kind kind;
     std::string text;
     bool closed_by_user = false;
+    // Opened while a draw held the user's input back, which the program must never do.
+    bool while_input_held = false;
   };
   // Every waiting window answered so far, in the order they opened.
   const std::vector<Opened>& Windows() const;
