@@ -286,7 +286,9 @@ std::vector<std::string> CheckProgram(RandomSession& session) {
   if (s.samples_drawn >= 0 && s.samples_drawn <= kMaxSamples) CheckSeriesReadouts(session, out);
   CheckFinite(s, out);
   CheckTexts(session, out);
-  return out.Take();
+  std::vector<std::string> found = out.Take();
+  for (std::string& fault : session.TakeWaitingWindowFaults()) found.push_back(std::move(fault));
+  return found;
 }
 
 }  // namespace orvane::testing

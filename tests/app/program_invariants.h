@@ -1,8 +1,9 @@
 // What must hold after every user event, whatever the student did: the series within its limits
 // and in order, the histogram counting exactly the stored samples, every selection inside the
 // series, the sample-size and number-of-samples fields within their limits and agreeing in the
-// three windows, the display transform finite, and no text on screen showing "nan", "inf" or a
-// runaway number.
+// three windows, the display transform finite, no text on screen showing "nan", "inf" or a
+// runaway number, and every message box, dialog or menu the event opened closed by the user's click
+// or key, none of them opened while a draw held the input.
 #pragma once
 
 #include <set>

@@ -176,6 +176,8 @@ RandomEvent RandomEventSource::Next(RandomSession& session) {
   while (pending_.empty()) Plan(session);
   RandomEvent e = pending_.front();
   pending_.pop_front();
+  // How the student closes a message box the event brings.
+  e.box_reply = Below(4);
   return e;
 }
 
@@ -448,12 +450,37 @@ void RandomEventSource::PlanEscapeDraw(RandomSession& session, WindowName window
 void RandomEventSource::PlanFullDraw(RandomSession& session, WindowName window) {
   const SeriesControls* series = SeriesControlsOf(window);
   if (series == nullptr) return PlanClick(session, window);
+  if (Chance(50)) return PlanDrawPastTheLimit(*series);
   pending_.push_back(
       OnControl(Kind::kType, window, series->sample_size, std::to_string(kMaxSampleSize)));
   pending_.push_back(
       OnControl(Kind::kType, window, series->sample_count, std::to_string(kMaxSamples)));
   pending_.push_back(OnControl(Kind::kClick, window, series->speed_f));
   pending_.push_back(OnControl(Kind::kClick, window, series->draw_samples));
+}
+
+// A series of small samples in ADD MORE mode that one more draw takes past 10,000 samples: the
+// limit message comes, and the draw fills the series once the student has closed it. The draw that
+// passes the limit comes from the button, Ctrl+D or the Draw menu.
+void RandomEventSource::PlanDrawPastTheLimit(const SeriesControls& series) {
+  // Two sizes typed one after the other: the second empties the series and puts it in NEW SERIES
+  // mode, whatever it was before.
+  pending_.push_back(OnControl(Kind::kType, series.window, series.sample_size, "6"));
+  pending_.push_back(OnControl(Kind::kType, series.window, series.sample_size, "7"));
+  pending_.push_back(OnControl(Kind::kType, series.window, series.sample_count,
+                               std::to_string(Between(kMaxSamples / 2 + 1, kMaxSamples - 1))));
+  pending_.push_back(OnControl(Kind::kClick, series.window, series.speed_f));
+  pending_.push_back(OnControl(Kind::kClick, series.window, series.series_mode));
+  pending_.push_back(OnControl(Kind::kClick, series.window, series.draw_samples));
+  switch (Below(3)) {
+    case 0:
+      return pending_.push_back(OnControl(Kind::kClick, series.window, series.draw_samples));
+    case 1:
+      return pending_.push_back(OnControl(Kind::kKey, series.window, 0, "Ctrl+D"));
+    default:
+      return pending_.push_back(
+          OnControl(Kind::kMenu, WindowName::kPopulation, res::kCmdDrawSamples));
+  }
 }
 
 Point RandomEventSource::PointIn(const Rect& r) {

@@ -18,6 +18,7 @@
 namespace orvane::testing {
 
 class RandomSession;
+struct SeriesControls;
 
 class RandomEventSource {
  public:
@@ -42,6 +43,7 @@ class RandomEventSource {
   void PlanReader(RandomSession& session, WindowName window);
   void PlanEscapeDraw(RandomSession& session, WindowName window);
   void PlanFullDraw(RandomSession& session, WindowName window);
+  void PlanDrawPastTheLimit(const SeriesControls& series);
 
   Point PointIn(const Rect& r);
   std::string TypedText(WindowName window);

@@ -246,6 +246,7 @@ std::string ToText(const RandomEvent& e) {
         break;
     }
   }
+  if (e.box_reply != 0) out << " box " << e.box_reply;
   if (e.popup_choice >= 0) out << " popup " << e.popup_choice;
   if (e.modal_text) out << " modal " << Quoted(*e.modal_text) << ' ' << e.modal_button;
   if (e.file) out << " file " << Quoted(*e.file);
@@ -298,7 +299,11 @@ std::optional<RandomEvent> ParseEvent(std::string_view line) {
   }
   while (w < words->size()) {
     const std::string& option = (*words)[w++].text;
-    if (option == "popup" && w < words->size()) {
+    if (option == "box" && w < words->size()) {
+      const std::optional<int> reply = Integer((*words)[w++]);
+      if (!reply || *reply < 0 || *reply > 3) return std::nullopt;
+      e.box_reply = *reply;
+    } else if (option == "popup" && w < words->size()) {
       const std::optional<int> choice = Integer((*words)[w++]);
       if (!choice) return std::nullopt;
       e.popup_choice = *choice;

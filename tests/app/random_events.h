@@ -22,7 +22,9 @@
 //   escape-draw samples 1002 20      Escape queued for 20 ms into a draw, then a click on 1002
 //   scale 1.5                        (first line of a script) the display scale of the program
 //
-// Any event may end with `popup N` (a popup menu it opens picks its N-th item; none: dismissed),
+// Any event may end with `box N` (a message box it opens is closed by reply N: 0 a click on OK, 1
+// Return, 2 Escape, 3 Space; none: 0), `popup N` (a popup menu it opens picks its N-th item; none:
+// dismissed),
 // `modal "text" N` (a modal dialog it opens gets the text typed into its first field, then its
 // N-th push button clicked; N = -1 closes it) and `file "path"` (a save dialog it opens is
 // answered with the path, where <scratch> stands for a folder of the run's own; none: cancelled).
@@ -70,6 +72,7 @@ struct RandomEvent {
   fw::KeyState keys;
   fw::ScrollCode code = fw::ScrollCode::kLineDown;
   int pos = 0;  // scroll position; the Escape's delay in milliseconds
+  int box_reply = 0;
   int popup_choice = -1;
   std::optional<std::string> modal_text;
   int modal_button = -1;

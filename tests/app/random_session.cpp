@@ -31,30 +31,22 @@ CommandLine Options(double scale) {
   return options;
 }
 
-bool IsPushButton(res::ControlKind kind) {
-  return kind == res::ControlKind::kPushButton || kind == res::ControlKind::kDefaultPushButton;
-}
-
 }  // namespace
 
 const SeriesControls kSeriesControls[3] = {
     {WindowName::kDistribution, res::dist::kSampleSize, res::dist::kNumberOfSamples,
-     res::dist::kDrawSamples, res::dist::kSpeedF},
+     res::dist::kDrawSamples, res::dist::kSpeedF, res::dist::kSeriesMode},
     {WindowName::kSamples, res::samples::kSampleSize, res::samples::kNumberOfSamples,
-     res::samples::kDrawSamples, res::samples::kSpeedF},
+     res::samples::kDrawSamples, res::samples::kSpeedF, res::samples::kSeriesMode},
     {WindowName::kIntervals, res::intervals::kSampleSize, res::intervals::kNumberOfSamples,
-     res::intervals::kDrawSamples, res::intervals::kSpeedF},
+     res::intervals::kDrawSamples, res::intervals::kSpeedF, res::intervals::kSeriesMode},
 };
 
 RandomSession::RandomSession(double scale, std::string scratch)
     : scale_(scale),
       app_(Options(scale)),
-      modal_dialogs_([this](fw::Dialog& d) { return AnswerModal(d); }),
+      answers_([this](fwt::WaitingWindow& w) { Answer(w); }),
       scratch_(std::move(scratch)) {
-  popup_menus_.ChooseWith([this](const std::vector<int>& items) {
-    if (current_ == nullptr || current_->popup_choice < 0 || items.empty()) return 0;
-    return items[current_->popup_choice % items.size()];
-  });
   app_.InitInstance();
   for (fw::MemoryDC* picture : {&Graphics().population_image, &Graphics().distribution_image,
                                 &Graphics().samples_image, &Graphics().intervals_image}) {
@@ -82,23 +74,58 @@ fw::Dialog* RandomSession::Window(WindowName name) {
   return nullptr;
 }
 
-// The event's plan for a modal dialog: its text into the first edit, then its N-th push button;
-// without a plan (or N < 0) the dialog is closed as its close box would.
-int RandomSession::AnswerModal(fw::Dialog& dialog) {
-  if (current_ == nullptr || !current_->modal_text) return 2;
-  std::vector<int> buttons;
-  bool typed = false;
-  for (const res::ControlTemplate& c : dialog.Template().controls) {
-    if (c.id < 0) continue;
-    if (c.kind == res::ControlKind::kEdit && !typed) {
-      typed = fwt::TypeText(dialog, c.id, *current_->modal_text);
-      if (typed) typed_texts_.insert(*current_->modal_text);
-    }
-    if (IsPushButton(c.kind)) buttons.push_back(c.id);
+// The event's plan for what it opens. A message box is closed as the event says (a click on OK,
+// Return, Escape or Space); a popup menu picks its N-th item or is dismissed; a modal dialog gets
+// the text typed into its field, then its N-th push button clicked (N = -1: Escape); a save dialog
+// gets the path typed and Return, or Escape. Outside an event everything is dismissed.
+void RandomSession::Answer(fwt::WaitingWindow& window) {
+  using WaitingKind = fwt::WaitingWindow::Kind;
+  const RandomEvent* e = current_;
+  switch (window.WhatKind()) {
+    case WaitingKind::kMessageBox:
+      fwt::ReplyToBox(
+          window, e != nullptr ? fwt::kAllBoxReplies[e->box_reply % 4] : fwt::BoxReply::kEscape);
+      return;
+    case WaitingKind::kPopupMenu:
+      if (e != nullptr && e->popup_choice >= 0) {
+        window.ChooseItem(e->popup_choice);
+      } else {
+        window.PressKey("Escape");
+      }
+      return;
+    case WaitingKind::kDialog:
+      if (e == nullptr || !e->modal_text) break;
+      if (window.TypeIntoField(*e->modal_text)) typed_texts_.insert(*e->modal_text);
+      if (e->modal_button < 0) break;
+      window.ClickButton(e->modal_button);
+      return;
+    case WaitingKind::kSaveDialog:
+      if (e == nullptr || !e->file) break;
+      {
+        std::string path = *e->file;
+        if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
+          path.replace(at, 9, scratch_);
+        }
+        window.TypeIntoField(path);
+      }
+      window.PressKey("Return");
+      return;
   }
-  if (current_->modal_button < 0 || buttons.empty()) return 2;
-  fwt::Click(dialog, buttons[current_->modal_button % buttons.size()]);
-  return 2;
+  window.PressKey("Escape");
+}
+
+std::vector<std::string> RandomSession::TakeWaitingWindowFaults() {
+  std::vector<std::string> faults;
+  const auto& opened = answers_.Windows();
+  for (; windows_checked_ < opened.size(); ++windows_checked_) {
+    const fwt::UserAnswers::Opened& w = opened[windows_checked_];
+    const std::string name = w.kind == fwt::WaitingWindow::Kind::kMessageBox
+                                 ? "the message box \"" + w.text + "\""
+                                 : "a waiting window \"" + w.text + "\"";
+    if (w.while_input_held) faults.push_back(name + " opened while a draw held the input");
+    if (!w.closed_by_user) faults.push_back(name + " could not be closed by a click or a key");
+  }
+  return faults;
 }
 
 void RandomSession::NoteTypedText(const RandomEvent& e, const std::string& before) {
@@ -165,15 +192,7 @@ bool RandomSession::Apply(const RandomEvent& e) {
   const auto start = std::chrono::steady_clock::now();
   typing_longest_.reset();
   current_ = &e;
-  messages_.Clear();
   bool delivered = false;
-  if (e.file) {
-    std::string path = *e.file;
-    if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
-      path.replace(at, 9, scratch_);
-    }
-    save_dialogs_.ChooseNext(path);
-  }
   if (e.kind == Kind::kMenu) {
     delivered = fwt::ChooseMenuCommand(Frame(), e.id);
   } else if (e.kind == Kind::kKey) {
@@ -249,9 +268,6 @@ bool RandomSession::Apply(const RandomEvent& e) {
   }
   fwt::ProcessEvents();
   current_ = nullptr;
-  message_count_ += static_cast<long>(messages_.Messages().size());
-  // A save dialog the event did not open must not take its path later.
-  save_dialogs_.ChooseNext(std::nullopt);
   longest_action_ = typing_longest_ ? *typing_longest_ : std::chrono::steady_clock::now() - start;
   return delivered;
 }

@@ -1,7 +1,8 @@
 // The whole program for the random-input test: the application started as a student starts it
 // (with a fixed seed, so a run can be repeated), every picture recording its texts, and the user
-// events of random_events.h delivered to it through the test driver. Message boxes, popup menus and
-// modal dialogs are answered as each event says, never waited for.
+// events of random_events.h delivered to it through the test driver. Message boxes, popup menus,
+// modal dialogs and save dialogs are shown for real and answered as each event says, with clicks
+// and keys that take the window system's road, as a user's do.
 #pragma once
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "framework/dialog.h"
 #include "logic/core/program_state.h"
 #include "support/test_driver.h"
+#include "support/user_answers.h"
 
 namespace orvane::testing {
 
@@ -27,6 +29,7 @@ struct SeriesControls {
   int sample_count;
   int draw_samples;
   int speed_f;
+  int series_mode;
 };
 extern const SeriesControls kSeriesControls[3];
 
@@ -52,17 +55,25 @@ class RandomSession {
   // nullptr for the Binomial window before Binomial mode was first chosen.
   fw::Dialog* Window(WindowName name);
   // The message boxes shown since the session began.
-  long MessageCount() const { return message_count_; }
-  // The modal dialogs run and the popup menus opened since the session began.
-  long ModalCount() const { return static_cast<long>(modal_dialogs_.Runs().size()); }
-  long PopupCount() const { return static_cast<long>(popup_menus_.Openings().size()); }
+  long MessageCount() const {
+    return answers_.Count(fw::testing::WaitingWindow::Kind::kMessageBox);
+  }
+  // The modal dialogs, save dialogs and popup menus opened since the session began.
+  long ModalCount() const {
+    return answers_.Count(fw::testing::WaitingWindow::Kind::kDialog) +
+           answers_.Count(fw::testing::WaitingWindow::Kind::kSaveDialog);
+  }
+  long PopupCount() const { return answers_.Count(fw::testing::WaitingWindow::Kind::kPopupMenu); }
+  // What went wrong with the waiting windows opened since the last call: one the user could not
+  // close, or one opened while a draw held the user's input back.
+  std::vector<std::string> TakeWaitingWindowFaults();
 
   // Texts that the user's keys left in some field: a field showing one of them shows what the
   // student typed, not something the program wrote.
   const std::set<std::string>& TypedTexts() const { return typed_texts_; }
 
  private:
-  int AnswerModal(fw::Dialog& dialog);
+  void Answer(fw::testing::WaitingWindow& window);
   bool TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text);
   void NoteTypedText(const RandomEvent& event, const std::string& before);
   void NoteFocusedText();
@@ -70,13 +81,10 @@ class RandomSession {
 
   double scale_;
   COrvaneApp app_;
-  fw::testing::MessageBoxCapture messages_;
-  fw::testing::PopupMenuCapture popup_menus_;
-  fw::testing::ModalCapture modal_dialogs_;
-  fw::testing::SaveDialogCapture save_dialogs_;
+  fw::testing::UserAnswers answers_;
+  std::size_t windows_checked_ = 0;  // of answers_.Windows()
   std::string scratch_;
   const RandomEvent* current_ = nullptr;
-  long message_count_ = 0;
   std::chrono::nanoseconds longest_action_{0};
   std::optional<std::chrono::nanoseconds> typing_longest_;
   std::set<std::string> typed_texts_;

@@ -134,10 +134,11 @@ void WaitingWindow::PressKey(std::string_view key) {
   if (impl_.window) Key(impl_.window, key);
 }
 
-bool WaitingWindow::TypeIntoFirstField(std::string_view text) {
+bool WaitingWindow::TypeIntoField(std::string_view text) {
   if (!impl_.window) return false;
-  QLineEdit* field = nullptr;
+  QLineEdit* field = qobject_cast<QLineEdit*>(impl_.window->focusWidget());
   for (QLineEdit* e : impl_.window->findChildren<QLineEdit*>()) {
+    if (field != nullptr) break;
     if (e->isVisibleTo(impl_.window) && e->isEnabled() && !e->isReadOnly()) {
       field = e;
       break;

@@ -32,9 +32,9 @@ class WaitingWindow {
   // A key pressed and released as the menus write it ("Return", "Escape", "Space", "Down",
   // "Ctrl+A"), reaching the control that has the keyboard focus.
   void PressKey(std::string_view key);
-  // A click into the window's first text field, its text selected with Ctrl+A and the text typed
-  // over it key by key. False when the window has no text field.
-  bool TypeIntoFirstField(std::string_view text);
+  // A click into the text field that has the keyboard focus (or else the first one), its text
+  // selected with Ctrl+A and the text typed over it key by key. False when there is no field.
+  bool TypeIntoField(std::string_view text);
   // For a popup menu: the index-th item (modulo the number of items) chosen with the arrow keys
   // and Return.
   void ChooseItem(int index);
