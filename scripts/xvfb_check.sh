@@ -199,18 +199,101 @@ sleep 0.6
 xdotool key Escape
 sleep 1
 import -window root "$shots/stopped.png"
-xdotool windowfocus --sync "$frame" key alt+f
-sleep 0.4
-xdotool key x # File > Exit
-for _ in $(seq 50); do
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$program" 2>/dev/null; then
-  echo "FAILED: xdotool session: the program did not exit after File > Exit"
-  failures=$((failures + 1))
-else
-  wait "$program" && echo "xdotool session: the program answered to the end and exited"
+# File > Exit, with the keyboard given to the frame as a click on it gives it; the program must end
+# by itself.
+exit_by_menu() {
+  xdotool windowfocus --sync "$frame" key alt+f
+  sleep 0.4
+  xdotool key x # File > Exit
+  for _ in $(seq 50); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program" 2>/dev/null; then
+    echo "FAILED: $1: the program did not exit after File > Exit"
+    failures=$((failures + 1))
+    kill "$program"
+  else
+    wait "$program" && echo "$1: the program answered to the end and exited"
+  fi
   program=""
-fi
+}
+exit_by_menu "xdotool session"
+# The lesson whose box could not be closed: example 1, n = 7, 9,999 samples at F in ADD MORE, then
+# DRAW SAMPLES again passes 10,000. The limit box must come and take the keyboard and the mouse by
+# itself (no focus is given to it here): closed by a click on its OK, Return, Escape and Space,
+# after a draw from the button, Ctrl+D and Draw > Draw Samples. Then File > Exit must end the
+# program.
+example_1=(47 449)
+series_mode=(478 158)
+limit_box() { # road answer shot: the box must come after the road and go after the answer
+  local box=""
+  for _ in $(seq 30); do
+    box="$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1)" && [ -n "$box" ] && break
+    sleep 0.1
+  done
+  if [ -z "$box" ]; then
+    echo "FAILED: limit session: no box after $1"
+    failures=$((failures + 1))
+    return
+  fi
+  import -window root "$shots/limit_$3.png"
+  if [ "$2" = click ]; then
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    # OK stands at the box's bottom right.
+    xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 22)) click 1
+  else
+    xdotool key "$2"
+  fi
+  for _ in $(seq 20); do
+    xdotool search --onlyvisible --name '^Orvane$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  if xdotool search --onlyvisible --name '^Orvane$' >/dev/null 2>&1; then
+    echo "FAILED: limit session: the box after $1 did not close on $2 ($shots/limit_$3.png)"
+    failures=$((failures + 1))
+  else
+    echo "limit session: the box after $1 closed on $2"
+  fi
+}
+# A new series of k samples of 7 in ADD MORE mode (typing the size empties the series and puts it in
+# NEW SERIES mode; the button then turns it to ADD MORE), drawn; then the road draws again.
+past_the_limit() { # k road-keys... : the road is "click" (DRAW SAMPLES) or xdotool keys
+  type_into "${sample_size[@]}" "6"
+  type_into "${sample_size[@]}" "7"
+  type_into "${sample_count[@]}" "$1"
+  xdotool mousemove "${series_mode[@]}" click 1
+  sleep 0.3
+  xdotool mousemove "${draw[@]}" click 1
+  sleep 1.5
+  shift
+  if [ "$1" = click ]; then
+    xdotool mousemove "${draw[@]}" click 1
+  else
+    for key in "$@"; do
+      xdotool key "$key"
+      sleep 0.4
+    done
+  fi
+}
+start_program --seed 1
+xdotool windowfocus --sync "$frame"
+xdotool mousemove "${example_1[@]}" click 1
+sleep 0.3
+xdotool key ctrl+3
+sleep 0.8
+xdotool mousemove "${speed_f[@]}" click 1
+past_the_limit 9999 click
+limit_box "DRAW SAMPLES" click click
+sleep 0.5
+import -window root "$shots/limit_filled.png"
+past_the_limit 5001 ctrl+d
+limit_box "Ctrl+D" Return return
+past_the_limit 5001 alt+d d # Draw > Draw Samples
+limit_box "Draw > Draw Samples" Escape escape
+past_the_limit 5001 click
+limit_box "DRAW SAMPLES" space space
+sleep 1 # the draw the box let through
+exit_by_menu "limit session"
+
 [ $failures -eq 0 ]
