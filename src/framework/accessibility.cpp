@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -193,8 +194,15 @@ class ButtonAccessible : public QAccessibleWidget {
       QAccessibleWidget::doAction(action);
       return;
     }
+    if (UserInputHold::Held()) return;
+    // The reader's call returns at once and the click runs from the event loop right after: a
+    // message box or a menu that the click opens must not keep the reader waiting for the call's
+    // answer, or it could not read that box to the user. What the click finds then (a draw begun
+    // meanwhile, the button greyed) is checked again.
     QAbstractButton* b = Button();
-    if (b->isEnabled() && b->isVisible() && !UserInputHold::Held()) b->click();
+    QTimer::singleShot(0, b, [b] {
+      if (b->isEnabled() && b->isVisible() && !UserInputHold::Held()) b->click();
+    });
   }
 
   QStringList keyBindingsForAction(const QString&) const override { return {}; }

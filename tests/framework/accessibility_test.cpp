@@ -2,8 +2,8 @@
 // order, Space and Enter click, the arrow keys move a scroll bar, the focus shows; through the
 // accessibility interfaces every button has a name (caption, face or drawn text), every action is
 // the click a mouse makes, scroll bars are value controls that ask the window, the client area is
-// described by the texts its picture shows, and a popup menu's item triggered by a screen reader
-// is chosen.
+// described by the texts its picture shows, a press returns before a box its click opens, and a
+// popup menu's item triggered by a screen reader is chosen.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "framework/main_frame.h"
+#include "framework/message_box.h"
 #include "framework/window_glue.h"
 #include "resources/command_ids.h"
 #include "resources/resource_types.h"
 #include "support/test_driver.h"
+#include "support/user_answers.h"
 #include "support/win_test_dialog.h"
 
 namespace orvane::fw {
@@ -90,6 +92,7 @@ class ReaderDlg : public Dialog {
   std::vector<int> commands;
   std::vector<test::ScrollEvent> scrolls;
   std::vector<Point> presses;
+  bool message_on_go = false;
 
  protected:
   void OnPaint(DeviceContext& dc) override {
@@ -117,7 +120,10 @@ class ReaderDlg : public Dialog {
       dc.TextOut(12, 2, sigma_face);
     }
   }
-  void OnCommand(int id) override { commands.push_back(id); }
+  void OnCommand(int id) override {
+    commands.push_back(id);
+    if (id == kGo && message_on_go) ShowMessageBox("Gone");
+  }
   void OnHScroll(int id, ScrollCode code, int pos) override { scrolls.push_back({id, code, pos}); }
   void OnLButtonDown(Point p, KeyState) override { presses.push_back(p); }
   std::vector<PicturePart> OnPictureParts() override { return parts; }
@@ -144,7 +150,10 @@ class ReaderTest : public ::testing::Test {
     return QAccessible::queryAccessibleInterface(DialogAccess::Of(dialog_).Find(id)->widget);
   }
   QString Name(int id) { return Reader(id)->text(QAccessible::Name); }
-  void Act(int id, const QString& action) { Reader(id)->actionInterface()->doAction(action); }
+  void Act(int id, const QString& action) {
+    Reader(id)->actionInterface()->doAction(action);
+    testing::ProcessEvents();
+  }
   void Focus(int id) {
     DialogAccess::Of(dialog_).Find(id)->widget->setFocus(Qt::TabFocusReason);
     testing::ProcessEvents();
@@ -200,6 +209,22 @@ TEST_F(ReaderTest, EveryAccessibleActionIsTheClickOfTheMouse) {
   const Rect area = dialog_.ControlRect(kArea);
   ASSERT_EQ(dialog_.presses.size(), 1u);
   EXPECT_TRUE(area.Contains(dialog_.presses[0]));
+}
+
+// A press whose click opens a message box: the reader's call comes back first, so that the reader
+// is free to read the box, which opens from the event loop right after and takes the user's Return.
+TEST_F(ReaderTest, APressReturnsBeforeTheBoxItOpensAndTheBoxCanBeClosed) {
+  dialog_.message_on_go = true;
+  testing::UserAnswers answers(
+      [](testing::WaitingWindow& w) { testing::ReplyToBox(w, testing::BoxReply::kReturn); });
+  Reader(kGo)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(answers.Windows().empty());
+  EXPECT_TRUE(dialog_.commands.empty());
+  testing::ProcessEvents();
+  ASSERT_EQ(answers.Windows().size(), 1u);
+  EXPECT_EQ(answers.Windows()[0].text, "Gone");
+  EXPECT_TRUE(answers.Windows()[0].closed_by_user);
+  EXPECT_EQ(dialog_.commands, std::vector<int>{kGo});
 }
 
 TEST_F(ReaderTest, AScrollBarIsAValueThatAsksTheWindowAsADragWould) {

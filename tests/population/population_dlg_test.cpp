@@ -482,10 +482,12 @@ TEST(PopulationWindow, TheKeyboardAndScreenReadersReachTheShapeBoxAndTheExamples
   EXPECT_EQ(reader(id::kShapeName)->text(QAccessible::Description), "Opens the menu of shapes");
   EXPECT_EQ(reader(id::kExample3)->text(QAccessible::Name), "Example shape 3");
 
-  // The box's press opens the real menu, where the reader chooses Normal.
+  // The box's press opens the real menu, from the event loop right after the reader's call,
+  // where the reader chooses Normal.
   {
     fwt::PopupMenuCapture menu;
     menu.OpenNext();
+    reader(id::kShapeName)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTimer::singleShot(0, [] {
       auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       ASSERT_NE(popup, nullptr);
@@ -496,13 +498,14 @@ TEST(PopulationWindow, TheKeyboardAndScreenReadersReachTheShapeBoxAndTheExamples
       }
       if (popup->isVisible()) popup->close();
     });
-    reader(id::kShapeName)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    fwt::ProcessEvents();
   }
   EXPECT_EQ(window.ShapeName(), "NORMAL");
   EXPECT_EQ(reader(id::kShapeName)->text(QAccessible::Name), "NORMAL");
 
   // An example pressed by the reader loads what a click on it loads.
   reader(id::kExample2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  fwt::ProcessEvents();
   const std::vector<int> pressed = session.Heights(51);
   PopulationSession clicked;
   ASSERT_TRUE(fwt::Click(clicked.Population(), id::kExample2));

@@ -23,8 +23,10 @@ inline QAccessibleValueInterface* ReaderValue(Dialog& dialog, int id) {
   return Reader(dialog, id)->valueInterface();
 }
 
+// The reader's request, and the event loop's turn right after, where a press or a toggle runs.
 inline void ReaderAction(Dialog& dialog, int id, const QString& action) {
   Reader(dialog, id)->actionInterface()->doAction(action);
+  ProcessEvents();
 }
 
 // The window's picture as a screen reader reads it.
