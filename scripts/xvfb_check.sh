@@ -151,14 +151,20 @@ type_into() { # x y text: select the field's text and type over it
   xdotool type --delay 30 "$3"
   sleep 0.3
 }
-# The limit's message box, named as the program: answered with Return.
-answer_message() {
-  local box=""
+# Waits up to 3 s for the program's message box (named as the program) and puts it in $box; false
+# when none came.
+wait_for_box() {
+  box=""
   for _ in $(seq 30); do
-    box="$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1)" && [ -n "$box" ] && break
+    box="$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1)" && [ -n "$box" ] &&
+      return 0
     sleep 0.1
   done
-  if [ -z "$box" ]; then
+  return 1
+}
+# The limit's message box: answered with Return.
+answer_message() {
+  if ! wait_for_box; then
     echo "FAILED: xdotool session: no message box for $1"
     failures=$((failures + 1))
     return
@@ -227,12 +233,7 @@ exit_by_menu "xdotool session"
 example_1=(47 449)
 series_mode=(478 158)
 limit_box() { # road answer shot: the box must come after the road and go after the answer
-  local box=""
-  for _ in $(seq 30); do
-    box="$(xdotool search --onlyvisible --name '^Orvane$' 2>/dev/null | head -1)" && [ -n "$box" ] && break
-    sleep 0.1
-  done
-  if [ -z "$box" ]; then
+  if ! wait_for_box; then
     echo "FAILED: limit session: no box after $1"
     failures=$((failures + 1))
     return
