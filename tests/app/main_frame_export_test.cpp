@@ -28,6 +28,7 @@
 #include "support/pixels.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
+#include "support/user_answers.h"
 
 namespace orvane {
 namespace {
@@ -118,6 +119,39 @@ TEST_F(AppExportTest, ACancelledOrFailedExportLeavesFilesAndProgramAsTheyWere) {
   EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"samples.csv"});
   EXPECT_EQ(test::SeriesMeans(state()), means);
   EXPECT_EQ(frame().StatusText(), status);
+}
+
+// The real save dialog, answered as the student answers it: the path typed and Return. Over a
+// file that is there, the dialog asks first in a box of its own, opened inside the dialog: Escape
+// there keeps the old file (the dialog then stays, and is cancelled), a click on Yes replaces it.
+TEST_F(AppExportTest, TheRealSaveDialogAndItsQuestionOverAnOldFileTakeTheUsersInput) {
+  test::DrawNormalSamples(app_, 4, 30);
+  const fs::path path = folder_ / "series.csv";
+  std::ofstream(path) << "last week's series\n";
+  bool replace = false;
+  fwt::UserAnswers answers([&](fwt::WaitingWindow& w) {
+    if (w.WhatKind() == fwt::WaitingWindow::Kind::kMessageBox) {
+      if (!replace) return w.PressKey("Escape");
+      EXPECT_TRUE(w.ClickButton("Yes"));
+      return;
+    }
+    ASSERT_EQ(w.WhatKind(), fwt::WaitingWindow::Kind::kSaveDialog);
+    ASSERT_TRUE(w.TypeIntoField(path.string()));
+    w.PressKey("Return");
+  });
+  ASSERT_TRUE(Choose(res::kCmdFileExportSamples));
+  EXPECT_EQ(ReadWhole(path), "last week's series\n");
+  replace = true;
+  ASSERT_TRUE(Choose(res::kCmdFileExportSamples));
+  EXPECT_EQ(Lines(ReadWhole(path)).size(), 31u);
+
+  ASSERT_EQ(answers.Windows().size(), 4u);
+  for (const fwt::UserAnswers::Opened& w : answers.Windows()) {
+    EXPECT_TRUE(w.closed_by_user) << w.text;
+    EXPECT_FALSE(w.while_input_held) << w.text;
+  }
+  EXPECT_EQ(answers.Count(fwt::WaitingWindow::Kind::kMessageBox), 2);
+  EXPECT_EQ(answers.Unclosable(), 0);
 }
 
 class AppPictureTest : public AppExportTest {

@@ -130,6 +130,16 @@ void WaitingWindow::ClickButton(int index) {
   ClickAt(buttons[static_cast<std::size_t>(std::max(index, 0)) % buttons.size()]);
 }
 
+bool WaitingWindow::ClickButton(std::string_view caption) {
+  if (!impl_.window) return false;
+  for (QAbstractButton* b : PushButtons(impl_.window)) {
+    if (b->text().remove(QLatin1Char('&')).toStdString() != caption) continue;
+    ClickAt(b);
+    return true;
+  }
+  return false;
+}
+
 void WaitingWindow::PressKey(std::string_view key) {
   if (impl_.window) Key(impl_.window, key);
 }

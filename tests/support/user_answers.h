@@ -29,6 +29,9 @@ class WaitingWindow {
 
   // A click on the index-th push button (taken modulo their number; nothing without buttons).
   void ClickButton(int index);
+  // A click on the push button with this caption (its mnemonic's & left out); false when there is
+  // none.
+  bool ClickButton(std::string_view caption);
   // A key pressed and released as the menus write it ("Return", "Escape", "Space", "Down",
   // "Ctrl+A"), reaching the control that has the keyboard focus.
   void PressKey(std::string_view key);
