@@ -127,6 +127,13 @@ class CDistributionDlg : public fw::Dialog {
   void DrawYTickLabels();
   void DrawSelectedSampleLabel();
   void DrawXTickLabels(const AxisView& view);
+  // What the sliders will cover under the axis: the down strokes of their lines and the cells of
+  // their labels (distribution_label_room.cpp).
+  struct SliderCovers {
+    std::vector<Rect> lines;
+    std::vector<Rect> labels;
+  };
+  SliderCovers CoveredBySliders(const AxisView& view);
   Rect TitleBox();
   void DrawMarkers(const AxisView& view);
   void SelectSampleAt(Point click);
