@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "logic/base/axis_label_row.h"
+#include "logic/base/axis_labels.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/samples/sample_plot_math.h"
@@ -33,8 +37,11 @@ void TextRightAlignedAt(fw::DeviceContext& dc, int right, int top, const std::st
 }
 
 // The bars of one sample with the labels under them, in the selected 6 pt font.
+// The labels under the bars stay inside `room` and apart: after a SET to millions six of them would
+// run together, so only every second (or fifth, or the first) is drawn then.
 void DrawBars(const ProgramState& state, DrawingResources& gfx, HistogramSize size,
-              const SampleRecord& record, int x0, int base, const CountScale& scale) {
+              const SampleRecord& record, int x0, int base, const CountScale& scale,
+              const Rect& room) {
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   const bool binomial = IsBinomial(state);
@@ -45,10 +52,20 @@ void DrawBars(const ProgramState& state, DrawingResources& gfx, HistogramSize si
     dc.FillRect(bar, gfx.brush_green);
     dc.FrameRect(bar, gfx.brush_black);
   }
+  std::vector<BarLabel> labels;
+  std::vector<int> widths;
+  std::vector<int> lefts;
   for (int k = 0; k < BarLabelCount(binomial); ++k) {
-    const BarLabel label = BarLabelOf(state, size, k, x0, base, s);
-    const int left = label.centred ? label.x - dc.GetTextExtent(label.text).width / 2 : label.x;
-    dc.TextOut(left, label.top, label.text);
+    const BarLabel& label = labels.emplace_back(BarLabelOf(state, size, k, x0, base, s));
+    const int width = widths.emplace_back(dc.GetTextExtent(label.text).width);
+    lefts.push_back(label.centred ? label.x - width / 2 : label.x);
+  }
+  const AxisLabelRow row =
+      LayOutLabelRow(widths, std::move(lefts), Px(2, s.sx), room.left, room.right);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (DrawsAxisLabel(static_cast<int>(k), row.step)) {
+      dc.TextOut(row.lefts[k], labels[k].top, labels[k].text);
+    }
   }
 }
 
@@ -132,7 +149,7 @@ void PaintSampleLarge(const ProgramState& state, DrawingResources& gfx, const Re
       CountScaleFor(FullestCell(sample, IsBinomial(state)), HistogramSize::kLarge, s.sy);
 
   dc.SelectFont(gfx.font_arial_6);
-  DrawBars(state, gfx, HistogramSize::kLarge, sample, x0, base, scale);
+  DrawBars(state, gfx, HistogramSize::kLarge, sample, x0, base, scale, ListingArea(client, s));
   dc.SelectFont(gfx.font_arial_7_5);
   DrawAxes(gfx, x0, base, base - Px(160, s.sy), client.right - Px(21, s.sx) - Px(25, s.sx));
   DrawTitleAndAxisNumbers(state, gfx, HistogramSize::kLarge, record, x0, base, scale);
@@ -160,7 +177,9 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
     dc.SelectPen(gfx.pen_black_1);
     dc.SetTextColor(fw::kBlack);
     dc.SelectFont(gfx.font_arial_6);
-    DrawBars(state, gfx, HistogramSize::kSmall, sample, x0, base, scale);
+    // Inside the frame a selected sample's slot gets.
+    DrawBars(state, gfx, HistogramSize::kSmall, sample, x0, base, scale,
+             SlotRect(origin, s).Inflated(-1));
     dc.SelectFont(gfx.font_arial_6_5);
     state.samples_slot_rects[slot] = SlotRect(origin, s);
     DrawAxes(gfx, x0, base, base - Px(80, s.sy), x0 + Px(105, s.sx));

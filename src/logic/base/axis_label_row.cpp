@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace orvane {
 
-AxisLabelRow LayOutAxisLabels(std::span<const int> widths, int first_centre, int spacing, int gap,
-                              int room_left, int room_right) {
+AxisLabelRow LayOutLabelRow(std::span<const int> widths, std::vector<int> lefts, int gap,
+                            int room_left, int room_right) {
   AxisLabelRow row;
+  row.lefts = std::move(lefts);
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    const int centred = first_centre + static_cast<int>(i) * spacing - widths[i] / 2;
-    row.lefts.push_back(std::max(room_left, std::min(centred, room_right - widths[i])));
+    row.lefts[i] = std::max(room_left, std::min(row.lefts[i], room_right - widths[i]));
   }
   const auto leaves_gap = [&](int step) {
     const std::size_t s = static_cast<std::size_t>(step);
@@ -27,6 +28,15 @@ AxisLabelRow LayOutAxisLabels(std::span<const int> widths, int first_centre, int
     }
   }
   return row;
+}
+
+AxisLabelRow LayOutAxisLabels(std::span<const int> widths, int first_centre, int spacing, int gap,
+                              int room_left, int room_right) {
+  std::vector<int> lefts;
+  for (std::size_t i = 0; i < widths.size(); ++i) {
+    lefts.push_back(first_centre + static_cast<int>(i) * spacing - widths[i] / 2);
+  }
+  return LayOutLabelRow(widths, std::move(lefts), gap, room_left, room_right);
 }
 
 }  // namespace orvane

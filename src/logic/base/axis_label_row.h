@@ -21,4 +21,9 @@ struct AxisLabelRow {
 AxisLabelRow LayOutAxisLabels(std::span<const int> widths, int first_centre, int spacing, int gap,
                               int room_left, int room_right);
 
+// The same for labels that want to start at `lefts` (left-aligned labels, say): each is moved
+// into the room, then the step is chosen as above.
+AxisLabelRow LayOutLabelRow(std::span<const int> widths, std::vector<int> lefts, int gap,
+                            int room_left, int room_right);
+
 }  // namespace orvane

@@ -32,6 +32,11 @@ TEST(AxisLabelRow, LabelsCentredOnTheirTicksTheEndsMovedInsideTheRoom) {
     EXPECT_EQ(row.lefts, c.lefts) << c.widths[0];
     EXPECT_EQ(row.step, c.step) << c.widths[0];
   }
+  // Left-aligned labels keep their starts where they fit; the last one moves in.
+  const AxisLabelRow left_aligned =
+      LayOutLabelRow(std::vector<int>{20, 20, 20}, {50, 150, 260}, 2, 50, 270);
+  EXPECT_EQ(left_aligned.lefts, (std::vector<int>{50, 150, 250}));
+  EXPECT_EQ(left_aligned.step, 1);
   // Moved in, the first two of 34-wide labels would touch: every second is drawn then.
   EXPECT_EQ(LayOutAxisLabels(std::vector<int>{34, 34, 34}, 55, 36, 2, 50, 270).step, 2);
 }
