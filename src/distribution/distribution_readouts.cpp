@@ -13,11 +13,11 @@
 namespace orvane {
 
 std::string CDistributionDlg::OnShowStaticText(int id, std::string_view text) {
-  const int width = ControlRect(id).Width();
-  if (text.empty() || ControlTextWidth(id, text) <= width) return std::string(text);
+  if (text.empty()) return {};
   const std::optional<ReadoutNumber> number =
       SeriesReadoutNumber(context_.state, id, ReadFieldInteger(sample_size_text));
-  if (!number) return std::string(text);
+  const int width = ControlRect(id).Width();
+  if (!number || ControlTextWidth(id, text) <= width) return std::string(text);
   // Only a text that is this value's (in any of its decimals) is written again; anything else is
   // shown as given.
   for (int d = number->decimals; d >= 0; --d) {
