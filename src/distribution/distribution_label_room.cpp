@@ -18,7 +18,9 @@ CDistributionDlg::SliderCovers CDistributionDlg::CoveredBySliders(const AxisView
   SliderCovers covers;
   for (int slider = 1; slider <= (state.one_slider ? 1 : 2); ++slider) {
     const SliderMark mark = MarkSlider(state, view, slider);
-    const std::string text = SliderLabelText(state, slider, mark.short_label);
+    const std::string text =
+        FittedSliderLabel(state, slider, mark.short_label, SliderLabelRoom(state, slider, mark),
+                          [&image](std::string_view t) { return image.GetTextExtent(t).width; });
     const fw::TextSize size = image.GetTextExtent(text);
     const SliderLabelLayout layout = LayOutSliderLabel(state, slider, mark, size.width);
     const Point at = layout.text_at;
