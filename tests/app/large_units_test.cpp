@@ -15,6 +15,7 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/samples/sample_plot_math.h"
+#include "logic/samples/sample_series_math.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
@@ -76,6 +77,15 @@ class Lesson {
     ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
   }
 
+  void DragSlider1To(int x) {
+    CDistributionDlg& dist = *Frame().DistributionWindow();
+    const Rect& grip = State().slider1_rect;
+    const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
+    fwt::PressMouse(dist, from);
+    fwt::MoveMouse(dist, {x, from.y}, {fw::KeyState::kLeftButton});
+    fwt::ReleaseMouse(dist, {x, from.y});
+  }
+
   void Draw(const char* n, const char* k) {
     CDistributionDlg& dist = *Frame().DistributionWindow();
     ASSERT_TRUE(fwt::TypeText(dist, res::dist::kSampleSize, n));
@@ -120,7 +130,7 @@ bool RunTogether(const fw::RecordedText& a, const fw::RecordedText& b, int gap) 
          y.left < x.right + gap;
 }
 
-// The frames a window's texts keep to: a text anchored in one stays inside it.
+// The frames a window's texts keep to: a text that reaches into one stays inside it.
 std::vector<Rect> FramesOf(Lesson& lesson, std::size_t window, const Rect& client, int scale) {
   const ProgramState& s = lesson.State();
   switch (window) {
@@ -128,8 +138,16 @@ std::vector<Rect> FramesOf(Lesson& lesson, std::size_t window, const Rect& clien
       return {client.Inflated(-scale)};
     case 1:  // Distribution: the plot
       return {s.plot_frame};
-    case 2:  // Samples: the listing, left of the scroll bar
-      return {ListingArea(client, ScaleOf(s))};
+    case 2: {  // Samples: the listing, left of the scroll bar, and in six to a page each slot
+      std::vector<Rect> frames{ListingArea(client, ScaleOf(s))};
+      if (!s.samples_single_view) {
+        const SamplePage page = PageOf(s);
+        for (int slot = 0; slot <= page.last - page.first; ++slot) {
+          frames.push_back(s.samples_slot_rects[slot]);
+        }
+      }
+      return frames;
+    }
     default:  // Intervals: the plot and the strip under it
       return {s.intervals_plot_rect, s.intervals_strip_rect};
   }
@@ -143,13 +161,16 @@ void CheckTexts(Lesson& lesson, int scale) {
   for (std::size_t w = 0; w < windows.size(); ++w) {
     SCOPED_TRACE(windows[w]->Caption());
     const Rect client = windows[w]->GetClientRect();
-    const std::vector<fw::RecordedText> texts = pictures[w]->GetImage().Texts().InRect(client);
+    // Every text the picture shows, also one placed left of or above the window's corner.
+    const std::vector<fw::RecordedText>& texts = pictures[w]->GetImage().Texts().Entries();
     EXPECT_FALSE(texts.empty());
     const std::vector<Rect> frames = FramesOf(lesson, w, client, scale);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       EXPECT_TRUE(Inside(texts[i].cell, client)) << Describe(texts[i]);
       for (const Rect& frame : frames) {
-        if (frame.Contains(texts[i].anchor)) {
+        const Rect& c = texts[i].cell;
+        if (c.left < frame.right && frame.left < c.right && c.top < frame.bottom &&
+            frame.top < c.bottom) {
           EXPECT_TRUE(Inside(texts[i].cell, frame)) << Describe(texts[i]);
         }
       }
@@ -200,6 +221,13 @@ TEST(LargeUnits, EveryTextKeepsInsideItsFrameAndApartAfterASetAndADraw) {
       lesson.Set(u);
       lesson.Draw("10", "1000");
       ASSERT_EQ(lesson.State().samples_drawn, 1000);
+      CheckTexts(lesson, scale);
+      // The Samples window six to a page.
+      ASSERT_TRUE(fwt::Click(*lesson.Frame().SamplesWindow(), res::samples::kViewToggle));
+      ASSERT_EQ(lesson.State().samples_single_view, 0);
+      CheckTexts(lesson, scale);
+      // Slider 1 dragged to the start of the axis, its label left of it.
+      lesson.DragSlider1To(lesson.State().axis_left + 2 * scale);
       CheckTexts(lesson, scale);
     }
   }
