@@ -101,11 +101,14 @@ constexpr std::array kDistributionControls{
     ControlTemplate{dist::kSlider1, K::kValueArea, "", 125, 200, 3, 9},
     ControlTemplate{dist::kSlider2, K::kValueArea, "", 130, 200, 3, 9},
     ControlTemplate{dist::kTotalDrawn, K::kStaticText, "", 70, 96, 22, 9, kAlignLeft},
-    ControlTemplate{dist::kMeanOfMeans, K::kStaticText, "", 38, 124, 22, 9, kAlignLeft},
-    ControlTemplate{dist::kSdOfMeans, K::kStaticText, "", 70, 124, 22, 9, kAlignLeft},
-    ControlTemplate{dist::kMeanOfSds, K::kStaticText, "", 38, 140, 22, 9, kAlignLeft},
-    ControlTemplate{dist::kSdOfSds, K::kStaticText, "", 70, 140, 22, 9, kAlignLeft},
-    ControlTemplate{dist::kStandardError, K::kStaticText, "", 53, 158, 22, 9, kAlignLeft},
+    // The read-outs of the series and the standard error reach as far as the next column (the
+    // means) or the panel's edge (the SDs, the standard error), so that a whole number of seven
+    // digits, and a mean of a million below zero, fit them; longer ones lose decimals first.
+    ControlTemplate{dist::kMeanOfMeans, K::kStaticText, "", 38, 124, 29, 9, kAlignLeft},
+    ControlTemplate{dist::kSdOfMeans, K::kStaticText, "", 70, 124, 27, 9, kAlignLeft},
+    ControlTemplate{dist::kMeanOfSds, K::kStaticText, "", 38, 140, 29, 9, kAlignLeft},
+    ControlTemplate{dist::kSdOfSds, K::kStaticText, "", 70, 140, 27, 9, kAlignLeft},
+    ControlTemplate{dist::kStandardError, K::kStaticText, "", 53, 158, 27, 9, kAlignLeft},
     ControlTemplate{dist::kObservedCount, K::kStaticText, "", 38, 190, 19, 9, kAlignLeft},
     ControlTemplate{dist::kObservedProportion, K::kStaticText, "", 66, 190, 26, 9, kAlignLeft},
     ControlTemplate{dist::kNormalCount, K::kStaticText, "", 38, 201, 19, 9, kAlignLeft},

@@ -24,6 +24,7 @@
 #include "logic/core/program_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
+#include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
@@ -45,8 +46,7 @@ class PopupChoice : public orvane::fw::WindowInterceptor {
   }
   bool InterceptsModal() const override { return false; }
   int InterceptModal(orvane::fw::Dialog&) override { return 0; }
-  bool InterceptSaveFile(const orvane::fw::SaveFileRequest&,
-                         std::optional<std::string>&) override {
+  bool InterceptSaveFile(const orvane::fw::SaveFileRequest&, std::optional<std::string>&) override {
     return false;
   }
 
@@ -107,8 +107,22 @@ void DrawAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& option
   dist.ClickButton(id::kDrawSamples);
 }
 
+// --set: types the mean and the SD into the Settings dialog and clicks SET, as a student would;
+// the dialog is hidden again unless the list showed it.
+void SetAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
+  namespace id = orvane::res::settings;
+  orvane::CSettingsDlg& settings = *frame.SettingsDialog();
+  const bool shown = settings.IsVisible();
+  if (!shown) frame.ChooseCommand(orvane::res::kCmdWindowSettings);
+  settings.SetControlText(id::kMeanEdit, *options.set_mean);
+  settings.SetControlText(id::kSdEdit, *options.set_sd);
+  settings.ClickButton(id::kSet);
+  if (!shown) settings.Hide();
+}
+
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
+  if (options.set_mean) SetAsAStudent(frame, options);
   if (options.draw_sample_size) DrawAsAStudent(frame, options);
   frame.PaintNow();
   if (!frame.Capture().SavePng(options.render_png)) {

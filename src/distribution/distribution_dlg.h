@@ -72,6 +72,9 @@ class CDistributionDlg : public fw::Dialog {
   void OnDrawItem(int id, fw::DeviceContext& dc) override;
   void OnCommand(int id) override;
   void OnEditChange(int id) override;
+  // A read-out too narrow for its number shows it with fewer decimals
+  // (distribution_readouts.cpp).
+  std::string OnShowStaticText(int id, std::string_view text) override;
   void OnHScroll(int id, fw::ScrollCode code, int pos) override;
   void OnLButtonDown(Point client, fw::KeyState keys) override;
   // On a slider's grip: the entry where the student types the slider's value.
@@ -124,6 +127,13 @@ class CDistributionDlg : public fw::Dialog {
   void DrawYTickLabels();
   void DrawSelectedSampleLabel();
   void DrawXTickLabels(const AxisView& view);
+  // What the sliders will cover under the axis: the down strokes of their lines and the cells of
+  // their labels (distribution_label_room.cpp).
+  struct SliderCovers {
+    std::vector<Rect> lines;
+    std::vector<Rect> labels;
+  };
+  SliderCovers CoveredBySliders(const AxisView& view);
   Rect TitleBox();
   void DrawMarkers(const AxisView& view);
   void SelectSampleAt(Point click);

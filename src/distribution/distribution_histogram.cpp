@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "distribution/distribution_dlg.h"
 #include "logic/base/axis_labels.h"
@@ -23,6 +25,12 @@ constexpr fw::Color kBlackText{0, 0, 0};
 constexpr fw::Color kMedianRed{255, 0, 0};
 constexpr fw::Color kMeanBlue{0, 0, 250};
 constexpr int kBarSlots = static_cast<int>(sizeof(ProgramState::bar_rects) / sizeof(Rect));
+
+bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
+  return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
+    return cell.left < c.right && c.left < cell.right && cell.top < c.bottom && c.top < cell.bottom;
+  });
+}
 
 }  // namespace
 
@@ -187,10 +195,18 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   const int step =
       AxisLabelStep(std::span<const int>(widths.data(), static_cast<std::size_t>(11 - first)),
                     labels[1].centre - labels[0].centre, d.X(2));
+  // A label that would run past the plot's right edge, or that a slider's line would cross, is
+  // left out rather than cut or struck through.
+  const SliderCovers covers = CoveredBySliders(view);
+  const int top = state.axis_baseline + d.Y(2);
+  const int height = image.GetTextExtent("0").height;
   for (int i = first; i <= 10; ++i) {
     const TickLabel& label = labels[i];
     if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
-    image.TextOut(label.centre - widths[i - first] / 2, state.axis_baseline + d.Y(2), label.text);
+    const int left = label.centre - widths[i - first] / 2;
+    const Rect cell{left, top, left + widths[i - first], top + height};
+    if (cell.right > state.plot_frame.right || Meets(cell, covers.lines)) continue;
+    image.TextOut(left, top, label.text);
   }
 }
 
@@ -218,17 +234,23 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   }
   const int median_x = AxisMarkerX(state, view, state.population_median);
   const bool mean_right = state.population_mean >= state.population_median;
+  // A letter that a slider's label would cover is left out while the slider stands there.
+  const SliderCovers covers = CoveredBySliders(view);
+  const auto letter = [&](int x, std::string_view text) {
+    const fw::TextSize size = image.GetTextExtent(text);
+    const Rect cell{x, label_y, x + size.width, label_y + size.height};
+    if (!Meets(cell, covers.labels)) image.TextOut(x, label_y, text);
+  };
   if (on_axis(median_x)) {
     line(gfx.pen_red_1, median_x);
     image.SetTextColor(kMedianRed);
-    image.TextOut(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, label_y,
-                  "M");
+    letter(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, "M");
   }
   if (on_axis(mean_x)) {
     line(gfx.pen_blue_1, mean_x);
     image.SetTextColor(kMeanBlue);
     image.SelectFont(gfx.font_symbol_8);
-    image.TextOut(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, label_y, "m");
+    letter(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, "m");
     image.SelectFont(gfx.font_arial_7_5);
   }
 }

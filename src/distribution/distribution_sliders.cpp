@@ -56,7 +56,10 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   image.SelectFont(gfx.font_arial_7_5);
   image.SetTextColor(kBlackText);
   image.SetBkColor(kPlotWhite);
-  const std::string text = SliderLabelText(state, slider, mark.short_label);
+  // A label that would run out of the plot loses decimals, or shows only its letter.
+  const std::string text =
+      FittedSliderLabel(state, slider, mark.short_label, SliderLabelRoom(state, slider, mark),
+                        [&image](std::string_view t) { return image.GetTextExtent(t).width; });
   const fw::TextSize size = image.GetTextExtent(text);
   const SliderLabelLayout layout = LayOutSliderLabel(state, slider, mark, size.width);
   image.FillRect(layout.background, gfx.brush_white);

@@ -2,6 +2,7 @@
 // bar that reports requests instead of moving by itself.
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -610,14 +611,21 @@ void Dialog::SetControlText(int id, std::string_view text) {
   } else if (auto* label = qobject_cast<QLabel*>(c->widget)) {
     // Fitting measures the text; an unchanged text keeps its fit (data exchange writes every
     // field, most of them unchanged).
-    if (label->text() == value) return;
-    label->setText(value);
+    const QString shown = ToQString(OnShowStaticText(id, text));
+    if (label->text() == shown) return;
+    label->setText(shown);
     FitStaticText(*c);
   } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
     box->setTitle(value);
   } else if (auto* button = AsButton(c)) {
     button->setText(value);
   }
+}
+
+int Dialog::ControlTextWidth(int id, std::string_view text) const {
+  const Control* c = impl_->Find(id);
+  if (c == nullptr || !c->widget) return 0;
+  return FromToolkit(QFontMetrics(c->widget->font()).size(0, ToQString(text)).width());
 }
 
 std::string Dialog::GetControlText(int id) const {

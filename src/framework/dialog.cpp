@@ -578,6 +578,9 @@ void Dialog::OnMouseMove(Point, KeyState) {}
 void Dialog::OnMove() {}
 void Dialog::OnShowWindow(bool) {}
 void Dialog::OnEditChange(int) {}
+std::string Dialog::OnShowStaticText(int, std::string_view text) {
+  return std::string(text);
+}
 void Dialog::OnHScroll(int, ScrollCode, int) {}
 void Dialog::OnVScroll(int, ScrollCode, int) {}
 std::vector<PicturePart> Dialog::OnPictureParts() {

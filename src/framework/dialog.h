@@ -169,6 +169,8 @@ class Dialog {
   Rect ControlRect(int id) const;
   void SetControlText(int id, std::string_view text);
   std::string GetControlText(int id) const;
+  // How wide the text would stand in the control's font, in client pixels (0 for no control).
+  int ControlTextWidth(int id, std::string_view text) const;
   void ShowControl(int id, Visibility visibility);
   bool IsControlVisible(int id) const;
   void EnableControl(int id);
@@ -242,6 +244,10 @@ class Dialog {
   virtual void OnCommand(int id);
   // An edit field's text changed (typing, SetControlText, UpdateData).
   virtual void OnEditChange(int id);
+  // What a static text shows when it is given `text` (SetControlText, data exchange); then
+  // GetControlText answers what it shows. Default: the text itself. A window whose read-outs
+  // must keep inside their frames shortens their numbers here.
+  virtual std::string OnShowStaticText(int id, std::string_view text);
   // pos is the thumb's position for kThumbTrack and kThumbPosition, the bar's current position
   // otherwise.
   virtual void OnHScroll(int id, ScrollCode code, int pos);

@@ -101,7 +101,7 @@ class CIntervalsDlg : public fw::Dialog {
   bool SetCaption(int id, std::string_view caption);
   void ClearSeriesReadouts();
   void DrawAxisLabels();
-  void DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, int top);
+  void DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, int top, const Rect& frame);
   int LabelWidth(const fw::DeviceContext& dc, const std::string& label);
   void DrawSigmaFace(fw::DeviceContext& dc);
   void BuildMuRegion(const MuCurve& curve);

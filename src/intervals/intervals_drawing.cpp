@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "intervals/intervals_dlg.h"
+#include "logic/base/axis_label_row.h"
 #include "logic/base/axis_labels.h"
 #include "logic/core/program_state.h"
 #include "logic/intervals/enlarged_interval.h"
@@ -129,12 +130,15 @@ void CIntervalsDlg::DrawAxisLabels() {
   fw::MemoryDC& dc = context_.gfx.intervals_image;
   dc.SelectFont(context_.gfx.font_arial_7_5);
   DrawScaleLabels(dc, state.ci_axis_left, AxisLabelSpacing(state),
-                  DesignToPixel(435, state.intervals_scale_y));
+                  DesignToPixel(435, state.intervals_scale_y), state.intervals_plot_rect);
 }
 
 // The labels of the values 0 to 10 centred on ticks `spacing` apart from x0; only every second (or
-// fifth, or the ends) where long numbers would run together.
-void CIntervalsDlg::DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, int top) {
+// fifth, or the ends) where long numbers would run together. They stay inside the frame (the plot
+// or the strip): a redraw repaints only those two on screen, so a label reaching past them stayed
+// on screen after the labels had changed.
+void CIntervalsDlg::DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, int top,
+                                    const Rect& frame) {
   const ProgramState& state = context_.state;
   std::array<std::string, 11> labels;
   std::array<int, 11> widths{};
@@ -142,9 +146,11 @@ void CIntervalsDlg::DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, 
     labels[i] = AxisLabel(state, i);
     widths[i] = LabelWidth(dc, labels[i]);
   }
-  const int step = AxisLabelStep(widths, spacing, DesignToPixel(2, state.intervals_scale_x));
+  const AxisLabelRow row =
+      LayOutAxisLabels(widths, x0, spacing, DesignToPixel(2, state.intervals_scale_x),
+                       frame.left + 1, frame.right - 1);
   for (int i = 0; i <= 10; ++i) {
-    if (DrawsAxisLabel(i, step)) dc.TextOut(x0 + i * spacing - widths[i] / 2, top, labels[i]);
+    if (DrawsAxisLabel(i, row.step)) dc.TextOut(row.lefts[i], top, labels[i]);
   }
 }
 
@@ -233,7 +239,7 @@ void CIntervalsDlg::DrawSelectedInterval() {
   dc.TextOut(MeanLabelLeft(*e, state, mean_width), e->mean_label_top, e->mean_text);
   dc.MoveTo(e->x0, e->scale_y);
   dc.LineTo(e->scale_right, e->scale_y);
-  DrawScaleLabels(dc, e->x0, e->k, e->scale_label_top);
+  DrawScaleLabels(dc, e->x0, e->k, e->scale_label_top, state.intervals_strip_rect);
   if (!e->sd_text.empty()) dc.TextOut(e->sd_label.x, e->sd_label.y, e->sd_text);
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/crt.h"
 #include "framework/region.h"
+#include "logic/base/axis_label_row.h"
 #include "logic/base/axis_labels.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
@@ -110,11 +111,14 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
       labels[n] = Format("%.1f", DisplayValue(state, 2.0 * n));
       widths[n] = dc.GetTextExtent(labels[n]).width;
     }
-    const int step = AxisLabelStep(widths, Scaled(40, sx), Scaled(2, sx));
+    // A long first label moves in rather than start left of the plot (it may reach a few pixels
+    // past the corner, as centred labels under a corner do), a long last one rather than reach
+    // the window's right edge (300 design units). Two labels closer than a few pixels read as one
+    // number.
+    const AxisLabelRow row = LayOutAxisLabels(widths, first, Scaled(40, sx), Scaled(6, sx),
+                                              plot.left - Scaled(6, sx), Scaled(298, sx));
     for (int n = 0; n <= 5; ++n) {
-      if (DrawsAxisLabel(n, step)) {
-        CentredText(dc, first + n * Scaled(40, sx), axis_y + Scaled(2, sy), labels[n]);
-      }
+      if (DrawsAxisLabel(n, row.step)) dc.TextOut(row.lefts[n], axis_y + Scaled(2, sy), labels[n]);
     }
     return;
   }

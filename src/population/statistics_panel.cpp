@@ -62,8 +62,15 @@ class PanelPainter {
     const int value_width = Width(texts.value);
     return {PlaceLabel(side, anchor, name_width, value_width, gap), name_width, value_width};
   }
-  // Moves the label inside the window when it would cross an edge; returns the shift.
-  int KeepInside(PlacedLabel& label) const { return KeepInsideWindow(label, client_right_); }
+  // Moves the label inside the window when it would cross an edge, or come within a margin of
+  // it (a label that reaches the border looks cut); returns the shift.
+  int KeepInside(PlacedLabel& label) const {
+    const int margin = Sx(2);
+    label.Shift(-margin);
+    const int shift = KeepInsideWindow(label, client_right_ - 2 * margin);
+    label.Shift(margin);
+    return shift;
+  }
 
   void Write(LabelSide side, const LabelTexts& texts, const PlacedLabel& label, int y) {
     dc_.TextOut(label.at.name_x, y, side == LabelSide::kRight ? texts.name : texts.mirrored);

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "logic/base/axis_label_row.h"
+#include "logic/base/axis_labels.h"
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/samples/sample_plot_math.h"
@@ -33,8 +37,11 @@ void TextRightAlignedAt(fw::DeviceContext& dc, int right, int top, const std::st
 }
 
 // The bars of one sample with the labels under them, in the selected 6 pt font.
+// The labels under the bars stay inside `room` and apart: after a SET to millions six of them would
+// run together, so only every second (or fifth, or the first) is drawn then.
 void DrawBars(const ProgramState& state, DrawingResources& gfx, HistogramSize size,
-              const SampleRecord& record, int x0, int base, const CountScale& scale) {
+              const SampleRecord& record, int x0, int base, const CountScale& scale,
+              const Rect& room) {
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   const bool binomial = IsBinomial(state);
@@ -45,10 +52,20 @@ void DrawBars(const ProgramState& state, DrawingResources& gfx, HistogramSize si
     dc.FillRect(bar, gfx.brush_green);
     dc.FrameRect(bar, gfx.brush_black);
   }
+  std::vector<BarLabel> labels;
+  std::vector<int> widths;
+  std::vector<int> lefts;
   for (int k = 0; k < BarLabelCount(binomial); ++k) {
-    const BarLabel label = BarLabelOf(state, size, k, x0, base, s);
-    const int left = label.centred ? label.x - dc.GetTextExtent(label.text).width / 2 : label.x;
-    dc.TextOut(left, label.top, label.text);
+    const BarLabel& label = labels.emplace_back(BarLabelOf(state, size, k, x0, base, s));
+    const int width = widths.emplace_back(dc.GetTextExtent(label.text).width);
+    lefts.push_back(label.centred ? label.x - width / 2 : label.x);
+  }
+  const AxisLabelRow row =
+      LayOutLabelRow(widths, std::move(lefts), Px(2, s.sx), room.left, room.right);
+  for (std::size_t k = 0; k < labels.size(); ++k) {
+    if (DrawsAxisLabel(static_cast<int>(k), row.step)) {
+      dc.TextOut(row.lefts[k], labels[k].top, labels[k].text);
+    }
   }
 }
 
@@ -74,15 +91,26 @@ void DrawTitleAndAxisNumbers(const ProgramState& state, DrawingResources& gfx, H
 }
 
 // The mean marker, the mean label with the bar or hat over its letter, and the SD label, in the
-// font already selected.
+// font already selected. A label that would reach out of `room` (after a SET to millions) loses
+// decimals.
 void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSize size,
-                  const SampleRecord& record, int x0, int base) {
+                  const SampleRecord& record, int x0, int base, const Rect& room) {
   fw::MemoryDC& dc = gfx.samples_image;
   dc.SelectPen(gfx.pen_blue_1);
   dc.SetTextColor(kMeanBlue);
-  const std::string label = MeanLabelText(state, record.mean);
-  const MeanMark m = LayoutMeanMark(size, IsBinomial(state), record.mean, x0, base,
-                                    dc.GetTextExtent(label).width, ScaleOf(state));
+  const TextWidth width = [&dc](std::string_view t) { return dc.GetTextExtent(t).width; };
+  std::string label = MeanLabelText(state, record.mean);
+  MeanMark m =
+      LayoutMeanMark(size, IsBinomial(state), record.mean, x0, base, width(label), ScaleOf(state));
+  if (m.label.x < room.left || m.label.x + width(label) > room.right) {
+    // The room on the label's side of the marker, as the layout leaves it.
+    const int gap = m.label.x + width(label) <= m.x ? m.x - (m.label.x + width(label)) : 0;
+    const int available =
+        m.side == LabelSide::kLeft ? m.x - gap - room.left : room.right - m.label.x;
+    label = FittedMeanLabelText(state, record.mean, available, width);
+    m = LayoutMeanMark(size, IsBinomial(state), record.mean, x0, base, width(label),
+                       ScaleOf(state));
+  }
   dc.MoveTo(m.marker_top.x, m.marker_top.y);
   dc.LineTo(m.marker_bottom.x, m.marker_bottom.y);
   dc.LineTo(m.foot.x, m.foot.y);
@@ -92,8 +120,40 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
   if (record.sd >= 0) {
     dc.SetTextColor(kSdRed);
     if (size == HistogramSize::kLarge) dc.SelectPen(gfx.pen_red_1);
-    const std::string sd = SdLabelText(state, m.sd, record.sd);
-    const int left = m.sd.right_aligned ? m.sd.x - dc.GetTextExtent(sd).width : m.sd.x;
+    // The label's blanks (its prefix and suffix pad it) may stand outside the room; its ink
+    // may not.
+    const auto blanks = [&width](std::string_view t, bool leading) {
+      const std::size_t ink = leading ? t.find_first_not_of(' ') : t.find_last_not_of(' ');
+      if (ink == std::string_view::npos) return width(t);
+      return width(leading ? t.substr(0, ink) : t.substr(ink + 1));
+    };
+    const auto ink_inside = [&](std::string_view t, int left) {
+      return left + blanks(t, true) >= room.left &&
+             left + width(t) - blanks(t, false) <= room.right;
+    };
+    const std::string full = SdLabelText(state, m.sd, record.sd);
+    std::string sd = full;
+    int left = m.sd.right_aligned ? m.sd.x - width(sd) : m.sd.x;
+    if (!ink_inside(sd, left)) {
+      // Near an end of the axis after a SET the label goes to the other side, beyond the mean's
+      // label, where it fits whole; else it loses decimals in its place; a whole number still too
+      // wide moves in.
+      const int gap = Px(3, ScaleOf(state).sx);
+      const int other = m.sd.right_aligned ? std::max(m.label.x + width(label), m.x) + gap
+                                           : std::min(m.label.x, m.x) - gap - width(full);
+      if (ink_inside(full, other)) {
+        left = other;
+      } else {
+        const bool right_aligned = m.sd.right_aligned;
+        const int available = right_aligned ? m.sd.x - room.left : room.right - m.sd.x;
+        sd = FittedSdLabelText(state, m.sd, record.sd, available, [&](std::string_view t) {
+          return width(t) - blanks(t, right_aligned);
+        });
+        left = right_aligned ? m.sd.x - width(sd) : m.sd.x;
+        left = std::max(room.left - blanks(sd, true),
+                        std::min(left, room.right - width(sd) + blanks(sd, false)));
+      }
+    }
     dc.TextOut(left, m.sd.top, sd);
   }
 
@@ -132,11 +192,11 @@ void PaintSampleLarge(const ProgramState& state, DrawingResources& gfx, const Re
       CountScaleFor(FullestCell(sample, IsBinomial(state)), HistogramSize::kLarge, s.sy);
 
   dc.SelectFont(gfx.font_arial_6);
-  DrawBars(state, gfx, HistogramSize::kLarge, sample, x0, base, scale);
+  DrawBars(state, gfx, HistogramSize::kLarge, sample, x0, base, scale, ListingArea(client, s));
   dc.SelectFont(gfx.font_arial_7_5);
   DrawAxes(gfx, x0, base, base - Px(160, s.sy), client.right - Px(21, s.sx) - Px(25, s.sx));
   DrawTitleAndAxisNumbers(state, gfx, HistogramSize::kLarge, record, x0, base, scale);
-  DrawMeanMark(state, gfx, HistogramSize::kLarge, sample, x0, base);
+  DrawMeanMark(state, gfx, HistogramSize::kLarge, sample, x0, base, ListingArea(client, s));
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
@@ -160,12 +220,15 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
     dc.SelectPen(gfx.pen_black_1);
     dc.SetTextColor(fw::kBlack);
     dc.SelectFont(gfx.font_arial_6);
-    DrawBars(state, gfx, HistogramSize::kSmall, sample, x0, base, scale);
+    // Inside the frame a selected sample's slot gets.
+    DrawBars(state, gfx, HistogramSize::kSmall, sample, x0, base, scale,
+             SlotRect(origin, s).Inflated(-1));
     dc.SelectFont(gfx.font_arial_6_5);
     state.samples_slot_rects[slot] = SlotRect(origin, s);
     DrawAxes(gfx, x0, base, base - Px(80, s.sy), x0 + Px(105, s.sx));
     DrawTitleAndAxisNumbers(state, gfx, HistogramSize::kSmall, j, x0, base, scale);
-    DrawMeanMark(state, gfx, HistogramSize::kSmall, sample, x0, base);
+    DrawMeanMark(state, gfx, HistogramSize::kSmall, sample, x0, base,
+                 SlotRect(origin, s).Inflated(-1));
     if (IsSelectedRecord(state, j)) {
       dc.FrameRect(state.samples_slot_rects[slot], gfx.brush_black);
       state.samples_highlight_rect = state.samples_slot_rects[slot];

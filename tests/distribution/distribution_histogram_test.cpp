@@ -35,6 +35,14 @@ class DistributionPlot : public ::testing::Test {
     return nullptr;
   }
   int CentreOf(const fw::RecordedText& t) { return (t.cell.left + t.cell.right) / 2; }
+  // Drags slider 1 by its grip dx pixels along the axis.
+  void DragSlider1(int dx) {
+    const Rect& grip = s_.State().slider1_rect;
+    const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
+    fwt::PressMouse(s_.Dist(), from);
+    fwt::MoveMouse(s_.Dist(), {from.x + dx, from.y}, {fw::KeyState::kLeftButton});
+    fwt::ReleaseMouse(s_.Dist(), {from.x + dx, from.y});
+  }
 
   DistributionSession s_;
 };
@@ -109,6 +117,11 @@ TEST_F(DistributionPlot, ZLabelsUnderTheDisplayTransform) {
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
   ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
   const int mean_tick = s_.State().axis_left + 5 * 35 + 3;  // the Normal shape's mean is 5
+  // After the draw the slider stands at the mean, whose value its own label gives under the
+  // tick: the tick's label, which the slider's line would cross, is left out until it moves.
+  EXPECT_FALSE(TickText("100.0"));
+  EXPECT_TRUE(s_.Picture().Texts().Find("x = 100.00"));
+  DragSlider1(-60);
   ASSERT_TRUE(TickText("100.0"));
   EXPECT_NEAR(CentreOf(*TickText("100.0")), mean_tick, 1);
   s_.Choose(res::kCmdOptionsZValues);
@@ -147,7 +160,8 @@ TEST(DistributionPlotLayout, TextsStayApartAfterASetToLargeNumbers) {
     const Rect& frame = s.State().plot_frame;
     const fw::RecordedText* title = s.Picture().Texts().Find("Distribution of Sample Means");
     const fw::RecordedText* label = nullptr;
-    for (const fw::RecordedText& t : s.TextsIn({frame.left, frame.top, frame.right, frame.top + 20})) {
+    for (const fw::RecordedText& t :
+         s.TextsIn({frame.left, frame.top, frame.right, frame.top + 20})) {
       if (t.text.rfind("x = ", 0) == 0) label = s.Picture().Texts().Find(t.text);
     }
     ASSERT_TRUE(title && label);
@@ -167,6 +181,9 @@ TEST_F(DistributionPlot, BinomialProportions) {
   EXPECT_EQ(s_.Binned(), 500);
   EXPECT_TRUE(s_.Picture().Texts().Find("Distribution of Sample Proportions"));
   EXPECT_TRUE(s_.Picture().Texts().Find("Values of Sample Proportions ( p )"));
+  // The slider at the mean leaves out the label its line would cross; moved aside, it shows.
+  EXPECT_FALSE(TickText("0.3"));
+  DragSlider1(-60);
   EXPECT_TRUE(TickText("0.3"));
   // sqrt(0.3 × 0.7 / 20), shown with four decimals.
   EXPECT_EQ(s_.Text(dist_id::kStandardError), "0.1025");

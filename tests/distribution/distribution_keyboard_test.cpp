@@ -181,15 +181,15 @@ TEST(DistributionReader, TheTogglesSayWhetherTheyAreOn) {
 }
 
 // The histogram is read before the panel, each as it is drawn now: the title, the downward
-// FREQUENCY, the axis and the slider's label follow the slider; the panel's captions follow the
-// region.
+// FREQUENCY, the axis (without the label under the slider's line) and the slider's label follow the
+// slider; the panel's captions follow the region.
 TEST(DistributionReader, ThePlotAndThePanelAreReadAsDrawn) {
   DistributionSession s;
   s.ChooseShape(res::kCmdShapeNormal);
   s.Draw("25", "300");
   std::string read = fwt::ReadPicture(s.Dist());
   for (const char* text :
-       {"Histogram: Distribution of Sample Means", "FREQUENCY", "0.0 1.0 2.0 3.0 4.0 5.0 6.0",
+       {"Histogram: Distribution of Sample Means", "FREQUENCY", "0.0 1.0 2.0 3.0 4.0 6.0 7.0",
         "x = 5.00", ". Panel: OUTLINES", "Number Below Proportion Below"}) {
     EXPECT_TRUE(Contains(read, text)) << text << " in " << read;
   }

@@ -493,6 +493,35 @@ TEST_F(WinDialogTest, AStaticTextWiderThanItsBoxShowsWholeAwayFromItsAlignedEdge
   }
 }
 
+// A window that shows at most the first four characters of what its left text is given.
+class ShortTextDlg : public Dialog {
+ public:
+  explicit ShortTextDlg(WindowArea& area) : Dialog(kStaticTemplate, area) {
+    Create(Visibility::kShown);
+  }
+
+ protected:
+  std::string OnShowStaticText(int id, std::string_view text) override {
+    return std::string(id == kLeftText ? text.substr(0, 4) : text);
+  }
+};
+
+TEST_F(WinDialogTest, AStaticTextShowsWhatItsWindowMakesOfItsTextMeasuredInItsFont) {
+  ShortTextDlg dlg(area);
+  dlg.SetControlText(kLeftText, "3244.403");
+  dlg.SetControlText(kRightText, "3244.403");
+  EXPECT_EQ(dlg.GetControlText(kLeftText), "3244");
+  EXPECT_EQ(dlg.GetControlText(kRightText), "3244.403");
+  // Only the shortened text's ink: nothing right of its box.
+  const Rect box = dlg.ControlRect(kLeftText);
+  EXPECT_FALSE(HasInk(GrabWindow(dlg), box.right, 200, box.top, box.bottom));
+  // Widths in the control's font: four digits are wider than one and narrower than eight.
+  const int four = dlg.ControlTextWidth(kLeftText, "3244");
+  EXPECT_GT(four, 3 * dlg.ControlTextWidth(kLeftText, "3"));
+  EXPECT_LT(four, dlg.ControlTextWidth(kLeftText, "3244.403"));
+  EXPECT_EQ(dlg.ControlTextWidth(999, "3244"), 0);
+}
+
 TEST_F(WinDialogTest, HiddenOrDisabledControlsAndHiddenWindowsCannotBeUsed) {
   TestDlg dlg(area);
   dlg.DisableControl(kPush);

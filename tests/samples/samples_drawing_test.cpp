@@ -111,8 +111,9 @@ TEST(SamplesViews, MeanAtZeroAndAtNineNineFollowTheirLabelRules) {
   const fw::RecordedText* sd = session.Text("    s = 0.00  ");
   ASSERT_TRUE(mean && sd);
   EXPECT_EQ(mean->anchor.x, x0 + session.X(5));
-  EXPECT_EQ(sd->cell.right, x0 - session.X(5));  // reaching left of the y axis
-  EXPECT_LT(sd->anchor.x, x0);
+  // Left of the y axis, where the layout puts it, its ink would start past the window's edge: it
+  // stands whole beyond the mean's label instead.
+  EXPECT_EQ(sd->anchor.x, mean->cell.right + session.X(3));
 
   session.PutSeries({{9.8f, 10.0f}});
   const int mx = x0 + static_cast<int>(session.Sx() * 9.9f * 22);

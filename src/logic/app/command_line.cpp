@@ -138,11 +138,22 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       const bool has_two =
           i + 2 < args.size() && IsFieldNumber(args[i + 1]) && IsFieldNumber(args[i + 2]);
       if (!has_two) {
-        result.error = "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
+        result.error =
+            "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
         return result;
       }
       options.draw_sample_size = args[++i];
       options.draw_sample_count = args[++i];
+      continue;
+    }
+    // The two texts are typed as they are (a mean may be negative); SET reads them.
+    if (option == "--set" && !value) {
+      if (i + 2 >= args.size() || args[i + 1].starts_with("--") || args[i + 2].starts_with("--")) {
+        result.error = "--set wants the mean and the standard deviation, e.g. --set 500 100";
+        return result;
+      }
+      options.set_mean = args[++i];
+      options.set_sd = args[++i];
       continue;
     }
     if (TakesValue(option)) {
@@ -202,6 +213,8 @@ std::string UsageText() {
          "                       population, distribution, samples, intervals, settings)\n"
          "  --draw N K           before --render-png, type N and K into the Distribution\n"
          "                       window's fields and click DRAW SAMPLES at speed F\n"
+         "  --set MEAN SD        before --render-png (and --draw), type MEAN and SD into the\n"
+         "                       Settings dialog and click SET\n"
          "  --benchmark-startup  quit as soon as the main frame has been painted\n";
 }
 

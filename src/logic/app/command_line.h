@@ -1,5 +1,6 @@
 // The program's command line: --seed N, --scale F and --help, plus options for development
-// (--benchmark-startup, --render-png, --show, --draw, and the population to start with: --discrete,
+// (--benchmark-startup, --render-png, --show, --draw, --set, and the population to start with:
+// --discrete,
 // --shape, --binomial). A value follows its option as the next argument or after '='
 // (--seed 42 or --seed=42). Parsing is pure; main() acts on the result.
 #pragma once
@@ -41,6 +42,10 @@ struct CommandLine {
   // and click DRAW SAMPLES at speed "F".
   std::optional<std::string> draw_sample_size;
   std::optional<std::string> draw_sample_count;
+  // Before rendering (and before the draw), type these into the Settings dialog's mean and
+  // standard deviation and click SET.
+  std::optional<std::string> set_mean;
+  std::optional<std::string> set_sd;
 };
 
 struct ParseResult {

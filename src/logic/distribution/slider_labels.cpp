@@ -49,21 +49,55 @@ SliderMark MarkSlider(const ProgramState& state, const AxisView& view, int slide
   return {*grip, false, x < state.axis_left || x >= state.plot_frame.right};
 }
 
-std::string SliderLabelText(const ProgramState& state, int slider, bool short_label) {
+namespace {
+
+// What a slider's label says: its letter, and the value after "x = " with its decimals.
+struct SliderNumber {
+  const char* letter;
+  const char* prefix;
+  double value;
+  int decimals;
+};
+
+SliderNumber SliderNumberOf(const ProgramState& state, int slider) {
   const float z = SliderZ(state, slider);
-  if (state.show_z_values || state.show_t_values) {
-    const char* letter = state.show_t_values ? "t" : "z";
-    return short_label ? letter : LabelWithValue(state.show_t_values ? "t = " : "z = ", z, 2);
-  }
+  if (state.show_t_values) return {"t", "t = ", z, 2};
+  if (state.show_z_values) return {"z", "z = ", z, 2};
   const double product = static_cast<double>(z) * state.standard_error;
   if (IsBinomial(state)) {
-    return short_label ? "p"
-                       : LabelWithValue(
-                             "p = ", DisplayValue(state, product * 0.1 + state.population_mean), 3);
+    return {"p", "p = ", DisplayValue(state, product * 0.1 + state.population_mean), 3};
   }
-  return short_label
-             ? "x"
-             : LabelWithValue("x = ", DisplayValue(state, product + state.population_mean), 2);
+  return {"x", "x = ", DisplayValue(state, product + state.population_mean), 2};
+}
+
+}  // namespace
+
+std::string SliderLabelText(const ProgramState& state, int slider, bool short_label) {
+  const SliderNumber n = SliderNumberOf(state, slider);
+  return short_label ? n.letter : LabelWithValue(n.prefix, n.value, n.decimals);
+}
+
+int SliderLabelRoom(const ProgramState& state, int slider, const SliderMark& mark) {
+  const DesignScale d = DistributionScale(state);
+  const Rect& frame = state.plot_frame;
+  // As LayOutSliderLabel places the text: ending a pixel before the grip, or starting three
+  // design units after it; a pixel clear of the frame's line.
+  if (slider == 1) return mark.grip.left - 1 - (frame.left + 1);
+  return frame.right - 1 - (mark.grip.right + d.X(3));
+}
+
+std::string FittedSliderLabel(const ProgramState& state, int slider, bool short_label, int room,
+                              const TextWidth& measure) {
+  const std::string text = SliderLabelText(state, slider, short_label);
+  if (short_label || measure(text) <= room) return text;
+  const SliderNumber n = SliderNumberOf(state, slider);
+  std::string fitted = FitNumber(n.value, n.decimals, room, measure, n.prefix);
+  // No minus on a value that rounds to zero, as above.
+  const std::size_t minus = fitted.size() > 2 ? fitted.find('-', 2) : std::string::npos;
+  if (minus != std::string::npos && fitted.find_first_of("123456789", minus) == std::string::npos) {
+    fitted.erase(minus, 1);
+  }
+  return measure(fitted) <= room ? fitted : std::string(n.letter);
 }
 
 SliderLabelLayout LayOutSliderLabel(const ProgramState& state, int slider, const SliderMark& mark,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/base/fitted_number.h"
 #include "logic/base/rect.h"
 #include "logic/distribution/histogram_math.h"
 
@@ -26,6 +27,14 @@ SliderMark MarkSlider(const ProgramState& state, const AxisView& view, int slide
 // The label: "z = 1.50" or "t = -0.25" in z or t display, else "x = 5.30" (displayed units) or
 // "p = 0.550" (proportions); the short label is the letter alone.
 std::string SliderLabelText(const ProgramState& state, int slider, bool short_label);
+
+// How wide the label may be and still stand inside the plot's frame: slider 1's runs left from its
+// grip, slider 2's right from it.
+int SliderLabelRoom(const ProgramState& state, int slider, const SliderMark& mark);
+// The label as above where it is at most `room` wide (as `measure` sees it); else its value with
+// fewer decimals (FitNumber); else the short label, the letter alone.
+std::string FittedSliderLabel(const ProgramState& state, int slider, bool short_label, int room,
+                              const TextWidth& measure);
 
 // The drawing of a slider's mark with its label of `text_width` pixels: the white box behind the
 // label, where the label's text starts, the line of the grip (down from the axis and along to the

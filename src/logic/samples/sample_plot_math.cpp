@@ -208,4 +208,16 @@ std::string SdLabelText(const ProgramState& state, const SdLabelPlace& place, fl
   return place.prefix + Format("%.2f", shown) + place.suffix;
 }
 
+std::string FittedMeanLabelText(const ProgramState& state, float mean, int room,
+                                const TextWidth& measure) {
+  if (IsBinomial(state)) return FitNumber(mean, 2, room, measure, "p = ");
+  return FitNumber(DisplayValue(state, mean), 2, room, measure, "x = ");
+}
+
+std::string FittedSdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd,
+                              int room, const TextWidth& measure) {
+  const double shown = IsBinomial(state) ? sd : static_cast<double>(sd) * state.display_scale;
+  return FitNumber(shown, 2, room, measure, place.prefix, place.suffix);
+}
+
 }  // namespace orvane

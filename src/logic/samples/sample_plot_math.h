@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "logic/base/fitted_number.h"
 #include "logic/base/rect.h"
 
 namespace orvane {
@@ -108,5 +109,11 @@ MeanMark LayoutMeanMark(HistogramSize size, bool binomial, float mean, int x0, i
 std::string MeanLabelText(const ProgramState& state, float mean);
 // The SD shown: sd × display_scale (a proportion's SD as it is), formatted as the place says.
 std::string SdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd);
+// The same two labels at most `room` pixels wide as `measure` sees them, their values with fewer
+// decimals where the full text is wider (FitNumber).
+std::string FittedMeanLabelText(const ProgramState& state, float mean, int room,
+                                const TextWidth& measure);
+std::string FittedSdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd,
+                              int room, const TextWidth& measure);
 
 }  // namespace orvane

@@ -82,6 +82,11 @@ TEST(AppCommandLine, ReadsADrawForTheRendering) {
   EXPECT_EQ(result.options.draw_sample_size, "25");
   EXPECT_EQ(result.options.draw_sample_count, "1000");
   EXPECT_EQ(result.options.seed, 3u);
+  const ParseResult set = Parse({"--set", "-999999", "0.001", "--draw", "10", "1000"});
+  ASSERT_TRUE(set.error.empty()) << set.error;
+  EXPECT_EQ(set.options.set_mean, "-999999");
+  EXPECT_EQ(set.options.set_sd, "0.001");
+  EXPECT_EQ(set.options.draw_sample_size, "10");
 }
 
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
@@ -102,6 +107,8 @@ TEST(AppCommandLine, RefusesWhatItCannotUse) {
       {"--draw", "25", "--seed", "1"},  // an option is no number
       {"--draw", "x", "10"},
       {"--draw", "25", "1234567"},  // more digits than a field holds
+      {"--set", "500"},             // the SD is missing
+      {"--set", "500", "--draw", "10", "100"},
       {"--frobnicate"},
       {"--seed="},     // an empty value
       {"--help=yes"},  // a switch takes no value

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 #include "logic/core/program_state.h"
@@ -13,6 +14,33 @@ namespace orvane {
 namespace {
 
 using testing::DistributionSliders;
+
+// Every character 5 pixels wide: a room of 5 x c pixels holds c characters.
+int FiveEach(std::string_view text) {
+  return 5 * static_cast<int>(text.size());
+}
+
+TEST_F(DistributionSliders, ALabelTooWideForThePlotLosesDecimalsThenShowsItsLetter) {
+  ProgramState& s = *state_;
+  s.slider1_z = 0.6f;  // 5.3, shown as 53000 after a SET of 50000 around the mean 5
+  s.display_scale = 10000.0f;
+  s.display_center = 5.0f;
+  s.display_mean = 50000.0f;
+  struct Case {
+    int chars;
+    const char* shown;
+  };
+  for (const Case& c : {Case{12, "x = 53000.00"}, Case{11, "x = 53000.0"}, Case{10, "x = 53000"},
+                        Case{9, "x = 53000"}, Case{8, "x"}}) {
+    EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * c.chars, FiveEach), c.shown) << c.chars;
+  }
+  EXPECT_EQ(FittedSliderLabel(s, 1, true, 100, FiveEach), "x");
+  s.show_z_values = 1;
+  EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 7, FiveEach), "z = 0.6");
+  EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 6, FiveEach), "z = 1");  // rounded, not cut
+  s.slider1_z = -0.4f;
+  EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 6, FiveEach), "z = 0") << "no minus on a zero";
+}
 
 TEST_F(DistributionSliders, LabelTextsOfEachDisplay) {
   ProgramState& s = *state_;

@@ -1,0 +1,35 @@
+#include "logic/distribution/readout_numbers.h"
+
+#include <cmath>
+
+#include "logic/core/program_state.h"
+#include "logic/population/population_model.h"
+#include "resources/control_ids.h"
+
+namespace orvane {
+
+std::optional<ReadoutNumber> SeriesReadoutNumber(const ProgramState& state, int id,
+                                                 int sample_size) {
+  namespace id_of = res::dist;
+  const double scale = state.display_scale;
+  switch (id) {
+    case id_of::kMeanOfMeans:
+      return ReadoutNumber{DisplayValue(state, state.mean_of_means), 2};
+    case id_of::kMeanOfSds:
+      return ReadoutNumber{scale * state.mean_of_sds, 3};
+    case id_of::kSdOfMeans:
+      return ReadoutNumber{scale * state.sd_of_means, 3};
+    case id_of::kSdOfSds:
+      return ReadoutNumber{scale * state.sd_of_sds, 3};
+    case id_of::kStandardError: {
+      if (sample_size <= 0) return std::nullopt;
+      const double se = state.population_sd / std::sqrt(static_cast<double>(sample_size));
+      if (IsBinomial(state)) return ReadoutNumber{se, 4};
+      return ReadoutNumber{se * scale, 3};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace orvane
