@@ -48,15 +48,12 @@ class DeviceContext {
   Brush SelectBrush(const Brush& brush);
   Font SelectFont(const Font& font);
   const Pen& CurrentPen() const { return pen_; }
-  const Brush& CurrentBrush() const { return brush_; }
   // The selected font, or DefaultFont(display_scale) while none (or one not yet created) is.
   Font CurrentFont() const;
 
   Color SetTextColor(Color c);
   Color SetBkColor(Color c);
   BackgroundMode SetBkMode(BackgroundMode mode);
-  Color TextColor() const { return text_color_; }
-  Color BkColor() const { return bk_color_; }
 
   // Drawing is limited to the clip rectangle (and always to the image).
   void SetClipRect(const Rect& clip) { clip_ = clip; }
