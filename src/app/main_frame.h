@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/main_frame.h"
-#include "logic/core/program_state.h"
+#include "logic/state/population_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -22,6 +22,7 @@ class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
+struct ProgramState;
 
 class CMainFrame : public fw::MainFrame {
  public:
