@@ -138,7 +138,8 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       const bool has_two =
           i + 2 < args.size() && IsFieldNumber(args[i + 1]) && IsFieldNumber(args[i + 2]);
       if (!has_two) {
-        result.error = "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
+        result.error =
+            "--draw wants the sample size and the number of samples, e.g. --draw 25 1000";
         return result;
       }
       options.draw_sample_size = args[++i];
@@ -180,9 +181,11 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
   return result;
 }
 
-std::string UsageText() {
-  return "Usage: orvane [options]\n"
-         "Sampling distributions and confidence intervals by simulation.\n"
+namespace {
+
+// What follows the usage line of the program and of the tool.
+std::string_view ProgramOptionsText() {
+  return "Sampling distributions and confidence intervals by simulation.\n"
          "\n"
          "  --seed N     reproducible session: seed the random generator from N, not the clock\n"
          "  --scale F    enlarge everything by F (0.5 to 4), on top of the screen's pixel ratio;\n"
@@ -196,13 +199,32 @@ std::string UsageText() {
          "                       trimodal, skew-minus, skew-plus, u-shaped, uniform\n"
          "  --binomial P         start in Binomial mode with the proportion P (0.05 to 1, in "
          "steps\n"
-         "                       of 0.05)\n"
+         "                       of 0.05)\n";
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: orvane [options]\n" + std::string(ProgramOptionsText());
+}
+
+std::string ToolUsageText() {
+  return "Usage: orvane_tool [options]\n" + std::string(ProgramOptionsText()) +
          "  --render-png FILE    paint the main frame into FILE (PNG) and quit\n"
          "  --show LIST          before --render-png, show these windows (comma-separated:\n"
          "                       population, distribution, samples, intervals, settings)\n"
          "  --draw N K           before --render-png, type N and K into the Distribution\n"
          "                       window's fields and click DRAW SAMPLES at speed F\n"
-         "  --benchmark-startup  quit as soon as the main frame has been painted\n";
+         "  --benchmark-startup  quit as soon as the main frame has been painted\n"
+         "Or: orvane_tool pictures [SET...] renders picture sets to $ORVANE_RENDER_DIR\n";
+}
+
+std::string_view ToolOnlyOption(const CommandLine& options) {
+  if (!options.render_png.empty()) return "--render-png";
+  if (!options.render_show.empty()) return "--show";
+  if (options.draw_sample_size) return "--draw";
+  if (options.benchmark_startup) return "--benchmark-startup";
+  return {};
 }
 
 }  // namespace orvane
