@@ -110,6 +110,11 @@ class DeviceContext {
   Rect ClipBounds() const;
   void PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip);
   void DrawThinLine(Point from, Point to);
+  struct LineSteps;
+  static LineSteps StepsWithin(Point from, Point to, const Rect& reach);
+  static bool MinorWithin(const LineSteps& l, long long minor, const Rect& reach);
+  void FillStraightLine(const LineSteps& l, const Rect& reach, const Rect& clip);
+  void StampSlopedLine(const LineSteps& l, const Rect& reach, const Rect& clip);
   void Stamp(int x, int y, const Rect& clip);
   void FillClipped(const Rect& r, Color c, const Rect& clip);
   Point AnchorOnImage(Point anchor) const;
