@@ -16,6 +16,7 @@
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
+#include "window_common/scroll_step_of.h"
 #include "window_common/speed_buttons.h"
 
 namespace orvane {
@@ -25,27 +26,6 @@ namespace id = res::intervals;
 
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
-
-ScrollStep StepOf(fw::ScrollCode code) {
-  switch (code) {
-    case fw::ScrollCode::kLineUp:
-      return ScrollStep::kLineUp;
-    case fw::ScrollCode::kLineDown:
-      return ScrollStep::kLineDown;
-    case fw::ScrollCode::kPageUp:
-      return ScrollStep::kPageUp;
-    case fw::ScrollCode::kPageDown:
-      return ScrollStep::kPageDown;
-    case fw::ScrollCode::kThumbTrack:
-      return ScrollStep::kThumb;
-    case fw::ScrollCode::kThumbPosition:
-    case fw::ScrollCode::kTop:
-    case fw::ScrollCode::kBottom:
-    case fw::ScrollCode::kEndScroll:
-      return ScrollStep::kOther;
-  }
-  return ScrollStep::kOther;
-}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "samples/samples_drawing.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
+#include "window_common/scroll_step_of.h"
 #include "window_common/speed_buttons.h"
 
 namespace orvane {
@@ -28,27 +29,6 @@ namespace id = res::samples;
 
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
-
-SamplesScroll ScrollRequestOf(fw::ScrollCode code) {
-  switch (code) {
-    case fw::ScrollCode::kLineUp:
-      return SamplesScroll::kLineUp;
-    case fw::ScrollCode::kLineDown:
-      return SamplesScroll::kLineDown;
-    case fw::ScrollCode::kPageUp:
-      return SamplesScroll::kPageUp;
-    case fw::ScrollCode::kPageDown:
-      return SamplesScroll::kPageDown;
-    case fw::ScrollCode::kThumbTrack:
-      return SamplesScroll::kThumbTrack;
-    case fw::ScrollCode::kThumbPosition:
-    case fw::ScrollCode::kTop:
-    case fw::ScrollCode::kBottom:
-    case fw::ScrollCode::kEndScroll:
-      return SamplesScroll::kOther;
-  }
-  return SamplesScroll::kOther;
-}
 
 }  // namespace
 
@@ -289,8 +269,8 @@ void CSamplesDlg::SampleCountChanged() {
 void CSamplesDlg::OnVScroll(int control, fw::ScrollCode code, int pos) {
   if (control != id::kScrollBar) return;
   ProgramState& state = context_.state;
-  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), ScrollRequestOf(code),
-                                              state.samples_scroll_pos, pos, state.samples_drawn);
+  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), StepOf(code), state.samples_scroll_pos,
+                                              pos, state.samples_drawn);
   SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
   RedrawSamples();
 }
