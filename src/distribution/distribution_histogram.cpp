@@ -18,10 +18,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kPlotWhite{250, 250, 250};
-constexpr fw::Color kBlackText{0, 0, 0};
-constexpr fw::Color kMedianRed{255, 0, 0};
-constexpr fw::Color kMeanBlue{0, 0, 250};
 constexpr int kBarSlots = static_cast<int>(sizeof(ProgramState::bar_rects) / sizeof(Rect));
 
 }  // namespace
@@ -39,7 +35,7 @@ void CDistributionDlg::PlotHistogram() {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
-  image.SetBkColor(kPlotWhite);
+  image.SetBkColor(palette::kWhite);
   image.SelectFont(gfx.font_arial_bold_9_5);
   image.FillRect(state.plot_frame, gfx.brush_white);
   image.FrameRect(state.plot_frame, gfx.brush_black);
@@ -141,13 +137,13 @@ void CDistributionDlg::DrawAxes() {
   const DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
   const AxisView view = View();
-  image.SetBkColor(kPlotWhite);
+  image.SetBkColor(palette::kWhite);
   image.SelectFont(gfx.font_arial_7_5);
   DrawXTickLabels(view);
   image.SelectFont(gfx.font_arial_bold_7_5);
   image.DrawText(HistogramTitle(state), TitleBox());
   DrawMarkers(view);
-  image.SetTextColor(kBlackText);
+  image.SetTextColor(fw::kBlack);
   image.SelectPen(gfx.pen_black_1);
   image.MoveTo(state.axis_left, state.axis_baseline);
   image.LineTo(state.axis_right, state.axis_baseline);
@@ -212,7 +208,7 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   if (IsBinomial(state)) {
     if (!on_axis(mean_x)) return;
     line(gfx.pen_blue_1, mean_x);
-    image.SetTextColor(kMeanBlue);
+    image.SetTextColor(palette::kMeanBlue);
     image.TextOut(mean_x - image.GetTextExtent("p").width / 2, label_y, "p");
     return;
   }
@@ -220,13 +216,13 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   const bool mean_right = state.population_mean >= state.population_median;
   if (on_axis(median_x)) {
     line(gfx.pen_red_1, median_x);
-    image.SetTextColor(kMedianRed);
+    image.SetTextColor(palette::kRed);
     image.TextOut(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, label_y,
                   "M");
   }
   if (on_axis(mean_x)) {
     line(gfx.pen_blue_1, mean_x);
-    image.SetTextColor(kMeanBlue);
+    image.SetTextColor(palette::kMeanBlue);
     image.SelectFont(gfx.font_symbol_8);
     image.TextOut(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, label_y, "m");
     image.SelectFont(gfx.font_arial_7_5);

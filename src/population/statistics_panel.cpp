@@ -13,11 +13,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kPanelBackground{250, 250, 250};
-constexpr fw::Color kRed{255, 0, 0};
-constexpr fw::Color kGreen{0, 255, 100};
-constexpr fw::Color kBlue{0, 0, 255};
-
 // A label's two texts: the name as it reads on the right of the marker ("M = ") and mirrored for
 // the left (" = M").
 struct LabelTexts {
@@ -107,7 +102,7 @@ void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SelectPen(gfx.pen_blue_1);
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(palette::kBlue);
   panel.VerticalLine(xp, axis_y, panel.Sy(10));
   // p is a proportion on the internal scale and is never transformed for display.
   panel.ChosenLabel({"p = ", " = p", Format("%.3f", state.population_mean)}, axis_y + panel.Sy(18),
@@ -138,7 +133,7 @@ void DrawMedian(const ProgramState& state, DrawingResources& gfx, PanelPainter& 
   fw::MemoryDC& dc = panel.dc();
   const int x_median = LocationX(state, state.population_median);
   dc.SelectPen(gfx.pen_red_2);
-  dc.SetTextColor(kRed);
+  dc.SetTextColor(palette::kRed);
   // The median line reaches up to ten horizontal design units, the others to ten vertical ones;
   // the two agree in the window's own proportions.
   panel.VerticalLine(x_median, state.population_baseline_y, panel.Sx(10));
@@ -151,7 +146,7 @@ void DrawQuartile(const ProgramState& state, DrawingResources& gfx, PanelPainter
                   LabelSide side, const LabelTexts& texts, const PlacedLabel& label) {
   fw::MemoryDC& dc = panel.dc();
   dc.SelectPen(gfx.pen_green_2);
-  dc.SetTextColor(kGreen);
+  dc.SetTextColor(palette::kGreen);
   panel.VerticalLine(x, state.population_baseline_y, panel.Sy(10));
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
@@ -182,7 +177,7 @@ void DrawMeanAndSd(const ProgramState& state, DrawingResources& gfx, PanelPainte
   const int baseline = state.population_baseline_y;
   const int x_mean = LocationX(state, state.population_mean);
   dc.SelectPen(gfx.pen_blue_2);
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(palette::kBlue);
   panel.VerticalLine(x_mean, axis_y, panel.Sy(10));
   dc.SelectFont(gfx.font_symbol_8);
   panel.ChosenLabel({"m = ", " = m", Shown(state, "%.2f", state.population_mean)},
@@ -208,7 +203,7 @@ void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
 }  // namespace
 
 void DrawStatisticsPanel(const ProgramState& state, DrawingResources& gfx, int client_right) {
-  gfx.population_image.SetBkColor(kPanelBackground);
+  gfx.population_image.SetBkColor(palette::kWhite);
   gfx.population_image.SetBkMode(fw::BackgroundMode::kOpaque);
   PanelPainter panel(state, gfx, client_right);
   if (IsBinomial(state)) {
