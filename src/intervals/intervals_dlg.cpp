@@ -30,9 +30,8 @@ constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, i
 }  // namespace
 
 CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
-    : fw::Dialog(res::kDialogIntervals, area), context_(context) {
-  BindText(id::kSampleSize, &sample_size_text);
-  BindText(id::kNumberOfSamples, &sample_count_text);
+    : CSamplingDlg(res::kDialogIntervals, area, id::kSampleSize, id::kNumberOfSamples),
+      context_(context) {
   BindText(id::kConfidenceLevel, &confidence_level_text);
   BindText(id::kCriticalValue, &critical_value_text);
   BindText(id::kTotalDrawn, &total_drawn_text);
@@ -192,9 +191,8 @@ void CIntervalsDlg::SampleSizeChanged() {
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected = CheckSampleSize(SampleSize())) {
-    windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_size_text, CheckSampleSize(SampleSize()),
+                  kSampleSizeLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
@@ -211,10 +209,9 @@ void CIntervalsDlg::SampleCountChanged() {
     windows.RefreshFaces();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected =
-          CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
-    windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_count_text,
+                  CheckSampleCount(state, ReadFieldInteger(sample_count_text)),
+                  kSampleCountLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,

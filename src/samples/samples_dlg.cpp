@@ -33,9 +33,8 @@ constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, i
 }  // namespace
 
 CSamplesDlg::CSamplesDlg(const WindowContext& context, fw::WindowArea& area)
-    : fw::Dialog(res::kDialogSamples, area), context_(context) {
-  BindText(id::kSampleSize, &sample_size_text);
-  BindText(id::kNumberOfSamples, &sample_count_text);
+    : CSamplingDlg(res::kDialogSamples, area, id::kSampleSize, id::kNumberOfSamples),
+      context_(context) {
   Create(fw::Visibility::kHidden);
 }
 
@@ -237,9 +236,8 @@ void CSamplesDlg::SampleSizeChanged() {
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
-    windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_size_text, CheckSampleSize(ReadFieldInteger(sample_size_text)),
+                  kSampleSizeLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
@@ -257,9 +255,8 @@ void CSamplesDlg::SampleCountChanged() {
   }
   UpdateData(fw::DataExchange::kFromFields);
   const int k = ReadFieldInteger(sample_count_text);
-  if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
-    windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_count_text, CheckSampleCount(state, k),
+                  kSampleCountLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,
