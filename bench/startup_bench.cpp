@@ -1,9 +1,9 @@
 // Start-up time of the program, two ways:
-// - ProcessStartToFirstPaint spawns the real executable (`orvane --benchmark-startup`, offscreen
-//   platform) and measures from just before the spawn to the moment the child has painted the
-//   main frame with the Population window (the child reports that steady-clock time); process
-//   creation, loading, toolkit and font set-up, the 41 MB sample store and the start-up sequence
-//   are all inside; the child's exit is not.
+// - ProcessStartToFirstPaint spawns the development tool, the program with a way to report its
+//   first paint (`orvane_tool --benchmark-startup`, offscreen platform), and measures from just
+//   before the spawn to the moment the child has painted the main frame with the Population window
+//   (the child reports that steady-clock time); process creation, loading, toolkit and font set-up,
+//   the 41 MB sample store and the start-up sequence are all inside; the child's exit is not.
 // - InProcessStartUp builds the application object and its frame in an already running toolkit,
 //   lets the first paint happen and tears everything down again: the program's own share.
 #include <benchmark/benchmark.h>
@@ -25,9 +25,10 @@ extern char** environ;
 
 namespace {
 
-// The executable sits one folder above the benchmarks in the build tree.
+// The tool sits in tools/ beside the benchmarks' folder in the build tree.
 std::filesystem::path ProgramPath() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "orvane";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools" /
+         "orvane_tool";
 }
 
 // Runs the program once; the time from spawn to its first paint, or a negative value on failure.
@@ -38,7 +39,7 @@ double SpawnUntilPainted(const std::string& program) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
-  char arg0[] = "orvane";
+  char arg0[] = "orvane_tool";
   char arg1[] = "--benchmark-startup";
   char* argv[] = {arg0, arg1, nullptr};
 
@@ -71,13 +72,13 @@ double SpawnUntilPainted(const std::string& program) {
 void ProcessStartToFirstPaint(benchmark::State& state) {
   const std::filesystem::path program = ProgramPath();
   if (!std::filesystem::exists(program)) {
-    state.SkipWithError("the orvane executable is not built");
+    state.SkipWithError("the orvane_tool executable is not built");
     return;
   }
   for (auto _ : state) {
     const double seconds = SpawnUntilPainted(program.string());
     if (seconds < 0) {
-      state.SkipWithError("orvane --benchmark-startup failed");
+      state.SkipWithError("orvane_tool --benchmark-startup failed");
       return;
     }
     state.SetIterationTime(seconds);

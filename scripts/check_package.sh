@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine with dpkg, runs the installed program
-# (its help text and one picture of the main frame under Qt's offscreen platform), checks the
+# (its help text, then three seconds under Qt's offscreen platform, which it must survive), checks the
 # desktop entry and the icon, and removes the package again. Needs root (or sudo) for dpkg.
 # Usage: scripts/check_package.sh [build-dir]
 set -euo pipefail
@@ -19,12 +19,16 @@ package="$(ls -t "$build_dir"/orvane_*.deb | head -n 1)"
 echo "== $package"
 dpkg-deb --field "$package" Package Version Depends Recommends
 
-picture="$(mktemp --suffix=.png)"
-trap 'rm -f "$picture"; $sudo dpkg -r orvane >/dev/null 2>&1 || true' EXIT
+trap '$sudo dpkg -r orvane >/dev/null 2>&1 || true' EXIT
 $sudo dpkg -i "$package"
 /usr/bin/orvane --help | head -n 1
-QT_QPA_PLATFORM=offscreen /usr/bin/orvane --render-png "$picture" 2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2)
-[ -s "$picture" ] || { echo "check_package: the installed program drew no picture" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen /usr/bin/orvane --seed 1 --shape normal \
+  2> >(grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR >&2) &
+program=$!
+sleep 3
+kill -0 "$program" 2>/dev/null || { echo "check_package: the installed program stopped" >&2; exit 1; }
+kill "$program"
+wait "$program" 2>/dev/null || true
 grep -q '^Exec=orvane$' /usr/share/applications/orvane.desktop
 [ -s /usr/share/icons/hicolor/64x64/apps/orvane.png ]
 echo "installed program runs; desktop entry and icon in place"

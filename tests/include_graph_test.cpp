@@ -6,9 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -29,13 +30,58 @@ std::string FirstFolder(const std::string& path) {
   return path.substr(0, path.find('/'));
 }
 
+bool IsLowerLetter(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsLetter(char c) {
+  return IsLowerLetter(c) || (c >= 'A' && c <= 'Z');
+}
+
+// A Qt header: <QWidget>, <QtCore/...>, <qtguiglobal.h>, <qpainter.h>.
 bool IsQt(const Include& include) {
-  static const std::regex qt(R"(^(Q[A-Za-z]|Qt|qt|q[a-z]+\.h$))");
-  return include.angled && std::regex_search(include.target, qt);
+  if (!include.angled) return false;
+  const std::string_view t = include.target;
+  if (t.size() >= 2 && t[0] == 'Q' && IsLetter(t[1])) return true;
+  if (t.starts_with("qt")) return true;
+  if (t.size() < 4 || t[0] != 'q' || !t.ends_with(".h")) return false;
+  const std::string_view letters = t.substr(1, t.size() - 3);
+  for (char c : letters) {
+    if (!IsLowerLetter(c)) return false;
+  }
+  return true;
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  return s;
+}
+
+struct Directive {
+  std::string target;
+  bool angled;
+};
+
+// The file an `#include <...>` or `#include "..."` line names (blanks allowed around the mark and
+// the keyword), or nothing for any other line.
+std::optional<Directive> ParseInclude(std::string_view line) {
+  line = SkipBlanks(line);
+  if (!line.starts_with('#')) return std::nullopt;
+  line = SkipBlanks(line.substr(1));
+  if (!line.starts_with("include")) return std::nullopt;
+  line = SkipBlanks(line.substr(7));
+  if (line.empty() || (line.front() != '<' && line.front() != '"')) return std::nullopt;
+  const bool angled = line.front() == '<';
+  line.remove_prefix(1);
+  const std::size_t end = line.find_first_of(">\"");
+  if (end == 0 || end == std::string_view::npos) return std::nullopt;
+  return Directive{std::string(line.substr(0, end)), angled};
 }
 
 std::vector<Include> ReadIncludes() {
-  static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Include> includes;
   const fs::path src = fs::path(ORVANE_SOURCE_DIR) / "src";
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
@@ -46,10 +92,9 @@ std::vector<Include> ReadIncludes() {
     const std::string file = fs::relative(path, src).generic_string();
     std::ifstream in(path);
     std::string line;
-    std::smatch m;
     while (std::getline(in, line)) {
-      if (std::regex_search(line, m, directive)) {
-        includes.push_back({file, FirstFolder(file), m[2].str(), m[1].str() == "<"});
+      if (const std::optional<Directive> directive = ParseInclude(line)) {
+        includes.push_back({file, FirstFolder(file), directive->target, directive->angled});
       }
     }
   }

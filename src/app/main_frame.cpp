@@ -70,68 +70,63 @@ void CMainFrame::PlaceWindows() {
 }
 
 void CMainFrame::OnCommand(int id) {
-  switch (id) {
-    case res::kCmdWindowPopulation:
-      return ShowPopulationWindow();
-    case res::kCmdWindowDistribution:
-      return ShowDistributionWindow();
-    case res::kCmdWindowSamples:
-      return ShowSamplesWindow();
-    case res::kCmdWindowIntervals:
-      return ShowIntervalsWindow();
-    case res::kCmdWindowSettings:
-      return ShowSettingsDialog();
-    case res::kCmdWindowClose:
-      return CloseActiveWindow();
-    case res::kCmdMeasureBinomial:
-      return ChooseMode(MeasurementMode::kBinomial);
-    case res::kCmdMeasureDiscrete:
-      return ChooseMode(MeasurementMode::kDiscrete);
-    case res::kCmdMeasureContinuous:
-      return ChooseMode(MeasurementMode::kContinuous);
-    case res::kCmdOptionsObservedValues:
-      return ChooseValues(ShownValues::kObserved);
-    case res::kCmdOptionsZValues:
-      return ChooseValues(ShownValues::kZ);
-    case res::kCmdOptionsTValues:
-      return ChooseValues(ShownValues::kT);
-    case res::kCmdOptionsProportionAbove:
-    case res::kCmdOptionsProportionBelow:
-      state_.proportion_above = id == res::kCmdOptionsProportionAbove ? 1 : 0;
-      return RedrawDistribution();
-    case res::kCmdOptionsOneSlider:
-      SetSliderMode(state_, SliderMode::kOne);
-      return RedrawDistribution();
-    case res::kCmdOptionsTwoSlidersSeparate:
-      SetSliderMode(state_, SliderMode::kTwoSeparate);
-      return RedrawDistribution();
-    case res::kCmdOptionsTwoSlidersTandem:
-      SetSliderMode(state_, SliderMode::kTwoTandem);
-      return RedrawDistribution();
-    case res::kCmdOptionsPossibleMu:
-      return TogglePossibleMu();
-    case res::kCmdOptionsSeed:
-      return AskForSeed();
-    case res::kCmdFileExportSamples:
-      return ExportSamples();
-    case res::kCmdFileSavePicture:
-      return SavePicture();
-    case res::kCmdEditCopy:
-      return CopyPicture();
-    case res::kCmdDrawSamples:
-      return ClickSamplingButton(&SamplingButtons::draw_samples);
-    case res::kCmdDrawAddMore:
-      return ClickSamplingButton(&SamplingButtons::series_mode);
-    case res::kCmdHelpAbout: {
-      CAboutDlg about(Area());
-      RunModal(about);
-      return;
-    }
-    case res::kCmdAppExit:
-      return Close();
-    default:
-      return;
+  // Each menu command and what it runs; ids not listed here are no commands of the frame.
+  struct MenuCommand {
+    int id;
+    void (*run)(CMainFrame& frame);
+  };
+  static constexpr MenuCommand kCommands[] = {
+      {res::kCmdWindowPopulation, [](CMainFrame& f) { f.ShowPopulationWindow(); }},
+      {res::kCmdWindowDistribution, [](CMainFrame& f) { f.ShowDistributionWindow(); }},
+      {res::kCmdWindowSamples, [](CMainFrame& f) { f.ShowSamplesWindow(); }},
+      {res::kCmdWindowIntervals, [](CMainFrame& f) { f.ShowIntervalsWindow(); }},
+      {res::kCmdWindowSettings, [](CMainFrame& f) { f.ShowSettingsDialog(); }},
+      {res::kCmdWindowClose, [](CMainFrame& f) { f.CloseActiveWindow(); }},
+      {res::kCmdMeasureBinomial, [](CMainFrame& f) { f.ChooseMode(MeasurementMode::kBinomial); }},
+      {res::kCmdMeasureDiscrete, [](CMainFrame& f) { f.ChooseMode(MeasurementMode::kDiscrete); }},
+      {res::kCmdMeasureContinuous,
+       [](CMainFrame& f) { f.ChooseMode(MeasurementMode::kContinuous); }},
+      {res::kCmdOptionsObservedValues,
+       [](CMainFrame& f) { f.ChooseValues(ShownValues::kObserved); }},
+      {res::kCmdOptionsZValues, [](CMainFrame& f) { f.ChooseValues(ShownValues::kZ); }},
+      {res::kCmdOptionsTValues, [](CMainFrame& f) { f.ChooseValues(ShownValues::kT); }},
+      {res::kCmdOptionsProportionAbove, [](CMainFrame& f) { f.ChooseProportionSide(1); }},
+      {res::kCmdOptionsProportionBelow, [](CMainFrame& f) { f.ChooseProportionSide(0); }},
+      {res::kCmdOptionsOneSlider, [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kOne); }},
+      {res::kCmdOptionsTwoSlidersSeparate,
+       [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kTwoSeparate); }},
+      {res::kCmdOptionsTwoSlidersTandem,
+       [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kTwoTandem); }},
+      {res::kCmdOptionsPossibleMu, [](CMainFrame& f) { f.TogglePossibleMu(); }},
+      {res::kCmdOptionsSeed, [](CMainFrame& f) { f.AskForSeed(); }},
+      {res::kCmdFileExportSamples, [](CMainFrame& f) { f.ExportSamples(); }},
+      {res::kCmdFileSavePicture, [](CMainFrame& f) { f.SavePicture(); }},
+      {res::kCmdEditCopy, [](CMainFrame& f) { f.CopyPicture(); }},
+      {res::kCmdDrawSamples,
+       [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::draw_samples); }},
+      {res::kCmdDrawAddMore,
+       [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::series_mode); }},
+      {res::kCmdHelpAbout, [](CMainFrame& f) { f.ShowAboutBox(); }},
+      {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
+  };
+  for (const MenuCommand& command : kCommands) {
+    if (command.id == id) return command.run(*this);
   }
+}
+
+void CMainFrame::ChooseProportionSide(int above) {
+  state_.proportion_above = above;
+  RedrawDistribution();
+}
+
+void CMainFrame::ChooseSliderMode(SliderMode mode) {
+  SetSliderMode(state_, mode);
+  RedrawDistribution();
+}
+
+void CMainFrame::ShowAboutBox() {
+  CAboutDlg about(Area());
+  RunModal(about);
 }
 
 void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "framework/main_frame.h"
-#include "logic/core/program_state.h"
+#include "logic/state/population_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -22,6 +22,8 @@ class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
+struct ProgramState;
+enum class SliderMode;
 
 class CMainFrame : public fw::MainFrame {
  public:
@@ -63,10 +65,15 @@ class CMainFrame : public fw::MainFrame {
   // Options menu.
   enum class ShownValues { kObserved, kZ, kT };
   void ChooseValues(ShownValues values);
+  void ChooseProportionSide(int above);
+  void ChooseSliderMode(SliderMode mode);
   void TogglePossibleMu();
   // Refresh of the Distribution window when it is open.
   void RedrawDistribution();
   void AskForSeed();
+
+  // Help menu.
+  void ShowAboutBox();
 
   // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
   // the active window when it is one of the Distribution, Samples and Intervals windows and

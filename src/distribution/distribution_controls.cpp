@@ -159,9 +159,8 @@ void CDistributionDlg::SampleSizeChanged() {
   Invalidate(fw::EraseBackground::kNo);
   UpdateWindow();
   RefreshFaces();
-  if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
-    context_.windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = Format("%i", *corrected);
+  if (HoldToLimit(context_.windows, sample_size_text,
+                  CheckSampleSize(ReadFieldInteger(sample_size_text)), kSampleSizeLimitMessage)) {
     // Writing the corrected text runs this handler again, for "1000".
     UpdateData(fw::DataExchange::kToFields);
   }
@@ -176,11 +175,9 @@ void CDistributionDlg::SampleCountChanged() {
   PlaceSlider(1);
   if (!state.one_slider) PlaceSlider(2);
   Refresh();
-  if (const std::optional<int> corrected =
-          CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
-    context_.windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = Format("%i", *corrected);
-  }
+  HoldToLimit(context_.windows, sample_count_text,
+              CheckSampleCount(state, ReadFieldInteger(sample_count_text)),
+              kSampleCountLimitMessage);
   CopySampleCount();
 }
 

@@ -29,9 +29,8 @@ constexpr std::string_view kStartFieldText = "1";
 }  // namespace
 
 CDistributionDlg::CDistributionDlg(const WindowContext& context, fw::WindowArea& area)
-    : fw::Dialog(res::kDialogDistribution, area), context_(context) {
-  BindText(id::kSampleSize, &sample_size_text);
-  BindText(id::kNumberOfSamples, &sample_count_text);
+    : CSamplingDlg(res::kDialogDistribution, area, id::kSampleSize, id::kNumberOfSamples),
+      context_(context) {
   BindText(id::kTotalDrawn, &total_drawn_text);
   BindText(id::kMeanOfMeans, &mean_of_means_text);
   BindText(id::kMeanOfSds, &mean_of_sds_text);

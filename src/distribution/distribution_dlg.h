@@ -14,11 +14,13 @@
 #include "logic/core/program_windows.h"
 #include "logic/distribution/histogram_math.h"
 #include "logic/distribution/region_math.h"
+#include "logic/state/series_state.h"
+#include "window_common/sampling_dlg.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
 
-class CDistributionDlg : public fw::Dialog {
+class CDistributionDlg : public CSamplingDlg {
  public:
   // Creates the window hidden.
   CDistributionDlg(const WindowContext& context, fw::WindowArea& area);
@@ -51,8 +53,6 @@ class CDistributionDlg : public fw::Dialog {
   void SyncSpeedButtons();
 
   // Bound fields.
-  std::string sample_size_text;          // 1012
-  std::string sample_count_text;         // 1013
   std::string total_drawn_text;          // 1021
   std::string mean_of_means_text;        // 1022
   std::string mean_of_sds_text;          // 1023

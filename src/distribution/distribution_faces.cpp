@@ -150,8 +150,8 @@ void CDistributionDlg::DrawDrawSamplesFace(fw::DeviceContext& dc, const Rect& fa
   ++inner.top;
   dc.FillRect(inner, gfx.brush_orange);
   dc.SelectFont(gfx.font_arial_bold_9_5);
-  dc.SetBkColor({255, 75, 0});
-  dc.SetTextColor({0, 0, 0});
+  dc.SetBkColor(palette::kOrange);
+  dc.SetTextColor(fw::kBlack);
   // Centred vertically too, so the two lines sit in the middle of the face at any scale.
   const int text_height = 2 * dc.GetTextExtent("DRAW").height;
   dc.DrawText("DRAW\nSAMPLES",

@@ -20,10 +20,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kPlotWhite{250, 250, 250};
-constexpr fw::Color kBlackText{0, 0, 0};
-constexpr fw::Color kMedianRed{255, 0, 0};
-constexpr fw::Color kMeanBlue{0, 0, 250};
 constexpr int kBarSlots = static_cast<int>(sizeof(ProgramState::bar_rects) / sizeof(Rect));
 
 bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
@@ -47,7 +43,7 @@ void CDistributionDlg::PlotHistogram() {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
-  image.SetBkColor(kPlotWhite);
+  image.SetBkColor(palette::kWhite);
   image.SelectFont(gfx.font_arial_bold_9_5);
   image.FillRect(state.plot_frame, gfx.brush_white);
   image.FrameRect(state.plot_frame, gfx.brush_black);
@@ -149,13 +145,13 @@ void CDistributionDlg::DrawAxes() {
   const DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
   const AxisView view = View();
-  image.SetBkColor(kPlotWhite);
+  image.SetBkColor(palette::kWhite);
   image.SelectFont(gfx.font_arial_7_5);
   DrawXTickLabels(view);
   image.SelectFont(gfx.font_arial_bold_7_5);
   image.DrawText(HistogramTitle(state), TitleBox());
   DrawMarkers(view);
-  image.SetTextColor(kBlackText);
+  image.SetTextColor(fw::kBlack);
   image.SelectPen(gfx.pen_black_1);
   image.MoveTo(state.axis_left, state.axis_baseline);
   image.LineTo(state.axis_right, state.axis_baseline);
@@ -228,7 +224,7 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   if (IsBinomial(state)) {
     if (!on_axis(mean_x)) return;
     line(gfx.pen_blue_1, mean_x);
-    image.SetTextColor(kMeanBlue);
+    image.SetTextColor(palette::kMeanBlue);
     image.TextOut(mean_x - image.GetTextExtent("p").width / 2, label_y, "p");
     return;
   }
@@ -243,12 +239,12 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   };
   if (on_axis(median_x)) {
     line(gfx.pen_red_1, median_x);
-    image.SetTextColor(kMedianRed);
+    image.SetTextColor(palette::kRed);
     letter(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, "M");
   }
   if (on_axis(mean_x)) {
     line(gfx.pen_blue_1, mean_x);
-    image.SetTextColor(kMeanBlue);
+    image.SetTextColor(palette::kMeanBlue);
     image.SelectFont(gfx.font_symbol_8);
     letter(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, "m");
     image.SelectFont(gfx.font_arial_7_5);

@@ -15,8 +15,6 @@ namespace {
 
 namespace id = res::dist;
 
-constexpr fw::Color kPanelGrey{190, 190, 190};
-
 // A caption of the panel: its text and font, centred at the top of a rectangle in design units.
 struct PanelCaption {
   std::string text;
@@ -39,7 +37,7 @@ void CDistributionDlg::Redraw() {
                            Rect{frame.left, frame.bottom, frame.right, client.bottom}}) {
     image.FillRect(part, gfx.brush_grey190);
   }
-  image.SetBkColor(kPanelGrey);
+  image.SetBkColor(palette::kGrey190);
   state.add_more_caption = state.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
   DrawPanelCaptions();
   DrawStandardErrorFormula();
@@ -162,7 +160,7 @@ void CDistributionDlg::DrawXAxisTitle() {
   const Rect& frame = state.plot_frame;
   const AxisTitle title = XAxisTitle(state);
   image.SelectFont(gfx.font_arial_bold_9_5);
-  image.SetBkColor(kPanelGrey);
+  image.SetBkColor(palette::kGrey190);
   image.DrawText(title.text, {frame.left, frame.bottom, frame.right, GetClientRect().bottom});
   if (!title.bar_over_letter) return;
   // The bar over the x or the p near the end of the title.

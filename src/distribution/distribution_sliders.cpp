@@ -22,9 +22,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kPlotWhite{250, 250, 250};
-constexpr fw::Color kBlackText{0, 0, 0};
-
 int Centre(const Rect& r) {
   return (r.left + r.right) / 2;
 }
@@ -54,8 +51,8 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   const SliderMark mark = MarkSlider(state, View(), slider);
   (slider == 1 ? state.slider1_rect : state.slider2_rect) = mark.grip;
   image.SelectFont(gfx.font_arial_7_5);
-  image.SetTextColor(kBlackText);
-  image.SetBkColor(kPlotWhite);
+  image.SetTextColor(fw::kBlack);
+  image.SetBkColor(palette::kWhite);
   // A label that would run out of the plot loses decimals, or shows only its letter.
   const std::string text =
       FittedSliderLabel(state, slider, mark.short_label, SliderLabelRoom(state, slider, mark),

@@ -464,129 +464,155 @@ void Dialog::Impl::BuildControls() {
   }
 }
 
+// Static texts, radio buttons and check boxes let the window's own background show through, so
+// that they sit on whatever panel the window paints under them. Buttons get their captions once
+// built: a caption given to the constructor would have the toolkit make the button's accessible
+// interface before the button is one of ours.
 void Dialog::Impl::BuildControl(Control& c) {
-  const res::ControlTemplate& t = *c.tmpl;
-  const QString caption = ToQString(t.caption);
-  const int id = t.id;
-  Dialog& dialog = self;
-  auto command = [&dialog, id] { DialogAccess::Command(dialog, id); };
-  auto radio_command = [this, &c, command] {
-    if (c.tmpl->style & res::kAutoRadio) CheckAutoRadio(c);
-    command();
-  };
-  // Static texts, radio buttons and check boxes let the window's own background show through,
-  // so that they sit on whatever panel the window paints under them. Buttons get their captions
-  // once built: a caption given to the constructor would have the toolkit make the button's
-  // accessible interface before the button is one of ours.
-  switch (t.kind) {
+  switch (c.Kind()) {
     case ControlKind::kPushButton:
-    case ControlKind::kDefaultPushButton: {
-      auto* b = new DialogPushButton(client);
-      b->setText(caption);
-      b->setAutoDefault(t.kind == ControlKind::kDefaultPushButton);
-      b->setDefault(t.kind == ControlKind::kDefaultPushButton);
-      QObject::connect(b, &QAbstractButton::clicked, b, command);
-      c.widget = b;
+    case ControlKind::kDefaultPushButton:
+      c.widget = BuildPushButton(c);
       return;
-    }
-    case ControlKind::kOwnerDrawButton: {
-      auto* b = new OwnerDrawButton(self, id, client);
-      b->setText(caption);
-      c.face.Create(c.rect.Width(), c.rect.Height());
-      // What the face says names the button for screen readers.
-      c.face.EnableTextRecord();
-      QObject::connect(b, &QAbstractButton::clicked, b, command);
-      c.widget = b;
+    case ControlKind::kOwnerDrawButton:
+      c.widget = BuildOwnerDrawButton(c);
       return;
-    }
-    case ControlKind::kClickArea: {
+    case ControlKind::kClickArea:
       c.widget = new ClickArea(self, client);
       return;
-    }
-    case ControlKind::kValueArea: {
-      c.widget = new ValueArea(self, id, client);
+    case ControlKind::kValueArea:
+      c.widget = new ValueArea(self, c.Id(), client);
       return;
-    }
-    case ControlKind::kRadioButton: {
-      // Built without its caption, so the toolkit first meets it as our own class (see the
-      // accessibility interfaces), then given it.
-      auto* b = new ProgramCheckedRadio(client);
-      b->setText(caption);
-      b->setStyle(WindowStyleFor(self.scale_));
-      b->setAutoExclusive(false);
-      QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
-      c.widget = b;
+    case ControlKind::kRadioButton:
+    case ControlKind::kPushLikeRadio:
+      c.widget = BuildRadio(c);
       return;
-    }
-    case ControlKind::kPushLikeRadio: {
-      auto* b = new ProgramCheckedPushRadio(client);
-      b->setText(caption);
-      b->setCheckable(true);
-      b->setAutoExclusive(false);
-      b->setAutoDefault(false);
-      QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
-      c.widget = b;
+    case ControlKind::kCheckBox:
+      c.widget = BuildCheckBox(c);
       return;
-    }
-    case ControlKind::kCheckBox: {
-      // Built without its caption, so the toolkit first meets it as our own class (see the
-      // accessibility interfaces), then given it.
-      auto* b = new ProgramCheckedBox(client);
-      b->setText(caption);
-      b->setStyle(WindowStyleFor(self.scale_));
-      QObject::connect(b, &QAbstractButton::clicked, b, command);
-      c.widget = b;
+    case ControlKind::kStaticText:
+      c.widget = BuildStaticText(c);
       return;
-    }
-    case ControlKind::kStaticText: {
-      auto* label = new QLabel(caption, client);
-      label->setTextFormat(Qt::PlainText);
-      label->setAlignment(HorizontalAlignment(t.style) | Qt::AlignTop);
-      label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      if (t.style & res::kBorder) label->setFrameShape(QFrame::Box);
-      c.widget = label;
+    case ControlKind::kEdit:
+      c.widget = BuildEdit(c);
       return;
-    }
-    case ControlKind::kEdit: {
-      auto* edit = new QLineEdit(caption, client);
-      edit->setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
-      edit->setReadOnly((t.style & res::kReadOnly) != 0);
-      QObject::connect(edit, &QLineEdit::textChanged, edit, [&dialog, id, this] {
-        if (!edit_changes_quiet) DialogAccess::EditChange(dialog, id);
-      });
-      c.widget = edit;
-      return;
-    }
     case ControlKind::kHorizontalScrollBar:
-    case ControlKind::kVerticalScrollBar: {
-      const bool horizontal = t.kind == ControlKind::kHorizontalScrollBar;
-      auto* bar = new DialogScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, client,
-                                      [&dialog, id, horizontal](ScrollCode code, int pos) {
-                                        if (horizontal) {
-                                          DialogAccess::HScroll(dialog, id, code, pos);
-                                        } else {
-                                          DialogAccess::VScroll(dialog, id, code, pos);
-                                        }
-                                      });
-      c.scroll_bar = bar;
-      c.widget = bar;
+    case ControlKind::kVerticalScrollBar:
+      c.widget = c.scroll_bar = BuildScrollBar(c);
       return;
-    }
-    case ControlKind::kIcon: {
-      auto* label = new QLabel(client);
-      const QSize size = ToToolkit(c.rect).size();
-      label->setPixmap(AppIcon().pixmap(size));
-      label->setAttribute(Qt::WA_TransparentForMouseEvents);
-      c.widget = label;
+    case ControlKind::kIcon:
+      c.widget = BuildIcon(c);
       return;
-    }
     case ControlKind::kGroupBox: {
-      auto* box = new QGroupBox(caption, client);
+      auto* box = new QGroupBox(ToQString(c.tmpl->caption), client);
       box->setAttribute(Qt::WA_TransparentForMouseEvents);
       c.widget = box;
       return;
     }
   }
+}
+
+std::function<void()> Dialog::Impl::CommandOf(const Control& c) {
+  return [&dialog = self, id = c.Id()] { DialogAccess::Command(dialog, id); };
+}
+
+QWidget* Dialog::Impl::BuildPushButton(const Control& c) {
+  const bool is_default = c.Kind() == ControlKind::kDefaultPushButton;
+  auto* b = new DialogPushButton(client);
+  b->setText(ToQString(c.tmpl->caption));
+  b->setAutoDefault(is_default);
+  b->setDefault(is_default);
+  QObject::connect(b, &QAbstractButton::clicked, b, CommandOf(c));
+  return b;
+}
+
+QWidget* Dialog::Impl::BuildOwnerDrawButton(Control& c) {
+  auto* b = new OwnerDrawButton(self, c.Id(), client);
+  b->setText(ToQString(c.tmpl->caption));
+  c.face.Create(c.rect.Width(), c.rect.Height());
+  // What the face says names the button for screen readers.
+  c.face.EnableTextRecord();
+  QObject::connect(b, &QAbstractButton::clicked, b, CommandOf(c));
+  return b;
+}
+
+// A plain radio or one that looks like a push button (the speed buttons). An automatic radio
+// checks itself and clears the others of its group before its command runs.
+QWidget* Dialog::Impl::BuildRadio(const Control& c) {
+  auto radio_command = [this, &c, command = CommandOf(c)] {
+    if (c.tmpl->style & res::kAutoRadio) CheckAutoRadio(c);
+    command();
+  };
+  const QString caption = ToQString(c.tmpl->caption);
+  QAbstractButton* b = nullptr;
+  if (c.Kind() == ControlKind::kPushLikeRadio) {
+    auto* push = new ProgramCheckedPushRadio(client);
+    push->setText(caption);
+    push->setCheckable(true);
+    push->setAutoExclusive(false);
+    push->setAutoDefault(false);
+    b = push;
+  } else {
+    // Built without its caption, so the toolkit first meets it as our own class (see the
+    // accessibility interfaces), then given it.
+    b = new ProgramCheckedRadio(client);
+    b->setText(caption);
+    b->setStyle(WindowStyleFor(self.scale_));
+    b->setAutoExclusive(false);
+  }
+  QObject::connect(b, &QAbstractButton::clicked, b, radio_command);
+  return b;
+}
+
+QWidget* Dialog::Impl::BuildCheckBox(const Control& c) {
+  // Built without its caption, so the toolkit first meets it as our own class (see the
+  // accessibility interfaces), then given it.
+  auto* b = new ProgramCheckedBox(client);
+  b->setText(ToQString(c.tmpl->caption));
+  b->setStyle(WindowStyleFor(self.scale_));
+  QObject::connect(b, &QAbstractButton::clicked, b, CommandOf(c));
+  return b;
+}
+
+QWidget* Dialog::Impl::BuildStaticText(const Control& c) {
+  const res::ControlTemplate& t = *c.tmpl;
+  auto* label = new QLabel(ToQString(t.caption), client);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(HorizontalAlignment(t.style) | Qt::AlignTop);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  if (t.style & res::kBorder) label->setFrameShape(QFrame::Box);
+  return label;
+}
+
+QWidget* Dialog::Impl::BuildEdit(const Control& c) {
+  const res::ControlTemplate& t = *c.tmpl;
+  auto* edit = new QLineEdit(ToQString(t.caption), client);
+  edit->setAlignment(HorizontalAlignment(t.style) | Qt::AlignVCenter);
+  edit->setReadOnly((t.style & res::kReadOnly) != 0);
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [&dialog = self, id = t.id, this] {
+    if (!edit_changes_quiet) DialogAccess::EditChange(dialog, id);
+  });
+  return edit;
+}
+
+DialogScrollBar* Dialog::Impl::BuildScrollBar(const Control& c) {
+  const bool horizontal = c.Kind() == ControlKind::kHorizontalScrollBar;
+  return new DialogScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, client,
+                             [&dialog = self, id = c.Id(), horizontal](ScrollCode code, int pos) {
+                               if (horizontal) {
+                                 DialogAccess::HScroll(dialog, id, code, pos);
+                               } else {
+                                 DialogAccess::VScroll(dialog, id, code, pos);
+                               }
+                             });
+}
+
+QWidget* Dialog::Impl::BuildIcon(const Control& c) {
+  auto* label = new QLabel(client);
+  const QSize size = ToToolkit(c.rect).size();
+  label->setPixmap(AppIcon().pixmap(size));
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
 }
 
 // --- Operations by id.

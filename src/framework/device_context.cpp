@@ -141,67 +141,94 @@ void DeviceContext::Stamp(int x, int y, const Rect& clip) {
     PutSpan(row, left, left + pen_.width, pen_.color, clip);
 }
 
-void DeviceContext::DrawThinLine(Point from, Point to) {
-  // Bresenham along the major axis, the end point itself not drawn. Step i lies at major offset
-  // i and minor offset floor((2 i d_minor + d_major - 1) / (2 d_major)), the rounding of the
-  // ideal line with halves going back towards the start; computing it directly lets a line that
-  // runs far outside the image visit only the steps within reach of it.
-  const Rect clip = ClipBounds();
-  const Rect reach = clip.Inflated(pen_.width);
-  if (reach.IsEmpty()) return;
-  const bool x_major = std::abs(static_cast<long long>(to.x) - from.x) >=
-                       std::abs(static_cast<long long>(to.y) - from.y);
-  const long long major_from = x_major ? from.x : from.y;
-  const long long major_to = x_major ? to.x : to.y;
-  const long long minor_from = x_major ? from.y : from.x;
-  const long long minor_to = x_major ? to.y : to.x;
-  const long long d_major = std::abs(major_to - major_from);
-  const long long d_minor = std::abs(minor_to - minor_from);
-  if (d_major == 0) return;
-  const int major_step = major_to > major_from ? 1 : -1;
-  const int minor_step = minor_to > minor_from ? 1 : -1;
-  const long long low = x_major ? reach.left : reach.top;
-  const long long high = x_major ? reach.right : reach.bottom;
-  // Steps i in [0, d_major) whose major coordinate major_from + i * major_step is in [low, high).
-  long long first = 0;
-  long long last = d_major;
-  if (major_step > 0) {
-    first = std::max(first, low - major_from);
-    last = std::min(last, high - major_from);
+// A line as its major axis (the one it runs further along) and minor axis see it.
+struct DeviceContext::LineSteps {
+  bool x_major;
+  long long major_from, minor_from;
+  long long d_major, d_minor;
+  int major_step, minor_step;
+  // Steps i in [first, last) lie within reach of the clip rectangle along the major axis.
+  long long first = 0, last = 0;
+};
+
+// The line's steps whose major coordinate major_from + i * major_step lies in [low, high) of
+// `reach`; none (first >= last) for a line of no length or one wholly outside.
+DeviceContext::LineSteps DeviceContext::StepsWithin(Point from, Point to, const Rect& reach) {
+  LineSteps l;
+  l.x_major = std::abs(static_cast<long long>(to.x) - from.x) >=
+              std::abs(static_cast<long long>(to.y) - from.y);
+  l.major_from = l.x_major ? from.x : from.y;
+  const long long major_to = l.x_major ? to.x : to.y;
+  l.minor_from = l.x_major ? from.y : from.x;
+  const long long minor_to = l.x_major ? to.y : to.x;
+  l.d_major = std::abs(major_to - l.major_from);
+  l.d_minor = std::abs(minor_to - l.minor_from);
+  if (l.d_major == 0) return l;
+  l.major_step = major_to > l.major_from ? 1 : -1;
+  l.minor_step = minor_to > l.minor_from ? 1 : -1;
+  const long long low = l.x_major ? reach.left : reach.top;
+  const long long high = l.x_major ? reach.right : reach.bottom;
+  l.last = l.d_major;
+  if (l.major_step > 0) {
+    l.first = std::max(l.first, low - l.major_from);
+    l.last = std::min(l.last, high - l.major_from);
   } else {
-    first = std::max(first, major_from - high + 1);
-    last = std::min(last, major_from - low + 1);
+    l.first = std::max(l.first, l.major_from - high + 1);
+    l.last = std::min(l.last, l.major_from - low + 1);
   }
-  if (first >= last) return;
-  if (d_minor == 0) {
-    // A horizontal or vertical line stamps one row (or column) of squares: one rectangle.
-    if (minor_from < (x_major ? reach.top : reach.left) ||
-        minor_from >= (x_major ? reach.bottom : reach.right))
-      return;
-    const long long w = std::max(1, pen_.width);
-    const long long lowest = major_step > 0 ? major_from + first : major_from - (last - 1);
-    const long long highest = major_step > 0 ? major_from + last - 1 : major_from - first;
-    const long long major_begin = lowest - w / 2;
-    const long long major_end = highest - w / 2 + w;
-    const long long minor_begin = minor_from - w / 2;
-    const long long minor_end = minor_begin + w;
-    FillClipped(x_major ? Saturated(major_begin, minor_begin, major_end, minor_end)
+  return l;
+}
+
+// Whether a minor coordinate lies within reach of the clip rectangle.
+bool DeviceContext::MinorWithin(const LineSteps& l, long long minor, const Rect& reach) {
+  return minor >= (l.x_major ? reach.top : reach.left) &&
+         minor < (l.x_major ? reach.bottom : reach.right);
+}
+
+// A horizontal or vertical line stamps one row (or column) of squares: one rectangle.
+void DeviceContext::FillStraightLine(const LineSteps& l, const Rect& reach, const Rect& clip) {
+  if (!MinorWithin(l, l.minor_from, reach)) return;
+  const long long w = std::max(1, pen_.width);
+  const long long lowest = l.major_step > 0 ? l.major_from + l.first : l.major_from - (l.last - 1);
+  const long long highest = l.major_step > 0 ? l.major_from + l.last - 1 : l.major_from - l.first;
+  const long long major_begin = lowest - w / 2;
+  const long long major_end = highest - w / 2 + w;
+  const long long minor_begin = l.minor_from - w / 2;
+  const long long minor_end = minor_begin + w;
+  FillClipped(l.x_major ? Saturated(major_begin, minor_begin, major_end, minor_end)
                         : Saturated(minor_begin, major_begin, minor_end, major_end),
-                pen_.color, clip);
-    return;
-  }
-  for (long long i = first; i < last; ++i) {
+              pen_.color, clip);
+}
+
+// Step i lies at major offset i and minor offset floor((2 i d_minor + d_major - 1) / (2 d_major)),
+// the rounding of the ideal line with halves going back towards the start.
+void DeviceContext::StampSlopedLine(const LineSteps& l, const Rect& reach, const Rect& clip) {
+  for (long long i = l.first; i < l.last; ++i) {
     const auto minor = static_cast<long long>(
-        (static_cast<__int128>(2) * i * d_minor + d_major - 1) / (2 * d_major));
-    const long long major_pos = major_from + i * major_step;
-    const long long minor_pos = minor_from + minor * minor_step;
-    if (minor_pos < (x_major ? reach.top : reach.left) ||
-        minor_pos >= (x_major ? reach.bottom : reach.right))
-      continue;
-    if (x_major)
+        (static_cast<__int128>(2) * i * l.d_minor + l.d_major - 1) / (2 * l.d_major));
+    const long long major_pos = l.major_from + i * l.major_step;
+    const long long minor_pos = l.minor_from + minor * l.minor_step;
+    if (!MinorWithin(l, minor_pos, reach)) continue;
+    if (l.x_major)
       Stamp(static_cast<int>(major_pos), static_cast<int>(minor_pos), clip);
     else
       Stamp(static_cast<int>(minor_pos), static_cast<int>(major_pos), clip);
+  }
+}
+
+// Bresenham along the major axis, the end point itself not drawn. Each step's position is
+// computed directly, so that a line that runs far outside the image visits only the steps within
+// reach of it.
+void DeviceContext::DrawThinLine(Point from, Point to) {
+  const Rect clip = ClipBounds();
+  const Rect reach = clip.Inflated(pen_.width);
+  if (reach.IsEmpty()) return;
+  const LineSteps steps = StepsWithin(from, to, reach);
+  if (steps.first >= steps.last) return;
+  if (steps.d_minor == 0) {
+    FillStraightLine(steps, reach, clip);
+  } else {
+    StampSlopedLine(steps, reach, clip);
   }
 }
 

@@ -48,15 +48,12 @@ class DeviceContext {
   Brush SelectBrush(const Brush& brush);
   Font SelectFont(const Font& font);
   const Pen& CurrentPen() const { return pen_; }
-  const Brush& CurrentBrush() const { return brush_; }
   // The selected font, or DefaultFont(display_scale) while none (or one not yet created) is.
   Font CurrentFont() const;
 
   Color SetTextColor(Color c);
   Color SetBkColor(Color c);
   BackgroundMode SetBkMode(BackgroundMode mode);
-  Color TextColor() const { return text_color_; }
-  Color BkColor() const { return bk_color_; }
 
   // Drawing is limited to the clip rectangle (and always to the image).
   void SetClipRect(const Rect& clip) { clip_ = clip; }
@@ -113,6 +110,11 @@ class DeviceContext {
   Rect ClipBounds() const;
   void PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip);
   void DrawThinLine(Point from, Point to);
+  struct LineSteps;
+  static LineSteps StepsWithin(Point from, Point to, const Rect& reach);
+  static bool MinorWithin(const LineSteps& l, long long minor, const Rect& reach);
+  void FillStraightLine(const LineSteps& l, const Rect& reach, const Rect& clip);
+  void StampSlopedLine(const LineSteps& l, const Rect& reach, const Rect& clip);
   void Stamp(int x, int y, const Rect& clip);
   void FillClipped(const Rect& r, Color c, const Rect& clip);
   Point AnchorOnImage(Point anchor) const;

@@ -329,6 +329,16 @@ struct Dialog::Impl {
   // Building (controls.cpp).
   void BuildControls();
   void BuildControl(Control& c);
+  // The widget of each kind of control, its signals connected to the dialog's handlers.
+  std::function<void()> CommandOf(const Control& c);
+  QWidget* BuildPushButton(const Control& c);
+  QWidget* BuildOwnerDrawButton(Control& c);
+  QWidget* BuildRadio(const Control& c);
+  QWidget* BuildCheckBox(const Control& c);
+  QWidget* BuildStaticText(const Control& c);
+  QWidget* BuildEdit(const Control& c);
+  DialogScrollBar* BuildScrollBar(const Control& c);
+  QWidget* BuildIcon(const Control& c);
   Control* Find(int id);
   const Control* Find(int id) const;
   Control* FindByWidget(const QObject* widget);

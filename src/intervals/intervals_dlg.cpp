@@ -16,6 +16,7 @@
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
+#include "window_common/scroll_step_of.h"
 #include "window_common/speed_buttons.h"
 
 namespace orvane {
@@ -26,33 +27,11 @@ namespace id = res::intervals;
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
 
-ScrollStep StepOf(fw::ScrollCode code) {
-  switch (code) {
-    case fw::ScrollCode::kLineUp:
-      return ScrollStep::kLineUp;
-    case fw::ScrollCode::kLineDown:
-      return ScrollStep::kLineDown;
-    case fw::ScrollCode::kPageUp:
-      return ScrollStep::kPageUp;
-    case fw::ScrollCode::kPageDown:
-      return ScrollStep::kPageDown;
-    case fw::ScrollCode::kThumbTrack:
-      return ScrollStep::kThumb;
-    case fw::ScrollCode::kThumbPosition:
-    case fw::ScrollCode::kTop:
-    case fw::ScrollCode::kBottom:
-    case fw::ScrollCode::kEndScroll:
-      return ScrollStep::kOther;
-  }
-  return ScrollStep::kOther;
-}
-
 }  // namespace
 
 CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
-    : fw::Dialog(res::kDialogIntervals, area), context_(context) {
-  BindText(id::kSampleSize, &sample_size_text);
-  BindText(id::kNumberOfSamples, &sample_count_text);
+    : CSamplingDlg(res::kDialogIntervals, area, id::kSampleSize, id::kNumberOfSamples),
+      context_(context) {
   BindText(id::kConfidenceLevel, &confidence_level_text);
   BindText(id::kCriticalValue, &critical_value_text);
   BindText(id::kTotalDrawn, &total_drawn_text);
@@ -212,9 +191,8 @@ void CIntervalsDlg::SampleSizeChanged() {
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected = CheckSampleSize(SampleSize())) {
-    windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_size_text, CheckSampleSize(SampleSize()),
+                  kSampleSizeLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
@@ -231,10 +209,9 @@ void CIntervalsDlg::SampleCountChanged() {
     windows.RefreshFaces();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected =
-          CheckSampleCount(state, ReadFieldInteger(sample_count_text))) {
-    windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_count_text,
+                  CheckSampleCount(state, ReadFieldInteger(sample_count_text)),
+                  kSampleCountLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,

@@ -17,13 +17,14 @@
 #include "framework/region.h"
 #include "logic/core/program_windows.h"
 #include "logic/intervals/interval_logic.h"
+#include "window_common/sampling_dlg.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
 
 struct MuCurve;
 
-class CIntervalsDlg : public fw::Dialog {
+class CIntervalsDlg : public CSamplingDlg {
  public:
   // Creates the window hidden.
   CIntervalsDlg(const WindowContext& context, fw::WindowArea& area);
@@ -50,8 +51,6 @@ class CIntervalsDlg : public fw::Dialog {
   void SyncSpeedButtons();
 
   // Bound fields.
-  std::string sample_size_text;       // 1087
-  std::string sample_count_text;      // 1088
   std::string confidence_level_text;  // 1090
   std::string critical_value_text;    // 1101
   std::string total_drawn_text;       // 1103

@@ -53,7 +53,7 @@ void CBinomialDlg::DrawBinomial() {
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SetTextColor(fw::kBlack);
-  dc.SetBkColor({250, 250, 250});
+  dc.SetBkColor(palette::kWhite);
   for (int i = 0; i <= 10; ++i) {
     const int centre = left + Scaled(10, sx) + i * Scaled(20, sx);
     dc.TextOut(centre - dc.GetTextExtent(kScaleLabels[i]).width / 2, axis_y + Scaled(2, sy),

@@ -183,7 +183,7 @@ void CPopulationDlg::RenderNameBox() {
   const Rect& box = ctx_.state.pop_name_box;
   dc.FillRect(box, fw::Brush(fw::kDialogFace));
   dc.RoundRect(box, 2, 2);
-  dc.SetBkColor({250, 250, 250});
+  dc.SetBkColor(palette::kWhite);
   Rect text_box = box;
   text_box.top += 2;
   dc.DrawText(shape_name_, text_box);
@@ -191,7 +191,7 @@ void CPopulationDlg::RenderNameBox() {
 
 void CPopulationDlg::RenderPicture() {
   ProgramState& state = ctx_.state;
-  ctx_.gfx.population_image.SetBkColor({250, 250, 250});
+  ctx_.gfx.population_image.SetBkColor(palette::kWhite);
   RenderNameBox();
   if (IsContinuous(state)) {
     RenderContinuousPopulation(state, ctx_.gfx, GetClientRect().right);

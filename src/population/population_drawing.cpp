@@ -18,8 +18,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kLabelBackground{250, 250, 250};
-
 // The miniature of one example button, in design units of the button face.
 struct ExampleMiniature {
   int id;
@@ -99,7 +97,7 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SetTextColor(fw::kBlack);
-  dc.SetBkColor(kLabelBackground);
+  dc.SetBkColor(palette::kWhite);
   dc.SetBkMode(fw::BackgroundMode::kOpaque);
   const int first = plot.left + Scaled(10, sx);
   const bool user_scale = state.display_shift != 0 || state.display_scale != 1;

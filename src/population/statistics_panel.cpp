@@ -13,11 +13,6 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kPanelBackground{250, 250, 250};
-constexpr fw::Color kRed{255, 0, 0};
-constexpr fw::Color kGreen{0, 255, 100};
-constexpr fw::Color kBlue{0, 0, 255};
-
 // A label's two texts: the name as it reads on the right of the marker ("M = ") and mirrored for
 // the left (" = M").
 struct LabelTexts {
@@ -114,7 +109,7 @@ void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SelectPen(gfx.pen_blue_1);
-  dc.SetTextColor(kBlue);
+  dc.SetTextColor(palette::kBlue);
   panel.VerticalLine(xp, axis_y, panel.Sy(10));
   // p is a proportion on the internal scale and is never transformed for display.
   panel.ChosenLabel({"p = ", " = p", Format("%.3f", state.population_mean)}, axis_y + panel.Sy(18),
@@ -133,60 +128,67 @@ void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
                 axis_y + panel.Sy(33), xp, half);
 }
 
-void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+// Where a value of the 0..10 axis lies, and the value as the panel shows it.
+int LocationX(const ProgramState& state, double v) {
+  return AxisX(state, AxisRange::kZeroToTen, v);
+}
+std::string Shown(const ProgramState& state, const char* format, double v) {
+  return Format(format, DisplayValue(state, v));
+}
+
+void DrawMedian(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
   fw::MemoryDC& dc = panel.dc();
-  const int axis_y = state.pop_axis_y;
-  const int baseline = state.population_baseline_y;
-  const int plot_top = panel.Sy(10);
-  auto x_of = [&](double v) { return AxisX(state, AxisRange::kZeroToTen, v); };
-  auto shown = [&](const char* format, double v) { return Format(format, DisplayValue(state, v)); };
-
-  dc.SelectFont(gfx.font_arial_7_5);
-
-  const int x_median = x_of(state.population_median);
+  const int x_median = LocationX(state, state.population_median);
   dc.SelectPen(gfx.pen_red_2);
-  dc.SetTextColor(kRed);
+  dc.SetTextColor(palette::kRed);
   // The median line reaches up to ten horizontal design units, the others to ten vertical ones;
   // the two agree in the window's own proportions.
-  panel.VerticalLine(x_median, baseline, panel.Sx(10));
-  panel.ChosenLabel({"M = ", " = M", shown("%.1f", state.population_median)}, axis_y + panel.Sy(42),
-                    x_median, panel.Sx(3));
+  panel.VerticalLine(x_median, state.population_baseline_y, panel.Sx(10));
+  panel.ChosenLabel({"M = ", " = M", Shown(state, "%.1f", state.population_median)},
+                    state.pop_axis_y + panel.Sy(42), x_median, panel.Sx(3));
+}
 
-  // The quartile labels always stand outside their lines: Q1's on the left, Q3's on the right.
-  // One that would cross the window's edge moves inside, and when that runs it into the other
-  // (both quartiles at one end, as in an empty population), the other makes room.
-  const int quartile_y = axis_y + panel.Sy(56);
-  const int x_q1 = x_of(state.population_q1);
-  const int x_q3 = x_of(state.population_q3);
-  const LabelTexts q1_texts{"Q1 = ", " = Q1", shown("%.2f", state.population_q1)};
-  const LabelTexts q3_texts{"Q3 = ", " = Q3", shown("%.2f", state.population_q3)};
+// One quartile: its green line, then its label in black.
+void DrawQuartile(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel, int x,
+                  LabelSide side, const LabelTexts& texts, const PlacedLabel& label) {
+  fw::MemoryDC& dc = panel.dc();
+  dc.SelectPen(gfx.pen_green_2);
+  dc.SetTextColor(palette::kGreen);
+  panel.VerticalLine(x, state.population_baseline_y, panel.Sy(10));
+  dc.SelectPen(gfx.pen_black_1);
+  dc.SetTextColor(fw::kBlack);
+  panel.Write(side, texts, label, state.pop_axis_y + panel.Sy(56));
+}
+
+// The quartile labels always stand outside their lines: Q1's on the left, Q3's on the right.
+// One that would cross the window's edge moves inside, and when that runs it into the other
+// (both quartiles at one end, as in an empty population), the other makes room.
+void DrawQuartiles(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+  const int x_q1 = LocationX(state, state.population_q1);
+  const int x_q3 = LocationX(state, state.population_q3);
+  const LabelTexts q1_texts{"Q1 = ", " = Q1", Shown(state, "%.2f", state.population_q1)};
+  const LabelTexts q3_texts{"Q3 = ", " = Q3", Shown(state, "%.2f", state.population_q3)};
   PlacedLabel q1 = panel.Place(LabelSide::kLeft, q1_texts, x_q1, x_q1, 0);
   PlacedLabel q3 = panel.Place(LabelSide::kRight, q3_texts, x_q3, x_q3, panel.Sx(6));
   const int q1_shift = panel.KeepInside(q1);
   const int q3_shift = panel.KeepInside(q3);
   MakeRoom(q1, q1_shift, q3, q3_shift, panel.Sx(6));
+  DrawQuartile(state, gfx, panel, x_q1, LabelSide::kLeft, q1_texts, q1);
+  DrawQuartile(state, gfx, panel, x_q3, LabelSide::kRight, q3_texts, q3);
+}
 
-  dc.SelectPen(gfx.pen_green_2);
-  dc.SetTextColor(kGreen);
-  panel.VerticalLine(x_q1, baseline, plot_top);
-  dc.SelectPen(gfx.pen_black_1);
-  dc.SetTextColor(fw::kBlack);
-  panel.Write(LabelSide::kLeft, q1_texts, q1, quartile_y);
-
-  dc.SelectPen(gfx.pen_green_2);
-  dc.SetTextColor(kGreen);
-  panel.VerticalLine(x_q3, baseline, plot_top);
-  dc.SelectPen(gfx.pen_black_1);
-  dc.SetTextColor(fw::kBlack);
-  panel.Write(LabelSide::kRight, q3_texts, q3, quartile_y);
-
-  const int x_mean = x_of(state.population_mean);
+// The mean's line and label, then the bracket of one SD either side of it and its label.
+void DrawMeanAndSd(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+  fw::MemoryDC& dc = panel.dc();
+  const int axis_y = state.pop_axis_y;
+  const int baseline = state.population_baseline_y;
+  const int x_mean = LocationX(state, state.population_mean);
   dc.SelectPen(gfx.pen_blue_2);
-  dc.SetTextColor(kBlue);
-  panel.VerticalLine(x_mean, axis_y, plot_top);
+  dc.SetTextColor(palette::kBlue);
+  panel.VerticalLine(x_mean, axis_y, panel.Sy(10));
   dc.SelectFont(gfx.font_symbol_8);
-  panel.ChosenLabel({"m = ", " = m", shown("%.2f", state.population_mean)}, axis_y + panel.Sy(14),
-                    x_mean, panel.Sx(1));
+  panel.ChosenLabel({"m = ", " = m", Shown(state, "%.2f", state.population_mean)},
+                    axis_y + panel.Sy(14), x_mean, panel.Sx(1));
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
@@ -198,10 +200,17 @@ void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPa
                 axis_y + panel.Sy(27), x_mean, half);
 }
 
+void DrawLocationPanel(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
+  panel.dc().SelectFont(gfx.font_arial_7_5);
+  DrawMedian(state, gfx, panel);
+  DrawQuartiles(state, gfx, panel);
+  DrawMeanAndSd(state, gfx, panel);
+}
+
 }  // namespace
 
 void DrawStatisticsPanel(const ProgramState& state, DrawingResources& gfx, int client_right) {
-  gfx.population_image.SetBkColor(kPanelBackground);
+  gfx.population_image.SetBkColor(palette::kWhite);
   gfx.population_image.SetBkMode(fw::BackgroundMode::kOpaque);
   PanelPainter panel(state, gfx, client_right);
   if (IsBinomial(state)) {

@@ -19,6 +19,7 @@
 #include "samples/samples_drawing.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
+#include "window_common/scroll_step_of.h"
 #include "window_common/speed_buttons.h"
 
 namespace orvane {
@@ -29,33 +30,11 @@ namespace id = res::samples;
 constexpr SpeedButtons kSpeedButtons = {id::kSpeedF, id::kSpeed4, id::kSpeed3, id::kSpeed2,
                                         id::kSpeedS};
 
-SamplesScroll ScrollRequestOf(fw::ScrollCode code) {
-  switch (code) {
-    case fw::ScrollCode::kLineUp:
-      return SamplesScroll::kLineUp;
-    case fw::ScrollCode::kLineDown:
-      return SamplesScroll::kLineDown;
-    case fw::ScrollCode::kPageUp:
-      return SamplesScroll::kPageUp;
-    case fw::ScrollCode::kPageDown:
-      return SamplesScroll::kPageDown;
-    case fw::ScrollCode::kThumbTrack:
-      return SamplesScroll::kThumbTrack;
-    case fw::ScrollCode::kThumbPosition:
-    case fw::ScrollCode::kTop:
-    case fw::ScrollCode::kBottom:
-    case fw::ScrollCode::kEndScroll:
-      return SamplesScroll::kOther;
-  }
-  return SamplesScroll::kOther;
-}
-
 }  // namespace
 
 CSamplesDlg::CSamplesDlg(const WindowContext& context, fw::WindowArea& area)
-    : fw::Dialog(res::kDialogSamples, area), context_(context) {
-  BindText(id::kSampleSize, &sample_size_text);
-  BindText(id::kNumberOfSamples, &sample_count_text);
+    : CSamplingDlg(res::kDialogSamples, area, id::kSampleSize, id::kNumberOfSamples),
+      context_(context) {
   Create(fw::Visibility::kHidden);
 }
 
@@ -257,9 +236,8 @@ void CSamplesDlg::SampleSizeChanged() {
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
-  if (const std::optional<int> corrected = CheckSampleSize(ReadFieldInteger(sample_size_text))) {
-    windows.ShowMessage(kSampleSizeLimitMessage);
-    sample_size_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_size_text, CheckSampleSize(ReadFieldInteger(sample_size_text)),
+                  kSampleSizeLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_size_text, EngineField::kDistSampleSize,
@@ -277,9 +255,8 @@ void CSamplesDlg::SampleCountChanged() {
   }
   UpdateData(fw::DataExchange::kFromFields);
   const int k = ReadFieldInteger(sample_count_text);
-  if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
-    windows.ShowMessage(kSampleCountLimitMessage);
-    sample_count_text = Format("%i", *corrected);
+  if (HoldToLimit(windows, sample_count_text, CheckSampleCount(state, k),
+                  kSampleCountLimitMessage)) {
     UpdateData(fw::DataExchange::kToFields);
   }
   MirrorToTwins(windows, sample_count_text, EngineField::kDistSampleCount,
@@ -289,8 +266,8 @@ void CSamplesDlg::SampleCountChanged() {
 void CSamplesDlg::OnVScroll(int control, fw::ScrollCode code, int pos) {
   if (control != id::kScrollBar) return;
   ProgramState& state = context_.state;
-  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), ScrollRequestOf(code),
-                                              state.samples_scroll_pos, pos, state.samples_drawn);
+  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), StepOf(code), state.samples_scroll_pos,
+                                              pos, state.samples_drawn);
   SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
   RedrawSamples();
 }

@@ -11,11 +11,12 @@
 #include "framework/dialog.h"
 #include "logic/core/program_windows.h"
 #include "samples/samples_drawing.h"
+#include "window_common/sampling_dlg.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
 
-class CSamplesDlg : public fw::Dialog {
+class CSamplesDlg : public CSamplingDlg {
  public:
   // Creates the window hidden.
   CSamplesDlg(const WindowContext& context, fw::WindowArea& area);
@@ -36,10 +37,6 @@ class CSamplesDlg : public fw::Dialog {
   void ShowSelectedSample();
   // Checks the speed button of draw_speed and clears the others.
   void SyncSpeedButtons();
-
-  // Bound fields.
-  std::string sample_size_text;   // 1045
-  std::string sample_count_text;  // 1046
 
  protected:
   void OnInitDialog() override;

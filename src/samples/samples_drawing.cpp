@@ -17,16 +17,10 @@
 namespace orvane {
 namespace {
 
-constexpr fw::Color kListingWhite{250, 250, 250};
-constexpr fw::Color kStripGrey{190, 190, 190};
-constexpr fw::Color kMeanBlue{0, 0, 250};
-constexpr fw::Color kSdRed{250, 0, 0};
-constexpr fw::Color kLimitPurple{160, 2, 190};
-
 void StartListing(const ProgramState& state, DrawingResources& gfx, const Rect& client) {
   fw::MemoryDC& dc = gfx.samples_image;
   dc.SetBkMode(fw::BackgroundMode::kOpaque);
-  dc.SetBkColor(kListingWhite);
+  dc.SetBkColor(palette::kWhite);
   dc.FillRect(ListingArea(client, ScaleOf(state)), gfx.brush_white);
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
@@ -97,7 +91,7 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
                   const SampleRecord& record, int x0, int base, const Rect& room) {
   fw::MemoryDC& dc = gfx.samples_image;
   dc.SelectPen(gfx.pen_blue_1);
-  dc.SetTextColor(kMeanBlue);
+  dc.SetTextColor(palette::kMeanBlue);
   const TextWidth width = [&dc](std::string_view t) { return dc.GetTextExtent(t).width; };
   std::string label = MeanLabelText(state, record.mean);
   MeanMark m =
@@ -118,7 +112,7 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
 
   // A sample of one value has no SD (it is stored as -1).
   if (record.sd >= 0) {
-    dc.SetTextColor(kSdRed);
+    dc.SetTextColor(palette::kSdRed);
     if (size == HistogramSize::kLarge) dc.SelectPen(gfx.pen_red_1);
     // The label's blanks (its prefix and suffix pad it) may stand outside the room; its ink
     // may not.
@@ -158,7 +152,7 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
   }
 
   dc.SelectPen(gfx.pen_blue_1);
-  dc.SetTextColor(kMeanBlue);
+  dc.SetTextColor(palette::kMeanBlue);
   dc.MoveTo(m.letter[0].x, m.letter[0].y);
   for (int i = 1; i < m.letter_points; ++i) dc.LineTo(m.letter[i].x, m.letter[i].y);
 }
@@ -244,8 +238,8 @@ LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, 
   const SamplesScale s = ScaleOf(state);
   dc.SelectPen(gfx.pen_purple_2);
   dc.SelectFont(gfx.font_arial_7_5);
-  dc.SetTextColor(kLimitPurple);
-  dc.SetBkColor(kListingWhite);
+  dc.SetTextColor(palette::kPurple);
+  dc.SetBkColor(palette::kWhite);
 
   // The low label stands left of its grip and the high one right of it; a long number (after a
   // SET) that the listing's edge would cut goes to the grip's other side.
@@ -295,7 +289,7 @@ void PaintStripCaptions(const ProgramState& state, DrawingResources& gfx) {
     return Rect{Px(left, s.sx), Px(top, s.sy), Px(right, s.sx), Px(bottom, s.sy)};
   };
   dc.SetBkMode(fw::BackgroundMode::kOpaque);
-  dc.SetBkColor(kStripGrey);
+  dc.SetBkColor(palette::kGrey190);
   dc.SetTextColor(fw::kBlack);
   dc.SelectFont(gfx.font_arial_7_5);
   dc.DrawText("view", design(4, 345, 34, 360));

@@ -10,40 +10,59 @@
 
 namespace orvane {
 
+// The palette by name: the pens and brushes below are made of it, and the windows colour their
+// texts with it.
+namespace palette {
+inline constexpr fw::Color kRed{255, 0, 0};
+inline constexpr fw::Color kOrange{255, 75, 0};
+inline constexpr fw::Color kGreen{0, 255, 100};
+inline constexpr fw::Color kBlue{0, 0, 255};
+inline constexpr fw::Color kPurple{160, 2, 190};
+inline constexpr fw::Color kYellow{255, 255, 0};
+// The program's white, a shade off the platform's pure white (fw::kStockWhite).
+inline constexpr fw::Color kWhite{250, 250, 250};
+inline constexpr fw::Color kGrey210{210, 210, 210};
+inline constexpr fw::Color kGrey190{190, 190, 190};
+inline constexpr fw::Color kGrey150{150, 150, 150};
+// The texts of a mean and an SD in the Distribution and Samples windows, a shade darker than the
+// pens of the lines they label.
+inline constexpr fw::Color kMeanBlue{0, 0, 250};
+inline constexpr fw::Color kSdRed{250, 0, 0};
+}  // namespace palette
+
 struct DrawingResources {
   // Pens (all solid), by colour and width in pixels.
-  fw::Pen pen_red_1{1, {255, 0, 0}};
-  fw::Pen pen_green_1{1, {0, 255, 100}};
-  fw::Pen pen_blue_1{1, {0, 0, 255}};
-  fw::Pen pen_purple_1{1, {160, 2, 190}};
-  fw::Pen pen_black_1{1, {0, 0, 0}};
-  fw::Pen pen_white_1{1, {250, 250, 250}};
-  fw::Pen pen_grey190_1{1, {190, 190, 190}};
-  fw::Pen pen_grey150_1{1, {150, 150, 150}};
-  fw::Pen pen_yellow_1{1, {255, 255, 0}};
-  fw::Pen pen_yellow_1b{1, {255, 255, 0}};
-  fw::Pen pen_red_2{2, {255, 0, 0}};
-  fw::Pen pen_green_2{2, {0, 255, 100}};
-  fw::Pen pen_blue_2{2, {0, 0, 255}};
-  fw::Pen pen_purple_2{2, {160, 2, 190}};
-  fw::Pen pen_black_2{2, {0, 0, 0}};
-  fw::Pen pen_white_2{2, {250, 250, 250}};
-  fw::Pen pen_black_4{4, {0, 0, 0}};
-  fw::Pen pen_yellow_4{4, {255, 255, 0}};
-  fw::Pen pen_red_4{4, {255, 0, 0}};
+  fw::Pen pen_red_1{1, palette::kRed};
+  fw::Pen pen_green_1{1, palette::kGreen};
+  fw::Pen pen_blue_1{1, palette::kBlue};
+  fw::Pen pen_purple_1{1, palette::kPurple};
+  fw::Pen pen_black_1{1, fw::kBlack};
+  fw::Pen pen_white_1{1, palette::kWhite};
+  fw::Pen pen_grey190_1{1, palette::kGrey190};
+  fw::Pen pen_grey150_1{1, palette::kGrey150};
+  fw::Pen pen_yellow_1{1, palette::kYellow};
+  fw::Pen pen_yellow_1b{1, palette::kYellow};
+  fw::Pen pen_red_2{2, palette::kRed};
+  fw::Pen pen_green_2{2, palette::kGreen};
+  fw::Pen pen_blue_2{2, palette::kBlue};
+  fw::Pen pen_purple_2{2, palette::kPurple};
+  fw::Pen pen_black_2{2, fw::kBlack};
+  fw::Pen pen_white_2{2, palette::kWhite};
+  fw::Pen pen_black_4{4, fw::kBlack};
+  fw::Pen pen_yellow_4{4, palette::kYellow};
+  fw::Pen pen_red_4{4, palette::kRed};
 
-  // Solid brushes. The program's white is (250,250,250); brush_stock_white is the platform's
-  // pure white that clears a fresh picture.
-  fw::Brush brush_red{fw::Color{255, 0, 0}};
-  fw::Brush brush_orange{fw::Color{255, 75, 0}};
-  fw::Brush brush_green{fw::Color{0, 255, 100}};
-  fw::Brush brush_blue{fw::Color{0, 0, 255}};
-  fw::Brush brush_purple{fw::Color{160, 2, 190}};
-  fw::Brush brush_black{fw::Color{0, 0, 0}};
-  fw::Brush brush_white{fw::Color{250, 250, 250}};
-  fw::Brush brush_grey210{fw::Color{210, 210, 210}};
-  fw::Brush brush_grey190{fw::Color{190, 190, 190}};
-  fw::Brush brush_grey150{fw::Color{150, 150, 150}};
+  // Solid brushes. brush_stock_white is the platform's pure white that clears a fresh picture.
+  fw::Brush brush_red{palette::kRed};
+  fw::Brush brush_orange{palette::kOrange};
+  fw::Brush brush_green{palette::kGreen};
+  fw::Brush brush_blue{palette::kBlue};
+  fw::Brush brush_purple{palette::kPurple};
+  fw::Brush brush_black{fw::kBlack};
+  fw::Brush brush_white{palette::kWhite};
+  fw::Brush brush_grey210{palette::kGrey210};
+  fw::Brush brush_grey190{palette::kGrey190};
+  fw::Brush brush_grey150{palette::kGrey150};
   fw::Brush brush_stock_white{fw::kStockWhite};
 
   // Fonts, not created until CreateSharedImages.

@@ -123,11 +123,14 @@ void WriteTrailRaw(const char* what) {
   put(line);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer its death callback writes the trail instead.
 void OnFatalSignal(int signal) {
   WriteTrailRaw(strsignal(signal));
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+#endif
 
 void InstallCrashReport() {
   static bool installed = false;

@@ -21,6 +21,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/app_session.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
@@ -35,10 +36,10 @@ inline constexpr fw::Color kBarGreen{0, 255, 100};
 inline constexpr fw::Color kSlabBlack{0, 0, 0};
 inline constexpr fw::Color kMeanLineBlue{0, 0, 255};
 
-class DistributionSession {
+class DistributionSession : public AppSession {
  public:
-  explicit DistributionSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
-    app_.InitInstance();
+  explicit DistributionSession(double scale = 1.0)
+      : AppSession(scale, &DrawingResources::distribution_image) {
     for (int command :
          {res::kCmdWindowSamples, res::kCmdWindowIntervals, res::kCmdWindowDistribution}) {
       Choose(command);
@@ -46,15 +47,10 @@ class DistributionSession {
     Picture().EnableTextRecord();
   }
 
-  ProgramState& State() { return app_.State(); }
-  CMainFrame& Frame() { return app_.Frame(); }
   CDistributionDlg& Dist() { return *Frame().DistributionWindow(); }
   CSamplesDlg& Samples() { return *Frame().SamplesWindow(); }
   CIntervalsDlg& Intervals() { return *Frame().IntervalsWindow(); }
-  // The picture the Distribution window draws into.
-  fw::Image& Picture() { return app_.Graphics().distribution_image.GetImage(); }
 
-  void Choose(int command) { ASSERT_TRUE(fwt::ChooseMenuCommand(Frame(), command)); }
   void Click(int id) { ASSERT_TRUE(fwt::Click(Dist(), id)); }
   void Type(int id, std::string_view text) { ASSERT_TRUE(fwt::TypeText(Dist(), id, text)); }
 
@@ -100,9 +96,6 @@ class DistributionSession {
   Rect TickLabelRow() {
     return {0, State().axis_baseline + 1, 2000, State().axis_baseline + 1 + 8};
   }
-
- private:
-  COrvaneApp app_;
 };
 
 }  // namespace orvane::testing

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
+#include <string_view>
 
 #include "distribution/distribution_dlg.h"
 #include "intervals_session.h"
@@ -101,6 +101,23 @@ TEST(IntervalsControls, ASpeedChosenHereIsCheckedInTheOtherWindows) {
   EXPECT_TRUE(s.Frame().DistributionWindow()->GetCheck(res::dist::kSpeedS));
 }
 
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "d.ddd", maybe negative, maybe after "low = " or "high = ": a number shown to three decimals.
+bool IsThreeDecimals(std::string_view text) {
+  for (std::string_view label : {"low = ", "high = "}) {
+    if (text.starts_with(label)) {
+      text.remove_prefix(label.size());
+      break;
+    }
+  }
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return text.size() == 5 && IsDigit(text[0]) && text[1] == '.' && IsDigit(text[2]) &&
+         IsDigit(text[3]) && IsDigit(text[4]);
+}
+
 TEST(IntervalsControls, BinomialIntervalsUseZAndShowProportions) {
   IntervalsSession s;
   s.Click(iv::kCriticalKind);
@@ -117,14 +134,12 @@ TEST(IntervalsControls, BinomialIntervalsUseZAndShowProportions) {
   s.Draw("20", "30");
   s.PressAt(s.OnRow(1));
   ASSERT_EQ(s.State().sample_selected, 1);
-  const std::regex three_decimals(R"((low = |high = )?-?\d\.\d{3})");
   std::vector<std::string> numbers;
   for (const std::string& text : s.TextsIn(s.State().intervals_strip_rect)) {
     if (text.find('=') != std::string::npos && text.rfind("s = ", 0) != 0) numbers.push_back(text);
   }
   ASSERT_EQ(numbers.size(), 2u);
-  for (const std::string& text : numbers)
-    EXPECT_TRUE(std::regex_match(text, three_decimals)) << text;
+  for (const std::string& text : numbers) EXPECT_TRUE(IsThreeDecimals(text)) << text;
   EXPECT_TRUE(s.HasText("1.0"));
   EXPECT_FALSE(s.HasText("10.0"));
 }

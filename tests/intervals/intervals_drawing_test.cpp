@@ -21,25 +21,6 @@
 namespace orvane::testing {
 namespace {
 
-// The program's own bridge, telling after each row of an animated draw how many the engine has
-// drawn so far.
-class WatchingTheRows : public AppProgramWindows {
- public:
-  WatchingTheRows(IntervalsSession& s, std::function<void(int)> after_row)
-      : AppProgramWindows(s.State(), s.Population().App().Graphics()),
-        after_row_(std::move(after_row)) {
-    AttachFrame(&s.Frame());
-  }
-  void UpdateIntervalPlot() override {
-    AppProgramWindows::UpdateIntervalPlot();
-    after_row_(++rows_);
-  }
-
- private:
-  std::function<void(int)> after_row_;
-  int rows_ = 0;
-};
-
 // The number of yellow mean marks in a pixel row of what the window shows.
 int MarksShownAt(IntervalsSession& s, int y) {
   const fw::Image shown = fwt::GrabWindow(s.Window());
@@ -344,80 +325,6 @@ TEST(IntervalsWindow, TheScrollBarPagesThroughTheSeries) {
   int yellow = 0;
   for (int x = 190; x < 480; ++x) yellow += s.PixelAt(x, 10) == kYellow;
   EXPECT_EQ(yellow, 2);
-}
-
-// Not a check: renders the Intervals window to PNG files for a person to look at. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*RenderIntervalsPictures*'; the files go to
-// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
-std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  return std::string(dir ? dir : "/tmp") + "/intervals_" + name + "_x" + (scale ? scale : "1") +
-         ".png";
-}
-
-void Save(IntervalsSession& s, const std::string& name) {
-  EXPECT_TRUE(fwt::GrabWindow(s.Window()).SavePng(RenderPath(name))) << name;
-}
-
-TEST(IntervalsRender, DISABLED_RenderIntervalsPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  IntervalsSession s(scale ? std::atof(scale) : 1.0);
-  Save(s, "startup");
-  s.Click(iv::kSpeedF);
-  s.Draw("25", "100");
-  Save(s, "100_two_sided_95");
-  s.Click(iv::kSided);
-  Save(s, "one_sided_high_end");
-  s.Click(iv::kEnd);
-  Save(s, "one_sided_low_end");
-  s.Click(iv::kEnd);
-  s.Click(iv::kSided);
-  s.Type(iv::kConfidenceLevel, "80");
-  Save(s, "level_80");
-  s.Type(iv::kConfidenceLevel, "99");
-  Save(s, "level_99");
-  s.Type(iv::kConfidenceLevel, "95");
-  s.Click(iv::kCriticalKind);
-  s.Click(iv::kSigmaKnown);
-  Save(s, "t_sigma_unknown");
-  s.Click(iv::kSigmaKnown);
-  s.Click(iv::kCriticalKind);
-  s.PressAt(s.OnRow(40));
-  Save(s, "selected");
-  s.Click(iv::kSortOn);
-  Save(s, "sorted_on");
-  s.Click(iv::kSortOff);
-
-  s.SetSeries(5.0f, 2.0f, "25", {5.40f}, {2.0f});
-  s.PressAt(s.OnRow(1));
-  s.Choose(res::kCmdOptionsPossibleMu);
-  Save(s, "possible_mu_plausible");
-  s.State().hypothesised_mean = 6.5f;
-  s.Window().RedrawIntervals();
-  Save(s, "possible_mu_not_plausible");
-  s.State().hypothesised_mean = 0.5f;
-  s.Window().RedrawIntervals();
-  Save(s, "possible_mu_left_edge");
-  s.Choose(res::kCmdOptionsPossibleMu);
-
-  s.Click(iv::kSpeed3);
-  s.Type(iv::kNumberOfSamples, "300");
-  CDistributionDlg& dist = *s.Frame().DistributionWindow();
-  dist.sample_count_text = "300";
-  dist.UpdateData(fw::DataExchange::kToFields);
-  s.Population().ChooseShape(res::kCmdShapeSkewPlus);
-  WatchingTheRows watching(s, [&s](int rows) {
-    if (rows == 150) Save(s, "mid_draw_speed_3");
-  });
-  DrawSamples(s.State(), watching);
-
-  s.Choose(res::kCmdMeasureBinomial);
-  ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));
-  s.Click(iv::kSpeedF);
-  s.Draw("40", "100");
-  s.PressAt(s.OnRow(30));
-  Save(s, "binomial_selected");
 }
 
 }  // namespace

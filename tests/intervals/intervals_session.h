@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/app_program_windows.h"
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/base/random15.h"
@@ -118,6 +121,25 @@ class IntervalsSession {
  private:
   FreshGenerator fresh_;
   PopulationSession session_;
+};
+
+// The program's own bridge, telling after each row of an animated draw how many the engine has
+// drawn so far.
+class WatchingTheRows : public AppProgramWindows {
+ public:
+  WatchingTheRows(IntervalsSession& s, std::function<void(int)> after_row)
+      : AppProgramWindows(s.State(), s.Population().App().Graphics()),
+        after_row_(std::move(after_row)) {
+    AttachFrame(&s.Frame());
+  }
+  void UpdateIntervalPlot() override {
+    AppProgramWindows::UpdateIntervalPlot();
+    after_row_(++rows_);
+  }
+
+ private:
+  std::function<void(int)> after_row_;
+  int rows_ = 0;
 };
 
 }  // namespace orvane::testing

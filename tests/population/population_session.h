@@ -19,6 +19,7 @@
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "support/app_session.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
@@ -35,21 +36,16 @@ inline constexpr fw::Color kGrey190{190, 190, 190};
 inline constexpr fw::Color kGrey150{150, 150, 150};
 inline constexpr fw::Color kBlue{0, 0, 255};
 
-class PopulationSession {
+class PopulationSession : public AppSession {
  public:
-  explicit PopulationSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
-    app_.InitInstance();
+  explicit PopulationSession(double scale = 1.0)
+      : AppSession(scale, &DrawingResources::population_image) {
     Picture().EnableTextRecord();
   }
 
-  ProgramState& State() { return app_.State(); }
-  CMainFrame& Frame() { return app_.Frame(); }
-  COrvaneApp& App() { return app_; }
   CPopulationDlg& Population() { return *Frame().PopulationWindow(); }
   CBinomialDlg& Binomial() { return *Frame().BinomialWindow(); }
   CSettingsDlg& Settings() { return *Frame().SettingsDialog(); }
-  // The picture the Population and Binomial windows draw into.
-  fw::Image& Picture() { return app_.Graphics().population_image.GetImage(); }
 
   // Heights of the points 1..count above the axis.
   std::vector<int> Heights(int count) {
@@ -92,15 +88,7 @@ class PopulationSession {
   std::string MeanField() { return Settings().GetControlText(res::settings::kMeanEdit); }
   std::string SdField() { return Settings().GetControlText(res::settings::kSdEdit); }
 
-  void Choose(int command) { ASSERT_TRUE(fwt::ChooseMenuCommand(Frame(), command)); }
-
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
-  std::vector<std::string> TextsIn(const Rect& r) {
-    std::vector<std::string> texts;
-    for (const fw::RecordedText& t : Picture().Texts().InRect(r)) texts.push_back(t.text);
-    return texts;
-  }
-  bool HasText(std::string_view text) { return Picture().Texts().Find(text) != nullptr; }
   // The strip under the axis where the panel's labels stand.
   Rect PanelStrip() { return {-1000, State().pop_axis_y + 12, 2000, State().pop_plot_area.bottom}; }
   // The axis labels' row.
@@ -112,9 +100,6 @@ class PopulationSession {
     State().add_more_mode = 1;
   }
   bool SamplesWereReset() { return State().samples_drawn == 0 && State().add_more_mode == 0; }
-
- private:
-  COrvaneApp app_;
 };
 
 }  // namespace orvane::testing

@@ -21,6 +21,7 @@
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
+#include "support/app_session.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
 #include "window_common/drawing_resources.h"
@@ -86,26 +87,21 @@ inline std::vector<std::vector<float>> PlainSeries(int count, int n) {
   return samples;
 }
 
-class SamplesSession {
+class SamplesSession : public AppSession {
  public:
-  explicit SamplesSession(double scale = 1.0) : app_(test::SeededSession(1234, scale)) {
-    app_.InitInstance();
+  explicit SamplesSession(double scale = 1.0)
+      : AppSession(scale, &DrawingResources::samples_image) {
     Picture().EnableTextRecord();
     Choose(res::kCmdWindowSamples);
   }
 
-  ProgramState& State() { return app_.State(); }
-  CMainFrame& Frame() { return app_.Frame(); }
-  ProgramWindows& Windows() { return app_.Windows(); }
   CSamplesDlg& Samples() { return *Frame().SamplesWindow(); }
-  fw::Image& Picture() { return app_.Graphics().samples_image.GetImage(); }
   float Sx() { return State().samples_scale_x; }
   float Sy() { return State().samples_scale_y; }
   // A design length in pixels of the Samples window.
   int X(double u) { return static_cast<int>(u * Sx()); }
   int Y(double u) { return static_cast<int>(u * Sy()); }
 
-  void Choose(int command) { ASSERT_TRUE(fwt::ChooseMenuCommand(Frame(), command)); }
   // Loads a shape from the Population window's name-box menu.
   void ChooseShape(int command) {
     fwt::PopupMenuCapture menu;
@@ -153,11 +149,6 @@ class SamplesSession {
   }
 
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
-  std::vector<std::string> TextsIn(const Rect& r) {
-    std::vector<std::string> texts;
-    for (const fw::RecordedText& t : Picture().Texts().InRect(r)) texts.push_back(t.text);
-    return texts;
-  }
   const fw::RecordedText* Text(std::string_view text) { return Picture().Texts().Find(text); }
   std::vector<std::string> Titles() {
     std::vector<std::string> titles;
@@ -177,9 +168,6 @@ class SamplesSession {
   Rect Client() { return Samples().GetClientRect(); }
   Rect Listing() { return {0, 0, Client().right - X(21), Y(342)}; }
   Rect Strip() { return {0, Y(342), Client().right, Client().bottom}; }
-
- private:
-  COrvaneApp app_;
 };
 
 }  // namespace orvane::testing

@@ -205,7 +205,7 @@ class RecordingWindows : public ProgramWindows {
 
 // A state at the Population window's usual size (300 x 432) holding a preset in the given mode,
 // with its statistics; the three windows closed and speed "F" unless a test opens them.
-inline std::unique_ptr<ProgramState> PopulationState(MeasurementMode mode) {
+inline std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode) {
   auto state = std::make_unique<ProgramState>();
   InitialisePopulationGeometry(*state, 300, 432);
   state->measurement_mode = mode;

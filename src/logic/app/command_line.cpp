@@ -191,9 +191,11 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
   return result;
 }
 
-std::string UsageText() {
-  return "Usage: orvane [options]\n"
-         "Sampling distributions and confidence intervals by simulation.\n"
+namespace {
+
+// What follows the usage line of the program and of the tool.
+std::string_view ProgramOptionsText() {
+  return "Sampling distributions and confidence intervals by simulation.\n"
          "\n"
          "  --seed N     reproducible session: seed the random generator from N, not the clock\n"
          "  --scale F    enlarge everything by F (0.5 to 4), on top of the screen's pixel ratio;\n"
@@ -207,7 +209,17 @@ std::string UsageText() {
          "                       trimodal, skew-minus, skew-plus, u-shaped, uniform\n"
          "  --binomial P         start in Binomial mode with the proportion P (0.05 to 1, in "
          "steps\n"
-         "                       of 0.05)\n"
+         "                       of 0.05)\n";
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "Usage: orvane [options]\n" + std::string(ProgramOptionsText());
+}
+
+std::string ToolUsageText() {
+  return "Usage: orvane_tool [options]\n" + std::string(ProgramOptionsText()) +
          "  --render-png FILE    paint the main frame into FILE (PNG) and quit\n"
          "  --show LIST          before --render-png, show these windows (comma-separated:\n"
          "                       population, distribution, samples, intervals, settings)\n"
@@ -215,7 +227,17 @@ std::string UsageText() {
          "                       window's fields and click DRAW SAMPLES at speed F\n"
          "  --set MEAN SD        before --render-png (and --draw), type MEAN and SD into the\n"
          "                       Settings dialog and click SET\n"
-         "  --benchmark-startup  quit as soon as the main frame has been painted\n";
+         "  --benchmark-startup  quit as soon as the main frame has been painted\n"
+         "Or: orvane_tool pictures [SET...] renders picture sets to $ORVANE_RENDER_DIR\n";
+}
+
+std::string_view ToolOnlyOption(const CommandLine& options) {
+  if (!options.render_png.empty()) return "--render-png";
+  if (!options.render_show.empty()) return "--show";
+  if (options.draw_sample_size) return "--draw";
+  if (options.set_mean) return "--set";
+  if (options.benchmark_startup) return "--benchmark-startup";
+  return {};
 }
 
 }  // namespace orvane

@@ -1,7 +1,7 @@
-// The program's command line: --seed N, --scale F and --help, plus options for development
-// (--benchmark-startup, --render-png, --show, --draw, --set, and the population to start with:
-// --discrete,
-// --shape, --binomial). A value follows its option as the next argument or after '='
+// The program's command line: --seed N, --scale F and --help, plus options for development: the
+// population to start with (--discrete, --shape, --binomial) and, for the development tool only,
+// --benchmark-startup, --render-png, --show, --draw and --set. A value follows its option as the
+// next argument or after '='
 // (--seed 42 or --seed=42). Parsing is pure; main() acts on the result.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvane {
@@ -59,5 +60,12 @@ ParseResult ParseCommandLine(std::span<const std::string> args);
 
 // The text --help prints.
 std::string UsageText();
+
+// The program's text with the development tool's own options after it (orvane_tool --help).
+std::string ToolUsageText();
+
+// The first option of the development tool the command line holds, or empty: the program itself
+// paints no files and times nothing.
+std::string_view ToolOnlyOption(const CommandLine& options);
 
 }  // namespace orvane

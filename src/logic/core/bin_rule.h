@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 
-#include "logic/core/program_state.h"
+#include "logic/state/distribution_view_state.h"
 
 namespace orvane {
+
+struct ProgramState;
 
 struct BinWidth {
   double width;    // internal units: 0.5, 0.2, 0.1, 0.05 (proportions a tenth of that)
@@ -32,9 +34,7 @@ inline BinWidth BinWidthOf(HistogramWidth width, bool proportions) {
 }
 
 // The width of the selected interval width in the current measurement mode.
-inline BinWidth SelectedBinWidth(const ProgramState& state) {
-  return BinWidthOf(state.histogram_width, IsBinomial(state));
-}
+BinWidth SelectedBinWidth(const ProgramState& state);
 
 // b = 1 - trunc(-(v + w/2) * (1/w)), which for v >= -w/2 is the nearest bin centre (k - 1) * w, a
 // value halfway between two centres going up. Values too far out for an int, and NaN, give 0,
@@ -53,12 +53,7 @@ inline int BinOf(double v, const BinWidth& w) {
 // them); BinnedStatistic is one sample's.
 class BinnedStatistics {
  public:
-  BinnedStatistics(const ProgramState& state, int sample_size)
-      : means_(IsBinomial(state) || !state.show_t_values),
-        sample_size_(sample_size),
-        mu_(state.population_mean),
-        root_n_(std::sqrt(static_cast<double>(sample_size))),
-        standard_error_(state.standard_error) {}
+  BinnedStatistics(const ProgramState& state, int sample_size);
 
   std::optional<float> operator()(float mean, float sd) const {
     if (means_) return mean;
@@ -77,19 +72,11 @@ class BinnedStatistics {
   float standard_error_;
 };
 
-inline std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
-                                            int sample_size) {
-  return BinnedStatistics(state, sample_size)(mean, sd);
-}
+std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
+                                     int sample_size);
 
 // The bin (1..w.bins) of a sample, or 0 when it is left out of the counts: no statistic, or a
 // t value beyond either end of the histogram.
-inline int SampleBin(const ProgramState& state, float mean, float sd, int sample_size,
-                     const BinWidth& w) {
-  const std::optional<float> v = BinnedStatistic(state, mean, sd, sample_size);
-  if (!v) return 0;
-  const int b = BinOf(*v, w);
-  return b >= 1 && b <= w.bins ? b : 0;
-}
+int SampleBin(const ProgramState& state, float mean, float sd, int sample_size, const BinWidth& w);
 
 }  // namespace orvane

@@ -384,37 +384,56 @@ float DrawValue(const ProgramState& state, Random15& random) {
   return 0;
 }
 
-void DrawSamples(ProgramState& state, ProgramWindows& windows) {
-  if (state.intervals_window_open) {
-    for (EngineField field :
-         {EngineField::kIntervalsInCount, EngineField::kIntervalsOutCount,
-          EngineField::kIntervalsInPercent, EngineField::kIntervalsOutPercent}) {
-      windows.SetFieldText(field, "");
-    }
-    windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
-  }
+namespace {
 
+// The coverage counts of the Intervals window are emptied while the draw runs.
+void ClearCoverageTexts(const ProgramState& state, ProgramWindows& windows) {
+  if (!state.intervals_window_open) return;
+  for (EngineField field : {EngineField::kIntervalsInCount, EngineField::kIntervalsOutCount,
+                            EngineField::kIntervalsInPercent, EngineField::kIntervalsOutPercent}) {
+    windows.SetFieldText(field, "");
+  }
+  windows.UpdateData(SamplingWindow::kIntervals, DataDirection::kToControls);
+}
+
+// Seeds the program's generator for this draw from the chosen seed or the calendar time, moved
+// on by the offset the last draw left, and leaves the offset for the next draw.
+Random15& SeedTheDraw(ProgramState& state, ProgramWindows& windows) {
   Random15& random = ProgramRandom();
   const std::int64_t base = state.chosen_seed ? *state.chosen_seed : windows.CalendarTime();
   state.draw_seed = static_cast<std::uint32_t>(base + state.seed_offset);
   random.Seed(state.draw_seed);
   state.seed_offset = random.Next();
+  return random;
+}
 
+// What the Distribution window's fields ask for: k samples of size n, as typed.
+struct DrawRequest {
+  int k;
+  int n;
+};
+
+// Empties the series summary and reads the sample size and number of samples.
+DrawRequest ReadDrawRequest(ProgramWindows& windows) {
   for (EngineField field : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
                             EngineField::kDistSdOfMeans, EngineField::kDistSdOfSds}) {
     windows.SetFieldText(field, "");
   }
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kFromControls);
+  return {std::max(0, ReadFieldInteger(windows.FieldText(EngineField::kDistSampleCount))),
+          ReadFieldInteger(windows.FieldText(EngineField::kDistSampleSize))};
+}
 
-  const int k = std::max(0, ReadFieldInteger(windows.FieldText(EngineField::kDistSampleCount)));
-  const int n = ReadFieldInteger(windows.FieldText(EngineField::kDistSampleSize));
-  const DrawRule rule = RuleOf(state);
-  const PointChooser chooser(state.population_cum, PointsOf(rule));
+// Starts a new series or continues the current one (ADD MORE with the same sample size) and
+// returns how many samples this draw adds.
+int StartOrContinueSeries(ProgramState& state, const DrawRequest& request,
+                          const PointChooser& chooser) {
+  const int n = request.n;
   // A sample size outside 1..1000 or an empty population draws nothing; the rest of the draw runs.
   const bool sample_size_valid = n >= 1 && n <= kMaxSampleSize;
   const bool drawable = sample_size_valid && !chooser.Empty();
-  const int k_drawn = drawable ? k : 0;
+  const int k_drawn = drawable ? request.k : 0;
   if (k_drawn >= 1) state.samples_exist = 1;
 
   // The t values are binned by the standard error of this n and this population. The
@@ -426,8 +445,12 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   const int series_n = sample_size_valid ? n : 0;
   if (!state.add_more_mode || series_n != state.series_sample_size) StartNewSeries(state, series_n);
   // The store ends at record 10,000 whatever the field says.
-  int count = std::min(k_drawn, kMaxSamples - state.samples_drawn);
+  return std::min(k_drawn, kMaxSamples - state.samples_drawn);
+}
 
+// The windows before the first sample: the histogram without shading, the critical value, the
+// intervals unsorted. Returns the sort setting to restore at the end.
+int PrepareWindows(ProgramState& state, ProgramWindows& windows, int count) {
   state.shading_enabled = 0;
   windows.PlotHistogram();
   windows.UpdatePlotFrame();
@@ -442,52 +465,71 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   const int sort_intervals = state.sort_intervals;
   state.sort_intervals = 0;
   if (state.intervals_window_open) windows.RedrawIntervals();
+  return sort_intervals;
+}
 
+// The mean and SD of a filled record from its sums, and the fullest cell of the series.
+void CompleteRecord(ProgramState& state, SampleRecord& record, const SampleSums& sums, int n) {
+  state.series_fullest_cell =
+      std::max(state.series_fullest_cell,
+               *std::max_element(record.cell_counts + 1, record.cell_counts + kSampleCells + 1));
+  const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
+  record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
+  record.mean = static_cast<float>(sums.sum / n);
+}
+
+// How many samples the loop drew, and whether Escape ended it early.
+struct DrawnSamples {
+  int count = 0;
   bool stopped = false;
-  if (count > 0) {
-    PointTable table;
-    BuildPointTable(chooser, table);
-    const BinWidth width = SelectedBinWidth(state);
-    // Only what is drawn for each sample as it arrives reads the sorted order during the draw (the
-    // selected sample's cell in its bar, its marks in the Samples window). At "F" nothing is: an
-    // Intervals page drawn at a page start shows its rows unsorted (sort_intervals is off until
-    // the end of the draw) and reads the records themselves. There the new means are put in
-    // order once the last one has come.
-    const bool order_at_end = !DrawsEachSample(state.draw_speed);
-    SortedRun run(state.samples_drawn + 1);
-    for (int i = 1; i <= count; ++i) {
-      const int r = state.samples_drawn + i;
-      SampleRecord& record = state.sample_store[r];
-      const SampleSums sums = DrawInto(state, rule, table, n, random, record);
-      state.series_fullest_cell = std::max(
-          state.series_fullest_cell,
-          *std::max_element(record.cell_counts + 1, record.cell_counts + kSampleCells + 1));
-      const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
-      record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
-      record.mean = static_cast<float>(sums.sum / n);
-      state.sum_of_means += record.mean;
-      if (order_at_end) {
-        run.Add(record.mean);
-      } else {
-        InsertSorted(state, record.mean, r);
-      }
+};
 
-      const int b = SampleBin(state, record.mean, record.sd, n, width);
-      if (b > 0) ++state.bin_counts[b];
-      state.last_bin = b;
-
-      ShowSample(state, windows, n, r);
-      // Escape stops an animated draw after this sample; the series then ends here.
-      if (i < count && DrawsEachSample(state.draw_speed) && windows.StopRequested()) {
-        count = i;
-        state.samples_target = r;
-        stopped = true;
-      }
+// Draws `count` samples after the series' last one, each put in order, binned and shown as it
+// comes.
+DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRule rule,
+                            const PointChooser& chooser, int n, int count, Random15& random) {
+  DrawnSamples drawn{count, false};
+  PointTable table;
+  BuildPointTable(chooser, table);
+  const BinWidth width = SelectedBinWidth(state);
+  // Only what is drawn for each sample as it arrives reads the sorted order during the draw (the
+  // selected sample's cell in its bar, its marks in the Samples window). At "F" nothing is: an
+  // Intervals page drawn at a page start shows its rows unsorted (sort_intervals is off until
+  // the end of the draw) and reads the records themselves. There the new means are put in
+  // order once the last one has come.
+  const bool order_at_end = !DrawsEachSample(state.draw_speed);
+  SortedRun run(state.samples_drawn + 1);
+  for (int i = 1; i <= drawn.count; ++i) {
+    const int r = state.samples_drawn + i;
+    SampleRecord& record = state.sample_store[r];
+    CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
+    state.sum_of_means += record.mean;
+    if (order_at_end) {
+      run.Add(record.mean);
+    } else {
+      InsertSorted(state, record.mean, r);
     }
-    if (order_at_end) run.MergeInto(state);
-  }
 
-  const int total = state.samples_drawn + count;
+    const int b = SampleBin(state, record.mean, record.sd, n, width);
+    if (b > 0) ++state.bin_counts[b];
+    state.last_bin = b;
+
+    ShowSample(state, windows, n, r);
+    // Escape stops an animated draw after this sample; the series then ends here.
+    if (i < drawn.count && DrawsEachSample(state.draw_speed) && windows.StopRequested()) {
+      drawn.count = i;
+      state.samples_target = r;
+      drawn.stopped = true;
+    }
+  }
+  if (order_at_end) run.MergeInto(state);
+  return drawn;
+}
+
+// The series after the draw: the newest sample in the Samples window, the total, the summary
+// and the fields, then samples_drawn moved on to the total.
+void ShowTheSeries(ProgramState& state, ProgramWindows& windows, const DrawRequest& request,
+                   int total) {
   state.samples_scroll_pos = total;
   if (total >= 1) {
     windows.SetScrollRange(EngineScrollBar::kSamples, 1, total);
@@ -496,13 +538,16 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   }
   SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution,
              Format("%i", total));
-  WriteSeriesSummary(state, windows, n, total);
-  windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", k));
+  WriteSeriesSummary(state, windows, request.n, total);
+  windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", request.k));
   state.samples_drawn = total;
   // The bars have grown under the selected sample: its cell is found again at the next plot.
   if (state.sample_selected) state.highlight_pending = 1;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
+}
 
+// The sliders placed again, shading back on and the plot windows redrawn.
+void RedrawAfterTheDraw(ProgramState& state, ProgramWindows& windows) {
   if (state.distribution_window_open) {
     windows.PlaceSlider(1);
     if (!state.one_slider) windows.PlaceSlider(2);
@@ -517,15 +562,41 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   if (state.samples_window_open) windows.RedrawSamples();
   if (state.distribution_window_open) windows.Redraw();
   if (state.samples_window_open) windows.RedrawSamples();
+}
 
+// The intervals sorted again and counted, and the status bar's report of the draw.
+void ReportTheDraw(ProgramState& state, ProgramWindows& windows, int sort_intervals,
+                   const DrawnSamples& drawn, int total) {
   state.sort_intervals = sort_intervals;
   windows.CountCoverage();
   if (state.intervals_window_open) windows.RedrawIntervals();
-  if (count > 0) windows.SetStatusText(SeriesSeedStatus(state, total - count + 1, total));
-  if (stopped) {
-    windows.SetStatusText(count == 1 ? std::string("Draw stopped after 1 sample")
-                                     : Format("Draw stopped after %i samples", count));
+  if (drawn.count > 0) {
+    windows.SetStatusText(SeriesSeedStatus(state, total - drawn.count + 1, total));
   }
+  if (drawn.stopped) {
+    windows.SetStatusText(drawn.count == 1 ? std::string("Draw stopped after 1 sample")
+                                           : Format("Draw stopped after %i samples", drawn.count));
+  }
+}
+
+}  // namespace
+
+void DrawSamples(ProgramState& state, ProgramWindows& windows) {
+  ClearCoverageTexts(state, windows);
+  Random15& random = SeedTheDraw(state, windows);
+  const DrawRequest request = ReadDrawRequest(windows);
+  const DrawRule rule = RuleOf(state);
+  const PointChooser chooser(state.population_cum, PointsOf(rule));
+  const int count = StartOrContinueSeries(state, request, chooser);
+  const int sort_intervals = PrepareWindows(state, windows, count);
+
+  const DrawnSamples drawn =
+      count > 0 ? DrawTheSamples(state, windows, rule, chooser, request.n, count, random)
+                : DrawnSamples{};
+  const int total = state.samples_drawn + drawn.count;
+  ShowTheSeries(state, windows, request, total);
+  RedrawAfterTheDraw(state, windows);
+  ReportTheDraw(state, windows, sort_intervals, drawn, total);
 }
 
 void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows) {

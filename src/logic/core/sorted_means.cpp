@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "logic/core/program_state.h"
+
 namespace orvane {
 
 void InsertSorted(ProgramState& state, float mean, int r) {

@@ -6,9 +6,11 @@
 
 #include <array>
 
-#include "logic/core/program_state.h"
+#include "logic/state/series_state.h"
 
 namespace orvane {
+
+struct ProgramState;
 
 // Puts the mean of record r in place among those of records 1..r-1.
 void InsertSorted(ProgramState& state, float mean, int r);

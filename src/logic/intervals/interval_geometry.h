@@ -8,6 +8,7 @@
 #include <string>
 
 #include "logic/base/rect.h"
+#include "logic/base/scroll_step.h"
 
 namespace orvane {
 
@@ -64,8 +65,6 @@ struct RowPick {
 // last row, or further below its first, drops the selection.
 RowPick PickRow(const ProgramState& state, Point client);
 
-// The scroll bar's requests, as far as the page cares.
-enum class ScrollStep { kLineUp, kLineDown, kPageUp, kPageDown, kThumb, kOther };
 // The new box position: lines of 1, pages of 200, the thumb where it is, held to
 // 1..samples_drawn (1 for an empty series).
 int ScrolledPosition(int position, ScrollStep step, int thumb, int samples_drawn);

@@ -38,27 +38,27 @@ SamplesView ViewOf(const ProgramState& state) {
   return state.samples_single_view ? SamplesView::kSingle : SamplesView::kSix;
 }
 
-int ScrolledPosition(SamplesView view, SamplesScroll request, int p, int thumb, int samples_drawn) {
+int ScrolledPosition(SamplesView view, ScrollStep request, int p, int thumb, int samples_drawn) {
   const bool single = view == SamplesView::kSingle;
   const int line = single ? 1 : 2;
   const int page = single ? 3 : 18;
   switch (request) {
-    case SamplesScroll::kLineUp:
+    case ScrollStep::kLineUp:
       p -= line;
       break;
-    case SamplesScroll::kLineDown:
+    case ScrollStep::kLineDown:
       p += line;
       break;
-    case SamplesScroll::kPageUp:
+    case ScrollStep::kPageUp:
       p -= page;
       break;
-    case SamplesScroll::kPageDown:
+    case ScrollStep::kPageDown:
       p += page;
       break;
-    case SamplesScroll::kThumbTrack:
+    case ScrollStep::kThumb:
       p = thumb;
       break;
-    case SamplesScroll::kOther:
+    case ScrollStep::kOther:
       break;
   }
   if (p > samples_drawn) p = single ? samples_drawn : samples_drawn - 5;

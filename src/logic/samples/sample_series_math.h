@@ -8,6 +8,7 @@
 #include <string>
 
 #include "logic/base/rect.h"
+#include "logic/base/scroll_step.h"
 #include "logic/samples/sample_plot_math.h"
 
 namespace orvane {
@@ -18,13 +19,10 @@ struct SampleRecord;
 enum class SamplesView { kSingle, kSix };
 SamplesView ViewOf(const ProgramState& state);
 
-// The requests of the window's scroll bar.
-enum class SamplesScroll { kLineUp, kLineDown, kPageUp, kPageDown, kThumbTrack, kOther };
-
 // The position after a request from position p: a line or a page is 1 or 3 samples in the single
 // view, 2 or 18 in the six view; a dragged thumb goes where it is. Past the last sample the single
 // view stops at it and the six view at the page whose last slot holds it; nothing goes below 1.
-int ScrolledPosition(SamplesView view, SamplesScroll request, int p, int thumb, int samples_drawn);
+int ScrolledPosition(SamplesView view, ScrollStep request, int p, int thumb, int samples_drawn);
 
 // The page of the six view: samples first..last (none when last < first).
 struct SamplePage {

@@ -70,7 +70,7 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
   const int k = 2000;
   for (const Case& c : cases) {
     auto state =
-        PopulationState(c.continuous ? MeasurementMode::kContinuous : MeasurementMode::kDiscrete);
+        MakePopulationState(c.continuous ? MeasurementMode::kContinuous : MeasurementMode::kDiscrete);
     ApplyPresetShape(*state, PresetShape::kNormal);
     ComputePopulationStatistics(*state);
     RecordingWindows windows(*state);
@@ -105,7 +105,7 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
 }
 
 TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
-  auto state = PopulationState(MeasurementMode::kContinuous);
+  auto state = MakePopulationState(MeasurementMode::kContinuous);
   state->population_height[1] = 120;
   ComputeContinuousStatistics(*state);
   RecordingWindows windows(*state);
@@ -128,7 +128,7 @@ TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
 // Cumulative proportions that stop at 0.5 (as if the sums had lost their last half): u above it
 // goes to the last point with positive probability, u = 0 with point 1 empty to the first.
 TEST(CoreEngineDistribution, UniformOutsideEveryPointTakesTheNearestPoint) {
-  auto state = PopulationState(MeasurementMode::kDiscrete);
+  auto state = MakePopulationState(MeasurementMode::kDiscrete);
   for (int k = 1; k <= 11; ++k) state->population_cum[k] = k < 3 ? 0.0f : (k == 3 ? 0.25f : 0.5f);
   Random15 random(7);
   const int draws = 8000;
@@ -143,7 +143,7 @@ TEST(CoreEngineDistribution, UniformOutsideEveryPointTakesTheNearestPoint) {
 
 TEST(CoreEngineDistribution, BinomialWithAllOrNoSuccesses) {
   for (float p : {0.0f, 1.0f}) {
-    auto state = PopulationState(MeasurementMode::kBinomial);
+    auto state = MakePopulationState(MeasurementMode::kBinomial);
     InitialiseBinomialGeometry(*state, 300);
     SetBinomialProportion(*state, p);
     RecordingWindows windows(*state);

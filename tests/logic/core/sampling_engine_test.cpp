@@ -30,7 +30,7 @@ using Calls = std::vector<std::string>;
 
 struct Engine {
   explicit Engine(MeasurementMode mode = MeasurementMode::kContinuous)
-      : state(PopulationState(mode)), windows(*state) {}
+      : state(MakePopulationState(mode)), windows(*state) {}
 
   void SetHeights(const std::vector<int>& heights) {
     for (std::size_t i = 0; i < heights.size(); ++i) {

@@ -56,7 +56,7 @@ std::string Csv(const ProgramState& state) {
 }
 
 struct Series {
-  explicit Series(MeasurementMode mode) : state(PopulationState(mode)), windows(*state) {
+  explicit Series(MeasurementMode mode) : state(MakePopulationState(mode)), windows(*state) {
     if (mode == MeasurementMode::kBinomial) {
       SetBinomialProportion(*state, 0.3f);
     } else {

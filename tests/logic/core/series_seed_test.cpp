@@ -54,7 +54,7 @@ TEST(SeriesSeedEntry, BlankAsksForTheClockDigitsAreTheSeedAnythingElseIsRefused)
 // A state with the Normal shape, the three windows closed, and the recorder's clock and seed
 // offset (1,000,000 and 12,345).
 struct SeededEngine {
-  SeededEngine() : state(PopulationState(MeasurementMode::kContinuous)), windows(*state) {
+  SeededEngine() : state(MakePopulationState(MeasurementMode::kContinuous)), windows(*state) {
     ApplyPresetShape(*state, PresetShape::kNormal);
     ComputePopulationStatistics(*state);
   }

@@ -31,7 +31,7 @@ struct Case {
 };
 
 std::unique_ptr<ProgramState> StateOf(const Case& c) {
-  auto state = PopulationState(c.mode);
+  auto state = MakePopulationState(c.mode);
   switch (c.population) {
     case Population::kTwoPoints:
       // Values 0 and 1 only: with n = 2 three means, so ties everywhere.

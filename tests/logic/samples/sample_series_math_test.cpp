@@ -14,23 +14,23 @@ namespace {
 TEST(SamplesSeries, ScrollingStaysInsideTheSeries) {
   struct Case {
     SamplesView view;
-    SamplesScroll request;
+    ScrollStep request;
     int from;
     int thumb;
     int drawn;
     int to;
   };
-  using enum SamplesScroll;
+  using enum ScrollStep;
   constexpr SamplesView kSingle = SamplesView::kSingle;
   constexpr SamplesView kSix = SamplesView::kSix;
   const Case cases[] = {
-      {kSingle, kLineUp, 20, 0, 20, 19},     {kSingle, kLineDown, 20, 0, 20, 20},
-      {kSingle, kPageUp, 2, 0, 20, 1},       {kSingle, kPageDown, 10, 0, 20, 13},
-      {kSingle, kThumbTrack, 5, 25, 20, 20}, {kSingle, kOther, 7, 3, 20, 7},
-      {kSix, kLineDown, 15, 0, 20, 17},      {kSix, kLineUp, 15, 0, 20, 13},
-      {kSix, kPageDown, 15, 0, 20, 15},      {kSix, kPageUp, 15, 0, 20, 1},
+      {kSingle, kLineUp, 20, 0, 20, 19}, {kSingle, kLineDown, 20, 0, 20, 20},
+      {kSingle, kPageUp, 2, 0, 20, 1},   {kSingle, kPageDown, 10, 0, 20, 13},
+      {kSingle, kThumb, 5, 25, 20, 20},  {kSingle, kOther, 7, 3, 20, 7},
+      {kSix, kLineDown, 15, 0, 20, 17},  {kSix, kLineUp, 15, 0, 20, 13},
+      {kSix, kPageDown, 15, 0, 20, 15},  {kSix, kPageUp, 15, 0, 20, 1},
       {kSix, kLineDown, 3, 0, 4, 1},  // 4 samples: 4 - 5 = -1, then 1
-      {kSix, kThumbTrack, 1, 9, 20, 9},      {kSingle, kLineDown, 1, 0, 0, 1},
+      {kSix, kThumb, 1, 9, 20, 9},       {kSingle, kLineDown, 1, 0, 0, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScrolledPosition(c.view, c.request, c.from, c.thumb, c.drawn), c.to)

@@ -1,28 +1,27 @@
-// Not a check: renders the population windows to PNG files for a person to look at. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*RenderPopulationPictures*'; the files go to
-// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+// Renders the population windows to PNG files for a person to look at. Run it with `orvane_tool
+// pictures population`; the files go to $ORVANE_RENDER_DIR (default /tmp), drawn at the display
+// scale $ORVANE_RENDER_SCALE (default 1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "pictures/picture_files.h"
 #include "population/population_session.h"
 
 namespace orvane::testing {
 namespace {
 
 std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  return std::string(dir ? dir : "/tmp") + "/" + name + ".png";
+  return PicturePath(name);
 }
 
 void Save(const fw::Dialog& window, const std::string& name) {
-  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(RenderPath(name))) << name;
+  SaveWindow(window, RenderPath(name));
 }
 
-TEST(PopulationRender, DISABLED_RenderPopulationPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  PopulationSession session(scale ? std::atof(scale) : 1.0);
+TEST(PopulationPictures, Render) {
+  PopulationSession session(PictureScale());
   Save(session.Population(), "population_startup");
   session.ChooseShape(res::kCmdShapeNormal);
   Save(session.Population(), "population_continuous_normal");

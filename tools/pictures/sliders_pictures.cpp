@@ -1,25 +1,23 @@
-// Not a check: renders the Distribution window's sliders, regions and outlines to PNG files for a
-// person to look at. Run it with --gtest_also_run_disabled_tests
-// --gtest_filter='*RenderSliderPictures*'; the files go to $ORVANE_RENDER_DIR (default /tmp),
-// drawn at the display scale $ORVANE_RENDER_SCALE (default 1). Each of the four regions, with
-// both outlines on, before and after a draw, in observed, z and t display and for proportions.
+// Renders the Distribution window's sliders, regions and outlines to PNG files for a
+// person to look at. Run it with `orvane_tool pictures sliders`; the files go to $ORVANE_RENDER_DIR
+// (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1). Each of the four
+// regions, with both outlines on, before and after a draw, in observed, z and t display and for
+// proportions.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "distribution_session.h"
+#include "distribution/distribution_session.h"
 #include "framework/text_entry.h"
+#include "pictures/picture_files.h"
 #include "population/binomial_dlg.h"
 
 namespace orvane::testing {
 namespace {
 
 std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  return std::string(dir ? dir : "/tmp") + "/sliders_" + name + "_x" + (scale ? scale : "1") +
-         ".png";
+  return ScaledPicturePath("sliders_", name);
 }
 
 void Enter(DistributionSession& s, int slider, const std::string& text) {
@@ -52,9 +50,8 @@ void SaveRegions(DistributionSession& s, const std::string& name, const std::str
   }
 }
 
-TEST(SlidersRender, DISABLED_RenderSliderPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  DistributionSession s(scale ? std::atof(scale) : 1.0);
+TEST(SlidersPictures, Render) {
+  DistributionSession s(PictureScale());
   s.ChooseShape(res::kCmdShapeSkewPlus);
   s.Type(dist_id::kSampleSize, "4");
   s.Type(dist_id::kNumberOfSamples, "1000");

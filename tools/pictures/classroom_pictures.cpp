@@ -1,8 +1,7 @@
-// Not a check: renders what the classroom commands show to PNG files for a person to look at: the
+// Renders what the classroom commands show to PNG files for a person to look at: the
 // Seed dialog refusing a seed, the keyboard focus on the shape-name box, on an example button and
 // on the Samples window's scroll bar, and the main frame's menu bar with the File, Edit and Draw
-// menus. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*RenderClassroomPictures*'; the files go to
+// menus. Run it with `orvane_tool pictures classroom`; the files go to
 // $ORVANE_RENDER_DIR (default /tmp).
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "framework/window_glue.h"
+#include "pictures/picture_files.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -26,8 +26,7 @@ namespace {
 namespace fwt = fw::testing;
 
 std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  return std::string(dir ? dir : "/tmp") + "/" + name + ".png";
+  return testing::PicturePath(name);
 }
 
 void Save(const fw::Image& picture, const std::string& name) {
@@ -39,7 +38,7 @@ void FocusByTab(CMainFrame& frame, const fw::Dialog& window, int id) {
   for (int i = 0; i < 40 && fwt::FocusedControl(window) != id; ++i) fwt::PressKey(frame, "Tab");
 }
 
-TEST(ClassroomRender, DISABLED_RenderClassroomPictures) {
+TEST(ClassroomPictures, Render) {
   COrvaneApp app;
   app.InitInstance();
   CMainFrame& frame = app.Frame();

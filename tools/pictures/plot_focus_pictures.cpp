@@ -1,30 +1,26 @@
-// Not a check: renders the keyboard focus on the plot windows' sliders, limits and m to PNG files
+// Renders the keyboard focus on the plot windows' sliders, limits and m to PNG files
 // for a person to look at: slider 1 moved by the arrow keys, slider 2 of two, a limit of the
-// Samples window and Possible Mu's m. Run it with --gtest_also_run_disabled_tests
-// --gtest_filter='*RenderPlotFocusPictures*'; the files go to $ORVANE_RENDER_DIR (default /tmp),
-// drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+// Samples window and Possible Mu's m. Run it with `orvane_tool pictures plot-focus`; the files go
+// to $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default
+// 1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "distribution/distribution_session.h"
+#include "pictures/picture_files.h"
 #include "support/reader.h"
 
 namespace orvane::testing {
 namespace {
 
 void Save(const fw::Dialog& window, const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  const std::string path =
-      std::string(dir ? dir : "/tmp") + "/focus_" + name + "_x" + (scale ? scale : "1") + ".png";
-  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(path)) << path;
+  SaveWindow(window, ScaledPicturePath("focus_", name));
 }
 
-TEST(PlotFocusRender, DISABLED_RenderPlotFocusPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  DistributionSession s(scale ? std::atof(scale) : 1.0);
+TEST(PlotFocusPictures, Render) {
+  DistributionSession s(PictureScale());
   s.ChooseShape(res::kCmdShapeNormal);
   s.Draw("25", "300");
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);

@@ -1,12 +1,13 @@
-// Not a check: renders the Distribution window to PNG files for a person to look at. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*RenderDistributionPictures*'; the files go to
-// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+// Renders the Distribution window to PNG files for a person to look at. Run it with `orvane_tool
+// pictures distribution`; the files go to $ORVANE_RENDER_DIR (default /tmp), drawn at the display
+// scale $ORVANE_RENDER_SCALE (default 1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "distribution_session.h"
+#include "distribution/distribution_session.h"
+#include "pictures/picture_files.h"
 #include "population/binomial_dlg.h"
 #include "population/settings_dlg.h"
 
@@ -14,19 +15,15 @@ namespace orvane::testing {
 namespace {
 
 std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  return std::string(dir ? dir : "/tmp") + "/distribution_" + name + "_x" + (scale ? scale : "1") +
-         ".png";
+  return ScaledPicturePath("distribution_", name);
 }
 
 void Save(const fw::Dialog& window, const std::string& name) {
-  EXPECT_TRUE(fwt::GrabWindow(window).SavePng(RenderPath(name))) << name;
+  SaveWindow(window, RenderPath(name));
 }
 
-TEST(DistributionRender, DISABLED_RenderDistributionPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  DistributionSession s(scale ? std::atof(scale) : 1.0);
+TEST(DistributionPictures, Render) {
+  DistributionSession s(PictureScale());
   Save(s.Dist(), "startup");
   s.ChooseShape(res::kCmdShapeNormal);
   s.Draw("25", "1000");

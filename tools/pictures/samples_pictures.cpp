@@ -1,6 +1,6 @@
-// Not a check: renders the Samples window to PNG files for a person to look at. Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='*RenderSamplesPictures*'; the files go to
-// $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale $ORVANE_RENDER_SCALE (default 1).
+// Renders the Samples window to PNG files for a person to look at. Run it with `orvane_tool
+// pictures samples`; the files go to $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale
+// $ORVANE_RENDER_SCALE (default 1).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,20 +8,18 @@
 
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
-#include "samples_session.h"
+#include "pictures/picture_files.h"
+#include "samples/samples_session.h"
 
 namespace orvane::testing {
 namespace {
 
 std::string RenderPath(const std::string& name) {
-  const char* dir = std::getenv("ORVANE_RENDER_DIR");
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  return std::string(dir ? dir : "/tmp") + "/samples_" + name + "_x" + (scale ? scale : "1") +
-         ".png";
+  return ScaledPicturePath("samples_", name);
 }
 
 void Save(SamplesSession& session, const std::string& name) {
-  EXPECT_TRUE(fwt::GrabWindow(session.Samples()).SavePng(RenderPath(name))) << name;
+  SaveWindow(session.Samples(), RenderPath(name));
 }
 
 // Both views of the series just drawn.
@@ -92,9 +90,8 @@ class GrabMidDraw : public ProgramWindows {
   int grab_at_;
 };
 
-TEST(SamplesRender, DISABLED_RenderSamplesPictures) {
-  const char* scale = std::getenv("ORVANE_RENDER_SCALE");
-  SamplesSession session(scale ? std::atof(scale) : 1.0);
+TEST(SamplesPictures, Render) {
+  SamplesSession session(PictureScale());
   Save(session, "empty");
   session.ChooseShape(res::kCmdShapeNormal);
   session.Draw(25, 20);

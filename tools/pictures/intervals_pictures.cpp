@@ -1,0 +1,85 @@
+// Renders the Intervals window to PNG files for a person to look at: `orvane_tool pictures
+// intervals`. The files go to $ORVANE_RENDER_DIR (default /tmp), drawn at the display scale
+// $ORVANE_RENDER_SCALE (default 1).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "distribution/distribution_dlg.h"
+#include "intervals/intervals_session.h"
+#include "logic/core/sampling_engine.h"
+#include "pictures/picture_files.h"
+
+namespace orvane::testing {
+namespace {
+
+std::string RenderPath(const std::string& name) {
+  return ScaledPicturePath("intervals_", name);
+}
+
+void Save(IntervalsSession& s, const std::string& name) {
+  SaveWindow(s.Window(), RenderPath(name));
+}
+
+TEST(IntervalsPictures, Render) {
+  IntervalsSession s(PictureScale());
+  Save(s, "startup");
+  s.Click(iv::kSpeedF);
+  s.Draw("25", "100");
+  Save(s, "100_two_sided_95");
+  s.Click(iv::kSided);
+  Save(s, "one_sided_high_end");
+  s.Click(iv::kEnd);
+  Save(s, "one_sided_low_end");
+  s.Click(iv::kEnd);
+  s.Click(iv::kSided);
+  s.Type(iv::kConfidenceLevel, "80");
+  Save(s, "level_80");
+  s.Type(iv::kConfidenceLevel, "99");
+  Save(s, "level_99");
+  s.Type(iv::kConfidenceLevel, "95");
+  s.Click(iv::kCriticalKind);
+  s.Click(iv::kSigmaKnown);
+  Save(s, "t_sigma_unknown");
+  s.Click(iv::kSigmaKnown);
+  s.Click(iv::kCriticalKind);
+  s.PressAt(s.OnRow(40));
+  Save(s, "selected");
+  s.Click(iv::kSortOn);
+  Save(s, "sorted_on");
+  s.Click(iv::kSortOff);
+
+  s.SetSeries(5.0f, 2.0f, "25", {5.40f}, {2.0f});
+  s.PressAt(s.OnRow(1));
+  s.Choose(res::kCmdOptionsPossibleMu);
+  Save(s, "possible_mu_plausible");
+  s.State().hypothesised_mean = 6.5f;
+  s.Window().RedrawIntervals();
+  Save(s, "possible_mu_not_plausible");
+  s.State().hypothesised_mean = 0.5f;
+  s.Window().RedrawIntervals();
+  Save(s, "possible_mu_left_edge");
+  s.Choose(res::kCmdOptionsPossibleMu);
+
+  s.Click(iv::kSpeed3);
+  s.Type(iv::kNumberOfSamples, "300");
+  CDistributionDlg& dist = *s.Frame().DistributionWindow();
+  dist.sample_count_text = "300";
+  dist.UpdateData(fw::DataExchange::kToFields);
+  s.Population().ChooseShape(res::kCmdShapeSkewPlus);
+  WatchingTheRows watching(s, [&s](int rows) {
+    if (rows == 150) Save(s, "mid_draw_speed_3");
+  });
+  DrawSamples(s.State(), watching);
+
+  s.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));
+  s.Click(iv::kSpeedF);
+  s.Draw("40", "100");
+  s.PressAt(s.OnRow(30));
+  Save(s, "binomial_selected");
+}
+
+}  // namespace
+}  // namespace orvane::testing
