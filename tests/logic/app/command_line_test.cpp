@@ -45,6 +45,32 @@ TEST(AppCommandLine, ReadsAValueAfterAnEqualsSignAsWell) {
   EXPECT_EQ(result.options.render_png, "a=b.png");
 }
 
+// The toolkit's own options stand beside the program's and are left for the toolkit to read.
+TEST(AppCommandLine, PassesOverTheToolkitsOwnOptions) {
+  const std::vector<std::vector<std::string>> accepted = {
+      {"-platform", "offscreen", "--seed", "3"},
+      {"--seed=3", "-style", "fusion"},
+      {"-style=windows", "--seed", "3", "-stylesheet=big.qss"},
+      {"--platform", "windows:fontengine=freetype", "--seed=3"},
+      {"-platform", "offscreen:configfile=screen.json", "-style", "fusion", "--seed", "3"},
+  };
+  for (const auto& args : accepted) {
+    const ParseResult result = Parse(args);
+    EXPECT_EQ(result.error, "") << args.front();
+    EXPECT_EQ(result.options.seed, 3u) << args.front();
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"-platform"},
+      {"--seed", "3", "-style"},
+      {"-platform", "--seed", "3"},  // an option is no platform name
+      {"-platform=offscreen"},       // the toolkit reads no '=' here
+      {"-stile", "fusion"},
+  };
+  for (const auto& args : refused) {
+    EXPECT_NE(Parse(args).error, "") << args.front() << " " << args.back();
+  }
+}
+
 TEST(AppCommandLine, NamesThePopulationToStartWith) {
   struct Case {
     std::vector<std::string> args;
