@@ -14,7 +14,7 @@ build="$root/build-windows/cmake"
 png="$(realpath -m "${1:-build-windows/installed.png}")"
 version="$(sed -n 's/^project(Orvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 setup="$root/build-windows/Orvane-$version-setup.exe"
-scripts/install_packages.sh wine wine64 fonts-liberation2
+scripts/install_packages.sh wine wine64 fonts-liberation2 file
 
 for program in "$build"/tests/{logic,framework,windows}_tests.exe "$setup"; do
   if [ ! -f "$program" ]; then
