@@ -78,7 +78,11 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 
 Function .onInit
   SetRegView 64
+  ; A folder given with /D= wins over the one the install mode suggests.
+  StrCpy $1 $INSTDIR
   !insertmacro MULTIUSER_INIT
+  StrCmp $1 "" +2
+    StrCpy $INSTDIR $1
 FunctionEnd
 
 Function un.onInit
@@ -90,6 +94,21 @@ Section "Orvane" SecProgram
   SectionIn RO
   !insertmacro WaitUntilClosed
 
+  ; A folder the user may not write to is refused before anything changes (exit code 4).
+  ClearErrors
+  CreateDirectory "$INSTDIR"
+  FileOpen $0 "$INSTDIR\orvane-setup.probe" w
+  IfErrors 0 writable
+    MessageBox MB_OK|MB_ICONSTOP \
+      "Setup cannot write to $INSTDIR.$\r$\n$\r$\nChoose a folder you may write to (an install \
+      for you alone needs no administrator), or ask an administrator to install for all users." \
+      /SD IDOK
+    SetErrorLevel 4
+    Quit
+  writable:
+  FileClose $0
+  Delete "$INSTDIR\orvane-setup.probe"
+
   ; An earlier install in this folder goes first, through its own uninstaller, run in place.
   IfFileExists "$INSTDIR\uninstall.exe" 0 fresh
     DetailPrint "Removing the earlier install in $INSTDIR"
@@ -98,8 +117,16 @@ Section "Orvane" SecProgram
   fresh:
 
   SetOverwrite on
+  ClearErrors
   !include "${FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; A disk that fills up on the way (exit code 5): what was copied can be removed again.
+  IfErrors 0 copied
+    MessageBox MB_OK|MB_ICONSTOP \
+      "Setup could not write every file to $INSTDIR (is the disk full?)." /SD IDOK
+    SetErrorLevel 5
+    Quit
+  copied:
 
   CreateShortcut "$SMPROGRAMS\${APP}.lnk" "$INSTDIR\orvane.exe" "" "$INSTDIR\orvane.exe" 0 \
     SW_SHOWNORMAL "" "Sampling distributions and confidence intervals by simulation"
