@@ -103,6 +103,11 @@ bool IsToolkitOptionWithValue(std::string_view option) {
   return option.starts_with("-style=") || option.starts_with("-stylesheet=");
 }
 
+bool IsToolkitStyle(std::string_view option) {
+  if (option.starts_with("--")) option.remove_prefix(1);
+  return option == "-style" || option.starts_with("-style=");
+}
+
 bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
          option == "--show" || option == "--shape" || option == "--binomial";
@@ -148,6 +153,7 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
   CommandLine& options = result.options;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view option = args[i];
+    options.toolkit_style = options.toolkit_style || IsToolkitStyle(option);
     if (IsToolkitOptionWithValue(option)) continue;
     if (IsToolkitOption(option)) {
       if (i + 1 >= args.size() || std::string_view(args[i + 1]).starts_with("-")) {

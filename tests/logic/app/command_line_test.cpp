@@ -47,17 +47,23 @@ TEST(AppCommandLine, ReadsAValueAfterAnEqualsSignAsWell) {
 
 // The toolkit's own options stand beside the program's and are left for the toolkit to read.
 TEST(AppCommandLine, PassesOverTheToolkitsOwnOptions) {
-  const std::vector<std::vector<std::string>> accepted = {
-      {"-platform", "offscreen", "--seed", "3"},
-      {"--seed=3", "-style", "fusion"},
-      {"-style=windows", "--seed", "3", "-stylesheet=big.qss"},
-      {"--platform", "windows:fontengine=freetype", "--seed=3"},
-      {"-platform", "offscreen:configfile=screen.json", "-style", "fusion", "--seed", "3"},
+  struct Case {
+    std::vector<std::string> args;
+    bool style;  // the toolkit's style was chosen
   };
-  for (const auto& args : accepted) {
-    const ParseResult result = Parse(args);
-    EXPECT_EQ(result.error, "") << args.front();
-    EXPECT_EQ(result.options.seed, 3u) << args.front();
+  const Case accepted[] = {
+      {{"-platform", "offscreen", "--seed", "3"}, false},
+      {{"--seed=3", "-style", "fusion"}, true},
+      {{"-style=windows", "--seed", "3", "-stylesheet=big.qss"}, true},
+      {{"--platform", "windows:fontengine=freetype", "--seed=3"}, false},
+      {{"-platform", "offscreen:configfile=screen.json", "--style", "fusion", "--seed", "3"}, true},
+      {{"-stylesheet", "big.qss", "--seed", "3"}, false},
+  };
+  for (const Case& c : accepted) {
+    const ParseResult result = Parse(c.args);
+    EXPECT_EQ(result.error, "") << c.args.front();
+    EXPECT_EQ(result.options.seed, 3u) << c.args.front();
+    EXPECT_EQ(result.options.toolkit_style, c.style) << c.args.front();
   }
   const std::vector<std::vector<std::string>> refused = {
       {"-platform"},
