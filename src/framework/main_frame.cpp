@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QThread>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
@@ -12,6 +11,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QThread>
 
 #include "framework/application.h"
 #include "framework/dialog.h"

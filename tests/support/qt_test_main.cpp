@@ -11,7 +11,9 @@
 #include "support/test_driver.h"
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  }
   orvane::fw::Application app(argc, argv);
   orvane::fw::testing::MessageBoxCapture message_boxes;
   orvane::fw::testing::PopupMenuCapture popup_menus;

@@ -86,9 +86,9 @@ bool ParseShowList(std::string_view list, std::vector<int>& commands) {
 // -style fusion), as programs built on it do everywhere; they are passed over here. Those that
 // take a value take it as the next argument, -style and -stylesheet also after '='. The toolkit
 // reads them with two dashes as well.
-constexpr std::string_view kToolkitOptions[] = {"-platform", "-platformtheme", "-plugin",
-                                                "-style", "-stylesheet", "-qwindowgeometry",
-                                                "-qwindowtitle"};
+constexpr std::string_view kToolkitOptions[] = {
+    "-platform",   "-platformtheme",   "-plugin",      "-style",
+    "-stylesheet", "-qwindowgeometry", "-qwindowtitle"};
 
 bool IsToolkitOption(std::string_view option) {
   if (option.starts_with("--")) option.remove_prefix(1);

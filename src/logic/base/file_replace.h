@@ -23,8 +23,8 @@ class FileReplacement {
   // Appends bytes (buffered). After a failure further writes do nothing.
   void Write(std::string_view bytes);
   // Writes what is buffered, puts it on disk and moves the file into place, with the permissions
-  // of the file it replaces (a new file gets the usual ones; on Windows, those of the folder). Returns an empty string on success,
-  // else the reason in one line (the system's words: "No space left on device").
+  // of the file it replaces (a new file gets the usual ones; on Windows, those of the folder).
+  // Returns an empty string on success, else the reason in one line ("No space left on device").
   std::string Commit();
 
  private:

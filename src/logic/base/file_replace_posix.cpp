@@ -46,8 +46,8 @@ std::string CreateTemporaryBeside(const std::string& path, FileHandle& file,
   file = fd;
   temp_path = name.data();
   struct stat existing {};
-  const mode_t mode = stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777)
-                                                          : NewFileMode();
+  const mode_t mode =
+      stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
   return fchmod(fd, mode) == 0 ? "" : Reason(errno);
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 std::wstring Wide(const std::string& utf8) {
   if (utf8.empty()) return {};
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                         nullptr, 0);
+  const int length =
+      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
   return wide;
@@ -103,8 +103,8 @@ std::string CreateTemporaryBeside(const std::string& path, FileHandle& file,
                                   std::string& temp_path) {
   // Names to try: the process, the time and a running count, so that two saves never collide.
   static std::atomic<std::uint64_t> count{0};
-  const std::uint64_t base = (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) ^
-                             GetTickCount64() * 2654435761u;
+  const std::uint64_t base =
+      (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) ^ GetTickCount64() * 2654435761u;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string name = TemporaryName(path, base + count++ * 7919u);
     // Created new, so that nothing already there is ever opened; shared with no one while it is
