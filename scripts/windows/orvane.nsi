@@ -49,7 +49,12 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\orvane.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Start ${APP}"
 
+!define NOT_WRITABLE "Setup cannot write to $INSTDIR.$\r$\n$\r$\nChoose a folder you may write to \
+  (an install for you alone needs no administrator), or ask an administrator to install for all \
+  users."
+
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -76,6 +81,31 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "${PUBLISHER}"
   not_running:
 !macroend
 
+; Sets $0 to 1 when the user may write to $INSTDIR. A folder made for the test goes again.
+Function CheckWritable
+  StrCpy $0 0
+  StrCpy $2 0
+  IfFileExists "$INSTDIR\*.*" +3
+    StrCpy $2 1
+    CreateDirectory "$INSTDIR"
+  ClearErrors
+  FileOpen $1 "$INSTDIR\orvane-setup.probe" w
+  IfErrors +4
+    FileClose $1
+    Delete "$INSTDIR\orvane-setup.probe"
+    StrCpy $0 1
+  StrCmp $2 1 0 +2
+    RMDir "$INSTDIR"
+FunctionEnd
+
+; A folder the user may not write to keeps the folder page open.
+Function DirectoryLeave
+  Call CheckWritable
+  StrCmp $0 1 +3
+    MessageBox MB_OK|MB_ICONSTOP "${NOT_WRITABLE}"
+    Abort
+FunctionEnd
+
 Function .onInit
   SetRegView 64
   ; A folder given with /D= wins over the one the install mode suggests.
@@ -95,19 +125,12 @@ Section "Orvane" SecProgram
   !insertmacro WaitUntilClosed
 
   ; A folder the user may not write to is refused before anything changes (exit code 4).
-  ClearErrors
-  CreateDirectory "$INSTDIR"
-  FileOpen $0 "$INSTDIR\orvane-setup.probe" w
-  IfErrors 0 writable
-    MessageBox MB_OK|MB_ICONSTOP \
-      "Setup cannot write to $INSTDIR.$\r$\n$\r$\nChoose a folder you may write to (an install \
-      for you alone needs no administrator), or ask an administrator to install for all users." \
-      /SD IDOK
+  Call CheckWritable
+  StrCmp $0 1 writable
+    MessageBox MB_OK|MB_ICONSTOP "${NOT_WRITABLE}" /SD IDOK
     SetErrorLevel 4
     Quit
   writable:
-  FileClose $0
-  Delete "$INSTDIR\orvane-setup.probe"
 
   ; An earlier install in this folder goes first, through its own uninstaller, run in place.
   IfFileExists "$INSTDIR\uninstall.exe" 0 fresh
