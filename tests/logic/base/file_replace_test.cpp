@@ -76,7 +76,8 @@ TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) 
 // Folders in the languages of a class, and bytes that a text-mode write would change (line ends,
 // a Ctrl+Z, a NUL).
 TEST_F(FileReplaceTest, SavesIntoFoldersWithNonAsciiNamesByteForByte) {
-  const std::string bytes = std::string("x\r\ny\nz\x1a\0end", 13);
+  using namespace std::string_literals;
+  const std::string bytes = "x\r\ny\nz\x1a\0end"s;
   for (const std::string folder : {"Ελληνικά", "Übungen", "数据 2027"}) {
     SCOPED_TRACE(folder);
     const fs::path inside = folder_ / FromUtf8(folder);
