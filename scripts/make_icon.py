@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes resources/orvane.png from the icon rows in resources/app_icon.cpp, so the installed icon
-and the one the program shows are the same picture. Standard library only."""
+"""Writes resources/orvane.png and, for Windows, resources/orvane.ico from the icon rows in
+resources/app_icon.cpp, so the installed icon and the one the program shows are the same picture.
+Standard library only."""
 import pathlib
 import re
 import struct
@@ -18,10 +19,39 @@ def chunk(kind, data):
     return struct.pack('>I', len(data)) + body + struct.pack('>I', zlib.crc32(body) & 0xffffffff)
 
 
+def ico(rows, scales):
+    """A Windows icon file with one opaque 32-bit picture per scale (the 32 x 32 icon and its
+    enlargements), for the program file, the Start menu and the installer."""
+    images = []
+    for scale in scales:
+        width, height = len(rows[0]) * scale, len(rows) * scale
+        pixels = bytearray()
+        for row in reversed(rows):  # bottom-up, blue-green-red-alpha
+            line = bytearray()
+            for ch in row:
+                r, g, b = PALETTE.get(ch, WHITE)
+                line.extend(bytes((b, g, r, 255)) * scale)
+            pixels.extend(bytes(line) * scale)
+        mask = bytes(((width + 31) // 32) * 4 * height)  # all shown
+        header = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 32, 0,
+                             len(pixels) + len(mask), 0, 0, 0, 0)
+        images.append((width, height, header + bytes(pixels) + mask))
+    offset = 6 + 16 * len(images)
+    out = bytearray(struct.pack('<HHH', 0, 1, len(images)))
+    for width, height, data in images:
+        out.extend(struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(data),
+                               offset))
+        offset += len(data)
+    for _, _, data in images:
+        out.extend(data)
+    return bytes(out)
+
+
 def main():
     source = (ROOT / 'resources' / 'app_icon.cpp').read_text()
     block = re.search(r'kRows\{(.*?)\};', source, re.S).group(1)
     rows = re.findall(r'"([^"]*)"', block)
+    (ROOT / 'resources' / 'orvane.ico').write_bytes(ico(rows, (1, 2)))
     raw = bytearray()
     for row in rows:
         line = bytearray([0])

@@ -2,9 +2,6 @@
 // window pixels and the toolkit's device-independent pixels.
 #include "framework/application.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
@@ -22,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/runtime_folder.h"
 #include "framework/screen.h"
 #include "framework/window_glue.h"
 #include "resources/app_icon.h"
@@ -30,24 +28,6 @@ namespace orvane::fw {
 namespace {
 
 Application* g_application = nullptr;
-
-// The toolkit wants a private runtime folder and, when the session names none (a bare X server,
-// a remote login), makes one itself with a warning on every start. The program keeps nothing
-// there, so it names one quietly: the same kind of folder, owned by the user and closed to others.
-void EnsureRuntimeFolder() {
-  const char* named = std::getenv("XDG_RUNTIME_DIR");
-  if (named != nullptr && named[0] != '\0') return;
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string folder = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") +
-                             "/runtime-" + std::to_string(getuid());
-  mkdir(folder.c_str(), 0700);
-  struct stat info {};
-  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) {
-    return;  // not ours: leave it to the toolkit, which says what is wrong
-  }
-  if ((info.st_mode & 0777) != 0700 && chmod(folder.c_str(), 0700) != 0) return;
-  setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-}
 
 }  // namespace
 

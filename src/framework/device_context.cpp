@@ -83,12 +83,16 @@ Rect DeviceContext::ClipBounds() const {
 
 namespace {
 
-// The C library's wide-character fill is a vectorised 32-bit fill, several times faster than a
-// loop the compiler makes of std::fill; pixels are 32 bits wide, as wide characters are here.
-static_assert(sizeof(wchar_t) == sizeof(QRgb));
+// Pixels are 32 bits wide. Where wide characters are too (Linux), the C library's wide-character
+// fill is a vectorised 32-bit fill, several times faster than the loop the compiler makes of
+// std::fill; where they are 16 bits (Windows), it would write half pixels, so the loop it is.
 void FillPixels(QRgb* first, int count, QRgb colour) {
-  std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
-               static_cast<std::size_t>(count));
+  if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(colour),
+                 static_cast<std::size_t>(count));
+  } else {
+    std::fill_n(first, count, colour);
+  }
 }
 
 }  // namespace

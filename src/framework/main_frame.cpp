@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QThread>
 
 #include "framework/application.h"
 #include "framework/dialog.h"
@@ -275,7 +276,12 @@ void MainFrame::OnUpdateCommand(int, CommandUi&) {}
 
 void MainFrame::OnClose() {
   impl_->window->hide();
-  if (Application::Exists()) Application::Instance().Quit();
+  // Only a running event loop can be left. Asked outside one (a test that closes its frame), the
+  // toolkit would keep the request and end every later loop at once: popup menus, modal dialogs
+  // and waits would return before anyone could answer them.
+  if (Application::Exists() && QThread::currentThread()->loopLevel() > 0) {
+    Application::Instance().Quit();
+  }
 }
 
 }  // namespace orvane::fw

@@ -83,7 +83,7 @@ TEST_F(AppExportTest, ExportSamplesWritesTheSeriesAsCsvWhereTheUserChose) {
   ASSERT_TRUE(Enabled(res::kCmdFileExportSamples));
 
   const fs::path path = folder_ / "series.csv";
-  save_dialog_.ChooseNext(path);
+  save_dialog_.ChooseNext(path.string());
   ASSERT_TRUE(Choose(res::kCmdFileExportSamples));
   ASSERT_EQ(save_dialog_.Requests().size(), 1u);
   EXPECT_EQ(save_dialog_.Requests()[0].title, "Export Samples");
@@ -101,14 +101,14 @@ TEST_F(AppExportTest, ACancelledOrFailedExportLeavesFilesAndProgramAsTheyWere) {
   test::DrawNormalSamples(app_, 4, 30);
   const std::vector<float> means = test::SeriesMeans(state());
   const fs::path kept = folder_ / "samples.csv";
-  std::ofstream(kept) << "last week's series\n";
+  test::WriteWhole(kept, "last week's series\n");
   const std::string status = frame().StatusText();
 
   // Cancelled: the dialog answers nothing.
   ASSERT_TRUE(Choose(res::kCmdFileExportSamples));
   // A folder that is not there.
   const fs::path missing = folder_ / "gone" / "samples.csv";
-  save_dialog_.ChooseNext(missing);
+  save_dialog_.ChooseNext(missing.string());
   ASSERT_TRUE(Choose(res::kCmdFileExportSamples));
   ASSERT_EQ(boxes_.Messages().size(), 1u);
   EXPECT_EQ(boxes_.Messages()[0].caption, "Orvane");
@@ -163,7 +163,7 @@ class AppPictureTest : public AppExportTest {
 TEST_F(AppPictureTest, SavePictureWritesTheActiveWindowAsPngAtItsScale) {
   ASSERT_TRUE(Enabled(res::kCmdFileSavePicture));
   const fs::path path = folder_ / "population.png";
-  save_dialog_.ChooseNext(path);
+  save_dialog_.ChooseNext(path.string());
   ASSERT_TRUE(Choose(res::kCmdFileSavePicture));
   EXPECT_EQ(save_dialog_.Requests().at(0).suggested_name, "population.png");
   const QImage saved(QString::fromStdString(path.string()));
@@ -176,7 +176,7 @@ TEST_F(AppPictureTest, SavePictureWritesTheActiveWindowAsPngAtItsScale) {
   // The Samples window, once chosen, is the active one.
   ASSERT_TRUE(Choose(res::kCmdWindowSamples));
   const fs::path samples = folder_ / "samples.png";
-  save_dialog_.ChooseNext(samples);
+  save_dialog_.ChooseNext(samples.string());
   ASSERT_TRUE(Choose(res::kCmdFileSavePicture));
   EXPECT_EQ(save_dialog_.Requests().at(1).suggested_name, "samples.png");
   EXPECT_TRUE(SamePicture(QImage(QString::fromStdString(samples.string())),
@@ -184,7 +184,7 @@ TEST_F(AppPictureTest, SavePictureWritesTheActiveWindowAsPngAtItsScale) {
 
   // Closed, it gives way to the Population window; with no window shown there is no picture.
   ASSERT_TRUE(Choose(res::kCmdWindowClose));
-  save_dialog_.ChooseNext(folder_ / "again.png");
+  save_dialog_.ChooseNext((folder_ / "again.png").string());
   ASSERT_TRUE(Choose(res::kCmdFileSavePicture));
   EXPECT_EQ(save_dialog_.Requests().at(2).suggested_name, "population.png");
   frame().PopulationWindow()->Hide();
@@ -194,7 +194,7 @@ TEST_F(AppPictureTest, SavePictureWritesTheActiveWindowAsPngAtItsScale) {
 
 TEST_F(AppPictureTest, AFailedPictureSaveIsReportedAndKeepsTheOldFile) {
   const fs::path path = folder_ / "population.png";
-  std::ofstream(path) << "old picture";
+  test::WriteWhole(path, "old picture");
   fs::create_directory(folder_ / "taken.png");
   // A folder stands where the picture should go.
   save_dialog_.ChooseNext((folder_ / "taken.png").string());

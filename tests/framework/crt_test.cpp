@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -19,7 +20,7 @@ namespace {
 struct IntegerCase {
   const char* text;
   int as_int;
-  long as_long;
+  long long as_long;  // before clamping to long, which has 32 bits on Windows and 64 on Linux
 };
 
 TEST(GfxCrtTest, AtoiAndAtolReadTheLeadingIntegerAndClamp) {
@@ -35,16 +36,17 @@ TEST(GfxCrtTest, AtoiAndAtolReadTheLeadingIntegerAndClamp) {
       {"-0", 0, 0},
       {"12.9", 12, 12},
       {"2147483647", INT_MAX, 2147483647L},
-      {"2147483648", INT_MAX, 2147483648L},
-      {"-2147483648", INT_MIN, -2147483648L},
-      {"-2147483649", INT_MIN, -2147483649L},
+      {"2147483648", INT_MAX, 2147483648LL},
+      {"-2147483648", INT_MIN, -2147483648LL},
+      {"-2147483649", INT_MIN, -2147483649LL},
       {"1234567890123456789012345678901234567890", INT_MAX, LONG_MAX},
       {"-1234567890123456789012345678901234567890", INT_MIN, LONG_MIN},
       {"0000000000000000000000000000000000000012", 12, 12},
   };
   for (const IntegerCase& c : cases) {
     EXPECT_EQ(Atoi(c.text), c.as_int) << '"' << c.text << '"';
-    EXPECT_EQ(Atol(c.text), c.as_long) << '"' << c.text << '"';
+    EXPECT_EQ(Atol(c.text), std::clamp<long long>(c.as_long, LONG_MIN, LONG_MAX))
+        << '"' << c.text << '"';
   }
 }
 

@@ -43,6 +43,23 @@ TEST_F(GfxDrawingTest, FillRectExcludesRightAndBottom) {
             "........\n");
 }
 
+// Every length and start of a span gets the whole 32-bit colour (its two halves differ, so a fill
+// of 16-bit units would show) and nothing beside it changes.
+TEST(GfxFill, SpansOfEveryLengthAndStartGetTheWholeColour) {
+  constexpr Color kTeal{0x12, 0x34, 0x56};
+  for (int start = 0; start < 4; ++start) {
+    for (int length = 1; length <= 40; ++length) {
+      Image image(48, 3);
+      DeviceContext dc(image);
+      dc.FillRect({start, 1, start + length, 2}, Brush(kTeal));
+      EXPECT_EQ(testing::CountOtherThan(image, {start, 1, start + length, 2}, kTeal), 0)
+          << start << "+" << length;
+      EXPECT_EQ(testing::CountOtherThan(image, {0, 0, 48, 3}, kStockWhite), length)
+          << start << "+" << length;
+    }
+  }
+}
+
 TEST_F(GfxDrawingTest, EmptyAndReversedRectanglesFillNothing) {
   for (Rect r : {Rect{3, 3, 3, 5}, Rect{3, 3, 5, 3}, Rect{5, 5, 2, 2}}) {
     dc.FillRect(r, Brush(kRed));

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <array>
 
+#include "framework/application.h"
 #include "framework/message_box.h"
 #include "framework/window_glue.h"
 #include "support/test_driver.h"
@@ -205,6 +209,27 @@ TEST(WinFrameTest, TheFramesCloseBoxRunsItsCloseHandler) {
   frame.Close();
   EXPECT_EQ(frame.closes, 2);
   EXPECT_FALSE(frame.IsVisible());
+
+  // Closed outside the event loop, it leaves later loops (a popup menu's, a wait) running.
+  bool ran = false;
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&] {
+    ran = true;
+    loop.quit();
+  });
+  loop.exec();
+  EXPECT_TRUE(ran);
+
+  // Closed while the event loop runs, it ends the program's run.
+  frame.keep_open = false;
+  frame.Show();
+  QTimer::singleShot(0, [&frame] { frame.Close(); });
+  QTimer watchdog;  // should the close not end the run
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(1); });
+  watchdog.start(10'000);
+  EXPECT_EQ(Application::Instance().Run(), 0);
+  EXPECT_EQ(frame.closes, 3);
 }
 
 TEST(WinFrameTest, APopupMenuRunsTheChosenCommandOnceAndOpeningRunsNothing) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,12 +32,15 @@ inline std::vector<std::string> Names(const std::filesystem::path& folder) {
   return names;
 }
 
-// A fresh folder under /tmp, removed with everything in it when the object goes.
+// A fresh folder under the system's temporary folder, removed with everything in it when the
+// object goes.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    char pattern[] = "/tmp/orvane-test-XXXXXX";
-    path_ = mkdtemp(pattern);
+    std::mt19937_64 random(std::random_device{}());
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("orvane-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
   }
   ~TemporaryFolder() { std::filesystem::remove_all(path_); }
   TemporaryFolder(const TemporaryFolder&) = delete;

@@ -3,13 +3,17 @@
 // dialogs from ever waiting for a user (a test that wants to see them installs its own).
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <cstdlib>
 
 #include "framework/application.h"
 #include "support/test_driver.h"
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+  }
   orvane::fw::Application app(argc, argv);
   orvane::fw::testing::MessageBoxCapture message_boxes;
   orvane::fw::testing::PopupMenuCapture popup_menus;

@@ -82,6 +82,32 @@ bool ParseShowList(std::string_view list, std::vector<int>& commands) {
   return true;
 }
 
+// The toolkit reads options of its own from the same command line (-platform offscreen,
+// -style fusion), as programs built on it do everywhere; they are passed over here. Those that
+// take a value take it as the next argument, -style and -stylesheet also after '='. The toolkit
+// reads them with two dashes as well.
+constexpr std::string_view kToolkitOptions[] = {
+    "-platform",   "-platformtheme",   "-plugin",      "-style",
+    "-stylesheet", "-qwindowgeometry", "-qwindowtitle"};
+
+bool IsToolkitOption(std::string_view option) {
+  if (option.starts_with("--")) option.remove_prefix(1);
+  for (std::string_view name : kToolkitOptions) {
+    if (option == name) return true;
+  }
+  return false;
+}
+
+bool IsToolkitOptionWithValue(std::string_view option) {
+  if (option.starts_with("--")) option.remove_prefix(1);
+  return option.starts_with("-style=") || option.starts_with("-stylesheet=");
+}
+
+bool IsToolkitStyle(std::string_view option) {
+  if (option.starts_with("--")) option.remove_prefix(1);
+  return option == "-style" || option.starts_with("-style=");
+}
+
 bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
          option == "--show" || option == "--shape" || option == "--binomial";
@@ -127,6 +153,16 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
   CommandLine& options = result.options;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string_view option = args[i];
+    options.toolkit_style = options.toolkit_style || IsToolkitStyle(option);
+    if (IsToolkitOptionWithValue(option)) continue;
+    if (IsToolkitOption(option)) {
+      if (i + 1 >= args.size() || std::string_view(args[i + 1]).starts_with("-")) {
+        result.error = std::string(option) + " needs a value";
+        return result;
+      }
+      ++i;
+      continue;
+    }
     // "--name=value" carries its value; otherwise it is the next argument, unless that is itself
     // an option.
     std::optional<std::string_view> value;
@@ -202,6 +238,7 @@ std::string_view ProgramOptionsText() {
          "               lowered to what the screen holds\n"
          "  --help       show this text\n"
          "A value may also follow its option after '=': --seed=42, --scale=1.5.\n"
+         "The toolkit's own options are taken as well: -platform NAME, -style NAME, ...\n"
          "\n"
          "For development:\n"
          "  --discrete           start in Discrete mode (Measurement > Discrete)\n"

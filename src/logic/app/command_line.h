@@ -27,6 +27,8 @@ struct CommandLine {
   // does; tests that lay windows out at an exact factor on the small test screen do not.
   bool fit_to_screen = false;
   bool help = false;
+  // The toolkit's -style was given: its choice of style is the user's (see main.cpp).
+  bool toolkit_style = false;
   // Quits as soon as the main frame with the Population window has been painted once.
   bool benchmark_startup = false;
   // Renders the main frame to this PNG file and quits.

@@ -5,6 +5,7 @@
 // half-written or clobbered file behind.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,18 +23,18 @@ class FileReplacement {
   // Appends bytes (buffered). After a failure further writes do nothing.
   void Write(std::string_view bytes);
   // Writes what is buffered, puts it on disk and moves the file into place, with the permissions
-  // of the file it replaces (a new file gets the usual ones). Returns an empty string on success,
-  // else the reason in one line (the system's words: "No space left on device").
+  // of the file it replaces (a new file gets the usual ones; on Windows, those of the folder).
+  // Returns an empty string on success, else the reason in one line ("No space left on device").
   std::string Commit();
 
  private:
   bool Flush();
-  void Fail(int error_number);
+  void Fail(const std::string& reason);
   void Abandon();
 
   std::string path_;
   std::string temp_path_;
-  int fd_ = -1;
+  std::intptr_t file_ = -1;  // file_system::FileHandle
   std::string buffer_;
   std::string error_;
   bool committed_ = false;

@@ -7,6 +7,11 @@ namespace orvane {
 
 // printf of the arguments into a string, at any length. A floating-point argument that is not
 // finite makes the result empty: a read-out shows nothing rather than "inf" or "nan".
+#ifdef __MINGW32__
+// mingw checks formats against the older system library unless told it is the standard one.
+std::string Format(const char* format, ...) __attribute__((format(gnu_printf, 1, 2)));
+#else
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+#endif
 
 }  // namespace orvane

@@ -45,6 +45,38 @@ TEST(AppCommandLine, ReadsAValueAfterAnEqualsSignAsWell) {
   EXPECT_EQ(result.options.render_png, "a=b.png");
 }
 
+// The toolkit's own options stand beside the program's and are left for the toolkit to read.
+TEST(AppCommandLine, PassesOverTheToolkitsOwnOptions) {
+  struct Case {
+    std::vector<std::string> args;
+    bool style;  // the toolkit's style was chosen
+  };
+  const Case accepted[] = {
+      {{"-platform", "offscreen", "--seed", "3"}, false},
+      {{"--seed=3", "-style", "fusion"}, true},
+      {{"-style=windows", "--seed", "3", "-stylesheet=big.qss"}, true},
+      {{"--platform", "windows:fontengine=freetype", "--seed=3"}, false},
+      {{"-platform", "offscreen:configfile=screen.json", "--style", "fusion", "--seed", "3"}, true},
+      {{"-stylesheet", "big.qss", "--seed", "3"}, false},
+  };
+  for (const Case& c : accepted) {
+    const ParseResult result = Parse(c.args);
+    EXPECT_EQ(result.error, "") << c.args.front();
+    EXPECT_EQ(result.options.seed, 3u) << c.args.front();
+    EXPECT_EQ(result.options.toolkit_style, c.style) << c.args.front();
+  }
+  const std::vector<std::vector<std::string>> refused = {
+      {"-platform"},
+      {"--seed", "3", "-style"},
+      {"-platform", "--seed", "3"},  // an option is no platform name
+      {"-platform=offscreen"},       // the toolkit reads no '=' here
+      {"-stile", "fusion"},
+  };
+  for (const auto& args : refused) {
+    EXPECT_NE(Parse(args).error, "") << args.front() << " " << args.back();
+  }
+}
+
 TEST(AppCommandLine, NamesThePopulationToStartWith) {
   struct Case {
     std::vector<std::string> args;
