@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   }
 
   orvane::fw::Application application(argc, argv);
+  if (!options.toolkit_style) application.UseStandardStyle();
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);

@@ -30,10 +30,7 @@ int main(int argc, char** argv) {
   }
 
   orvane::fw::Application application(argc, argv);
-  // The windows' controls were laid out with the margins of the Fusion style, which Linux
-  // desktops give the toolkit; Windows' own style puts wider margins into push buttons and cuts
-  // the speed buttons' one-letter captions. So one style everywhere, unless -style chose another.
-  if (!options.toolkit_style) QApplication::setStyle(QStringLiteral("Fusion"));
+  if (!options.toolkit_style) application.UseStandardStyle();
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);

@@ -66,6 +66,10 @@ bool Application::Exists() {
   return g_application != nullptr;
 }
 
+void Application::UseStandardStyle() {
+  QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
 int Application::Run() {
   return QApplication::exec();
 }

@@ -23,6 +23,11 @@ class Application {
   static Application& Instance();
   static bool Exists();
 
+  // The toolkit style the windows' controls were laid out for (Fusion, which Linux desktops give
+  // the toolkit): Windows' own style puts wider margins into push buttons and cuts the speed
+  // buttons' one-letter captions. For when the user's -style chose none.
+  void UseStandardStyle();
+
   // Runs the event loop until Quit(); returns the exit code.
   int Run();
   void Quit(int exit_code = 0);

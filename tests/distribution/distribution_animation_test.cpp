@@ -3,6 +3,8 @@
 // and the population mean's line through the slab.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "distribution_session.h"
@@ -96,16 +98,19 @@ TEST_F(DistributionAnimation, AtSpeed4TheNewestSlabIsBlackMidDraw) {
   s_.Type(dist_id::kNumberOfSamples, "5000");
   s_.Click(dist_id::kSpeed4);
   bool seen = false;
-  // Past the DRAW SAMPLES button's own pause, while the samples arrive.
-  fwt::RunLater(80, [&] {
+  // While the samples arrive: looked at once the first has been shown (on a loaded machine the
+  // button's own pause may outlast the first look).
+  std::function<void()> look = [&] {
+    const std::string drawn = s_.Dist().GetControlText(dist_id::kTotalDrawn);
+    if (state.samples_drawn == 0 && std::atoi(drawn.c_str()) == 0) return fwt::RunLater(10, look);
     seen = true;
     EXPECT_EQ(state.shading_enabled, 0);
     EXPECT_FALSE(state.bar_increment_rect.IsEmpty());
     EXPECT_EQ(At(state.bar_increment_rect), kSlabBlack);
-    const int drawn = std::stoi(s_.Dist().GetControlText(dist_id::kTotalDrawn));
-    EXPECT_GT(drawn, 0);
-    EXPECT_LT(drawn, 5000);
-  });
+    EXPECT_GT(std::atoi(drawn.c_str()), 0);
+    EXPECT_LT(std::atoi(drawn.c_str()), 5000);
+  };
+  fwt::RunLater(80, look);
   s_.Click(dist_id::kDrawSamples);
   EXPECT_TRUE(seen);
   EXPECT_EQ(state.samples_drawn, 5000);
