@@ -33,6 +33,13 @@ if [ "${ORVANE_WINDOWS_TESTS:-0}" = 1 ]; then
   targets+=(logic_tests framework_tests windows_tests)
 fi
 
+# A toolkit built with other options lives in a folder of its own: a build made against another
+# one is configured afresh.
+if [ -f "$build/CMakeCache.txt" ] && [ "$(cat "$build/prefixes" 2>/dev/null)" != "$prefixes" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
+mkdir -p "$build"
+printf '%s\n' "$prefixes" >"$build/prefixes"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$prefixes" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \

@@ -14,8 +14,9 @@ jobs="${ORVANE_JOBS:-$(nproc)}"
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 upstream="${version%%+*}"
 
-# Only what the program uses: no OpenGL (the program paints with the raster engine), no D-Bus,
-# SQL, network, printing, XML or test library, no Direct2D platform nor the DirectWrite 3 font
+# Only what the program and its tests use: no OpenGL (the program paints with the raster engine),
+# no D-Bus, SQL, network, printing or XML; the test library, whose clicks and keys take the window
+# system's road into a window, for the tests; no Direct2D platform nor the DirectWrite 3 font
 # database (the desktop uses the default one). Tablet events need a header Debian's source leaves
 # out, and the program reads no tablets. The image, font and text libraries are Qt's bundled ones;
 # FreeType is what the offscreen platform draws text with on Windows.
@@ -26,7 +27,7 @@ options=(
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++
   -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
   -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF
-  -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_concurrent=OFF
+  -DFEATURE_xml=OFF -DFEATURE_testlib=ON -DFEATURE_concurrent=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_icu=OFF
   -DFEATURE_zstd=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_sql_sqlite=OFF

@@ -127,7 +127,7 @@ TEST_F(AppExportTest, ACancelledOrFailedExportLeavesFilesAndProgramAsTheyWere) {
 TEST_F(AppExportTest, TheRealSaveDialogAndItsQuestionOverAnOldFileTakeTheUsersInput) {
   test::DrawNormalSamples(app_, 4, 30);
   const fs::path path = folder_ / "series.csv";
-  std::ofstream(path) << "last week's series\n";
+  std::ofstream(path, std::ios::binary) << "last week's series\n";
   bool replace = false;
   fwt::UserAnswers answers([&](fwt::WaitingWindow& w) {
     if (w.WhatKind() == fwt::WaitingWindow::Kind::kMessageBox) {

@@ -59,7 +59,14 @@ void Key(QWidget* top, std::string_view key) {
   const QKeySequence sequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
   if (sequence.count() != 1 || top->windowHandle() == nullptr) return;
   const QKeyCombination combination = sequence[0];
+#ifdef _WIN32
+  // FIXME: under Wine a key handed to the window system's road of a modal box's window never
+  // returns; there the key goes to the widget with the focus, as the toolkit passes it on.
+  QWidget* focus = top->focusWidget() != nullptr ? top->focusWidget() : top;
+  QTest::keyClick(focus, combination.key(), combination.keyboardModifiers());
+#else
   QTest::keyClick(top->windowHandle(), combination.key(), combination.keyboardModifiers());
+#endif
 }
 
 bool FromMenuBar(const QWidget* menu) {
@@ -157,10 +164,13 @@ bool WaitingWindow::TypeIntoField(std::string_view text) {
   if (field == nullptr) return false;
   ClickAt(field);
   Key(impl_.window, "Ctrl+A");
-  QWindow* handle = impl_.window->windowHandle();
   for (const char c : text) {
     if (!impl_.window) return true;
-    QTest::keyClick(handle, c);
+#ifdef _WIN32
+    QTest::keyClick(field, c);  // as Key() does there
+#else
+    QTest::keyClick(impl_.window->windowHandle(), c);
+#endif
   }
   return true;
 }
