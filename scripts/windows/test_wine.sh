@@ -2,8 +2,8 @@
 # Tests the Windows build under Wine, in a fresh Wine prefix of its own:
 # - the logic, framework and window suites, on the toolkit's offscreen platform with the
 #   Liberation Sans fonts (the metrics of Arial, as on Linux);
-# - the installer: a silent per-user install, the installed program painting its main frame with
-#   a drawn series in the Distribution window into a PNG offscreen, and a silent uninstall that
+# - the installer: a silent per-user install, the installed program started on a headless X
+#   server (its main frame photographed into a PNG, then File > Exit), and a silent uninstall that
 #   must leave no file, Start-menu entry or registry key behind.
 # Build first: ORVANE_WINDOWS_TESTS=1 scripts/build_windows.sh
 # Usage: scripts/windows/test_wine.sh [PNG]   (default: build-windows/installed.png)
@@ -14,7 +14,7 @@ build="$root/build-windows/cmake"
 png="$(realpath -m "${1:-build-windows/installed.png}")"
 version="$(sed -n 's/^project(Orvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 setup="$root/build-windows/Orvane-$version-setup.exe"
-scripts/install_packages.sh wine wine64 fonts-liberation2 file
+scripts/install_packages.sh wine wine64 fonts-liberation2 file xvfb xauth xdotool imagemagick
 
 for program in "$build"/tests/{logic,framework,windows}_tests.exe "$setup"; do
   if [ ! -f "$program" ]; then
@@ -75,21 +75,55 @@ menu="$(find "$drive/users" -path '*Start Menu/Programs/Orvane.lnk' | head -n 1)
 echo "installed into $instdir ($(find "$instdir_unix" -type f | wc -l) files), Start menu: ${menu:+yes}"
 [ -n "$menu" ] && [ -f "$instdir_unix/orvane.exe" ] && [ -f "$instdir_unix/uninstall.exe" ] || failed=1
 
-# The installed program paints the main frame with the Normal population and a series of 1,000
-# samples of 25 in the Distribution window, on an offscreen screen of 1600 x 1000.
-screen="$WINEPREFIX/screen.json"
-echo '{"screens": [{"name": "render", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' >"$screen"
+# The installed program, started as a user starts it, on a screen of its own (Xvfb): its main
+# frame must come up with the Normal population, and is photographed into the PNG; File > Exit
+# must then end it.
+display_file="$WINEPREFIX/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+for _ in $(seq 50); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
 mkdir -p "$(dirname "$png")"
 rm -f "$png"
-status=0
-# The toolkit splits the platform's options at colons, so the screen file is named without a drive.
-(cd "$WINEPREFIX" && wine "$instdir\\orvane.exe" -platform offscreen:configfile=screen.json \
-  --seed 1 --shape normal --show population,distribution --draw 25 1000 \
-  --render-png "$(winepath -w "$png")") || status=$?
-if [ "$status" -eq 0 ] && file "$png" | grep -q 'PNG image data'; then
-  echo "the installed program rendered $(file -b "$png" | cut -d, -f2 | tr -d ' ') into $png"
+# Wine's session so far ran without a display; its windows would go nowhere.
+wineserver -k 2>/dev/null || true
+wineserver -w
+(
+  export DISPLAY=":$(cat "$display_file")"
+  wine "$instdir\\orvane.exe" --seed 1 --shape normal >/dev/null 2>&1 &
+  # The first program of a fresh prefix waits for Wine to set up its desktop.
+  frame=""
+  for _ in $(seq 900); do
+    frame="$(xdotool search --onlyvisible --name '^Orvane Program$' 2>/dev/null | head -1)" &&
+      [ -n "$frame" ] && break
+    sleep 0.1
+  done
+  if [ -z "$frame" ]; then
+    echo "test_wine: the installed program showed no main frame" >&2
+    exit 1
+  fi
+  sleep 2
+  import -window root "$png"
+  xdotool windowfocus --sync "$frame" key alt+f
+  sleep 0.5
+  xdotool key x # File > Exit
+  for _ in $(seq 100); do
+    xdotool search --name '^Orvane Program$' >/dev/null 2>&1 || exit 0
+    sleep 0.1
+  done
+  echo "test_wine: the installed program did not end after File > Exit" >&2
+  exit 1
+) || failed=1
+wineserver -w
+kill "$xvfb" 2>/dev/null || true
+if file "$png" 2>/dev/null | grep -q 'PNG image data' &&
+  [ "$(convert "$png" -format '%[fx:mean>0.3]' info:)" = 1 ]; then
+  echo "the installed program showed its main frame: $png"
 else
-  echo "test_wine: the installed program rendered no picture (exit $status)" >&2
+  echo "test_wine: no picture of the installed program's frame in $png" >&2
   failed=1
 fi
 
