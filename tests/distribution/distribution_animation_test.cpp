@@ -99,10 +99,12 @@ TEST_F(DistributionAnimation, AtSpeed4TheNewestSlabIsBlackMidDraw) {
   s_.Click(dist_id::kSpeed4);
   bool seen = false;
   // While the samples arrive: looked at once the first has been shown (on a loaded machine the
-  // button's own pause may outlast the first look).
+  // button's own pause may outlast the first look), and not right after a sample whose bar outgrew
+  // the plot, which replots instead of drawing a slab.
   std::function<void()> look = [&] {
     const std::string drawn = s_.Dist().GetControlText(dist_id::kTotalDrawn);
-    if (state.samples_drawn == 0 && std::atoi(drawn.c_str()) == 0) return fwt::RunLater(10, look);
+    const bool first_shown = state.samples_drawn > 0 || std::atoi(drawn.c_str()) > 0;
+    if (!first_shown || state.bar_erase_pending == 1) return fwt::RunLater(10, look);
     seen = true;
     EXPECT_EQ(state.shading_enabled, 0);
     EXPECT_FALSE(state.bar_increment_rect.IsEmpty());
