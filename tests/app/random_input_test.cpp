@@ -13,7 +13,8 @@
 //   ORVANE_RANDOM_KEEP_GOING=1  report a broken invariant and go on with the stream
 //   ORVANE_RANDOM_SEED_BASE=B  seeds B+1.. instead of 1.., streams the suite does not run
 //   ORVANE_RANDOM_SCRIPT=FILE with --gtest_also_run_disabled_tests and the filter
-//                          RandomInput.DISABLED_RunScript: runs pasted events on a fresh program
+//                          RandomInputScript.DISABLED_RunScript: runs pasted events on a fresh
+//                          program
 // A crash, a sanitizer's report or an event that never ends prints the same trail.
 #include <gtest/gtest.h>
 #include <unistd.h>
