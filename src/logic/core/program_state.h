@@ -13,6 +13,7 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/window_layout_state.h"
 
 namespace orvane {
 
@@ -22,7 +23,8 @@ struct ProgramState : OptionsState,
                       SeriesState,
                       DistributionViewState,
                       SamplesViewState,
-                      IntervalsState {
+                      IntervalsState,
+                      WindowLayoutState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
