@@ -95,7 +95,10 @@ void Dialog::Impl::FitWindowToZoom() {
                       static_cast<int>(std::lround(self.surface_.Height() * zoom / dpr)));
   const QSize extent = sub_window->size() - client->size();
   AllowResizing(*sub_window, *client);
+  // The size follows the zoom here, not the other way round (rounding would nudge it).
+  fitting_to_zoom = true;
   sub_window->resize(picture + extent);
+  fitting_to_zoom = false;
 }
 
 void Dialog::SetZoom(double zoom) {
@@ -148,7 +151,7 @@ Point ClientWidget::PixelOf(const QPointF& p) const {
 void ClientWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
-  if (!impl.sub_window || dialog_.Surface().Width() == 0) return;
+  if (!impl.sub_window || impl.fitting_to_zoom || dialog_.Surface().Width() == 0) return;
   const double zoom = impl.ZoomForClientSize(event->size());
   if (std::abs(zoom - impl.zoom) < 1e-9) return;
   impl.zoom = zoom;

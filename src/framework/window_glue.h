@@ -411,7 +411,8 @@ struct Dialog::Impl {
   QPoint last_reported_pos{-100000, -100000};
   // Size on screen (dialog_zoom.cpp).
   double zoom = 1.0;
-  bool filled = false;  // ToggleFillArea filled the area; where it was before:
+  bool fitting_to_zoom = false;  // FitWindowToZoom is sizing the window
+  bool filled = false;           // ToggleFillArea filled the area; where it was before:
   QPoint pos_before_fill;
   double zoom_before_fill = 1.0;
   // Where a rectangle of client pixels lies on the client widget at the zoom (toolkit pixels).

@@ -127,6 +127,22 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   }
 }
 
+// An empty population says where its curve will come from, on two lines across the plot.
+void DrawEmptyHint(const ProgramState& state, DrawingResources& gfx) {
+  if (state.population_total != 0) return;
+  fw::MemoryDC& dc = gfx.population_image;
+  const Rect& plot = state.pop_plot_rect;
+  const int middle = (plot.left + plot.right) / 2;
+  const int y = plot.top + plot.Height() * 2 / 5;
+  dc.SelectFont(gfx.font_arial_7_5);
+  dc.SetTextColor(fw::Color{90, 90, 90});
+  dc.SetBkMode(fw::BackgroundMode::kTransparent);
+  CentredText(dc, middle, y, "Pick a shape in the DISTRIBUTION box,");
+  CentredText(dc, middle, y + Scaled(12, state.pop_scale_y), "or draw one with the mouse");
+  dc.SetBkMode(fw::BackgroundMode::kOpaque);
+  dc.SetTextColor(fw::kBlack);
+}
+
 void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
   fw::MemoryDC& dc = gfx.population_image;
   const int* top = state.population_top_y;
@@ -147,6 +163,7 @@ void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int 
   ComputeHandleRects(state);
   if (state.show_handles) FillHandles(dc, state, gfx.brush_red);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawEmptyHint(state, gfx);
 }
 
 void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
@@ -160,6 +177,7 @@ void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int cl
   }
   ComputeHandleRects(state);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawEmptyHint(state, gfx);
   // Index 0 is the empty rectangle: no bar under the mouse, no mark.
   dc.FillRect(state.handle_rects[state.hover_handle], gfx.brush_black);
 }

@@ -598,7 +598,7 @@ TEST_F(WinDialogTest, TheCloseBoxRunsOnCloseWhichHidesTheWindow) {
   EXPECT_EQ(dlg.GetControlText(kPush), "GO\nNOW");
 }
 
-TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
+TEST_F(WinDialogTest, TheUserMovesAWindowByItsTitleBarAndZoomsItByItsCorner) {
   TestDlg dlg(area);
   ProcessEvents();
   const Rect before = dlg.GetWindowRect();
@@ -617,9 +617,16 @@ TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
   send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
   send(QEvent::MouseMove, corner + QPointF(50, 50), Qt::LeftButton);
   send(QEvent::MouseButtonRelease, corner + QPointF(50, 50), Qt::NoButton);
-  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width());
-  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height());
+  // The height grew more (210 / 160): the picture follows it, and the width is brought to the
+  // picture's aspect when the mouse lets go. The window still computes in its own pixels.
+  EXPECT_DOUBLE_EQ(dlg.Zoom(), 210.0 / 160.0);
+  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width() + 328 - 250);
+  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height() + 50);
   EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+  const Point origin = dlg.ClientToScreen({0, 0});
+  const Point inside = dlg.ClientToScreen({100, 80});
+  EXPECT_EQ((Point{inside.x - origin.x, inside.y - origin.y}), (Point{131, 105}));
+  EXPECT_EQ(dlg.ScreenToClient(inside), (Point{100, 80}));
 }
 
 TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {

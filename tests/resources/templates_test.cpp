@@ -128,7 +128,11 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
                  kCmdDrawSamples, kCmdDrawAddMore}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 29u);
+  for (int id : {kCmdWindowArrange, kCmdWindowFullScreen, kCmdOptionsArrangeAtStartup,
+                 kCmdHelpGettingStarted}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 33u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);
