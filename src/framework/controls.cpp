@@ -651,7 +651,10 @@ void Dialog::SetControlText(int id, std::string_view text) {
 int Dialog::ControlTextWidth(int id, std::string_view text) const {
   const Control* c = impl_->Find(id);
   if (c == nullptr || !c->widget) return 0;
-  return FromToolkit(QFontMetrics(c->widget->font()).size(0, ToQString(text)).width());
+  // Measured in the font the window was built with: what fits a read-out must not depend on the
+  // zoom it is shown at.
+  const QFont font = impl_->zoom == 1.0 ? c->widget->font() : ControlFont(*template_, scale_);
+  return FromToolkit(QFontMetrics(font).size(0, ToQString(text)).width());
 }
 
 std::string Dialog::GetControlText(int id) const {
