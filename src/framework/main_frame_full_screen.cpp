@@ -1,6 +1,7 @@
 // F11: one floating window alone on the whole screen, for the back row of a classroom.
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -97,6 +98,8 @@ void MainFrame::ToggleFullScreen() {
   window.menuBar()->hide();
   window.statusBar()->hide();
   window.showFullScreen();
+  // Without a window manager nobody grants the full-screen state: take the screen directly.
+  if (QScreen* screen = window.screen()) window.setGeometry(screen->geometry());
   impl_->FitFullScreenWindow();
   area->setActiveSubWindow(alone);
 }
