@@ -196,21 +196,23 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   const SliderCovers covers = CoveredBySliders(view);
   const int top = state.axis_baseline + d.Y(2);
   const int height = image.GetTextExtent("0").height;
+  int last_right = state.plot_frame.left;
   for (int i = first; i <= 10; ++i) {
     const TickLabel& label = labels[i];
     if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
     int left = label.centre - widths[i - first] / 2;
     // A label that would reach the plot's frame keeps a gap from it, moved in by at most a
-    // quarter of its width; one that would need more is left out.
+    // quarter of its width and never up to the label before it; otherwise it is left out.
     const int room_right = state.plot_frame.right - 1 - d.X(2);
     if (left + widths[i - first] > room_right) {
       const int shift = left + widths[i - first] - room_right;
-      if (shift > widths[i - first] / 4) continue;
+      if (shift > widths[i - first] / 4 || left - shift < last_right + d.X(2)) continue;
       left -= shift;
     }
     const Rect cell{left, top, left + widths[i - first], top + height};
     if (Meets(cell, covers.lines)) continue;
     image.TextOut(left, top, label.text);
+    last_right = cell.right;
   }
 }
 

@@ -629,6 +629,33 @@ TEST_F(WinDialogTest, TheUserMovesAWindowByItsTitleBarAndZoomsItByItsCorner) {
   EXPECT_EQ(dlg.ScreenToClient(inside), (Point{100, 80}));
 }
 
+TEST_F(WinDialogTest, ADoubleClickOnTheTitleBarFillsTheAreaAndGivesTheWindowBack) {
+  TestDlg dlg(area);
+  ProcessEvents();
+  dlg.MoveTo({area.ScreenRect().left + 40, area.ScreenRect().top + 30});
+  const Rect before = dlg.GetWindowRect();
+  QWidget* window = DialogAccess::Of(dlg).Window();
+  const QPointF title(window->width() / 2.0, 8);
+  const auto double_click = [&] {
+    QMouseEvent event(QEvent::MouseButtonDblClick, title, window->mapToGlobal(title),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+    ProcessEvents();
+  };
+  double_click();
+  const Rect room = area.ScreenRect();
+  const Rect filled = dlg.GetWindowRect();
+  EXPECT_GT(dlg.Zoom(), 1.0);
+  EXPECT_EQ((Point{filled.left, filled.top}), (Point{room.left, room.top}));
+  EXPECT_LE(filled.right, room.right);
+  EXPECT_LE(filled.bottom, room.bottom);
+  EXPECT_TRUE(filled.right >= room.right - 1 || filled.bottom >= room.bottom - 1);
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+  double_click();
+  EXPECT_DOUBLE_EQ(dlg.Zoom(), 1.0);
+  EXPECT_EQ(dlg.GetWindowRect(), before);
+}
+
 TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {
   TestDlg dlg(area);
   const Rect before = dlg.GetWindowRect();
