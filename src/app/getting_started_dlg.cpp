@@ -40,9 +40,9 @@ constexpr Line kPage[] = {
     {false, "Orvane (Ctrl+3): the distribution of the sample means, with sliders."},
     {false, "Confidence Intervals (Ctrl+4): one interval per sample and how many cover \xCE\xBC."},
     {true, "KEYS"},
-    {false, "Ctrl+D  DRAW SAMPLES        Ctrl+M  ADD MORE / NEW SERIES"},
-    {false, "Ctrl+W  close the window    Escape  stop a draw shown sample by sample"},
-    {false, "F11  the active window alone on the screen (F11 or Escape returns)"},
+    {false, "Ctrl+D: DRAW SAMPLES.   Ctrl+M: ADD MORE / NEW SERIES.   Ctrl+W: close the window."},
+    {false, "Escape: stop a draw shown sample by sample."},
+    {false, "F11: the active window alone on the screen; F11 or Escape returns."},
     {false, "Window > Arrange: the windows side by side; drag a corner to enlarge one."},
 };
 

@@ -2,6 +2,7 @@
 // Normal: each pair now keeps at least a pixel of the background between them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -137,6 +138,23 @@ TEST(NextStep, TheStatusBarSaysHowToGoOnUntilASeriesIsDrawn) {
   fwt::ChooseMenuCommand(app.Frame(), res::kCmdWindowDistribution);
   app.Frame().DistributionWindow()->ClickButton(res::dist::kDrawSamples);
   EXPECT_NE(app.Frame().StatusText(), "Window > Orvane (Ctrl+3), then DRAW SAMPLES");
+}
+
+TEST(GettingStarted, HelpOpensThePageAndOkClosesIt) {
+  COrvaneApp app(test::SeededSession(1));
+  app.InitInstance();
+  std::vector<std::string> texts;
+  fwt::ModalCapture page([&texts](fw::Dialog& dialog) {
+    dialog.UpdateWindow();
+    for (const fw::RecordedText& t : dialog.Surface().Texts().Entries()) texts.push_back(t.text);
+    fwt::Click(dialog, 1);
+    return 0;
+  });
+  ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdHelpGettingStarted));
+  EXPECT_EQ(page.Runs().size(), 1u);
+  for (const char* heading : {"A FIRST SESSION", "THE FOUR WINDOWS", "KEYS"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), heading), texts.end()) << heading;
+  }
 }
 
 }  // namespace
