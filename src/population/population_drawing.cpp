@@ -127,19 +127,19 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   }
 }
 
-// An empty population says where its curve will come from, on two lines across the plot.
+// An empty population says where its curve will come from: two lines over the middle of the
+// axis, right of the mean's line at 0, on the plot's white (the lines behind them broken off).
 void DrawEmptyHint(const ProgramState& state, DrawingResources& gfx) {
   if (state.population_total != 0) return;
   fw::MemoryDC& dc = gfx.population_image;
   const Rect& plot = state.pop_plot_rect;
-  const int middle = (plot.left + plot.right) / 2;
+  const int middle = plot.left + Scaled(113, state.pop_scale_x);
   const int y = plot.top + plot.Height() * 2 / 5;
-  dc.SelectFont(gfx.font_arial_7_5);
+  dc.SelectFont(gfx.font_arial_6_5);
   dc.SetTextColor(fw::Color{90, 90, 90});
-  dc.SetBkMode(fw::BackgroundMode::kTransparent);
+  dc.SetBkColor(palette::kWhite);
   CentredText(dc, middle, y, "Pick a shape in the DISTRIBUTION box,");
-  CentredText(dc, middle, y + Scaled(12, state.pop_scale_y), "or draw one with the mouse");
-  dc.SetBkMode(fw::BackgroundMode::kOpaque);
+  CentredText(dc, middle, y + Scaled(11, state.pop_scale_y), "or draw one with the mouse");
   dc.SetTextColor(fw::kBlack);
 }
 
