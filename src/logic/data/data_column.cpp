@@ -39,7 +39,7 @@ ColumnValues ReadColumnValues(const DataColumn& column) {
         texts.push_back(cell);
         break;
       case Kind::kNotFinite:
-        values.error = Format("the value \"%s\" in column %s is not a finite number", cell.c_str(),
+        values.error = Format("the value \"%s\" (%s) is not a finite number", cell.c_str(),
                               column.name.c_str());
         return values;
     }

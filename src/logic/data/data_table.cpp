@@ -1,5 +1,6 @@
 #include "logic/data/data_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 
@@ -176,6 +177,14 @@ const Line* UnevenRow(const std::vector<Line>& lines) {
   return nullptr;
 }
 
+// Rows of one cell each, none with more than one comma: a column of numbers with decimal commas.
+bool AtMostOneComma(const std::vector<Line>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Line& line) {
+    return line.cells.size() == 1 &&
+           std::count(line.cells[0].begin(), line.cells[0].end(), ',') <= 1;
+  });
+}
+
 }  // namespace
 
 DataTableResult ReadDataTable(std::string_view text) {
@@ -191,7 +200,7 @@ DataTableResult ReadDataTable(std::string_view text) {
   if (const Line* uneven = UnevenRow(lines)) {
     // One value a line written with decimal commas ("2,5" under "3") has commas but no columns.
     std::vector<Line> single;
-    if (separator == ',' && SplitRows(text, 0, single).empty() && UnevenRow(single) == nullptr) {
+    if (separator == ',' && SplitRows(text, 0, single).empty() && AtMostOneComma(single)) {
       separator = 0;
       lines = std::move(single);
     } else {
