@@ -36,6 +36,13 @@ std::vector<std::string> DataSourceLines(const ProgramState& state) {
   if (!DataPopulationInForce(state)) return {};
   std::string source = state.data_source_name;
   if (!state.data_column_name.empty()) source += " (" + state.data_column_name + ")";
+  if (state.data_mode == MeasurementMode::kBinomial) {
+    const int successes =
+        static_cast<int>(std::lround(state.data_shares[2] * state.data_value_count));
+    return {source, Format("N = %i: %i %s, %i %s", state.data_value_count, successes,
+                           state.data_success_label.c_str(), state.data_value_count - successes,
+                           state.data_failure_label.c_str())};
+  }
   const int decimals = DecimalsFor(state.data_sd);
   return {source, Format("N = %i, mean %.*f, SD %.*f", state.data_value_count, decimals,
                          state.data_mean, decimals, state.data_sd)};
@@ -57,8 +64,24 @@ void DrawDataSource(const ProgramState& state, DrawingResources& gfx) {
       line = kept + "...";
     }
     dc.TextOut(x, y, line);
-    y += Scaled(13, state.pop_scale_y);
+    y += dc.GetTextExtent(line).height;
   }
+}
+
+void DrawBinomialValueNames(const ProgramState& state, DrawingResources& gfx, int bar_left[2],
+                            int bar_width) {
+  if (!DataPopulationInForce(state)) return;
+  fw::MemoryDC& dc = gfx.population_image;
+  dc.SelectFont(gfx.font_arial_7_5);
+  const std::string names[2] = {"failure: " + state.data_failure_label,
+                                "success: " + state.data_success_label};
+  const int y = state.pop_axis_y - Scaled(16, state.pop_scale_y);
+  const fw::BackgroundMode mode = dc.SetBkMode(fw::BackgroundMode::kTransparent);
+  for (int i = 0; i < 2; ++i) {
+    const int width = dc.GetTextExtent(names[i]).width;
+    dc.TextOut(bar_left[i] + (bar_width - width) / 2, y, names[i]);
+  }
+  dc.SetBkMode(mode);
 }
 
 }  // namespace orvane
