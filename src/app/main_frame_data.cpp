@@ -138,8 +138,8 @@ void CMainFrame::ShowDataSource(const std::string& summary) {
     population_->SetShapeName("DATA");
     population_->Repaint();
     context_.windows.SetSettingsFields(
-        Format("%.2f", DisplayValue(state_, state_.population_mean)),
-        Format("%.3f", state_.population_sd * static_cast<double>(state_.display_scale)));
+        Format("%s%.2f", "  ", DisplayValue(state_, state_.population_mean)),
+        Format("%s%.3f", "  ", state_.population_sd * static_cast<double>(state_.display_scale)));
   }
   ResetSamples(state_, context_.windows);
   SetStatusText(status);

@@ -16,6 +16,7 @@
 #include "logic/population/population_model.h"
 #include "population/data_source_text.h"
 #include "population/population_dlg.h"
+#include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "support/session_options.h"
@@ -160,6 +161,27 @@ TEST(AppDataPopulation, ASeededDrawFromPastedDataReadsInItsUnits) {
   EXPECT_NEAR(state.sd_of_means * state.display_scale, se, 0.1 * se);
   const std::string shown = d.GetControlText(dist::kMeanOfMeans);
   EXPECT_NEAR(std::stod(shown), mean_of_means, 0.01) << shown;
+}
+
+TEST(AppDataPopulation, SettingsChangeTheUnitsAndDefaultReturnsToTheData) {
+  COrvaneApp app(test::SeededSession(1));
+  app.InitInstance();
+  CMainFrame& f = app.Frame();
+  fw::CopyTextToClipboard("wait\n4,5\n12,25\n7\n3,5\n9\n");
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdEditPasteData));
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdWindowSettings));
+  fw::Dialog& settings = *f.SettingsDialog();
+  const std::string mean = settings.GetControlText(res::settings::kMeanEdit);
+  EXPECT_NEAR(std::stod(mean), DisplayValue(app.State(), app.State().population_mean), 0.005);
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  EXPECT_NEAR(DisplayValue(app.State(), app.State().population_mean), 100, 1e-3);
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kDefault));
+  // 3.5 .. 12.25 minutes on the round range 0..20.
+  EXPECT_NEAR(DisplayValue(app.State(), 0), 0, 1e-4);
+  EXPECT_NEAR(DisplayValue(app.State(), 10), 20, 1e-4);
+  EXPECT_EQ(settings.GetControlText(res::settings::kMeanEdit), mean.substr(2));
 }
 
 }  // namespace
