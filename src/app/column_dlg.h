@@ -12,6 +12,8 @@
 namespace orvane {
 
 // The dialog lists this many columns at most.
+// FIXME: a table with more columns that hold values offers only its first eight here (--column
+// reaches the others); a scrolled list would offer them all.
 inline constexpr int kMostColumnsListed = 8;
 
 class CColumnDlg : public fw::Dialog {

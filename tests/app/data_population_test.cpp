@@ -4,6 +4,11 @@
 // read-outs agree with the population, as after any shape.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -12,6 +17,7 @@
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/clipboard.h"
+#include "framework/window_glue.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 #include "population/data_source_text.h"
@@ -79,6 +85,31 @@ TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
   // The first column, income, was checked: from 377 to 4957 Belgian francs, shown on 0..5000.
   EXPECT_EQ(app.State().data_column_name, "income");
   EXPECT_NEAR(DisplayValue(app.State(), 10), 5000, 0.01);
+}
+
+// The drag of one file from the desktop onto the frame, as the window system hands it over.
+bool DropOnFrame(CMainFrame& frame, const std::string& path) {
+  QWidget* window = fw::DialogAccess::Widget(frame);
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+  const QPoint at(window->width() / 2, window->height() / 2);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+  return drop.isAccepted();
+}
+
+TEST(AppDataPopulation, AFileDroppedOnTheFrameOpens) {
+  COrvaneApp app(test::SeededSession(1));
+  app.InitInstance();
+  ASSERT_TRUE(DropOnFrame(app.Frame(), Example("horse_kick_deaths.txt")));
+  EXPECT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+  // 109, 65, 22, 3 and 1 of the 200 corps-years.
+  EXPECT_FLOAT_EQ(app.State().population_cum[1], 109.0f / 200);
+  EXPECT_FLOAT_EQ(app.State().population_mean, 122.0f / 200);
+  EXPECT_EQ(app.Frame().StatusText(), "horse_kick_deaths.txt: 200 values read");
 }
 
 TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
