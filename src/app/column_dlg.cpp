@@ -42,14 +42,16 @@ constexpr res::DialogTemplate kColumnTemplate{
 
 }  // namespace
 
-CColumnDlg::CColumnDlg(fw::WindowArea& area, std::string source_name,
+CColumnDlg::CColumnDlg(fw::WindowArea& area, std::string caption, std::string source_name,
                        std::vector<std::string> descriptions)
     : fw::Dialog(kColumnTemplate, area),
+      caption_(std::move(caption)),
       source_name_(std::move(source_name)),
       descriptions_(std::move(descriptions)) {}
 
 void CColumnDlg::OnInitDialog() {
   fw::Dialog::OnInitDialog();
+  SetCaption(caption_);
   SetControlText(kPrompt, Format("Which column of %s gives the population?", source_name_.c_str()));
   const int shown = std::min(static_cast<int>(descriptions_.size()), kMostColumnsListed);
   for (int i = 0; i < shown; ++i) {
@@ -70,9 +72,10 @@ void CColumnDlg::OnCommand(int id) {
   }
 }
 
-std::optional<int> AskForColumn(fw::WindowArea& area, const std::string& source_name,
+std::optional<int> AskForColumn(fw::WindowArea& area, const std::string& caption,
+                                const std::string& source_name,
                                 const std::vector<std::string>& descriptions) {
-  CColumnDlg dialog(area, source_name, descriptions);
+  CColumnDlg dialog(area, caption, source_name, descriptions);
   if (dialog.DoModal() != kOk) return std::nullopt;
   return dialog.Chosen();
 }

@@ -18,9 +18,11 @@ inline constexpr int kMostColumnsListed = 8;
 
 class CColumnDlg : public fw::Dialog {
  public:
-  // `descriptions`: one line per column ("height: 172, 168, 181, ... (120 values)"), the first
-  // kMostColumnsListed of them shown.
-  CColumnDlg(fw::WindowArea& area, std::string source_name, std::vector<std::string> descriptions);
+  // `caption`: the command's name ("Open Data"); `source_name`: what the prompt asks about
+  // ("heights.csv", "the pasted data"); `descriptions`: one line per column ("height: 172, 168,
+  // 181, ... (120 values)"), the first kMostColumnsListed of them shown.
+  CColumnDlg(fw::WindowArea& area, std::string caption, std::string source_name,
+             std::vector<std::string> descriptions);
 
   // The index of the column chosen with OK.
   std::optional<int> Chosen() const { return chosen_; }
@@ -30,13 +32,15 @@ class CColumnDlg : public fw::Dialog {
   void OnCommand(int id) override;
 
  private:
+  std::string caption_;
   std::string source_name_;
   std::vector<std::string> descriptions_;
   std::optional<int> chosen_;
 };
 
 // Shows the dialog over the area and returns the column chosen, or nothing when cancelled.
-std::optional<int> AskForColumn(fw::WindowArea& area, const std::string& source_name,
+std::optional<int> AskForColumn(fw::WindowArea& area, const std::string& caption,
+                                const std::string& source_name,
                                 const std::vector<std::string>& descriptions);
 
 }  // namespace orvane

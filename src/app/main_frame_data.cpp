@@ -72,6 +72,8 @@ void CMainFrame::PasteData() {
   if (text.size() > kLargestDataFile) {
     return RefuseData(kPastedSource, "it is larger than 10 MB");
   }
+  // A picture copied with Edit > Copy, say.
+  if (text.empty()) return RefuseData(kPastedSource, "the clipboard holds no text");
   LoadData(text, kPastedSource, {});
 }
 
@@ -107,7 +109,10 @@ void CMainFrame::LoadData(const std::string& text, const std::string& source,
   } else if (usable.size() > 1) {
     std::vector<std::string> descriptions;
     for (const DataColumn* column : usable) descriptions.push_back(DescribeColumn(*column));
-    const std::optional<int> index = AskForColumn(Area(), source, descriptions);
+    const bool pasted = source == kPastedSource;
+    const std::optional<int> index =
+        AskForColumn(Area(), pasted ? "Paste Data" : "Open Data",
+                     pasted ? std::string("the pasted data") : source, descriptions);
     if (!index) return;
     chosen = usable[static_cast<std::size_t>(*index)];
   }

@@ -128,7 +128,8 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
       {big, "", "The data in big.csv cannot be used: it is larger than 10 MB."},
       {folder + "/no such file.csv", "",
        "The data in no such file.csv cannot be used: No such file or directory."},
-      {"", "", "The pasted data cannot be used: it is empty."},
+      {"", "", "The pasted data cannot be used: the clipboard holds no text."},
+      {"", "\n  \n", "The pasted data cannot be used: it is empty."},
       {"", "7\n7\n7\n",
        "The pasted data cannot be used: all 3 values are equal (7): a population needs some "
        "spread."},
