@@ -17,6 +17,7 @@
 #include "app/orvane_app.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/clipboard.h"
+#include "framework/text_record.h"
 #include "framework/window_glue.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
@@ -52,26 +53,38 @@ TEST(AppDataPopulation, TheExampleFilesOpenInTheirModeAndUnits) {
       {"engel_food_expenditure.csv", "income", MeasurementMode::kContinuous, 235,
        "engel_food_expenditure.csv (income)"},
       {"horse_kick_deaths.txt", "", MeasurementMode::kDiscrete, 200, "horse_kick_deaths.txt"},
-      {"titanic_survived.csv", "", MeasurementMode::kBinomial, 2201, ""},
+      {"titanic_survived.csv", "", MeasurementMode::kBinomial, 2201, "titanic_survived.csv"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     COrvaneApp app(test::SeededSession(1));
     app.InitInstance();
+    fw::Image& picture = app.Graphics().population_image.GetImage();
+    picture.EnableTextRecord();
     app.Frame().OpenDataFile(Example(c.file), c.column);
     const ProgramState& state = app.State();
     EXPECT_EQ(state.measurement_mode, c.mode);
     EXPECT_EQ(state.data_value_count, c.count);
+    // The window shows where its population came from.
     const std::vector<std::string> lines = DataSourceLines(state);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(picture.Texts().Find(lines[1]), nullptr) << lines[1];
+    // A long source name loses its end on screen.
+    bool named = false;
+    for (const fw::RecordedText& t : picture.Texts().InRect({0, 0, 10000, 10000})) {
+      named = named ||
+              (t.text.ends_with("...") ? lines[0].starts_with(t.text.substr(0, t.text.size() - 3))
+                                       : t.text == lines[0]);
+    }
+    EXPECT_TRUE(named) << lines[0];
     if (c.mode == MeasurementMode::kBinomial) {
       // 711 of the 2201 aboard survived; "yes" counts as the success.
       EXPECT_FLOAT_EQ(state.population_mean, 711.0f / 2201);
       EXPECT_EQ(state.data_success_label, "yes");
       EXPECT_TRUE(app.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled);
-    } else {
-      ASSERT_EQ(lines.size(), 2u);
-      EXPECT_EQ(lines[0], c.first_line);
+      EXPECT_EQ(lines[1], "N = 2201: 711 yes, 1490 no");
     }
+    EXPECT_EQ(lines[0], c.first_line);
   }
 }
 
