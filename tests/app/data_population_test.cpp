@@ -91,13 +91,23 @@ TEST(AppDataPopulation, TheExampleFilesOpenInTheirModeAndUnits) {
 TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
   COrvaneApp app(test::SeededSession(1));
   app.InitInstance();
-  fwt::UserAnswers answers([](fwt::WaitingWindow& w) { w.ClickButton("OK"); });
-  app.Frame().OpenDataFile(Example("engel_food_expenditure.csv"));
-  ASSERT_EQ(answers.Windows().size(), 1u);
-  EXPECT_TRUE(answers.Windows()[0].closed_by_user);
-  // The first column, income, was checked: from 377 to 4957 Belgian francs, shown on 0..5000.
-  EXPECT_EQ(app.State().data_column_name, "income");
-  EXPECT_NEAR(DisplayValue(app.State(), 10), 5000, 0.01);
+  {
+    fwt::UserAnswers answers([](fwt::WaitingWindow& w) { w.ClickButton("OK"); });
+    app.Frame().OpenDataFile(Example("engel_food_expenditure.csv"));
+    ASSERT_EQ(answers.Windows().size(), 1u);
+    EXPECT_TRUE(answers.Windows()[0].closed_by_user);
+    // The first column, income, was checked: from 377 to 4957 Belgian francs, shown on 0..5000.
+    EXPECT_EQ(app.State().data_column_name, "income");
+    EXPECT_NEAR(DisplayValue(app.State(), 10), 5000, 0.01);
+  }
+
+  // Escape, from a paste of two columns, keeps the population.
+  fwt::UserAnswers cancel([](fwt::WaitingWindow& w) { w.PressKey("Escape"); });
+  fw::CopyTextToClipboard("a\tb\n1\t2\n3\t5\n4\t8\n");
+  ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdEditPasteData));
+  ASSERT_EQ(cancel.Windows().size(), 1u);
+  EXPECT_EQ(cancel.Windows()[0].text, "Paste Data");
+  EXPECT_EQ(app.State().data_source_name, "engel_food_expenditure.csv");
 }
 
 // The drag of one file from the desktop onto the frame, as the window system hands it over.
