@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "logic/state/data_source_state.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/intervals_state.h"
 #include "logic/state/options_state.h"
@@ -24,6 +25,7 @@ struct ProgramState : OptionsState,
                       DistributionViewState,
                       SamplesViewState,
                       IntervalsState,
+                      DataSourceState,
                       WindowLayoutState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
