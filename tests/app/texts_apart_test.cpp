@@ -100,6 +100,14 @@ TEST_F(TextsApartTest, NoListedPairTouches) {
        }},
       {"10.0 and the plot's frame",
        [&] { return State().plot_frame.right - 1 - CellOf(Dist(), "10.0").right; }},
+      {"the tallest bar and the plot's title",
+       [&] {
+         int top = State().plot_frame.bottom;
+         for (const Rect& bar : State().bar_rects) {
+           if (!bar.IsEmpty()) top = std::min(top, bar.top);
+         }
+         return top - CellOf(Dist(), "Distribution of Sample Means").bottom;
+       }},
       {"NEW SERIES and the plot's frame",
        [&] { return State().plot_frame.left - Dist().ControlRect(res::dist::kSeriesMode).right; }},
       {"the Samples window's DRAW SAMPLES and its right edge",
