@@ -370,6 +370,7 @@ void Dialog::Create(Visibility visibility) {
     qobject_cast<QMdiArea*>(area_widget)->addSubWindow(sub);
     sub->adjustSize();
     sub->setFixedSize(sub->size());
+    impl_->frame_extent = sub->size() - impl_->client->size();
     AllowResizing(*sub, *impl_->client);
     sub->hide();
     const Rect at = DialogUnitsToClient(template_->x, template_->y, 0, 0);

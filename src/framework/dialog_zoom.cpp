@@ -93,11 +93,10 @@ void Dialog::Impl::FitWindowToZoom() {
   const double dpr = CurrentDevicePixelRatio();
   const QSize picture(static_cast<int>(std::lround(self.surface_.Width() * zoom / dpr)),
                       static_cast<int>(std::lround(self.surface_.Height() * zoom / dpr)));
-  const QSize extent = sub_window->size() - client->size();
   AllowResizing(*sub_window, *client);
   // The size follows the zoom here, not the other way round (rounding would nudge it).
   fitting_to_zoom = true;
-  sub_window->resize(picture + extent);
+  sub_window->resize(picture + frame_extent);
   fitting_to_zoom = false;
 }
 
@@ -116,7 +115,7 @@ Point Dialog::FrameExtent() const {
   QWidget* w = impl_->Window();
   if (w == nullptr || !impl_->client) return {};
   const QSize extent =
-      (w->isWindow() ? w->frameGeometry().size() : w->size()) - impl_->client->size();
+      impl_->sub_window ? impl_->frame_extent : w->frameGeometry().size() - impl_->client->size();
   return {FromToolkit(extent.width()), FromToolkit(extent.height())};
 }
 

@@ -413,7 +413,10 @@ struct Dialog::Impl {
   // Size on screen (dialog_zoom.cpp).
   double zoom = 1.0;
   bool fitting_to_zoom = false;  // FitWindowToZoom is sizing the window
-  bool filled = false;           // ToggleFillArea filled the area; where it was before:
+  // What the sub-window's title bar and borders add to the client widget (toolkit pixels), fixed
+  // when it is built: a hidden window lays out its client only when it is shown.
+  QSize frame_extent;
+  bool filled = false;  // ToggleFillArea filled the area; where it was before:
   QPoint pos_before_fill;
   double zoom_before_fill = 1.0;
   // Where a rectangle of client pixels lies on the client widget at the zoom (toolkit pixels).

@@ -3,6 +3,7 @@
 // dragged, Arrange, F11) shows the very numbers it shows at its built size.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -169,6 +171,55 @@ TEST(FullScreen, ShowsTheActiveWindowAloneAndGivesEveryWindowBack) {
   EXPECT_EQ(dist.GetWindowRect(), before);
   EXPECT_DOUBLE_EQ(dist.Zoom(), 1.0);
   for (fw::Dialog* window : PlotWindows(frame)) EXPECT_TRUE(window->IsVisible());
+}
+
+TEST(ZoomedWindows, AHiddenWindowZoomedTwiceShowsAtTheLastZoomAndTheBinomialWindowTakesIt) {
+  COrvaneApp app(test::SeededSession(1234));
+  app.InitInstance();
+  CMainFrame& frame = app.Frame();
+  fw::Dialog& samples = *frame.SamplesWindow();
+  ASSERT_FALSE(samples.IsVisible());
+  const Point extent = samples.FrameExtent();
+  samples.SetZoom(1.5);
+  samples.SetZoom(2.0);
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdWindowSamples));
+  fwt::ProcessEvents();
+  const Rect client = samples.GetClientRect();
+  EXPECT_DOUBLE_EQ(samples.Zoom(), 2.0);
+  EXPECT_EQ(samples.GetWindowRect().Width(), 2 * client.Width() + extent.x);
+  EXPECT_EQ(samples.GetWindowRect().Height(), 2 * client.Height() + extent.y);
+
+  frame.PopulationWindow()->SetZoom(1.25);
+  for (int twice = 0; twice < 2; ++twice) {
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdMeasureBinomial));
+    ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdMeasureContinuous));
+  }
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdMeasureBinomial));
+  fwt::ProcessEvents();
+  fw::Dialog& binomial = *frame.BinomialWindow();
+  EXPECT_DOUBLE_EQ(binomial.Zoom(), 1.25);
+  EXPECT_EQ(binomial.GetWindowRect().Width(),
+            static_cast<int>(std::lround(binomial.GetClientRect().Width() * 1.25)) +
+                binomial.FrameExtent().x);
+}
+
+TEST(ZoomedWindows, PossibleMuGrowsAZoomedIntervalsWindowAndKeepsItsZoom) {
+  COrvaneApp app(test::SeededSession(1234));
+  app.InitInstance();
+  CMainFrame& frame = app.Frame();
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdWindowIntervals));
+  fw::Dialog& intervals = *frame.IntervalsWindow();
+  intervals.SetZoom(1.5);
+  const Rect client = intervals.GetClientRect();
+  const Rect outer = intervals.GetWindowRect();
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdOptionsPossibleMu));
+  EXPECT_DOUBLE_EQ(intervals.Zoom(), 1.5);
+  EXPECT_EQ(intervals.GetClientRect().Height(),
+            client.Height() + app.State().possible_mu_extra_height);
+  EXPECT_EQ(intervals.GetClientRect().Width(), client.Width());
+  ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdOptionsPossibleMu));
+  EXPECT_EQ(intervals.GetClientRect(), client);
+  EXPECT_EQ(intervals.GetWindowRect(), outer);
 }
 
 }  // namespace
