@@ -13,6 +13,7 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
@@ -22,7 +23,9 @@ struct ProgramState : OptionsState,
                       SeriesState,
                       DistributionViewState,
                       SamplesViewState,
-                      IntervalsState {
+                      IntervalsState,
+                      StatisticChoiceState,
+                      StatisticSummaryState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;

@@ -3,6 +3,7 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -58,7 +59,8 @@ std::string TickText(const ProgramState& state, const AxisView& view, int i, int
       format = "%.2f";
       break;
   }
-  double shown = DisplayValue(state, internal);
+  double shown = ShowsOtherStatistic(state) ? ShownStatisticValue(state, internal)
+                                            : DisplayValue(state, internal);
   if (state.show_z_values || state.show_t_values) {
     shown = ((shown - state.display_mean) / state.display_scale + state.display_center -
              state.population_mean) /
@@ -85,10 +87,12 @@ std::string ActualCaption(const ProgramState& state) {
 }
 
 std::string HistogramTitle(const ProgramState& state) {
+  if (ShowsOtherStatistic(state)) return OtherStatisticTitle(state);
   return IsBinomial(state) ? "Distribution of Sample Proportions" : "Distribution of Sample Means";
 }
 
 AxisTitle XAxisTitle(const ProgramState& state) {
+  if (ShowsOtherStatistic(state)) return {OtherStatisticAxisTitle(state), false};
   if (state.show_t_values) return {"Sample t-Values", false};
   if (state.show_z_values) return {"Sample z-Values", false};
   if (IsBinomial(state)) return {"Values of Sample Proportions ( p )", true};
