@@ -32,9 +32,9 @@ void AppendSd(std::string& row, const SampleRecord& record, float shown_sd) {
 }
 
 std::string Header(int n) {
-  std::string header = "sample,sorted_position,mean,sd";
+  std::string header = "sample,sorted_position,mean,sd,median";
   for (int j = 1; j <= n; ++j) header += ",x" + std::to_string(j);
-  header += ",raw_mean,raw_sd";
+  header += ",raw_mean,raw_sd,raw_median";
   for (int j = 1; j <= n; ++j) header += ",raw_x" + std::to_string(j);
   header += '\n';
   return header;
@@ -62,8 +62,9 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendInt(row, position[static_cast<std::size_t>(r)]);
     row += ',';
     AppendFloat(row, Shown(state, record.mean));
-    AppendSd(row, record,
-             static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    AppendSd(row, record, static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    row += ',';
+    AppendFloat(row, Shown(state, record.median));
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, Shown(state, record.values[j]));
@@ -71,6 +72,8 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     row += ',';
     AppendFloat(row, record.mean);
     AppendSd(row, record, record.sd);
+    row += ',';
+    AppendFloat(row, record.median);
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, record.values[j]);
