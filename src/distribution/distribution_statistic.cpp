@@ -67,7 +67,7 @@ void CDistributionDlg::DrawObservedNormalCaption() {
   image.SetTextColor(palette::kBlue);
   const std::string text = "Normal from observed mean and SD";
   const int width = image.GetTextExtent(text).width;
-  image.TextOut(state.plot_frame.right - width - d.X(6), state.plot_frame.top + d.Y(16), text);
+  image.TextOut(state.plot_frame.right - width - d.X(6), state.plot_frame.top + d.Y(24), text);
   image.SetTextColor(fw::kBlack);
 }
 

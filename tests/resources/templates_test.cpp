@@ -128,7 +128,10 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
                  kCmdDrawSamples, kCmdDrawAddMore}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 29u);
+  for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 37u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);
