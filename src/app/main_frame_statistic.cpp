@@ -45,6 +45,7 @@ void CMainFrame::ChooseStatistic(SampleStatistic statistic) {
   // z and t values are views of the mean: another statistic is shown as observed.
   if (statistic != SampleStatistic::kMean) state_.show_z_values = state_.show_t_values = 0;
   ProgramWindows& windows = context_.windows;
+  if (statistic == SampleStatistic::kMedian) EnsureMedians(state_);
   SummariseStatistic(state_, state_.samples_drawn);
   windows.Rebin();
   ShowSeriesSummary(state_, windows);

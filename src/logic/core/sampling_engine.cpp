@@ -225,6 +225,7 @@ void StartNewSeries(ProgramState& state, int n) {
   state.sum_of_means = state.sum_of_sds = 0;
   state.series_fullest_cell = 0;
   state.statistic_counted = 0;
+  state.medians_through = 0;
   for (int r = 1; r <= kMaxSamples; ++r) {
     state.sample_store[r].mean = 0;
     state.sample_store[r].sd = 0;
@@ -478,9 +479,8 @@ int PrepareWindows(ProgramState& state, ProgramWindows& windows, int count) {
   return sort_intervals;
 }
 
-// The mean, SD and median of a filled record, and the fullest cell of the series.
+// The mean and SD of a filled record, and the fullest cell of the series.
 void CompleteRecord(ProgramState& state, SampleRecord& record, const SampleSums& sums, int n) {
-  record.median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
   state.series_fullest_cell =
       std::max(state.series_fullest_cell,
                *std::max_element(record.cell_counts + 1, record.cell_counts + kSampleCells + 1));
@@ -510,10 +510,16 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
   // order once the last one has come.
   const bool order_at_end = !DrawsEachSample(state.draw_speed);
   SortedRun run(state.samples_drawn + 1);
+  const bool medians_shown = ShownSampleStatistic(state) == SampleStatistic::kMedian;
   for (int i = 1; i <= drawn.count; ++i) {
     const int r = state.samples_drawn + i;
     SampleRecord& record = state.sample_store[r];
     CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
+    // The median costs as much again as the draw of the values: found only while it is shown.
+    if (medians_shown) {
+      record.median = SampleMedian(record.values, n, record.cell_counts, false);
+      if (state.medians_through == r - 1) state.medians_through = r;
+    }
     state.sum_of_means += record.mean;
     if (order_at_end) {
       run.Add(record.mean);
@@ -624,6 +630,7 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   state.sum_of_means = state.sum_of_sds = 0;
   state.series_fullest_cell = 0;
   state.statistic_counted = 0;
+  state.medians_through = 0;
   state.selected_rank = 0;
   // An empty series has no sample to select.
   state.sample_selected = 0;

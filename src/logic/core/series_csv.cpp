@@ -7,6 +7,7 @@
 
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/stats/sample_statistics.h"
 
 namespace orvane {
 namespace {
@@ -56,6 +57,8 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
   std::string row;
   for (int r = 1; r <= total; ++r) {
     const SampleRecord& record = state.sample_store[r];
+    // Worked out here: the store holds medians only while the median is shown.
+    const float median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
     row.clear();
     AppendInt(row, r);
     row += ',';
@@ -64,7 +67,7 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendFloat(row, Shown(state, record.mean));
     AppendSd(row, record, static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
     row += ',';
-    AppendFloat(row, Shown(state, record.median));
+    AppendFloat(row, Shown(state, median));
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, Shown(state, record.values[j]));
@@ -73,7 +76,7 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendFloat(row, record.mean);
     AppendSd(row, record, record.sd);
     row += ',';
-    AppendFloat(row, record.median);
+    AppendFloat(row, median);
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, record.values[j]);

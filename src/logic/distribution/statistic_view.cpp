@@ -23,6 +23,16 @@ bool ShowsOtherStatistic(const ProgramState& state) {
   return Shown(state) != SampleStatistic::kMean;
 }
 
+void EnsureMedians(ProgramState& state) {
+  const int n = state.series_sample_size;
+  const int last = std::min(state.samples_drawn, kMaxSamples);
+  for (int r = std::max(state.medians_through, 0) + 1; r <= last; ++r) {
+    SampleRecord& record = state.sample_store[r];
+    record.median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
+  }
+  state.medians_through = std::max(state.medians_through, last);
+}
+
 void SummariseStatistic(ProgramState& state, int total) {
   const SampleStatistic statistic = Shown(state);
   double sum = 0;

@@ -14,6 +14,9 @@ struct ProgramState;
 // The histogram shows another statistic than the mean (or proportion).
 bool ShowsOtherStatistic(const ProgramState& state);
 
+// Finds the medians of the records after medians_through, up to samples_drawn.
+void EnsureMedians(ProgramState& state);
+
 // Mean and SD over the series of the chosen statistic into mean_of_statistic, sd_of_statistic and
 // statistic_counted, in double from records 1..total; an SD needs two samples that have it.
 void SummariseStatistic(ProgramState& state, int total);

@@ -25,6 +25,9 @@ struct StatisticSummaryState {
   float mean_of_statistic = 0;
   float sd_of_statistic = 0;
   int statistic_counted = 0;
+  // Records 1..medians_through of the series hold their median: a draw finds the medians only
+  // while the median is shown, and choosing it finds those still missing.
+  int medians_through = 0;
 };
 
 }  // namespace orvane

@@ -40,11 +40,15 @@ float SampleMedian(const float* values, int n, const int* cell_counts, bool bino
   const CellOfRank first = FindCell(cell_counts, lower_rank);
   const CellOfRank last = FindCell(cell_counts, upper_rank);
   // The values of the middle cells; a sample has at most kMaxSampleSize of them.
-  float middle[kMaxSampleSize];
+  float middle[kMaxSampleSize + 1];
   int count = 0;
+  // Every value is written and only those of the middle cells move the end on: no branch to
+  // mispredict on values that fall either way at random.
+  const auto span = static_cast<unsigned>(last.cell - first.cell);
   for (int j = 1; j <= n; ++j) {
-    const int c = CellOf(values[j]);
-    if (c >= first.cell && c <= last.cell) middle[count++] = values[j];
+    const float x = values[j];
+    middle[count] = x;
+    count += static_cast<unsigned>(CellOf(x) - first.cell) <= span ? 1 : 0;
   }
   const int lower_index = std::clamp(lower_rank - first.below - 1, 0, std::max(count - 1, 0));
   const int upper_index = std::clamp(upper_rank - first.below - 1, 0, std::max(count - 1, 0));
