@@ -1,6 +1,7 @@
 #include "logic/distribution/distribution_texts.h"
 
 #include "logic/base/format.h"
+#include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_math.h"
 #include "logic/distribution/statistic_view.h"
@@ -132,6 +133,22 @@ std::string SelectedSampleLabel(const ProgramState& state) {
   }
   std::string text = letter + Format("%.2f", mean);
   if (sd > 0) text += ", s = " + Format("%.2f", sd);
+  // The statistic the bars show, when it is not already there.
+  switch (ShownSampleStatistic(state)) {
+    case SampleStatistic::kMean:
+    case SampleStatistic::kSd:
+      break;
+    case SampleStatistic::kMedian:
+      text += ", med = " + Format("%.2f", ShownStatisticValue(state, sample.median));
+      break;
+    case SampleStatistic::kVariance:
+      if (sample.sd >= 0) {
+        text +=
+            ", s\u00b2 = " +
+            Format("%.2f", ShownStatisticValue(state, static_cast<double>(sample.sd) * sample.sd));
+      }
+      break;
+  }
   return text;
 }
 
