@@ -141,6 +141,8 @@ class CDistributionDlg : public CSamplingDlg {
   void DrawStatisticMarkers(const AxisView& view);
   // The blue caption that names the normal outline of such a statistic.
   void DrawObservedNormalCaption();
+  // How many samples have no bar because their statistic lies past the axis.
+  void DrawBeyondTheAxisNote();
   void SelectSampleAt(Point click);
   // Repaints the plot frame from a fresh Redraw.
   void RepaintPlot();

@@ -65,6 +65,7 @@ void CDistributionDlg::PlotHistogram() {
     DrawNormalOutline();
   }
   if (state.show_population_outline && !other_statistic) DrawPopulationOutline();
+  if (other_statistic) DrawBeyondTheAxisNote();
   if (state.highlight_pending) {
     state.highlight_pending = 0;
     RelocateHighlight();

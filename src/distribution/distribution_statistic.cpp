@@ -71,4 +71,16 @@ void CDistributionDlg::DrawObservedNormalCaption() {
   image.SetTextColor(fw::kBlack);
 }
 
+void CDistributionDlg::DrawBeyondTheAxisNote() {
+  const ProgramState& state = context_.state;
+  const std::string text = BeyondTheAxisText(state);
+  if (text.empty()) return;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  image.SelectFont(context_.gfx.font_arial_7_5);
+  image.SetTextColor(fw::kBlack);
+  const int width = image.GetTextExtent(text).width;
+  image.TextOut(state.plot_frame.right - width - d.X(6), state.plot_frame.top + d.Y(36), text);
+}
+
 }  // namespace orvane

@@ -105,6 +105,18 @@ TEST_F(DistributionStatistic, OutlinesOfAnotherStatistic) {
   EXPECT_FALSE(s_.HasText("Normal from observed mean and SD"));
 }
 
+// Variances past the axis's end (U-shaped: σ² near 18 internal units) have no bar; the plot says
+// how many, and the panel still counts them all.
+TEST_F(DistributionStatistic, VariancesBeyondTheAxisAreCountedAndNamed) {
+  s_.ChooseShape(res::kCmdShapeUShaped);
+  s_.Choose(res::kCmdStatisticVariance);
+  s_.Draw("10", "500");
+  const int beyond = 500 - s_.Binned();
+  ASSERT_GT(beyond, 0);
+  EXPECT_TRUE(s_.HasText(std::to_string(beyond) + " samples beyond the axis"));
+  EXPECT_GT(Number(dist_id::kMeanOfMeans), 10);
+}
+
 // A click on a bar of medians selects a sample whose median lies in that bar.
 TEST_F(DistributionStatistic, AClickOnABarOfMediansSelectsASampleOfThatBar) {
   s_.ChooseShape(res::kCmdShapeSkewPlus);

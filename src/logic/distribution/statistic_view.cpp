@@ -140,6 +140,19 @@ std::string PopulationParameterText(const ProgramState& state) {
   return Format("%.3f", ShownPopulationParameter(state));
 }
 
+// FIXME: the axis spans 0..10 internal units for every statistic, so the variances of a wide
+// population (U-shaped: σ² near 18) mostly lie past its end; a variance axis of its own would need
+// the bins, sliders, markers and outlines to take a scale per statistic. Until then the plot says
+// how many samples it cannot show.
+std::string BeyondTheAxisText(const ProgramState& state) {
+  int binned = 0;
+  for (int b = 1; b <= kMaxBins; ++b) binned += state.bin_counts[b];
+  const int beyond = state.statistic_counted - binned;
+  if (beyond <= 0) return {};
+  return beyond == 1 ? std::string("1 sample beyond the axis")
+                     : Format("%i samples beyond the axis", beyond);
+}
+
 std::optional<ObservedNormal> ObservedNormalOfStatistic(const ProgramState& state) {
   if (state.samples_drawn < 1 || state.statistic_counted < 2 || !(state.sd_of_statistic > 0)) {
     return std::nullopt;

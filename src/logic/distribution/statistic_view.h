@@ -51,6 +51,10 @@ struct ObservedNormal {
 };
 std::optional<ObservedNormal> ObservedNormalOfStatistic(const ProgramState& state);
 
+// "37 samples beyond the axis": how many samples of the series have the statistic but no bar
+// (a variance above 10 internal units lies past the axis's end); empty when every one has a bar.
+std::string BeyondTheAxisText(const ProgramState& state);
+
 // The text read-outs show where a prediction does not apply: the z and t predictions describe
 // the mean, not the median or the spread.
 inline constexpr const char* kNoPrediction = "\u2014";
