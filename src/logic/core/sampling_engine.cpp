@@ -515,7 +515,7 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
     const int r = state.samples_drawn + i;
     SampleRecord& record = state.sample_store[r];
     CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
-    // The median costs as much again as the draw of the values: found only while it is shown.
+    // The median costs half as much again as drawing the values: found only while it is shown.
     if (medians_shown) {
       record.median = SampleMedian(record.values, n, record.cell_counts, false);
       if (state.medians_through == r - 1) state.medians_through = r;

@@ -53,8 +53,8 @@ RegionCounts CountSortedMeans(const ProgramState& state, float value1, float val
 }
 
 // t values need each sample's SD, and the other statistics their own: one pass over the store.
-RegionCounts CountTValues(const ProgramState& state, float value1, float value2, int bin1, int bin2,
-                          const BinWidth& w) {
+RegionCounts CountFromTheStore(const ProgramState& state, float value1, float value2, int bin1,
+                               int bin2, const BinWidth& w) {
   const bool two = !state.one_slider;
   const BinnedStatistics statistic(state, state.dist_sample_size);
   RegionCounts counts;
@@ -86,7 +86,7 @@ RegionCounts CountRegion(ProgramState& state) {
   const int bin1 = BinOfSlider(value1, w);
   const int bin2 = BinOfSlider(value2, w);
   const bool in_order_of_means = BinnedStatistics(state, state.dist_sample_size).FollowsTheMeans();
-  RegionCounts counts = !in_order_of_means ? CountTValues(state, value1, value2, bin1, bin2, w)
+  RegionCounts counts = !in_order_of_means ? CountFromTheStore(state, value1, value2, bin1, bin2, w)
                                            : CountSortedMeans(state, value1, value2, bin1, bin2, w);
   state.count_at_or_below_1 = counts.at_or_below_1;
   if (two) state.count_at_or_below_2 = counts.at_or_below_2;
