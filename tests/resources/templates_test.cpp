@@ -124,14 +124,15 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   for (int id = kCmdWindowSamples; id <= kCmdOptionsPossibleMu; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
-                 kCmdDrawSamples, kCmdDrawAddMore}) {
+  for (int id :
+       {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed, kCmdDrawSamples,
+        kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData, kCmdEditSwapSuccess}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 37u);
+  EXPECT_EQ(commands.size(), 40u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "logic/state/data_source_state.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/intervals_state.h"
 #include "logic/state/options_state.h"
@@ -25,7 +26,8 @@ struct ProgramState : OptionsState,
                       SamplesViewState,
                       IntervalsState,
                       StatisticChoiceState,
-                      StatisticSummaryState {
+                      StatisticSummaryState,
+                      DataSourceState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
