@@ -2,7 +2,8 @@
 // population options, plus
 // - --render-png FILE: paints the main frame with the windows of --show into a PNG and quits,
 //   after --set MEAN SD has clicked SET in the Settings dialog and --draw N K has typed N and K
-//   into the Distribution window and clicked DRAW SAMPLES;
+//   into the Distribution window and clicked DRAW SAMPLES, with the Options menu's items of
+//   --statistic NAME and --interval-method NAME chosen first;
 // - --arrange: before painting, Window > Arrange; --size WxH: the last window of --show shown at
 //   WxH pixels (its picture area; the aspect kept, the smaller fit wins), as a drag of its corner
 //   would; --full-screen: the last window of --show alone on the screen (F11);
@@ -183,6 +184,9 @@ int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options,
               const SizeOptions& size) {
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.set_mean) SetAsAStudent(frame, options);
+  for (int command : {options.statistic_command, options.interval_method_command}) {
+    if (command != 0) frame.ChooseCommand(command);
+  }
   if (options.draw_sample_size) DrawAsAStudent(frame, options);
   ApplySizeOptions(frame, options, size);
   frame.PaintNow();

@@ -14,6 +14,7 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "logic/state/window_layout_state.h"
 
 namespace orvane {
@@ -25,6 +26,8 @@ struct ProgramState : OptionsState,
                       DistributionViewState,
                       SamplesViewState,
                       IntervalsState,
+                      StatisticChoiceState,
+                      StatisticSummaryState,
                       DataSourceState,
                       WindowLayoutState {
   ProgramState() = default;
