@@ -94,14 +94,14 @@ class CMainFrame : public fw::MainFrame {
   // window area allows at one zoom.
   void ArrangeWindows();
   // At start-up, with Options > Arrange At Start-up: the four plot windows (shown or still to be
-  // shown) arranged the same way, when the area holds them at their full size or larger.
+  // shown) side by side at their own size, when the area holds them so.
   void ArrangeAtStartup();
 
  private:
   // The windows Arrange places, in its order; with only_shown those on the screen now.
   std::vector<fw::Dialog*> WindowsToArrange(bool only_shown) const;
   // Places them; false (nothing moved) when the zoom would be below min_zoom.
-  bool PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom);
+  bool PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom, double max_zoom);
 
   // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
   // the active window when it is one of the Distribution, Samples and Intervals windows and

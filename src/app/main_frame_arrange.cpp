@@ -22,7 +22,8 @@ std::vector<fw::Dialog*> CMainFrame::WindowsToArrange(bool only_shown) const {
   return windows;
 }
 
-bool CMainFrame::PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom) {
+bool CMainFrame::PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom,
+                                 double max_zoom) {
   if (windows.empty()) return false;
   std::vector<WindowToArrange> boxes;
   for (const fw::Dialog* window : windows) {
@@ -31,8 +32,8 @@ bool CMainFrame::PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double
     boxes.push_back({client.Width(), client.Height(), frame.x, frame.y});
   }
   const Rect area = Area().ScreenRect();
-  const Arrangement arranged = ::orvane::ArrangeWindows(boxes, area.Width(), area.Height(),
-                                                        fw::Dialog::kMinZoom, fw::Dialog::kMaxZoom);
+  const Arrangement arranged =
+      ::orvane::ArrangeWindows(boxes, area.Width(), area.Height(), fw::Dialog::kMinZoom, max_zoom);
   if (arranged.zoom < min_zoom) return false;
   // Moving a window makes it the active one; arranging is no choice of a window, so the tag stays.
   const ActiveWindow tag = state_.active_window_tag;
@@ -46,11 +47,13 @@ bool CMainFrame::PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double
 
 void CMainFrame::ArrangeWindows() {
   if (IsFullScreen()) ToggleFullScreen();
-  PlaceSideBySide(WindowsToArrange(true), fw::Dialog::kMinZoom);
+  PlaceSideBySide(WindowsToArrange(true), fw::Dialog::kMinZoom, fw::Dialog::kMaxZoom);
 }
 
+// At start-up the windows are placed side by side at their own size, never enlarged: an enlarged
+// window shows its picture scaled, which softens the text, so that is left to Window > Arrange.
 void CMainFrame::ArrangeAtStartup() {
-  if (state_.arrange_at_startup == 1) PlaceSideBySide(WindowsToArrange(false), 1.0);
+  if (state_.arrange_at_startup == 1) PlaceSideBySide(WindowsToArrange(false), 1.0, 1.0);
 }
 
 }  // namespace orvane

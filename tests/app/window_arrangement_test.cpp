@@ -141,6 +141,27 @@ std::vector<std::string> DrawnAt(double zoom, double zoom_after) {
   return shown;
 }
 
+// At start-up the windows are placed apart but never enlarged, so the text stays as crisp as the
+// window draws it; Window > Arrange enlarges them on request.
+TEST(ArrangeAtStartUp, PlacesTheWindowsApartAtTheirOwnSize) {
+  COrvaneApp app(test::SeededSession(1234, 1.0));
+  app.InitInstance();
+  CMainFrame& frame = app.Frame();
+  frame.SetGeometry(0, 0, 1920, 1080 - 55);
+  fwt::ProcessEvents();
+  frame.ArrangeAtStartup();
+  ShowPlotWindows(frame);
+  const std::vector<fw::Dialog*> windows = PlotWindows(frame);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(windows[i]->Caption());
+    EXPECT_DOUBLE_EQ(windows[i]->Zoom(), 1.0);
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(Overlap(windows[i]->GetWindowRect(), windows[j]->GetWindowRect()))
+          << windows[j]->Caption();
+    }
+  }
+}
+
 TEST(ZoomedWindows, ShowTheNumbersTheyShowAtTheirBuiltSize) {
   const std::vector<std::string> built = DrawnAt(1.0, 1.0);
   ASSERT_GT(built.size(), 100u);
