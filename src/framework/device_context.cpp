@@ -102,7 +102,7 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
   x_begin = std::max(x_begin, clip.left);
   x_end = std::min(x_end, clip.right);
   if (x_begin >= x_end) return;
-  auto* row = reinterpret_cast<QRgb*>(target_->Qt().scanLine(y));
+  auto* row = reinterpret_cast<QRgb*>(target_->RowsForDrawing(y, y + 1).scanLine(y));
   FillPixels(row + x_begin, x_end - x_begin, ToQt(c));
 }
 
@@ -111,7 +111,7 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
 void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
   const Rect area = Intersect(r, clip);
   if (area.IsEmpty()) return;
-  QImage& pixels = target_->Qt();
+  QImage& pixels = target_->RowsForDrawing(area.top, area.bottom);
   const qsizetype stride = pixels.bytesPerLine();
   uchar* row = pixels.bits() + area.top * stride;
   const QRgb colour = ToQt(c);
@@ -346,7 +346,10 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
 
 void DeviceContext::PaintText(const Font::Data& font, const std::string& shown, int x, int y,
                               const Rect& clip) {
-  QPainter painter(&target_->Qt());
+  // Glyphs keep within a line's height of their cell.
+  const int height = font.metrics.height();
+  QPainter painter(&target_->RowsForDrawing(std::max(clip.top, y - height),
+                                            std::min(clip.bottom, y + 2 * height)));
   painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
   painter.setFont(font.font);
   painter.setPen(QColor(ToQt(text_color_)));
@@ -380,18 +383,20 @@ Rect DeviceContext::DrawLine(const std::string& shown, int x, int y, const Font&
   const Rect box = OffsetSaturated(*entry.box, x, y);
   const Rect visible = Intersect(box, clip);
   if (visible.IsEmpty()) return cell;  // no glyph pixel would be seen
-  const std::optional<std::uint32_t> background = UniformColour(target_->Qt(), visible);
+  const std::optional<std::uint32_t> background =
+      UniformColour(std::as_const(*target_).Qt(), visible);
   if (!background) {
     PaintText(data, shown, x, y, clip);
     return cell;
   }
   const std::uint32_t text = ToQt(text_color_);
   if (const TextBlocks::Block* block = TextBlocks::Find(entry, text, *background)) {
-    PutBlock(target_->Qt(), *block, box, visible);
+    PutBlock(target_->RowsForDrawing(visible.top, visible.bottom), *block, box, visible);
     return cell;
   }
   PaintText(data, shown, x, y, clip);
-  if (visible == box) data.blocks.Store(entry, {text, *background, CopyPixels(target_->Qt(), box)});
+  if (visible == box)
+    data.blocks.Store(entry, {text, *background, CopyPixels(std::as_const(*target_).Qt(), box)});
   return cell;
 }
 
@@ -458,21 +463,41 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   const QImage copy =
       same ? source_pixels.copy(from.left, from.top, from.Width(), from.Height()) : QImage();
   // A copy from another image writes only the rows that differ and says which they were, so
-  // that a repaint that copies an unchanged picture shows nothing again.
+  // that a repaint that copies an unchanged picture shows nothing again. A row that neither image
+  // drew on since this copy last wrote it is not even compared.
   QImage& pixels = same ? target_->Qt() : target_->PixelsForCopy();
   const std::size_t row_bytes = static_cast<std::size_t>(to.Width()) * sizeof(QRgb);
   int first_changed = to.bottom;
   int last_changed = to.top - 1;
   for (int row = 0; row < to.Height(); ++row) {
+    const int y = to.top + row;
+    const int source_y = from.top + row;
+    Image::CopiedRow* kept = same ? nullptr : &target_->CopyRecord(y);
+    if (kept != nullptr && kept->source_serial == source.target_->Serial() &&
+        kept->source_row == source_y && kept->source_left == from.left && kept->left == to.left &&
+        kept->right == to.right && kept->source_stamp == source.target_->RowStamp(source_y) &&
+        kept->stamp == target_->RowStamp(y)) {
+      continue;
+    }
     const auto* in =
         same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
-             : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(from.top + row)) +
-                   from.left;
-    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(to.top + row)) + to.left;
-    if (!same && std::memcmp(out, in, row_bytes) == 0) continue;
-    std::memcpy(out, in, row_bytes);
-    first_changed = std::min(first_changed, to.top + row);
-    last_changed = to.top + row;
+             : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(source_y)) + from.left;
+    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y)) + to.left;
+    if (same || std::memcmp(out, in, row_bytes) != 0) {
+      std::memcpy(out, in, row_bytes);
+      first_changed = std::min(first_changed, y);
+      last_changed = y;
+      if (!same) target_->StampCopiedRow(y);
+    }
+    if (kept != nullptr) {
+      *kept = {source.target_->Serial(),
+               source_y,
+               from.left,
+               to.left,
+               to.right,
+               source.target_->RowStamp(source_y),
+               target_->RowStamp(y)};
+    }
   }
   if (!same) target_->NoteCopied({to.left, first_changed, to.right, last_changed + 1});
 
