@@ -102,9 +102,26 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
   x_begin = std::max(x_begin, clip.left);
   x_end = std::min(x_end, clip.right);
   if (x_begin >= x_end) return;
-  auto* row = reinterpret_cast<QRgb*>(target_->RowsForDrawing(y, y + 1).scanLine(y));
+  QImage& pixels = y >= stamped_.top && y < stamped_.bottom ? target_->PixelsOfStampedRows()
+                                                            : target_->RowsForDrawing(y, y + 1);
+  auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
   FillPixels(row + x_begin, x_end - x_begin, ToQt(c));
 }
+
+// A drawing of many spans stamps the rows it may reach once, not at every span.
+class DeviceContext::StampedRows {
+ public:
+  StampedRows(DeviceContext& dc, int top, int bottom) : dc_(dc) {
+    dc.target_->RowsForDrawing(top, bottom);
+    dc.stamped_ = {0, top, 0, bottom};
+  }
+  ~StampedRows() { dc_.stamped_ = {}; }
+  StampedRows(const StampedRows&) = delete;
+  StampedRows& operator=(const StampedRows&) = delete;
+
+ private:
+  DeviceContext& dc_;
+};
 
 // The rows are found from the first one: asking the image for each row costs a check that it
 // is not shared, and large fills are most of what a redraw does.
@@ -129,7 +146,12 @@ Point DeviceContext::AnchorOnImage(Point anchor) const {
 
 void DeviceContext::DropTexts(const Rect& filled) {
   if (!target_->TextRecordEnabled() || filled.IsEmpty()) return;
-  target_->Texts().DropCovered([&](Point p) { return filled.Contains(AnchorOnImage(p)); });
+  // The image's size once, not for every text.
+  const int last_x = std::max(0, target_->Width() - 1);
+  const int last_y = std::max(0, target_->Height() - 1);
+  target_->Texts().DropCovered([&](Point p) {
+    return filled.Contains({std::clamp(p.x, 0, last_x), std::clamp(p.y, 0, last_y)});
+  });
 }
 
 // ---- Lines ----
@@ -229,6 +251,9 @@ void DeviceContext::DrawThinLine(Point from, Point to) {
   if (reach.IsEmpty()) return;
   const LineSteps steps = StepsWithin(from, to, reach);
   if (steps.first >= steps.last) return;
+  // A wide pen's squares reach its width above and below the thin line.
+  const StampedRows rows(*this, std::max(std::min(from.y, to.y) - pen_.width, clip.top),
+                         std::min(std::max(from.y, to.y) + pen_.width + 1, clip.bottom));
   if (steps.d_minor == 0) {
     FillStraightLine(steps, reach, clip);
   } else {
@@ -314,6 +339,7 @@ void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height
   };
   const Rect clip = ClipBounds();
   const Rect visit = Intersect(r, clip.Inflated(pen_.width));
+  const StampedRows rows(*this, visit.top - pen_.width, visit.bottom + pen_.width);
   for (int y = visit.top; y < visit.bottom; ++y) {
     for (int x = visit.left; x < visit.right; ++x) {
       if (!inside(x, y)) continue;
@@ -334,6 +360,8 @@ void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height
 
 void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
   const Rect clip = ClipBounds();
+  const Rect bounds = region.Bounds();
+  const StampedRows rows(*this, bounds.top, bounds.bottom);
   for (const Region::Span& s : region.Spans()) PutSpan(s.y, s.x_begin, s.x_end, brush.color, clip);
   if (target_->TextRecordEnabled())
     target_->Texts().DropCovered([&](Point p) {
@@ -383,8 +411,11 @@ Rect DeviceContext::DrawLine(const std::string& shown, int x, int y, const Font&
   const Rect box = OffsetSaturated(*entry.box, x, y);
   const Rect visible = Intersect(box, clip);
   if (visible.IsEmpty()) return cell;  // no glyph pixel would be seen
+  // An opaque cell was filled with the background just above: under an ink box inside it the
+  // pixels are known without reading them.
+  const bool on_filled_cell = bk_mode_ == BackgroundMode::kOpaque && Intersect(box, cell) == box;
   const std::optional<std::uint32_t> background =
-      UniformColour(std::as_const(*target_).Qt(), visible);
+      on_filled_cell ? ToQt(bk_color_) : UniformColour(std::as_const(*target_).Qt(), visible);
   if (!background) {
     PaintText(data, shown, x, y, clip);
     return cell;
@@ -469,20 +500,27 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   const std::size_t row_bytes = static_cast<std::size_t>(to.Width()) * sizeof(QRgb);
   int first_changed = to.bottom;
   int last_changed = to.top - 1;
+  Image::CopiedRow* records = same ? nullptr : target_->CopyRecords();
+  // Rows by address from the first: asking the image for each row checks that it is not shared.
+  uchar* const out_bits = pixels.bits();
+  const qsizetype out_stride = pixels.bytesPerLine();
+  const uchar* const in_bits = source_pixels.constBits();
+  const qsizetype in_stride = source_pixels.bytesPerLine();
+  const std::uint64_t source_serial = source.target_->Serial();
   for (int row = 0; row < to.Height(); ++row) {
     const int y = to.top + row;
     const int source_y = from.top + row;
-    Image::CopiedRow* kept = same ? nullptr : &target_->CopyRecord(y);
-    if (kept != nullptr && kept->source_serial == source.target_->Serial() &&
-        kept->source_row == source_y && kept->source_left == from.left && kept->left == to.left &&
-        kept->right == to.right && kept->source_stamp == source.target_->RowStamp(source_y) &&
+    Image::CopiedRow* kept = same ? nullptr : records + y;
+    if (kept != nullptr && kept->source_serial == source_serial && kept->source_row == source_y &&
+        kept->source_left == from.left && kept->left == to.left && kept->right == to.right &&
+        kept->source_stamp == source.target_->RowStamp(source_y) &&
         kept->stamp == target_->RowStamp(y)) {
       continue;
     }
     const auto* in =
         same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
-             : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(source_y)) + from.left;
-    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(y)) + to.left;
+             : reinterpret_cast<const QRgb*>(in_bits + source_y * in_stride) + from.left;
+    auto* out = reinterpret_cast<QRgb*>(out_bits + y * out_stride) + to.left;
     if (same || std::memcmp(out, in, row_bytes) != 0) {
       std::memcpy(out, in, row_bytes);
       first_changed = std::min(first_changed, y);
@@ -490,7 +528,7 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
       if (!same) target_->StampCopiedRow(y);
     }
     if (kept != nullptr) {
-      *kept = {source.target_->Serial(),
+      *kept = {source_serial,
                source_y,
                from.left,
                to.left,

@@ -61,28 +61,35 @@ bool Image::SavePng(const std::string& path) const {
 QImage& Image::Qt() {
   drawn_since_tracking_ = true;
   whole_stamp_ = ++g_last_stamp;
+  handed_out_ = true;
   return *image_;
 }
 
 QImage& Image::RowsForDrawing(int top, int bottom) {
   drawn_since_tracking_ = true;
-  // Qt() may have given the image another size.
-  row_stamps_.resize(static_cast<std::size_t>(Height()), whole_stamp_);
+  SyncRowStamps();
   top = std::max(top, 0);
-  bottom = std::min(bottom, Height());
+  bottom = std::min(bottom, static_cast<int>(row_stamps_.size()));
   if (top < bottom) {
     std::fill(row_stamps_.begin() + top, row_stamps_.begin() + bottom, ++g_last_stamp);
   }
   return *image_;
 }
 
-Image::CopiedRow& Image::CopyRecord(int y) {
+// After Qt() the image may have another size: rows it gained have the stamp Qt() gave.
+void Image::SyncRowStamps() {
+  if (!handed_out_) return;
+  row_stamps_.resize(static_cast<std::size_t>(Height()), whole_stamp_);
+  handed_out_ = false;
+}
+
+Image::CopiedRow* Image::CopyRecords() {
   copy_records_.resize(static_cast<std::size_t>(Height()));
-  return copy_records_[static_cast<std::size_t>(y)];
+  return copy_records_.data();
 }
 
 void Image::StampCopiedRow(int y) {
-  row_stamps_.resize(static_cast<std::size_t>(Height()), whole_stamp_);
+  SyncRowStamps();
   row_stamps_[static_cast<std::size_t>(y)] = ++g_last_stamp;
 }
 const QImage& Image::Qt() const {

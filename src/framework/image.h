@@ -73,6 +73,8 @@ class Image {
   // all images; Qt() stamps every row. RowsForDrawing is Qt() for a drawing that changes only
   // rows top to bottom (bottom excluded).
   QImage& RowsForDrawing(int top, int bottom);
+  // The pixels, for a drawing that stamped its rows with RowsForDrawing first.
+  QImage& PixelsOfStampedRows() { return *image_; }
   std::uint64_t RowStamp(int y) const {
     // Rows that Qt() resized the image to have only the stamp Qt() gave.
     const auto row = static_cast<std::size_t>(y);
@@ -93,7 +95,8 @@ class Image {
     std::uint64_t source_stamp = 0;
     std::uint64_t stamp = 0;
   };
-  CopiedRow& CopyRecord(int y);
+  // One record for each row.
+  CopiedRow* CopyRecords();
   // Stamps one row that a copy wrote through PixelsForCopy.
   void StampCopiedRow(int y);
 
@@ -102,6 +105,9 @@ class Image {
   std::uint64_t serial_ = 0;
   std::uint64_t whole_stamp_ = 0;
   std::vector<std::uint64_t> row_stamps_;
+  // Qt() was called: the image may have another size now.
+  bool handed_out_ = false;
+  void SyncRowStamps();
   std::vector<CopiedRow> copy_records_;
   TextRecord record_;
   bool record_enabled_ = false;
