@@ -339,21 +339,46 @@ void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height
   };
   const Rect clip = ClipBounds();
   const Rect visit = Intersect(r, clip.Inflated(pen_.width));
+  if (visit.IsEmpty()) return;
   const StampedRows rows(*this, visit.top - pen_.width, visit.bottom + pen_.width);
+  // The shape is convex, so in each row its pixels are one run, found from its two ends; only
+  // the columns next to those visited matter. A pixel of the shape is on its edge when a
+  // neighbour is not: the ends of its run, and what the runs above and below do not cover.
+  const int window_left = std::max(r.left, visit.left - 1);
+  const int window_right = std::min(r.right, visit.right + 1);
+  struct Run {
+    int left = 0;
+    int right = 0;
+  };
+  auto run_of = [&](int y) {
+    Run run;
+    if (y < r.top || y >= r.bottom) return run;
+    run.left = window_left;
+    while (run.left < window_right && !inside(run.left, y)) ++run.left;
+    run.right = window_right;
+    while (run.right > run.left && !inside(run.right - 1, y)) --run.right;
+    return run;
+  };
+  // The pixels of row y off the edge, within the visited columns.
+  auto interior_of = [&](int y, const Run& run) {
+    const Run above = run_of(y - 1);
+    const Run below = run_of(y + 1);
+    return Run{std::max({run.left + 1, above.left, below.left, visit.left}),
+               std::min({run.right - 1, above.right, below.right, visit.right})};
+  };
   for (int y = visit.top; y < visit.bottom; ++y) {
-    for (int x = visit.left; x < visit.right; ++x) {
-      if (!inside(x, y)) continue;
-      const bool edge =
-          !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-      if (!edge) PutSpan(y, x, x + 1, brush_.color, clip);
-    }
+    const Run inner = interior_of(y, run_of(y));
+    if (inner.left < inner.right) PutSpan(y, inner.left, inner.right, brush_.color, clip);
   }
   DropTexts(Intersect(r, clip));
   for (int y = visit.top; y < visit.bottom; ++y) {
-    for (int x = visit.left; x < visit.right; ++x) {
-      if (inside(x, y) &&
-          (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1)))
-        Stamp(x, y, clip);
+    const Run run = run_of(y);
+    const Run inner = interior_of(y, run);
+    const int first = std::max(run.left, visit.left);
+    const int last = std::min(run.right, visit.right);
+    for (int x = first; x < last; ++x) {
+      if (x >= inner.left && x < inner.right) continue;
+      Stamp(x, y, clip);
     }
   }
 }
