@@ -3,8 +3,8 @@
 // Distribution, Samples, Confidence Intervals and Settings. A program of its own, so that nothing
 // measured before it counts. On a 3840 x 2160 screen at ratio 2 (heaptrack) the heap's peak is
 // the sample store (41 MB), the toolkit's backing store of the screen-sized frame (32 MB), the
-// four pictures and the windows' own images (14 MB each), the rest under 5 MB; code, fonts and
-// the libraries' data add about 22 MB that is not heap.
+// four pictures and the windows' own images (about 13 MB each), the rest under 5 MB; code, fonts
+// and the libraries' data add about 22 MB that is not heap.
 #include <benchmark/benchmark.h>
 
 #include "program_session.h"
