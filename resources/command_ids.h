@@ -41,6 +41,12 @@ inline constexpr int kCmdEditPasteData = 32804;
 inline constexpr int kCmdEditSwapSuccess = 32805;
 
 // Window menu.
+// In front of a class: the windows side by side, one alone on the screen, arranging at start-up,
+// and the first steps.
+inline constexpr int kCmdWindowArrange = 32830;
+inline constexpr int kCmdWindowFullScreen = 32831;
+inline constexpr int kCmdOptionsArrangeAtStartup = 32832;
+inline constexpr int kCmdHelpGettingStarted = 32833;
 inline constexpr int kCmdWindowPopulation = 32771;
 inline constexpr int kCmdWindowDistribution = 32772;
 inline constexpr int kCmdWindowIntervals = 32773;
@@ -63,6 +69,16 @@ inline constexpr int kCmdOptionsOneSlider = 32794;
 inline constexpr int kCmdOptionsTwoSlidersSeparate = 32795;
 inline constexpr int kCmdOptionsTwoSlidersTandem = 32796;
 inline constexpr int kCmdOptionsPossibleMu = 32797;
+
+// Options > Statistic and Options > Proportion Interval.
+inline constexpr int kCmdStatisticMean = 32850;
+inline constexpr int kCmdStatisticMedian = 32851;
+inline constexpr int kCmdStatisticSd = 32852;
+inline constexpr int kCmdStatisticVariance = 32853;
+inline constexpr int kCmdIntervalWald = 32854;
+inline constexpr int kCmdIntervalWilson = 32855;
+inline constexpr int kCmdIntervalAgrestiCoull = 32856;
+inline constexpr int kCmdIntervalClopperPearson = 32857;
 
 // The Population window's shape popup menu.
 inline constexpr int kCmdShapeClear = 32780;

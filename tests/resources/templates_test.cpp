@@ -129,7 +129,14 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
         kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData, kCmdEditSwapSuccess}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 32u);
+  for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+    for (int id : {kCmdWindowArrange, kCmdWindowFullScreen, kCmdOptionsArrangeAtStartup,
+                 kCmdHelpGettingStarted}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 44u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

@@ -14,6 +14,8 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
+#include "logic/state/window_layout_state.h"
 
 namespace orvane {
 
@@ -24,7 +26,10 @@ struct ProgramState : OptionsState,
                       DistributionViewState,
                       SamplesViewState,
                       IntervalsState,
-                      DataSourceState {
+                      StatisticChoiceState,
+                      StatisticSummaryState,
+                      DataSourceState,
+                      WindowLayoutState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
