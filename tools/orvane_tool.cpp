@@ -2,7 +2,7 @@
 // population options, plus
 // - --render-png FILE: paints the main frame with the windows of --show into a PNG and quits,
 //   after --set MEAN SD has clicked SET in the Settings dialog and --draw N K has typed N and K
-//   into the Distribution window and clicked DRAW SAMPLES;
+//   into the Distribution window and clicked DRAW SAMPLES; with --session FILE, of that lesson;
 // - --benchmark-startup: quits once the main frame has been painted, printing the steady-clock
 //   time of that moment for the start-up benchmark;
 // - pictures [SET...]: renders the picture sets of tools/pictures/ (all without a SET) into
@@ -143,6 +143,16 @@ int main(int argc, char** argv) {
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);
+  // --session FILE (or a file named on its own): the lesson file opened, its series drawn again;
+  // a refused file ends the tool with the message the program would show.
+  if (!options.session_file.empty()) {
+    const std::string problem = app.Frame().OpenSessionFile(
+        options.session_file, orvane::CMainFrame::Report::kReturn);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "orvane_tool: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   if (options.benchmark_startup) return ReportFirstPaint(app.Frame());
   if (!options.render_png.empty()) return RenderPng(app.Frame(), options);
   return application.Run();

@@ -41,6 +41,14 @@ class CMainFrame : public fw::MainFrame {
   CIntervalsDlg* IntervalsWindow() const { return intervals_.get(); }
   CSettingsDlg* SettingsDialog() const { return settings_.get(); }
 
+  // Lesson files (main_frame_session.cpp). Opens the file as the session; a file that cannot be
+  // read or is refused changes nothing and says why, naming the file, in one message box (or, with
+  // `report` kReturn, only in the returned text). Returns the problem, empty when it opened.
+  enum class Report { kMessageBox, kReturn };
+  std::string OpenSessionFile(const std::string& path, Report report = Report::kMessageBox);
+  // The file the session was last opened from or saved to, empty when none.
+  const std::string& SessionPath() const { return session_path_; }
+
  protected:
   void OnCommand(int id) override;
   void OnUpdateCommand(int id, fw::CommandUi& ui) override;
@@ -100,6 +108,14 @@ class CMainFrame : public fw::MainFrame {
   };
   PictureSource PictureWindow() const;
 
+  // File > Open Session, Open Recent, Save Session, Save Session As (main_frame_session.cpp).
+  void AskForSessionToOpen();
+  void OpenRecentSession(int index);
+  void SaveSession();
+  void SaveSessionAs();
+  void WriteSessionFile(const std::string& path);
+  std::string RecentItemText(int index) const;
+
   // Each creates its window unless it exists.
   void CreatePopulationWindow();
   void CreateBinomialWindow();
@@ -116,6 +132,7 @@ class CMainFrame : public fw::MainFrame {
   std::unique_ptr<CSamplesDlg> samples_;
   std::unique_ptr<CIntervalsDlg> intervals_;
   std::unique_ptr<CSettingsDlg> settings_;
+  std::string session_path_;
 };
 
 }  // namespace orvane

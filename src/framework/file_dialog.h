@@ -18,4 +18,12 @@ struct SaveFileRequest {
 // to in this session (at first the home folder).
 std::optional<std::string> GetSaveFileName(const SaveFileRequest& request);
 
+// The desktop's own dialog for choosing an existing file to open, in the folder last opened from
+// in this session (at first the home folder). The path chosen, or nothing when cancelled.
+struct OpenFileRequest {
+  std::string title;   // "Open Session"
+  std::string filter;  // "Orvane sessions (*.orvane)"
+};
+std::optional<std::string> GetOpenFileName(const OpenFileRequest& request);
+
 }  // namespace orvane::fw

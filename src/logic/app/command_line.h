@@ -49,6 +49,9 @@ struct CommandLine {
   // standard deviation and click SET.
   std::optional<std::string> set_mean;
   std::optional<std::string> set_sd;
+  // A lesson file to open at start-up: named on its own (as a file manager passes it) or after
+  // --session.
+  std::string session_file;
 };
 
 struct ParseResult {
