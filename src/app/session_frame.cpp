@@ -282,6 +282,9 @@ void ApplySession(CMainFrame& frame, ProgramState& state, ProgramWindows& window
   DrawSeriesAgain(frame, state, windows, s);
   ApplyMarks(frame, state, windows, s);
   RedrawEverything(state, windows);
+  // The window last worked in on top again, shown or not as saved.
+  fw::Dialog* active = WindowsOf(frame, s.mode)[static_cast<int>(s.active_window)];
+  if (active != nullptr && active->IsVisible()) active->BringToTop();
   state.active_window_tag = s.active_window;
 }
 

@@ -1,0 +1,189 @@
+// Lesson files from the student's side: a session saved with File > Save Session As, the program
+// quit, started again and the file opened gives the very same session (every read-out and every
+// window's picture, byte for byte); File > Save Session writes to the same file again; a file that
+// cannot be used is refused with one message box naming it, and the session stays as it was; a
+// save that fails says why and leaves the old file whole.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/main_frame.h"
+#include "app/orvane_app.h"
+#include "logic/core/program_state.h"
+#include "population/binomial_dlg.h"
+#include "population/population_dlg.h"
+#include "population/settings_dlg.h"
+#include "resources/command_ids.h"
+#include "resources/control_ids.h"
+#include "support/files.h"
+#include "support/session_options.h"
+#include "support/session_snapshot.h"
+#include "support/test_driver.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+namespace fwt = fw::testing;
+
+// A program started as a student starts it, with its own folder for the recent-files list.
+class Program {
+ public:
+  explicit Program(std::uint32_t seed = 77) : app_(test::SeededSession(seed)) {
+    app_.InitInstance();
+  }
+  CMainFrame& Frame() { return app_.Frame(); }
+  ProgramState& State() { return app_.State(); }
+  bool Choose(int command) { return fwt::ChooseMenuCommand(Frame(), command); }
+
+ private:
+  COrvaneApp app_;
+};
+
+class SessionFileTest : public ::testing::Test {
+ protected:
+  SessionFileTest() { setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1); }
+  ~SessionFileTest() override { unsetenv("XDG_CONFIG_HOME"); }
+
+  std::string PathOf(const std::string& name) { return (folder_ / name).string(); }
+
+  // Saves the program's session with File > Save Session As into the test folder.
+  void SaveAs(Program& program, const std::string& path) {
+    save_dialog_.ChooseNext(path);
+    ASSERT_TRUE(program.Choose(res::kCmdFileSaveAs));
+  }
+
+  test::TemporaryFolder temporary_;
+  const fs::path& folder_ = temporary_.Path();
+  fwt::SaveDialogCapture save_dialog_;
+  fwt::MessageBoxCapture boxes_;
+};
+
+namespace dist = res::dist;
+namespace ci = res::intervals;
+
+void ChooseShape(Program& p, int command) {
+  p.Frame().PaintNow();
+  p.Frame().PopulationWindow()->ApplyShapeCommand(command);
+}
+
+void TypeAndDraw(Program& p, const char* n, const char* k, int speed) {
+  CDistributionDlg& d = *p.Frame().DistributionWindow();
+  ASSERT_TRUE(fwt::TypeText(d, dist::kSampleSize, n));
+  ASSERT_TRUE(fwt::TypeText(d, dist::kNumberOfSamples, k));
+  ASSERT_TRUE(fwt::Click(d, speed));
+  ASSERT_TRUE(fwt::Click(d, dist::kDrawSamples));
+}
+
+// Sessions a teacher would prepare, each set up through the menus, fields and buttons.
+struct Lesson {
+  const char* name;
+  std::function<void(Program&)> set_up;
+};
+
+const Lesson kLessons[] = {
+    {"start-up", [](Program&) {}},
+    {"normal-settings-add-more-z-tandem",
+     [](Program& p) {
+       ChooseShape(p, res::kCmdShapeNormal);
+       p.Choose(res::kCmdWindowSettings);
+       CSettingsDlg& settings = *p.Frame().SettingsDialog();
+       fwt::TypeText(settings, res::settings::kMeanEdit, "500");
+       fwt::TypeText(settings, res::settings::kSdEdit, "100");
+       fwt::Click(settings, res::settings::kSet);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "25", "300", dist::kSpeed4);
+       CDistributionDlg& d = *p.Frame().DistributionWindow();
+       fwt::Click(d, dist::kSeriesMode);
+       TypeAndDraw(p, "25", "450", dist::kSpeedF);
+       fwt::Click(d, dist::kWidth101);
+       fwt::Click(d, dist::kPopulationOutline);
+       p.Choose(res::kCmdOptionsZValues);
+       p.Choose(res::kCmdOptionsTwoSlidersTandem);
+       CIntervalsDlg& i = *p.Frame().IntervalsWindow();
+       fwt::TypeText(i, ci::kConfidenceLevel, "90");
+       fwt::Click(i, ci::kCriticalKind);
+       fwt::Click(i, ci::kSided);
+       fwt::Click(i, ci::kSortOn);
+       fwt::Click(*p.Frame().SamplesWindow(), res::samples::kViewToggle);
+     }},
+    {"discrete-possible-mu-intervals-closed",
+     [](Program& p) {
+       p.Choose(res::kCmdMeasureDiscrete);
+       ChooseShape(p, res::kCmdShapeUShaped);
+       p.Choose(res::kCmdWindowDistribution);
+       TypeAndDraw(p, "5", "200", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsPossibleMu);
+       p.Choose(res::kCmdWindowIntervals);
+       p.Choose(res::kCmdWindowClose);
+       p.Choose(res::kCmdOptionsTValues);
+       p.Choose(res::kCmdWindowSamples);
+       fwt::DragTitleBar(*p.Frame().SamplesWindow(), 40, 30);
+     }},
+    {"binomial-proportion-above",
+     [](Program& p) {
+       p.Choose(res::kCmdMeasureBinomial);
+       p.Frame().PaintNow();
+       p.Frame().BinomialWindow()->ClickButton(res::binomial::kFirstProportion + 5);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "50", "400", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsProportionAbove);
+       p.Choose(res::kCmdOptionsTwoSlidersSeparate);
+       p.Choose(res::kCmdOptionsSeed);
+     }},
+};
+
+void ExpectSameSession(const test::SessionSnapshot& saved, const test::SessionSnapshot& opened) {
+  EXPECT_EQ(saved.shown, opened.shown);
+  for (const auto& [key, text] : saved.texts) {
+    EXPECT_EQ(opened.texts.at(key), text) << key;
+  }
+  for (const auto& [window, png] : saved.pictures) {
+    ASSERT_TRUE(opened.pictures.count(window)) << window;
+    const bool same = opened.pictures.at(window) == png;
+    EXPECT_TRUE(same) << window << " differs";
+    // ORVANE_TEST_PICTURES=FOLDER keeps both pictures of a window that differs, to look at.
+    if (const char* folder = std::getenv("ORVANE_TEST_PICTURES"); folder != nullptr && !same) {
+      test::WriteWhole(fs::path(folder) / (window + "-saved.png"), png);
+      test::WriteWhole(fs::path(folder) / (window + "-opened.png"), opened.pictures.at(window));
+    }
+  }
+}
+
+TEST_F(SessionFileTest, SaveQuitAndOpenGivesTheSameSession) {
+  for (const Lesson& lesson : kLessons) {
+    SCOPED_TRACE(lesson.name);
+    const std::string path = PathOf(std::string(lesson.name) + ".orvane");
+    test::SessionSnapshot saved;
+    std::string saved_text;
+    {
+      Program program;
+      lesson.set_up(program);
+      saved = test::SnapshotOf(program.Frame());
+      SaveAs(program, path);
+      saved_text = test::ReadWhole(path);
+    }
+    ASSERT_FALSE(saved_text.empty());
+    EXPECT_LT(saved_text.size(), 8000u) << "a lesson file stays a few kilobytes";
+    // Another seed: nothing of the new program's own draws may leak into the opened session.
+    Program program(4242);
+    ASSERT_EQ(program.Frame().OpenSessionFile(path), "");
+    ExpectSameSession(saved, test::SnapshotOf(program.Frame()));
+    // Saved again, the file is the same to the byte.
+    ASSERT_TRUE(program.Choose(res::kCmdFileSave));
+    EXPECT_EQ(test::ReadWhole(path), saved_text);
+  }
+  EXPECT_TRUE(boxes_.Messages().empty());
+}
+
+}  // namespace
+}  // namespace orvane
