@@ -104,6 +104,7 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   }
   PlacePopulationTops(state);
   ComputePopulationStatistics(state);
+  if (s.binomial_p) SetBinomialProportion(state, *s.binomial_p);
   ResetDisplayTransform(state);
   state.hypothesised_mean = state.population_mean;
   if (s.mode == MeasurementMode::kBinomial) {
@@ -155,7 +156,8 @@ void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Sessio
 void SetSampleCountFields(ProgramWindows& windows, const std::string& text) {
   windows.SetFieldText(EngineField::kDistSampleCount, text);
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
-  MirrorToTwins(windows, text, EngineField::kSamplesSampleCount, EngineField::kIntervalsSampleCount);
+  MirrorToTwins(windows, text, EngineField::kSamplesSampleCount,
+                EngineField::kIntervalsSampleCount);
 }
 
 // The series drawn again, draw by draw, each from the seed it began with, at speed F.
@@ -179,7 +181,8 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
     DrawSamples(state, windows);
     windows.EndDraw();
   }
-  if (!s.draws.empty()) frame.DistributionWindow()->SetControlText(dist::kSampleSize, s.sample_size_text);
+  if (!s.draws.empty())
+    frame.DistributionWindow()->SetControlText(dist::kSampleSize, s.sample_size_text);
   SetSampleCountFields(windows, s.sample_count_text);
   state.add_more_mode = s.add_more_mode;
   state.bar_erase_pending = s.add_more_mode ? 0 : 1;
@@ -191,8 +194,7 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   windows.SyncIntervalsSpeedButtons();
 }
 
-void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
-                const Session& s) {
+void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows, const Session& s) {
   state.slider1_z = s.slider1_z;
   state.slider2_z = s.slider2_z;
   windows.PlaceSlider(1);

@@ -16,8 +16,8 @@ namespace orvane {
 SessionRecovery::SessionRecovery(CMainFrame& frame, ProgramState& state, std::string path)
     : frame_(frame), state_(state), path_(std::move(path)) {
   if (path_.empty()) return;
-  timer_ = std::make_unique<fw::RepeatingTimer>(kRecoveryIntervalMilliseconds,
-                                                [this] { KeepNow(); });
+  timer_ =
+      std::make_unique<fw::RepeatingTimer>(kRecoveryIntervalMilliseconds, [this] { KeepNow(); });
 }
 
 SessionRecovery::~SessionRecovery() {

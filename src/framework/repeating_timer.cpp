@@ -10,7 +10,8 @@ struct RepeatingTimer::Impl {
 
 RepeatingTimer::RepeatingTimer(int milliseconds, std::function<void()> callback)
     : impl_(std::make_unique<Impl>()) {
-  QObject::connect(&impl_->timer, &QTimer::timeout, [callback = std::move(callback)] { callback(); });
+  QObject::connect(&impl_->timer, &QTimer::timeout,
+                   [callback = std::move(callback)] { callback(); });
   impl_->timer.start(milliseconds);
 }
 

@@ -4,13 +4,14 @@
 // cannot be used is refused with one message box naming it, and the session stays as it was; a
 // save that fails says why and leaves the old file whole.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/main_frame.h"
@@ -183,6 +184,146 @@ TEST_F(SessionFileTest, SaveQuitAndOpenGivesTheSameSession) {
     EXPECT_EQ(test::ReadWhole(path), saved_text);
   }
   EXPECT_TRUE(boxes_.Messages().empty());
+}
+
+// A file the program cannot use, made from a good one, and what its one message box must say.
+struct BadFile {
+  const char* name;
+  std::function<std::string(const nlohmann::json& good)> make;
+  const char* says;
+};
+
+std::string Changed(nlohmann::json file, const char* pointer, nlohmann::json value) {
+  file[nlohmann::json::json_pointer(pointer)] = std::move(value);
+  return file.dump();
+}
+
+const BadFile kBadFiles[] = {
+    {"not JSON", [](const nlohmann::json&) { return std::string("This is my lesson for Monday."); },
+     "not valid JSON"},
+    {"cut short", [](const nlohmann::json& f) { return f.dump().substr(0, f.dump().size() / 2); },
+     "not valid JSON"},
+    {"empty", [](const nlohmann::json&) { return std::string(); }, "not valid JSON"},
+    {"not a lesson file", [](const nlohmann::json&) { return std::string("{\"a\": 1}"); },
+     "not a lesson file"},
+    {"newer version", [](const nlohmann::json& f) { return Changed(f, "/version", 2); },
+     "format version 2"},
+    {"n = 5000", [](const nlohmann::json& f) { return Changed(f, "/sampling/sample_size", 5000); },
+     "sampling.sample_size is 5000"},
+    {"k = -1", [](const nlohmann::json& f) { return Changed(f, "/sampling/samples", -1); },
+     "sampling.samples is -1"},
+    {"typed k too large",
+     [](const nlohmann::json& f) { return Changed(f, "/sampling/samples", "  20000"); },
+     "sampling.samples reads as 20000"},
+    {"height beyond the axis",
+     [](const nlohmann::json& f) { return Changed(f, "/population/heights/25", 261); },
+     "population.heights[26] is 261"},
+    {"too few heights",
+     [](const nlohmann::json& f) {
+       return Changed(f, "/population/heights", {1, 2, 3});
+     },
+     "list of 51 heights"},
+    {"p = 2",
+     [](const nlohmann::json& f) {
+       nlohmann::json g = f;
+       g["population"] = {{"mode", "binomial"}, {"p", 2}};
+       return g.dump();
+     },
+     "population.p must be a proportion"},
+    {"NaN",
+     [](const nlohmann::json& f) {
+       std::string text = Changed(f, "/distribution/slider1_z", 0.5);
+       return text.replace(text.find("0.5"), 3, "NaN");
+     },
+     "not valid JSON"},
+    {"infinity",
+     [](const nlohmann::json& f) {
+       std::string text = Changed(f, "/distribution/slider1_z", 0.5);
+       return text.replace(text.find("0.5"), 3, "1e999");
+     },
+     "not valid JSON"},
+    {"z beyond any axis",
+     [](const nlohmann::json& f) { return Changed(f, "/distribution/slider2_z", 1e30); },
+     "distribution.slider2_z is 1e+30"},
+    {"wrong type", [](const nlohmann::json& f) { return Changed(f, "/intervals/sorted", "yes"); },
+     "intervals.sorted must be true or false"},
+    {"unknown speed", [](const nlohmann::json& f) { return Changed(f, "/sampling/speed", "7"); },
+     "sampling.speed must be one of"},
+    {"10 MB of text",
+     [](const nlohmann::json& f) {
+       return Changed(f, "/population/shape", std::string(10 << 20, 'x'));
+     },
+     "larger than 2048 KB"},
+    {"deep nesting",
+     [](const nlohmann::json&) { return std::string(100000, '[') + std::string(100000, ']'); },
+     "nests deeper than 8 levels"},
+    {"series longer than 10,000",
+     [](const nlohmann::json& f) {
+       return Changed(f, "/series/draws",
+                      {{{"seed", 1}, {"samples", 6000}}, {{"seed", 2}, {"samples", 6000}}});
+     },
+     "more than 10000 samples"},
+    {"selection past the series",
+     [](const nlohmann::json& f) { return Changed(f, "/series/selected_rank", 9999); },
+     "series.selected_rank is 9999"},
+    {"control character in a text",
+     [](const nlohmann::json& f) { return Changed(f, "/settings/mean_text", "5\n0"); },
+     "control character"},
+};
+
+TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
+  const std::string good_path = PathOf("good.orvane");
+  Program program;
+  kLessons[1].set_up(program);
+  SaveAs(program, good_path);
+  const nlohmann::json good = nlohmann::json::parse(test::ReadWhole(good_path));
+  const test::SessionSnapshot before = test::SnapshotOf(program.Frame());
+  const std::string before_text = test::ReadWhole(good_path);
+  for (const BadFile& bad : kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = PathOf(std::string("bad ") + bad.name + ".orvane");
+    test::WriteWhole(path, bad.make(good));
+    boxes_.Clear();
+    EXPECT_NE(program.Frame().OpenSessionFile(path), "");
+    ASSERT_EQ(boxes_.Messages().size(), 1u);
+    const std::string& text = boxes_.Messages()[0].text;
+    EXPECT_NE(text.find(path), std::string::npos) << text;
+    EXPECT_NE(text.find(bad.says), std::string::npos) << text;
+    ExpectSameSession(before, test::SnapshotOf(program.Frame()));
+  }
+  // Nor does a file that is not there, or a folder.
+  for (const std::string& path : {PathOf("missing.orvane"), folder_.string()}) {
+    boxes_.Clear();
+    EXPECT_NE(program.Frame().OpenSessionFile(path), "");
+    EXPECT_EQ(boxes_.Messages().size(), 1u);
+  }
+  ASSERT_TRUE(program.Choose(res::kCmdFileSave));
+  EXPECT_EQ(test::ReadWhole(good_path), before_text) << "the session is the one saved before";
+}
+
+TEST_F(SessionFileTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
+  Program program;
+  kLessons[2].set_up(program);
+  const std::string path = PathOf("lesson.orvane");
+  test::WriteWhole(path, "the old lesson");
+  // A folder the program may not write into, and one that is not there.
+  const fs::path locked = folder_ / "locked";
+  fs::create_directory(locked);
+  test::WriteWhole(locked / "lesson.orvane", "the old lesson");
+  chmod(locked.c_str(), 0555);
+  const bool root = geteuid() == 0;  // root writes into any folder
+  for (const fs::path& target : {locked / "lesson.orvane", folder_ / "missing" / "lesson.orvane"}) {
+    if (root && target.parent_path() == locked) continue;
+    boxes_.Clear();
+    SaveAs(program, target.string());
+    ASSERT_EQ(boxes_.Messages().size(), 1u) << target;
+    EXPECT_NE(boxes_.Messages()[0].text.find("could not be saved in " + target.string()),
+              std::string::npos)
+        << boxes_.Messages()[0].text;
+  }
+  chmod(locked.c_str(), 0755);
+  EXPECT_EQ(test::ReadWhole(locked / "lesson.orvane"), "the old lesson");
+  EXPECT_EQ(test::ReadWhole(path), "the old lesson");
 }
 
 }  // namespace

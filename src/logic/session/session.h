@@ -47,6 +47,9 @@ struct Session {
   MeasurementMode mode = MeasurementMode::kContinuous;
   std::vector<int> heights = std::vector<int>(kContinuousPoints + 1, 0);  // [1..points]
   std::string shape_name = "DISTRIBUTION";
+  // A Binomial population may be given by its proportion p instead of its two heights (a file
+  // written by hand); the program sets the bars for it as its p buttons do.
+  std::optional<float> binomial_p;
 
   // Settings: the display transform exactly as it was, and the texts of its two fields.
   float display_scale = 1;

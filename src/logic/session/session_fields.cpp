@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace orvane::session_fields {
 namespace {
 

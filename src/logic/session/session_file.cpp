@@ -41,10 +41,8 @@ json WindowsObject(const Session& s) {
   windows["active"] = fields::WindowNames()[static_cast<int>(s.active_window)];
   for (int w = 0; w < kSessionWindows; ++w) {
     const SessionWindow& window = s.windows[w];
-    windows[std::string(fields::WindowNames()[w])] = {{"shown", window.shown != 0},
-                                                      {"open", window.open != 0},
-                                                      {"x", window.x},
-                                                      {"y", window.y}};
+    windows[std::string(fields::WindowNames()[w])] = {
+        {"shown", window.shown != 0}, {"open", window.open != 0}, {"x", window.x}, {"y", window.y}};
   }
   return windows;
 }
@@ -281,6 +279,15 @@ std::string ReadPopulation(const json& root, Session& s) {
   const int points = PointsOfMode(s.mode);
   s.heights.assign(points + 1, 0);
   const json* heights = Find(root, "population", "heights");
+  const json* p = Find(root, "population", "p");
+  if (heights == nullptr && p != nullptr && s.mode == MeasurementMode::kBinomial) {
+    if (!p->is_number() || !std::isfinite(p->get<double>()) || p->get<double>() < 0 ||
+        p->get<double>() > 1) {
+      return "population.p must be a proportion from 0 to 1";
+    }
+    s.binomial_p = static_cast<float>(p->get<double>());
+    return {};
+  }
   if (heights == nullptr) return "population.heights is missing";
   if (!heights->is_array() || heights->size() != static_cast<std::size_t>(points)) {
     return Format("population.heights must be a list of %i heights for the %s mode", points,
@@ -324,7 +331,8 @@ std::string ReadWindows(const json& root, Session& s) {
       if (!v->is_boolean()) return where + "." + key + " must be true or false";
       out.*member = v->get<bool>() ? 1 : 0;
     }
-    for (const auto& [key, member] : {std::pair{"x", &SessionWindow::x}, {"y", &SessionWindow::y}}) {
+    for (const auto& [key, member] :
+         {std::pair{"x", &SessionWindow::x}, {"y", &SessionWindow::y}}) {
       const auto v = window->find(key);
       if (v == window->end()) continue;
       long long corner = 0;
@@ -359,8 +367,8 @@ std::string ReadDraws(const json& root, Session& s) {
         !p.empty()) {
       return p;
     }
-    if (std::string p = ReadWholeNumber(draw["samples"], where + ".samples", 1, kMaxSamples,
-                                        samples);
+    if (std::string p =
+            ReadWholeNumber(draw["samples"], where + ".samples", 1, kMaxSamples, samples);
         !p.empty()) {
       return p;
     }
@@ -427,7 +435,7 @@ SessionReading ReadSessionText(std::string_view text) {
   if (root.is_discarded()) return {std::nullopt, "it is not valid JSON (damaged or cut short)"};
   Session s;
   using Step = std::string (*)(const json&, Session&);
-  constexpr Step kSteps[] = {ReadPopulation, ReadFlags,  ReadIntegers, ReadReals, ReadTexts,
+  constexpr Step kSteps[] = {ReadPopulation,   ReadFlags,   ReadIntegers, ReadReals,   ReadTexts,
                              ReadTypedNumbers, ReadChoices, ReadSeed,     ReadWindows, ReadDraws};
   if (std::string p = ReadHeader(root); !p.empty()) return {std::nullopt, p};
   for (const Step step : kSteps) {
