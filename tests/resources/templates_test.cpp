@@ -125,10 +125,13 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
-                 kCmdDrawSamples, kCmdDrawAddMore}) {
+                 kCmdDrawSamples, kCmdDrawAddMore, kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 29u);
+  for (int i = 0; i < kRecentSessionItems; ++i) {
+    EXPECT_EQ(commands.count(kCmdFileRecent1 + i), 1u) << i;
+  }
+  EXPECT_EQ(commands.size(), 36u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

@@ -41,8 +41,12 @@ json WindowsObject(const Session& s) {
   windows["active"] = fields::WindowNames()[static_cast<int>(s.active_window)];
   for (int w = 0; w < kSessionWindows; ++w) {
     const SessionWindow& window = s.windows[w];
-    windows[std::string(fields::WindowNames()[w])] = {
-        {"shown", window.shown != 0}, {"open", window.open != 0}, {"x", window.x}, {"y", window.y}};
+    json& out = windows[std::string(fields::WindowNames()[w])];
+    out = {{"shown", window.shown != 0}, {"open", window.open != 0}};
+    if (window.x != SessionWindow::kKeepPlace && window.y != SessionWindow::kKeepPlace) {
+      out["x"] = window.x;
+      out["y"] = window.y;
+    }
   }
   return windows;
 }
