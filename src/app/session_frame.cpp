@@ -284,7 +284,9 @@ void ApplySession(CMainFrame& frame, ProgramState& state, ProgramWindows& window
   DrawSeriesAgain(frame, state, windows, s);
   ApplyMarks(frame, state, windows, s);
   RedrawEverything(state, windows);
-  // The window last worked in on top again, shown or not as saved.
+  // The window last worked in on top again, once the windows just shown have settled (showing one
+  // makes it the active one when the window system gets round to it).
+  frame.PaintNow();
   fw::Dialog* active = WindowsOf(frame, s.mode)[static_cast<int>(s.active_window)];
   if (active != nullptr && active->IsVisible()) active->BringToTop();
   state.active_window_tag = s.active_window;

@@ -12,6 +12,7 @@ namespace orvane {
 namespace {
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 namespace fields = session_fields;
 
 constexpr std::string_view kFormatName = "orvane-session";
@@ -19,11 +20,11 @@ constexpr std::size_t kMaxTypedText = 16;
 
 // --- Writing
 
-json& Section(json& root, std::string_view section) {
+ordered_json& Section(ordered_json& root, std::string_view section) {
   return root[std::string(section)];
 }
 
-json TypedNumberValue(const std::string& text, const fields::TypedNumber& field) {
+ordered_json TypedNumberValue(const std::string& text, const fields::TypedNumber& field) {
   const int value = ReadFieldInteger(text);
   // A text that is plainly its number is written as the number, so that a hand-written file can
   // say "sample_size": 25; anything else (blanks, a sign, an empty field) as the text itself.
@@ -36,12 +37,12 @@ json TypedNumberValue(const std::string& text, const fields::TypedNumber& field)
   return text;
 }
 
-json WindowsObject(const Session& s) {
-  json windows = json::object();
+ordered_json WindowsObject(const Session& s) {
+  ordered_json windows = ordered_json::object();
   windows["active"] = fields::WindowNames()[static_cast<int>(s.active_window)];
   for (int w = 0; w < kSessionWindows; ++w) {
     const SessionWindow& window = s.windows[w];
-    json& out = windows[std::string(fields::WindowNames()[w])];
+    ordered_json& out = windows[std::string(fields::WindowNames()[w])];
     out = {{"shown", window.shown != 0}, {"open", window.open != 0}};
     if (window.x != SessionWindow::kKeepPlace && window.y != SessionWindow::kKeepPlace) {
       out["x"] = window.x;
@@ -66,10 +67,11 @@ int PointsOfMode(MeasurementMode mode) {
 }
 
 std::string WriteSessionText(const Session& s) {
-  json root = json::object();
+  // In the order a reader of the file would look for things: what it is, then window by window.
+  ordered_json root = ordered_json::object();
   root["format"] = kFormatName;
   root["version"] = kSessionFormatVersion;
-  json& population = Section(root, "population");
+  ordered_json& population = Section(root, "population");
   population["mode"] = fields::ModeNames()[static_cast<int>(s.mode)];
   population["heights"] = std::vector<int>(s.heights.begin() + 1, s.heights.end());
   for (const fields::Flag& f : fields::Flags()) Section(root, f.section)[f.key] = s.*f.member != 0;
@@ -86,13 +88,14 @@ std::string WriteSessionText(const Session& s) {
   for (const fields::Choice& f : fields::Choices()) {
     Section(root, f.section)[f.key] = f.names[f.get(s)];
   }
-  Section(root, "seed")["chosen"] = s.chosen_seed ? json(*s.chosen_seed) : json(nullptr);
+  Section(root, "seed")["chosen"] =
+      s.chosen_seed ? ordered_json(*s.chosen_seed) : ordered_json(nullptr);
   root["windows"].update(WindowsObject(s));
-  json draws = json::array();
+  ordered_json draws = ordered_json::array();
   for (const SeriesDraw& d : s.draws) draws.push_back({{"seed", d.seed}, {"samples", d.samples}});
   Section(root, "series")["draws"] = std::move(draws);
   // Texts typed by the user are the toolkit's UTF-8; a stray byte would be replaced, never thrown.
-  return root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return root.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 namespace {
