@@ -15,6 +15,7 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "resources/control_ids.h"
+#include "support/config_folder.h"
 #include "support/files.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
@@ -50,8 +51,8 @@ const Example kExamples[] = {
 };
 
 TEST(ExampleLessons, EachOpensWithTheReadOutsOfItsLesson) {
-  test::TemporaryFolder config;
-  setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+  test::TemporaryFolder folder;
+  test::ConfigFolder config(folder.Path());
   fw::testing::MessageBoxCapture boxes;
   for (const Example& example : kExamples) {
     SCOPED_TRACE(example.file);
@@ -65,7 +66,6 @@ TEST(ExampleLessons, EachOpensWithTheReadOutsOfItsLesson) {
     EXPECT_EQ(window.GetControlText(example.control), example.shows);
   }
   EXPECT_TRUE(boxes.Messages().empty());
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

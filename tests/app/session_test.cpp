@@ -4,8 +4,10 @@
 // cannot be used is refused with one message box naming it, and the session stays as it was; a
 // save that fails says why and leaves the old file whole.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "support/config_folder.h"
 #include "support/files.h"
 #include "support/session_options.h"
 #include "support/session_snapshot.h"
@@ -49,8 +52,6 @@ class Program {
 
 class SessionFileTest : public ::testing::Test {
  protected:
-  SessionFileTest() { setenv("XDG_CONFIG_HOME", (folder_ / "config").c_str(), 1); }
-  ~SessionFileTest() override { unsetenv("XDG_CONFIG_HOME"); }
 
   std::string PathOf(const std::string& name) { return (folder_ / name).string(); }
 
@@ -62,6 +63,7 @@ class SessionFileTest : public ::testing::Test {
 
   test::TemporaryFolder temporary_;
   const fs::path& folder_ = temporary_.Path();
+  test::ConfigFolder config_{folder_};
   fwt::SaveDialogCapture save_dialog_;
   fwt::MessageBoxCapture boxes_;
 };
@@ -301,6 +303,7 @@ TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
   EXPECT_EQ(test::ReadWhole(good_path), before_text) << "the session is the one saved before";
 }
 
+#if !defined(_WIN32)  // folder permissions as a POSIX system has them
 TEST_F(SessionFileTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
   Program program;
   kLessons[2].set_up(program);
@@ -325,6 +328,7 @@ TEST_F(SessionFileTest, AFailedSaveSaysWhyAndLeavesTheOldFileWhole) {
   EXPECT_EQ(test::ReadWhole(locked / "lesson.orvane"), "the old lesson");
   EXPECT_EQ(test::ReadWhole(path), "the old lesson");
 }
+#endif
 
 }  // namespace
 }  // namespace orvane
