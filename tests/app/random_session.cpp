@@ -5,6 +5,7 @@
 #include <QAccessibleValueInterface>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "distribution/distribution_dlg.h"
@@ -43,7 +44,8 @@ const SeriesControls kSeriesControls[3] = {
 };
 
 RandomSession::RandomSession(double scale, std::string scratch)
-    : scale_(scale),
+    : config_(std::filesystem::path(scratch) / "config"),
+      scale_(scale),
       app_(Options(scale)),
       answers_([this](fwt::WaitingWindow& w) { Answer(w); }),
       scratch_(std::move(scratch)) {

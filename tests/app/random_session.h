@@ -16,6 +16,7 @@
 #include "app/random_events.h"
 #include "framework/dialog.h"
 #include "logic/core/program_state.h"
+#include "support/config_folder.h"
 #include "support/test_driver.h"
 #include "support/user_answers.h"
 
@@ -79,6 +80,8 @@ class RandomSession {
   void NoteFocusedText();
   bool AskReader(fw::Dialog& dialog, int id, const std::string& request);
 
+  // The recent lesson files are the run's own too.
+  test::ConfigFolder config_;
   double scale_;
   COrvaneApp app_;
   fw::testing::UserAnswers answers_;
