@@ -9,6 +9,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/distribution/selection_math.h"
 #include "logic/population/population_model.h"
 #include "logic/session/session_state.h"
 #include "population/binomial_dlg.h"
@@ -202,15 +203,24 @@ void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
   state.limit_low = s.limit_low;
   state.limit_high = s.limit_high;
   state.hypothesised_mean = s.hypothesised_mean;
-  if (state.samples_drawn > 0 && s.samples_scroll_pos > 0) {
-    state.samples_scroll_pos = s.samples_scroll_pos;
-    windows.SetScrollPos(EngineScrollBar::kSamples, s.samples_scroll_pos);
-  }
+  // The selected sample as a click on it selects it, then the places the student scrolled to.
   if (s.selected_rank > 0 && s.selected_rank <= state.samples_drawn) {
     state.sample_selected = 1;
     state.selected_rank = s.selected_rank;
     state.highlight_pending = 1;
     windows.ShowSelectedSample();
+    PointIntervalsAtSelection(state);
+  }
+  if (state.samples_drawn > 0) {
+    if (s.samples_scroll_pos > 0 && s.samples_scroll_pos <= state.samples_drawn) {
+      state.samples_scroll_pos = s.samples_scroll_pos;
+      windows.SetScrollPos(EngineScrollBar::kSamples, s.samples_scroll_pos);
+    }
+    if (s.intervals_page_first <= state.samples_drawn) {
+      state.intervals_first_shown = s.intervals_page_first;
+      state.intervals_scroll_pos = s.intervals_scroll_pos;
+      windows.SetScrollPos(EngineScrollBar::kIntervals, s.intervals_scroll_pos);
+    }
   }
   frame.DistributionWindow()->SetScrollPos(dist::kScrollBar, s.histogram_scroll);
 }

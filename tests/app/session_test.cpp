@@ -52,7 +52,6 @@ class Program {
 
 class SessionFileTest : public ::testing::Test {
  protected:
-
   std::string PathOf(const std::string& name) { return (folder_ / name).string(); }
 
   // Saves the program's session with File > Save Session As into the test folder.
@@ -82,6 +81,20 @@ void TypeAndDraw(Program& p, const char* n, const char* k, int speed) {
   ASSERT_TRUE(fwt::TypeText(d, dist::kNumberOfSamples, k));
   ASSERT_TRUE(fwt::Click(d, speed));
   ASSERT_TRUE(fwt::Click(d, dist::kDrawSamples));
+}
+
+// A click in the middle of the tallest bar of the Distribution window's histogram.
+void SelectInTallestBar(Program& p) {
+  const ProgramState& state = p.State();
+  Rect tallest;
+  for (const Rect& bar : state.bar_rects) {
+    if (bar.Height() > tallest.Height()) tallest = bar;
+  }
+  const Point middle{(tallest.left + tallest.right) / 2, (tallest.top + tallest.bottom) / 2};
+  CDistributionDlg& d = *p.Frame().DistributionWindow();
+  fwt::PressMouse(d, middle);
+  fwt::ReleaseMouse(d, middle);
+  ASSERT_EQ(state.sample_selected, 1);
 }
 
 // Sessions a teacher would prepare, each set up through the menus, fields and buttons.
@@ -117,6 +130,10 @@ const Lesson kLessons[] = {
        fwt::Click(i, ci::kSided);
        fwt::Click(i, ci::kSortOn);
        fwt::Click(*p.Frame().SamplesWindow(), res::samples::kViewToggle);
+       SelectInTallestBar(p);
+       fwt::Scroll(*p.Frame().SamplesWindow(), res::samples::kScrollBar, fw::ScrollCode::kPageUp);
+       fwt::Scroll(i, ci::kScrollBar, fw::ScrollCode::kLineDown);
+       fwt::Scroll(d, dist::kScrollBar, fw::ScrollCode::kLineDown);
      }},
     {"discrete-possible-mu-intervals-closed",
      [](Program& p) {

@@ -92,6 +92,7 @@ struct Session {
   int possible_mu = 0;
   float hypothesised_mean = 5;
   int intervals_page_first = 1;
+  int intervals_scroll_pos = 1;
 
   // Seeds: the one chosen for the next draws (none: the clock) and the offset the last draw left.
   std::optional<std::uint32_t> chosen_seed;

@@ -40,6 +40,7 @@ const Integer kIntegers[] = {
     {"distribution", "scroll", &Session::histogram_scroll, 0, 1000},
     {"samples", "shown_sample", &Session::samples_scroll_pos, 0, kMaxSamples},
     {"intervals", "page_first", &Session::intervals_page_first, 1, kMaxSamples},
+    {"intervals", "scroll", &Session::intervals_scroll_pos, 0, kMaxSamples},
     {"seed", "offset", &Session::seed_offset, 0, 32767},
     {"series", "sample_size", &Session::series_sample_size, 0, kMaxSampleSize},
     {"series", "selected_rank", &Session::selected_rank, 0, kMaxSamples},
