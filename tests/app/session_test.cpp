@@ -205,6 +205,29 @@ TEST_F(SessionFileTest, SaveQuitAndOpenGivesTheSameSession) {
   EXPECT_TRUE(boxes_.Messages().empty());
 }
 
+TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
+  Program program;
+  EXPECT_FALSE(fwt::GetMenuItemState(program.Frame(), res::kCmdFileRecent1).enabled);
+  SaveAs(program, PathOf("monday.orvane"));
+  kLessons[3].set_up(program);
+  SaveAs(program, PathOf("tuesday.orvane"));
+  EXPECT_EQ(fwt::GetMenuItemState(program.Frame(), res::kCmdFileRecent1).text, "&1 tuesday.orvane");
+  EXPECT_EQ(fwt::GetMenuItemState(program.Frame(), res::kCmdFileRecent1 + 1).text,
+            "&2 monday.orvane");
+  EXPECT_FALSE(fwt::GetMenuItemState(program.Frame(), res::kCmdFileRecent1 + 2).enabled);
+
+  // A new program remembers them; Monday's lesson is the empty start-up one.
+  Program next(9);
+  kLessons[3].set_up(next);
+  ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
+  EXPECT_EQ(next.State().samples_drawn, 0);
+  EXPECT_EQ(next.Frame().SessionPath(), PathOf("monday.orvane"));
+  EXPECT_EQ(fwt::GetMenuItemState(next.Frame(), res::kCmdFileRecent1).text, "&1 monday.orvane");
+  ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
+  EXPECT_EQ(next.State().samples_drawn, 400);
+  EXPECT_TRUE(boxes_.Messages().empty());
+}
+
 // A file the program cannot use, made from a good one, and what its one message box must say.
 struct BadFile {
   const char* name;
