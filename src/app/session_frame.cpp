@@ -99,6 +99,8 @@ void Toggle(fw::Dialog& window, int button, int& flag, int wanted) {
 void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                      const Session& s) {
   frame.ChooseCommand(ModeCommand(s.mode));
+  // From an empty population, as at start-up: an empty one keeps the statistics it had before.
+  ClearPopulation(state);
   std::fill(state.population_height, state.population_height + kPopulationSlots, 0);
   for (int k = 1; k < static_cast<int>(s.heights.size()); ++k) {
     state.population_height[k] = s.heights[k];
@@ -211,6 +213,7 @@ void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
     windows.ShowSelectedSample();
     PointIntervalsAtSelection(state);
   }
+  state.intervals_first_shown = 1;
   if (state.samples_drawn > 0) {
     if (s.samples_scroll_pos > 0 && s.samples_scroll_pos <= state.samples_drawn) {
       state.samples_scroll_pos = s.samples_scroll_pos;

@@ -202,6 +202,24 @@ TEST_F(SessionFileTest, SaveQuitAndOpenGivesTheSameSession) {
     ASSERT_TRUE(program.Choose(res::kCmdFileSave));
     EXPECT_EQ(test::ReadWhole(path), saved_text);
   }
+  // Opened over another lesson, nothing of that one stays.
+  for (std::size_t i = 0; i < std::size(kLessons); ++i) {
+    SCOPED_TRACE(std::string(kLessons[i].name) + " over the next lesson");
+    const std::string path = PathOf(std::string(kLessons[i].name) + ".orvane");
+    test::SessionSnapshot fresh;
+    {
+      Program program(4242);
+      ASSERT_EQ(program.Frame().OpenSessionFile(path), "");
+      fresh = test::SnapshotOf(program.Frame());
+    }
+    Program program(99);
+    kLessons[(i + 1) % std::size(kLessons)].set_up(program);
+    ASSERT_EQ(program.Frame().OpenSessionFile(path), "");
+    ExpectSameSession(fresh, test::SnapshotOf(program.Frame()));
+    const std::string saved_text = test::ReadWhole(path);
+    ASSERT_TRUE(program.Choose(res::kCmdFileSave));
+    EXPECT_EQ(test::ReadWhole(path), saved_text);
+  }
   EXPECT_TRUE(boxes_.Messages().empty());
 }
 

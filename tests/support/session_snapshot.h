@@ -34,7 +34,9 @@ inline SessionSnapshot SnapshotOf(CMainFrame& frame) {
   };
   SessionSnapshot snapshot;
   for (const auto& [name, window] : windows) {
-    if (window == nullptr) continue;
+    // The Binomial window is made the first time Binomial mode is chosen; hidden, it is as good
+    // as not there.
+    if (window == nullptr || (window == frame.BinomialWindow() && !window->IsVisible())) continue;
     snapshot.shown[name] = window->IsVisible();
     for (int id = 1; id < 1300; ++id) {
       if (window->HasControl(id)) {

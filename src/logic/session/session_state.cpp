@@ -44,7 +44,8 @@ Session SessionFromState(const ProgramState& state) {
   s.sort_intervals = state.sort_intervals;
   s.possible_mu = state.possible_mu;
   s.hypothesised_mean = state.hypothesised_mean;
-  s.intervals_page_first = state.intervals_first_shown < 1 ? 1 : state.intervals_first_shown;
+  s.intervals_page_first =
+      state.samples_drawn > 0 && state.intervals_first_shown > 1 ? state.intervals_first_shown : 1;
   s.intervals_scroll_pos = state.samples_drawn > 0 ? state.intervals_scroll_pos : 1;
 
   s.chosen_seed = state.chosen_seed;
