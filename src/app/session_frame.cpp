@@ -11,6 +11,7 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/distribution/selection_math.h"
 #include "logic/population/population_model.h"
+#include "logic/samples/sample_series_math.h"
 #include "logic/session/session_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
@@ -202,8 +203,13 @@ void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
   state.slider2_z = s.slider2_z;
   windows.PlaceSlider(1);
   if (!state.one_slider) windows.PlaceSlider(2);
-  state.limit_low = s.limit_low;
-  state.limit_high = s.limit_high;
+  // The limits' grips from their values, the high one first from the start places, so that
+  // neither is held back by a grip of the session before.
+  const SamplesScale scale = ScaleOf(state);
+  state.limit_low_rect = StartLowGrip(scale);
+  state.limit_high_rect = StartHighGrip(scale);
+  SetHighLimit(state, s.limit_high);
+  SetLowLimit(state, s.limit_low);
   state.hypothesised_mean = s.hypothesised_mean;
   // The selected sample as a click on it selects it, then the places the student scrolled to.
   if (s.selected_rank > 0 && s.selected_rank <= state.samples_drawn) {

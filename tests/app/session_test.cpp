@@ -26,6 +26,7 @@
 #include "resources/control_ids.h"
 #include "support/config_folder.h"
 #include "support/files.h"
+#include "support/reader.h"
 #include "support/session_options.h"
 #include "support/session_snapshot.h"
 #include "support/test_driver.h"
@@ -131,6 +132,8 @@ const Lesson kLessons[] = {
        fwt::Click(i, ci::kSortOn);
        fwt::Click(*p.Frame().SamplesWindow(), res::samples::kViewToggle);
        SelectInTallestBar(p);
+       fwt::FocusControl(p.Frame(), d, dist::kSlider1);
+       fwt::PressKeys(p.Frame(), "Right", 12);
        fwt::Scroll(*p.Frame().SamplesWindow(), res::samples::kScrollBar, fw::ScrollCode::kPageUp);
        fwt::Scroll(i, ci::kScrollBar, fw::ScrollCode::kLineDown);
        fwt::Scroll(d, dist::kScrollBar, fw::ScrollCode::kLineDown);
@@ -146,7 +149,12 @@ const Lesson kLessons[] = {
        p.Choose(res::kCmdWindowClose);
        p.Choose(res::kCmdOptionsTValues);
        p.Choose(res::kCmdWindowSamples);
-       fwt::DragTitleBar(*p.Frame().SamplesWindow(), 40, 30);
+       CSamplesDlg& samples = *p.Frame().SamplesWindow();
+       fwt::DragTitleBar(samples, 40, 30);
+       fwt::FocusControl(p.Frame(), samples, res::samples::kLowLimit);
+       fwt::PressKeys(p.Frame(), "Right", 20);
+       fwt::FocusControl(p.Frame(), samples, res::samples::kHighLimit);
+       fwt::PressKeys(p.Frame(), "Left", 15);
      }},
     {"binomial-proportion-above",
      [](Program& p) {
@@ -159,6 +167,9 @@ const Lesson kLessons[] = {
        p.Choose(res::kCmdOptionsProportionAbove);
        p.Choose(res::kCmdOptionsTwoSlidersSeparate);
        p.Choose(res::kCmdOptionsSeed);
+       p.Choose(res::kCmdOptionsPossibleMu);
+       fwt::FocusControl(p.Frame(), *p.Frame().IntervalsWindow(), ci::kPossibleMu);
+       fwt::PressKeys(p.Frame(), "Right", 10);
      }},
 };
 
@@ -336,6 +347,8 @@ TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
   Program program;
   kLessons[1].set_up(program);
   SaveAs(program, good_path);
+  // The lessons move what a student moves: sliders, limits and m.
+  EXPECT_NE(program.State().slider1_z, 0.0f);
   const nlohmann::json good = nlohmann::json::parse(test::ReadWhole(good_path));
   const test::SessionSnapshot before = test::SnapshotOf(program.Frame());
   const std::string before_text = test::ReadWhole(good_path);
