@@ -46,6 +46,9 @@ class CMainFrame : public fw::MainFrame {
   // `report` kReturn, only in the returned text). Returns the problem, empty when it opened.
   enum class Report { kMessageBox, kReturn };
   std::string OpenSessionFile(const std::string& path, Report report = Report::kMessageBox);
+  // The same for the recovery file of a session lost in a crash: it becomes no file of the
+  // session's (Save asks where) and no recent file.
+  std::string RestoreSessionFile(const std::string& path);
   // The file the session was last opened from or saved to, empty when none.
   const std::string& SessionPath() const { return session_path_; }
 
@@ -114,6 +117,7 @@ class CMainFrame : public fw::MainFrame {
   void SaveSession();
   void SaveSessionAs();
   void WriteSessionFile(const std::string& path);
+  std::string ReadAndApplySessionFile(const std::string& path, Report report);
   std::string RecentItemText(int index) const;
 
   // Each creates its window unless it exists.

@@ -28,7 +28,7 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-std::string CMainFrame::OpenSessionFile(const std::string& path, Report report) {
+std::string CMainFrame::ReadAndApplySessionFile(const std::string& path, Report report) {
   std::string error;
   const std::optional<std::string> text = ReadFileCapped(path, kMaxSessionFileBytes, error);
   const SessionReading reading =
@@ -40,10 +40,22 @@ std::string CMainFrame::OpenSessionFile(const std::string& path, Report report) 
     return message;
   }
   ApplySession(*this, state_, context_.windows, *reading.session);
+  return {};
+}
+
+std::string CMainFrame::OpenSessionFile(const std::string& path, Report report) {
+  std::string problem = ReadAndApplySessionFile(path, report);
+  if (!problem.empty()) return problem;
   session_path_ = path;
   RememberSessionFile(path);
   SetStatusText(Format("Session opened from %s", path.c_str()));
   return {};
+}
+
+std::string CMainFrame::RestoreSessionFile(const std::string& path) {
+  std::string problem = ReadAndApplySessionFile(path, Report::kMessageBox);
+  if (problem.empty()) SetStatusText("The last session is back");
+  return problem;
 }
 
 void CMainFrame::AskForSessionToOpen() {

@@ -63,7 +63,12 @@ std::vector<std::string> RecentSessionFiles() {
   return files;
 }
 
-void RememberSessionFile(const std::string& path) {
+void RememberSessionFile(const std::string& given) {
+  // Kept whole, so that the list means the same files from any working folder.
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::u8path(given), error);
+  const std::string path = error ? given : absolute.lexically_normal().u8string();
   std::vector<std::string> files = RecentSessionFiles();
   files.erase(std::remove(files.begin(), files.end(), path), files.end());
   files.insert(files.begin(), path);

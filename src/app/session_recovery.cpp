@@ -40,7 +40,7 @@ void OfferRecovery(CMainFrame& frame, const std::string& path) {
   std::error_code error;
   if (path.empty() || !std::filesystem::exists(std::filesystem::u8path(path), error)) return;
   frame.PaintNow();
-  if (fw::AskYesNo(kRestoreQuestion)) frame.OpenSessionFile(path);
+  if (fw::AskYesNo(kRestoreQuestion)) frame.RestoreSessionFile(path);
 }
 
 }  // namespace orvane

@@ -34,8 +34,8 @@ struct Example {
 };
 
 const Example kExamples[] = {
-    // Skew +, 1000 samples: the SD of the means is sigma / sqrt(n) with the population's sigma
-    // near 2.04 (1.437 x sqrt 2, 0.904 x sqrt 5, 0.412 x 5).
+    // Skew +, 1000 samples: the SD of the means is near sigma / sqrt(n), with the population's
+    // sigma 2.063 (1.459, 0.923 and 0.413).
     {"central-limit-skew-plus-n2.orvane", 0, dist::kSdOfMeans, "1.437"},
     {"central-limit-skew-plus-n5.orvane", 0, dist::kSdOfMeans, "0.904"},
     {"central-limit-skew-plus-n25.orvane", 0, dist::kSdOfMeans, "0.412"},

@@ -97,6 +97,8 @@ TEST_F(RecoveryTest, ASessionKilledWithSigkillComesBackOnYes) {
       continue;
     }
     EXPECT_EQ(app.State().samples_drawn, 2000);
+    EXPECT_EQ(app.Frame().StatusText(), "The last session is back");
+    EXPECT_EQ(app.Frame().SessionPath(), "") << "Save asks where, never into the recovery file";
     EXPECT_EQ(now.texts, lesson.texts);
     EXPECT_EQ(now.pictures, lesson.pictures);
   }
