@@ -68,7 +68,8 @@ void RememberSessionFile(const std::string& given) {
   std::error_code error;
   const std::filesystem::path absolute =
       std::filesystem::absolute(std::filesystem::u8path(given), error);
-  const std::string path = error ? given : absolute.lexically_normal().u8string();
+  const std::u8string whole = absolute.lexically_normal().u8string();
+  const std::string path = error ? given : std::string(whole.begin(), whole.end());
   std::vector<std::string> files = RecentSessionFiles();
   files.erase(std::remove(files.begin(), files.end(), path), files.end());
   files.insert(files.begin(), path);
