@@ -157,21 +157,25 @@ void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Sessio
          s.samples_single_view);
 }
 
-void SetSampleCountFields(ProgramWindows& windows, const std::string& text) {
-  windows.SetFieldText(EngineField::kDistSampleCount, text);
+// The sample size or number of samples fields of the three windows as typed, without their
+// change handlers: the text is one the saved session had accepted.
+void SetFields(ProgramWindows& windows, const std::string& text, EngineField distribution,
+               EngineField samples, EngineField intervals) {
+  windows.SetFieldText(distribution, text);
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kMirrorToControls);
-  MirrorToTwins(windows, text, EngineField::kSamplesSampleCount,
-                EngineField::kIntervalsSampleCount);
+  MirrorToTwins(windows, text, samples, intervals);
+}
+
+void SetSampleCountFields(ProgramWindows& windows, const std::string& text) {
+  SetFields(windows, text, EngineField::kDistSampleCount, EngineField::kSamplesSampleCount,
+            EngineField::kIntervalsSampleCount);
 }
 
 // The series drawn again, draw by draw, each from the seed it began with, at speed F.
 void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                      const Session& s) {
+  // Typed as a student types it: the change of n empties the series and reaches the twins.
   frame.DistributionWindow()->SetControlText(dist::kSampleSize, s.sample_size_text);
-  if (!s.draws.empty()) {
-    frame.DistributionWindow()->SetControlText(dist::kSampleSize,
-                                               std::to_string(s.series_sample_size));
-  }
   state.draw_speed = DrawSpeed::kF;
   bool first = true;
   for (const SeriesDraw& draw : s.draws) {
@@ -185,8 +189,6 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
     DrawSamples(state, windows);
     windows.EndDraw();
   }
-  if (!s.draws.empty())
-    frame.DistributionWindow()->SetControlText(dist::kSampleSize, s.sample_size_text);
   SetSampleCountFields(windows, s.sample_count_text);
   state.add_more_mode = s.add_more_mode;
   state.bar_erase_pending = s.add_more_mode ? 0 : 1;

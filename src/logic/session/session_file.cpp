@@ -388,12 +388,20 @@ std::string ReadDraws(const json& root, Session& s) {
   return {};
 }
 
-// What the fields say together: a series needs a sample size, a selection needs a sample.
-std::string CheckTogether(const Session& s) {
+// What the fields say together: a series needs a sample size, which the sample size field shows
+// (a file that leaves the field out gets it), and a selection needs a sample.
+std::string CheckTogether(Session& s) {
   int total = 0;
   for (const SeriesDraw& d : s.draws) total += d.samples;
   if (!s.draws.empty() && s.series_sample_size < 1) {
     return "series.sample_size must be 1 to 1000 when the series has draws";
+  }
+  if (!s.draws.empty() && s.sample_size_text.empty()) {
+    s.sample_size_text = Format("%i", s.series_sample_size);
+  }
+  if (!s.draws.empty() && ReadFieldInteger(s.sample_size_text) != s.series_sample_size) {
+    return Format("sampling.sample_size reads as %i, but the series has samples of %i",
+                  ReadFieldInteger(s.sample_size_text), s.series_sample_size);
   }
   if (s.selected_rank > total) {
     return Format("series.selected_rank is %i, but the series holds %i samples", s.selected_rank,

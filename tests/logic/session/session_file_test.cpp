@@ -53,7 +53,7 @@ Session AwkwardSession() {
   s.seed_offset = 32767;
   s.windows[2] = {1, 0, 300, -20};
   s.active_window = ActiveWindow::kIntervals;
-  s.series_sample_size = 5;
+  s.series_sample_size = 25;
   s.draws = {{123, 10}, {0, 1}, {4294967295u, 9989}};
   s.selected_rank = 10000;
   return s;
@@ -126,6 +126,9 @@ TEST(SessionFile, TheReaderNamesTheFirstProblem) {
       {R"("population": {"mode": "binomial", "heights": [1, 2]},
           "windows": {"samples": {"x": 1e9}}})",
        "windows.samples.x must be a whole number"},
+      {R"("population": {"mode": "binomial", "heights": [1, 2]}, "sampling": {"sample_size": 9},
+          "series": {"sample_size": 5, "draws": [{"seed": 1, "samples": 5}]}})",
+       "sampling.sample_size reads as 9, but the series has samples of 5"},
       {R"("population": {"mode": "binomial", "heights": [1, 2]},
           "intervals": {"level": "101"}})",
        "intervals.level reads as 101"},
