@@ -108,7 +108,9 @@ void RandomSession::Answer(fwt::WaitingWindow& window) {
         if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
           path.replace(at, 9, scratch_);
         }
+        const auto typing = std::chrono::steady_clock::now();
         window.TypeIntoField(path);
+        typed_in_dialogs_ += std::chrono::steady_clock::now() - typing;
       }
       window.PressKey("Return");
       return;
@@ -193,6 +195,7 @@ bool RandomSession::TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& 
 bool RandomSession::Apply(const RandomEvent& e) {
   const auto start = std::chrono::steady_clock::now();
   typing_longest_.reset();
+  typed_in_dialogs_ = std::chrono::nanoseconds(0);
   current_ = &e;
   bool delivered = false;
   if (e.kind == Kind::kMenu) {
@@ -270,7 +273,8 @@ bool RandomSession::Apply(const RandomEvent& e) {
   }
   fwt::ProcessEvents();
   current_ = nullptr;
-  longest_action_ = typing_longest_ ? *typing_longest_ : std::chrono::steady_clock::now() - start;
+  longest_action_ = typing_longest_ ? *typing_longest_
+                                    : std::chrono::steady_clock::now() - start - typed_in_dialogs_;
   return delivered;
 }
 
