@@ -38,8 +38,8 @@ struct SessionWindow {
   static constexpr int kKeepPlace = -1000000;
 };
 
-// The windows in the order a session names them.
-enum class SessionWindowId { kPopulation, kDistribution, kSamples, kIntervals, kSettings };
+// The windows a session places, in the order of ActiveWindow: Population (the Binomial window in
+// Binomial mode), Distribution, Samples, Intervals, Settings.
 inline constexpr int kSessionWindows = 5;
 
 struct Session {
