@@ -41,6 +41,11 @@ inline constexpr int kCmdOptionsSeed = 32798;
 inline constexpr int kCmdDrawSamples = 32801;
 inline constexpr int kCmdDrawAddMore = 32802;
 
+// A population from data: File > Open Data, Edit > Paste Data, Edit > Swap Success and Failure.
+inline constexpr int kCmdFileOpenData = 32803;
+inline constexpr int kCmdEditPasteData = 32804;
+inline constexpr int kCmdEditSwapSuccess = 32805;
+
 // Window menu.
 inline constexpr int kCmdWindowPopulation = 32771;
 inline constexpr int kCmdWindowDistribution = 32772;
@@ -64,6 +69,16 @@ inline constexpr int kCmdOptionsOneSlider = 32794;
 inline constexpr int kCmdOptionsTwoSlidersSeparate = 32795;
 inline constexpr int kCmdOptionsTwoSlidersTandem = 32796;
 inline constexpr int kCmdOptionsPossibleMu = 32797;
+
+// Options > Statistic and Options > Proportion Interval.
+inline constexpr int kCmdStatisticMean = 32850;
+inline constexpr int kCmdStatisticMedian = 32851;
+inline constexpr int kCmdStatisticSd = 32852;
+inline constexpr int kCmdStatisticVariance = 32853;
+inline constexpr int kCmdIntervalWald = 32854;
+inline constexpr int kCmdIntervalWilson = 32855;
+inline constexpr int kCmdIntervalAgrestiCoull = 32856;
+inline constexpr int kCmdIntervalClopperPearson = 32857;
 
 // The Population window's shape popup menu.
 inline constexpr int kCmdShapeClear = 32780;

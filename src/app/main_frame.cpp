@@ -11,6 +11,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/data/data_population.h"
 #include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
 #include "population/binomial_dlg.h"
@@ -106,6 +107,20 @@ void CMainFrame::OnCommand(int id) {
       {res::kCmdFileRecent1 + 3, [](CMainFrame& f) { f.OpenRecentSession(3); }},
       {res::kCmdFileSave, [](CMainFrame& f) { f.SaveSession(); }},
       {res::kCmdFileSaveAs, [](CMainFrame& f) { f.SaveSessionAs(); }},
+      {res::kCmdStatisticMean, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMean); }},
+      {res::kCmdStatisticMedian,
+       [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMedian); }},
+      {res::kCmdStatisticSd, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kSd); }},
+      {res::kCmdStatisticVariance,
+       [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kVariance); }},
+      {res::kCmdIntervalWald,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kWald); }},
+      {res::kCmdIntervalWilson,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kWilson); }},
+      {res::kCmdIntervalAgrestiCoull,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kAgrestiCoull); }},
+      {res::kCmdIntervalClopperPearson,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kClopperPearson); }},
       {res::kCmdFileExportSamples, [](CMainFrame& f) { f.ExportSamples(); }},
       {res::kCmdFileSavePicture, [](CMainFrame& f) { f.SavePicture(); }},
       {res::kCmdEditCopy, [](CMainFrame& f) { f.CopyPicture(); }},
@@ -113,6 +128,9 @@ void CMainFrame::OnCommand(int id) {
        [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::draw_samples); }},
       {res::kCmdDrawAddMore,
        [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::series_mode); }},
+      {res::kCmdFileOpenData, [](CMainFrame& f) { f.OpenData(); }},
+      {res::kCmdEditPasteData, [](CMainFrame& f) { f.PasteData(); }},
+      {res::kCmdEditSwapSuccess, [](CMainFrame& f) { f.SwapSuccess(); }},
       {res::kCmdHelpAbout, [](CMainFrame& f) { f.ShowAboutBox(); }},
       {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
   };
@@ -137,6 +155,7 @@ void CMainFrame::ShowAboutBox() {
 }
 
 void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
+  if (UpdateStatisticCommand(id, ui)) return;
   switch (id) {
     case res::kCmdFilePrint:
     case res::kCmdFilePrintPreview:
@@ -185,6 +204,8 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdFileSavePicture:
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
+    case res::kCmdEditSwapSuccess:
+      return ui.Enable(IsBinomial(state_) && DataPopulationInForce(state_));
     case res::kCmdDrawSamples:
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
     case res::kCmdDrawAddMore:

@@ -11,6 +11,7 @@
 
 #include "framework/main_frame.h"
 #include "logic/state/population_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -22,6 +23,7 @@ class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
+struct DataPopulationPlan;
 struct ProgramState;
 enum class SliderMode;
 
@@ -51,10 +53,14 @@ class CMainFrame : public fw::MainFrame {
   std::string RestoreSessionFile(const std::string& path);
   // The file the session was last opened from or saved to, empty when none.
   const std::string& SessionPath() const { return session_path_; }
+  // File > Open Data on this file, as if chosen in the open dialog (or dropped); a column name
+  // chooses that column instead of asking (--data FILE --column NAME).
+  void OpenDataFile(const std::string& path, const std::string& column_name = {});
 
  protected:
   void OnCommand(int id) override;
   void OnUpdateCommand(int id, fw::CommandUi& ui) override;
+  void OnDropFile(const std::string& path) override;
 
  private:
   // Window menu.
@@ -76,6 +82,11 @@ class CMainFrame : public fw::MainFrame {
   // Options menu.
   enum class ShownValues { kObserved, kZ, kT };
   void ChooseValues(ShownValues values);
+  // Options > Statistic and Options > Proportion Interval (main_frame_statistic.cpp).
+  void ChooseStatistic(SampleStatistic statistic);
+  void ChooseIntervalMethod(ProportionIntervalMethod method);
+  // The check and enabled state of their items; false for any other command.
+  bool UpdateStatisticCommand(int id, fw::CommandUi& ui);
   void ChooseProportionSide(int above);
   void ChooseSliderMode(SliderMode mode);
   void TogglePossibleMu();
@@ -119,6 +130,17 @@ class CMainFrame : public fw::MainFrame {
   void WriteSessionFile(const std::string& path);
   std::string ReadAndApplySessionFile(const std::string& path, Report report);
   std::string RecentItemText(int index) const;
+  // File > Open Data, Edit > Paste Data, Edit > Swap Success and Failure (main_frame_data.cpp).
+  void OpenData();
+  void PasteData();
+  void SwapSuccess();
+  void LoadData(const std::string& text, const std::string& source, const std::string& column_name);
+  void RefuseData(const std::string& source, const std::string& reason);
+  void ShowDataPopulation(const DataPopulationPlan& plan, const std::string& source,
+                          const std::string& column_name);
+  // Every window after the data's population was set; the status bar says `summary` and where
+  // the data came from.
+  void ShowDataSource(const std::string& summary);
 
   // Each creates its window unless it exists.
   void CreatePopulationWindow();

@@ -29,6 +29,10 @@ std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) {
 }
 
 std::optional<std::string> GetOpenFileName(const OpenFileRequest& request) {
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    std::optional<std::string> path;
+    if (interceptor->InterceptOpenFile(request, path)) return path;
+  }
   static QString last_folder = QDir::homePath();
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), last_folder,
                      ToQString(request.filter));

@@ -125,13 +125,17 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
-                 kCmdDrawSamples, kCmdDrawAddMore, kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs}) {
+                 kCmdDrawSamples, kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData,
+                 kCmdEditSwapSuccess, kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int i = 0; i < kRecentSessionItems; ++i) {
     EXPECT_EQ(commands.count(kCmdFileRecent1 + i), 1u) << i;
   }
-  EXPECT_EQ(commands.size(), 36u);
+  EXPECT_EQ(commands.size(), 47u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

@@ -40,6 +40,20 @@ constexpr NamedCommand kShapeCommands[] = {
     {"uniform", res::kCmdShapeUniform},
 };
 
+constexpr NamedCommand kStatisticCommands[] = {
+    {"mean", res::kCmdStatisticMean},
+    {"median", res::kCmdStatisticMedian},
+    {"sd", res::kCmdStatisticSd},
+    {"variance", res::kCmdStatisticVariance},
+};
+
+constexpr NamedCommand kIntervalMethodCommands[] = {
+    {"wald", res::kCmdIntervalWald},
+    {"wilson", res::kCmdIntervalWilson},
+    {"agresti-coull", res::kCmdIntervalAgrestiCoull},
+    {"clopper-pearson", res::kCmdIntervalClopperPearson},
+};
+
 template <std::size_t N>
 std::optional<int> CommandNamed(const NamedCommand (&table)[N], std::string_view name) {
   for (const NamedCommand& entry : table) {
@@ -111,7 +125,8 @@ bool IsToolkitStyle(std::string_view option) {
 bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
          option == "--show" || option == "--shape" || option == "--binomial" ||
-         option == "--session";
+         option == "--statistic" || option == "--interval-method" || option == "--data" ||
+         option == "--column" || option == "--session";
 }
 
 // Stores the option's value; returns the error for a value it cannot use.
@@ -144,6 +159,26 @@ std::string ReadValue(std::string_view option, std::string_view value, CommandLi
     const std::optional<int> button = BinomialButton(value);
     options.binomial_button = button.value_or(0);
     return button ? "" : "--binomial wants a proportion from 0.05 to 1 in steps of 0.05";
+  }
+  if (option == "--statistic") {
+    const std::optional<int> command = CommandNamed(kStatisticCommands, value);
+    options.statistic_command = command.value_or(0);
+    return command ? "" : "--statistic wants one of mean, median, sd, variance";
+  }
+  if (option == "--interval-method") {
+    const std::optional<int> command = CommandNamed(kIntervalMethodCommands, value);
+    options.interval_method_command = command.value_or(0);
+    return command ? ""
+                   : "--interval-method wants one of wald, wilson, agresti-coull, "
+                     "clopper-pearson";
+  }
+  if (option == "--data") {
+    options.data_file = value;
+    return value.empty() ? "--data needs a file name" : "";
+  }
+  if (option == "--column") {
+    options.data_column = value;
+    return value.empty() ? "--column needs a column name" : "";
   }
   return ParseShowList(value, options.render_show)
              ? ""
@@ -232,6 +267,13 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
         "--binomial sets up a Binomial population: it goes with neither --discrete nor "
         "--shape";
   }
+  if (!options.data_file.empty() &&
+      (options.binomial_button != 0 || options.discrete || options.shape_command != 0)) {
+    result.error = "--data sets up the population from a file: it goes with no other population";
+  }
+  if (!options.data_column.empty() && options.data_file.empty()) {
+    result.error = "--column names a column of the --data file";
+  }
   return result;
 }
 
@@ -255,7 +297,9 @@ std::string_view ProgramOptionsText() {
          "                       trimodal, skew-minus, skew-plus, u-shaped, uniform\n"
          "  --binomial P         start in Binomial mode with the proportion P (0.05 to 1, in "
          "steps\n"
-         "                       of 0.05)\n";
+         "                       of 0.05)\n"
+         "  --data FILE          start with the population from this data file (File > Open\n"
+         "                       Data); --column NAME takes that column of it\n";
 }
 
 }  // namespace
@@ -273,6 +317,10 @@ std::string ToolUsageText() {
          "                       window's fields and click DRAW SAMPLES at speed F\n"
          "  --set MEAN SD        before --render-png (and --draw), type MEAN and SD into the\n"
          "                       Settings dialog and click SET\n"
+         "  --statistic NAME     before --render-png (and --draw), choose Options > Statistic:\n"
+         "                       mean, median, sd or variance\n"
+         "  --interval-method NAME  before --render-png, choose Options > Proportion Interval:\n"
+         "                       wald, wilson, agresti-coull or clopper-pearson\n"
          "  --benchmark-startup  quit as soon as the main frame has been painted\n"
          "Or: orvane_tool pictures [SET...] renders picture sets to $ORVANE_RENDER_DIR\n";
 }
@@ -282,6 +330,8 @@ std::string_view ToolOnlyOption(const CommandLine& options) {
   if (!options.render_show.empty()) return "--show";
   if (options.draw_sample_size) return "--draw";
   if (options.set_mean) return "--set";
+  if (options.statistic_command != 0) return "--statistic";
+  if (options.interval_method_command != 0) return "--interval-method";
   if (options.benchmark_startup) return "--benchmark-startup";
   return {};
 }

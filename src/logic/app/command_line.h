@@ -41,6 +41,10 @@ struct CommandLine {
   bool discrete = false;
   int shape_command = 0;
   int binomial_button = 0;
+  // Or the population from this data file, as File > Open Data would set it up; data_column
+  // names the column to take instead of asking.
+  std::string data_file;
+  std::string data_column;
   // Before rendering, type these into the Distribution window's sample size and number of samples
   // and click DRAW SAMPLES at speed "F".
   std::optional<std::string> draw_sample_size;
@@ -49,6 +53,10 @@ struct CommandLine {
   // standard deviation and click SET.
   std::optional<std::string> set_mean;
   std::optional<std::string> set_sd;
+  // Before rendering (and before the draw), choose these items of Options > Statistic and
+  // Options > Proportion Interval (their command ids, 0 for none).
+  int statistic_command = 0;
+  int interval_method_command = 0;
   // A lesson file to open at start-up: named on its own (as a file manager passes it) or after
   // --session.
   std::string session_file;

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "logic/state/data_source_state.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/intervals_state.h"
 #include "logic/state/options_state.h"
@@ -13,6 +14,7 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
@@ -22,7 +24,10 @@ struct ProgramState : OptionsState,
                       SeriesState,
                       DistributionViewState,
                       SamplesViewState,
-                      IntervalsState {
+                      IntervalsState,
+                      StatisticChoiceState,
+                      StatisticSummaryState,
+                      DataSourceState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;
