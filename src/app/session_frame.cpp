@@ -131,10 +131,15 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
 }
 
 void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Session& s) {
+  // The statistic before the draws, which bin it as the samples come, and before the z or t
+  // values, which only the mean has. A Binomial population greys the items and keeps the choice.
+  frame.ChooseCommand(res::kCmdStatisticMean + static_cast<int>(s.sample_statistic));
+  state.sample_statistic = s.sample_statistic;
   frame.ChooseCommand(ValuesCommand(s.shown_values));
   frame.ChooseCommand(s.proportion_above ? res::kCmdOptionsProportionAbove
                                          : res::kCmdOptionsProportionBelow);
   frame.ChooseCommand(SliderCommand(s.slider_mode));
+  frame.ChooseCommand(res::kCmdIntervalWald + static_cast<int>(s.interval_method));
   if (state.possible_mu != s.possible_mu) frame.ChooseCommand(res::kCmdOptionsPossibleMu);
 
   CDistributionDlg& distribution = *frame.DistributionWindow();

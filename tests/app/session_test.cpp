@@ -148,6 +148,7 @@ const Lesson kLessons[] = {
        p.Choose(res::kCmdWindowIntervals);
        p.Choose(res::kCmdWindowClose);
        p.Choose(res::kCmdOptionsTValues);
+       p.Choose(res::kCmdStatisticMedian);
        p.Choose(res::kCmdWindowSamples);
        CSamplesDlg& samples = *p.Frame().SamplesWindow();
        fwt::DragTitleBar(samples, 40, 30);
@@ -165,6 +166,7 @@ const Lesson kLessons[] = {
        p.Choose(res::kCmdWindowIntervals);
        TypeAndDraw(p, "50", "400", dist::kSpeedF);
        p.Choose(res::kCmdOptionsProportionAbove);
+       p.Choose(res::kCmdIntervalWilson);
        p.Choose(res::kCmdOptionsTwoSlidersSeparate);
        p.Choose(res::kCmdOptionsSeed);
        p.Choose(res::kCmdOptionsPossibleMu);

@@ -14,6 +14,7 @@
 #include "logic/state/options_state.h"
 #include "logic/state/population_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
@@ -75,6 +76,9 @@ struct Session {
   SessionSliderMode slider_mode = SessionSliderMode::kOne;
   float slider1_z = 0;
   float slider2_z = 0;
+  // Options > Statistic and Options > Proportion Interval.
+  SampleStatistic sample_statistic = SampleStatistic::kMean;
+  ProportionIntervalMethod interval_method = ProportionIntervalMethod::kWald;
 
   // Samples window.
   int samples_single_view = 1;

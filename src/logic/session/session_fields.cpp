@@ -21,6 +21,9 @@ constexpr std::array<std::string_view, 5> kSpeedNames{"F", "4", "3", "2", "S"};
 constexpr std::array<std::string_view, 4> kWidthNames{"21", "51", "101", "201"};
 constexpr std::array<std::string_view, 3> kValuesNames{"observed", "z", "t"};
 constexpr std::array<std::string_view, 3> kSliderNames{"one", "two separate", "two tandem"};
+constexpr std::array<std::string_view, 4> kStatisticNames{"mean", "median", "sd", "variance"};
+constexpr std::array<std::string_view, 4> kIntervalMethodNames{"wald", "wilson", "agresti-coull",
+                                                               "clopper-pearson"};
 
 const Flag kFlags[] = {
     {"sampling", "add_more", &Session::add_more_mode},
@@ -88,6 +91,12 @@ const Choice kChoices[] = {
      SetEnum<ShownValues, &Session::shown_values>},
     {"distribution", "sliders", kSliderNames, GetEnum<SessionSliderMode, &Session::slider_mode>,
      SetEnum<SessionSliderMode, &Session::slider_mode>},
+    {"distribution", "statistic", kStatisticNames,
+     GetEnum<SampleStatistic, &Session::sample_statistic>,
+     SetEnum<SampleStatistic, &Session::sample_statistic>},
+    {"intervals", "proportion_method", kIntervalMethodNames,
+     GetEnum<ProportionIntervalMethod, &Session::interval_method>,
+     SetEnum<ProportionIntervalMethod, &Session::interval_method>},
     {"windows", "active", kWindowNames, GetEnum<ActiveWindow, &Session::active_window>,
      SetEnum<ActiveWindow, &Session::active_window>},
 };

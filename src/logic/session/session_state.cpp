@@ -8,6 +8,9 @@ Session SessionFromState(const ProgramState& state) {
   Session s;
   s.mode = state.measurement_mode;
   const int points = PointsOfMode(s.mode);
+  // FIXME: a population made from data is kept as its heights only: it opens again as the
+  // student's own population (no source named, and Discrete and Binomial draws from the heights'
+  // shares instead of the data's exact ones). The data's source and shares belong in the file.
   s.heights.assign(state.population_height, state.population_height + points + 1);
   s.heights[0] = 0;
 
@@ -29,6 +32,8 @@ Session SessionFromState(const ProgramState& state) {
   s.slider_mode = state.one_slider       ? SessionSliderMode::kOne
                   : state.sliders_tandem ? SessionSliderMode::kTwoTandem
                                          : SessionSliderMode::kTwoSeparate;
+  s.sample_statistic = state.sample_statistic;
+  s.interval_method = state.interval_method;
   s.slider1_z = state.slider1_z;
   s.slider2_z = state.slider2_z;
 
