@@ -132,10 +132,14 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
+  for (int id : {kCmdWindowArrange, kCmdWindowFullScreen, kCmdOptionsArrangeAtStartup,
+                 kCmdHelpGettingStarted}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
   for (int i = 0; i < kRecentSessionItems; ++i) {
     EXPECT_EQ(commands.count(kCmdFileRecent1 + i), 1u) << i;
   }
-  EXPECT_EQ(commands.size(), 47u);
+  EXPECT_EQ(commands.size(), 51u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);
