@@ -26,7 +26,16 @@ constexpr MenuItemTemplate Item(int id, std::string_view text) {
 // texts with one slider, as the program starts.
 constexpr std::array kMainMenu{
     Begin("&File"),
-    Item(kCmdFileOpenData, "&Open Data...\tCtrl+O"),
+    Item(kCmdFileOpen, "&Open Session...\tCtrl+O"),
+    Begin("Open &Recent"),
+    Item(kCmdFileRecent1, "1"),
+    Item(kCmdFileRecent1 + 1, "2"),
+    Item(kCmdFileRecent1 + 2, "3"),
+    Item(kCmdFileRecent1 + 3, "4"),
+    End(),
+    Item(kCmdFileSave, "&Save Session\tCtrl+S"),
+    Item(kCmdFileSaveAs, "Save Session &As..."),
+    Item(kCmdFileOpenData, "Open &Data...\tCtrl+Shift+O"),
     Separator(),
     Item(kCmdFileExportSamples, "Export &Samples..."),
     Item(kCmdFileSavePicture, "Save P&icture..."),

@@ -3,7 +3,7 @@
 // - --render-png FILE: paints the main frame with the windows of --show into a PNG and quits,
 //   after --set MEAN SD has clicked SET in the Settings dialog and --draw N K has typed N and K
 //   into the Distribution window and clicked DRAW SAMPLES, with the Options menu's items of
-//   --statistic NAME and --interval-method NAME chosen first;
+//   --statistic NAME and --interval-method NAME chosen first; with --session FILE, of that lesson;
 // - --arrange: before painting, Window > Arrange; --size WxH: the last window of --show shown at
 //   WxH pixels (its picture area; the aspect kept, the smaller fit wins), as a drag of its corner
 //   would; --full-screen: the last window of --show alone on the screen (F11);
@@ -241,6 +241,16 @@ int main(int argc, char** argv) {
   app.State().arrange_at_startup = 0;
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);
+  // --session FILE (or a file named on its own): the lesson file opened, its series drawn again;
+  // a refused file ends the tool with the message the program would show.
+  if (!options.session_file.empty()) {
+    const std::string problem =
+        app.Frame().OpenSessionFile(options.session_file, orvane::CMainFrame::Report::kReturn);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "orvane_tool: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   if (options.benchmark_startup) return ReportFirstPaint(app.Frame());
   if (!options.render_png.empty()) return RenderPng(app.Frame(), options, size);
   return application.Run();

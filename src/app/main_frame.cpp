@@ -101,6 +101,13 @@ void CMainFrame::OnCommand(int id) {
        [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kTwoTandem); }},
       {res::kCmdOptionsPossibleMu, [](CMainFrame& f) { f.TogglePossibleMu(); }},
       {res::kCmdOptionsSeed, [](CMainFrame& f) { f.AskForSeed(); }},
+      {res::kCmdFileOpen, [](CMainFrame& f) { f.AskForSessionToOpen(); }},
+      {res::kCmdFileRecent1, [](CMainFrame& f) { f.OpenRecentSession(0); }},
+      {res::kCmdFileRecent1 + 1, [](CMainFrame& f) { f.OpenRecentSession(1); }},
+      {res::kCmdFileRecent1 + 2, [](CMainFrame& f) { f.OpenRecentSession(2); }},
+      {res::kCmdFileRecent1 + 3, [](CMainFrame& f) { f.OpenRecentSession(3); }},
+      {res::kCmdFileSave, [](CMainFrame& f) { f.SaveSession(); }},
+      {res::kCmdFileSaveAs, [](CMainFrame& f) { f.SaveSessionAs(); }},
       {res::kCmdStatisticMean, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMean); }},
       {res::kCmdStatisticMedian,
        [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMedian); }},
@@ -197,6 +204,14 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
       return ui.SetCheck(state_.chosen_seed.has_value());
     case res::kCmdFileExportSamples:
       return ui.Enable(state_.samples_drawn > 0);
+    case res::kCmdFileRecent1:
+    case res::kCmdFileRecent1 + 1:
+    case res::kCmdFileRecent1 + 2:
+    case res::kCmdFileRecent1 + 3: {
+      const std::string text = RecentItemText(id - res::kCmdFileRecent1);
+      ui.SetText(text.empty() ? std::string("(none)") : text);
+      return ui.Enable(!text.empty());
+    }
     case res::kCmdFileSavePicture:
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
