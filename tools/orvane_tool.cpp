@@ -22,6 +22,7 @@
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "logic/app/command_line.h"
+#include "logic/core/program_state.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -98,7 +99,15 @@ void SetAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options
   if (!shown) settings.Hide();
 }
 
-int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
+int RenderPng(orvane::COrvaneApp& app, const orvane::CommandLine& options) {
+  orvane::CMainFrame& frame = app.Frame();
+  // DRAW SAMPLES over the empty population draws nothing: a picture of that is no answer.
+  if (options.draw_sample_size && app.State().population_total <= 0) {
+    std::fprintf(stderr,
+                 "orvane_tool: --draw: no population was set, so there is nothing to draw from "
+                 "(choose one with --shape NAME or --binomial P)\n");
+    return 2;
+  }
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.set_mean) SetAsAStudent(frame, options);
   if (options.draw_sample_size) DrawAsAStudent(frame, options);
@@ -144,6 +153,6 @@ int main(int argc, char** argv) {
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);
   if (options.benchmark_startup) return ReportFirstPaint(app.Frame());
-  if (!options.render_png.empty()) return RenderPng(app.Frame(), options);
+  if (!options.render_png.empty()) return RenderPng(app, options);
   return application.Run();
 }
