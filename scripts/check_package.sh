@@ -8,8 +8,9 @@
 #   build-dir (default: build): builds the package there first (scripts/package.sh);
 #   PACKAGE.deb: checks that package as it is.
 set -euo pipefail
-cd "$(dirname "$0")/.."
 target="${1:-build}"
+[[ "$target" == *.deb ]] && target="$(realpath "$target")"
+cd "$(dirname "$0")/.."
 if [[ "$target" == *.deb ]]; then
   package="$target"
 else
