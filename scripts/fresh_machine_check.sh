@@ -106,6 +106,9 @@ suggested="$(grep -o 'scripts/render_png .*' "$out/run.log")" ||
 echo "    $suggested"
 in_system "$first" bash -c "cd $src && $suggested" >"$out/suggested.log" 2>&1 ||
   { tail -20 "$out/suggested.log" >&2; fail "$suggested"; }
+# The packages the build needs went in with a line that names them, not apt's chatter.
+grep -E "Reading database|Unpacking|Setting up|debconf" "$out/suggested.log" &&
+  fail "installing the packages printed apt's progress"
 picture="$(grep -o '/tmp/[^ ]*\.png' <<<"$suggested" | head -n 1)"
 cp "$first$picture" "$out/suggested.png"
 
@@ -143,6 +146,11 @@ in_system "$second" env DISPLAY=:7399 orvane >"$out/stale-display.log" 2>&1 || s
 [ $status -eq 1 ] && grep -q "no display answers at DISPLAY=:7399" "$out/stale-display.log" ||
   fail "a display that does not answer: exit $status, $(cat "$out/stale-display.log")"
 echo "    $(cat "$out/stale-display.log")"
+# Painting into a picture is the development tool's (render_png's screen size and all).
+in_system "$second" orvane --render-png /tmp/frame.png >"$out/render.log" 2>&1 &&
+  fail "the installed program took --render-png"
+grep -q "option of the development tool" "$out/render.log" ||
+  fail "orvane --render-png said: $(cat "$out/render.log")"
 
 step "the installed program's main frame on a headless X server"
 display_file="$work/display"
