@@ -115,7 +115,7 @@ cp "$first$picture" "$out/suggested.png"
 step "scripts/test.sh, the README's test command"
 in_system "$first" bash -c "cd $src && scripts/test.sh" >"$out/test.log" 2>&1 ||
   { tail -40 "$out/test.log" >&2; fail "scripts/test.sh (its log: $out/test.log)"; }
-grep -E "tests passed|random-input|events" "$out/test.log" | tail -n 3 | sed 's/^/    /'
+grep -E "tests passed|^Random input" "$out/test.log" | tail -n 3 | sed 's/^/    /'
 
 step "the Debian package: cpack alone, then scripts/package.sh"
 if ! in_system "$first" sh -c "command -v dpkg-shlibdeps" >/dev/null; then
