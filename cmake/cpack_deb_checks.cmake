@@ -6,16 +6,17 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   set(missing_tools "")
   find_program(ORVANE_FILE_TOOL file)
   if(NOT ORVANE_FILE_TOOL)
-    string(APPEND missing_tools " file (package file)")
+    list(APPEND missing_tools "file (package file)")
   endif()
   find_program(ORVANE_SHLIBDEPS_TOOL dpkg-shlibdeps)
   if(NOT ORVANE_SHLIBDEPS_TOOL)
-    string(APPEND missing_tools " dpkg-shlibdeps (package dpkg-dev)")
+    list(APPEND missing_tools "dpkg-shlibdeps (package dpkg-dev)")
   endif()
   if(missing_tools)
+    list(JOIN missing_tools ", " missing_list)
     message(FATAL_ERROR
-            "The Debian package needs these tools to find the libraries it depends on:"
-            "${missing_tools}. Install them (apt-get install file dpkg-dev), or build the package "
+            "The Debian package needs these tools to find the libraries it depends on: "
+            "${missing_list}. Install them (apt-get install file dpkg-dev), or build the package "
             "with scripts/package.sh, which installs them.")
   endif()
 endif()

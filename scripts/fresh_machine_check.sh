@@ -171,6 +171,9 @@ for _ in $(seq 40); do
 done
 [ $shown = 1 ] || fail "the installed program showed no main frame ($out/installed.png)"
 echo "    $out/installed.png"
+kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+program=""
 
 step "done"
 printf '%s\n' "${times[@]}"
