@@ -105,7 +105,7 @@ int RenderPng(orvane::COrvaneApp& app, const orvane::CommandLine& options) {
   if (options.draw_sample_size && app.State().population_total <= 0) {
     std::fprintf(stderr,
                  "orvane_tool: --draw: no population was set, so there is nothing to draw from "
-                 "(choose one with --shape NAME or --binomial P)\n");
+                 "(choose one with --shape NAME, --binomial P or --data FILE)\n");
     return 2;
   }
   for (int command : options.render_show) frame.ChooseCommand(command);
