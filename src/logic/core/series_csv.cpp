@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 
@@ -14,9 +15,7 @@ namespace {
 // A value that is not finite (which no sound series holds) is left an empty cell.
 void AppendFloat(std::string& row, float value) {
   if (!std::isfinite(value)) return;
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  row.append(text, result.ptr);
+  row += ShortestText(value);
 }
 
 void AppendInt(std::string& row, int value) {
@@ -62,8 +61,7 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendInt(row, position[static_cast<std::size_t>(r)]);
     row += ',';
     AppendFloat(row, Shown(state, record.mean));
-    AppendSd(row, record,
-             static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    AppendSd(row, record, static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, Shown(state, record.values[j]));
