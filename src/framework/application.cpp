@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/browser.h"
 #include "framework/runtime_folder.h"
 #include "framework/screen.h"
 #include "framework/window_glue.h"
@@ -45,6 +46,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   impl_->qt = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
+  LoadBrowserFonts();
   impl_->base_font = QApplication::font();
   InstallAccessibility();
   g_application = this;
@@ -158,8 +160,18 @@ namespace {
 
 UserInputHold::Filter* g_input_hold = nullptr;
 
-// Runs what is waiting; during a hold the input among it reaches the filter and is dropped.
+// Runs what is waiting; during a hold the input among it reaches the filter and is dropped. In the
+// browser, the page is painted and its keys arrive only while the browser has a turn: it gets one
+// about once a frame.
 void TakeInWaitingEvents() {
+  if (InBrowser()) {
+    static auto last_turn = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_turn >= std::chrono::milliseconds(16)) {
+      YieldToBrowser();
+      last_turn = std::chrono::steady_clock::now();
+    }
+  }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(g_input_hold != nullptr ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
 #include "resources/resource_types.h"
@@ -200,6 +201,7 @@ std::string MainFrame::Title() const {
 
 void MainFrame::SetStatusText(std::string_view text) {
   if (impl_->message_pane) impl_->message_pane->setText(ToQString(text));
+  ReportStatusToBrowser(text);
 }
 
 std::string MainFrame::StatusText() const {
@@ -279,9 +281,13 @@ void MainFrame::OnClose() {
   // Only a running event loop can be left. Asked outside one (a test that closes its frame), the
   // toolkit would keep the request and end every later loop at once: popup menus, modal dialogs
   // and waits would return before anyone could answer them.
+  // In the browser the page stays open and there is no program to end (nor, without threads, a
+  // loop level to ask for).
+#ifndef __EMSCRIPTEN__
   if (Application::Exists() && QThread::currentThread()->loopLevel() > 0) {
     Application::Instance().Quit();
   }
+#endif
 }
 
 }  // namespace orvane::fw
