@@ -185,6 +185,7 @@ UserInputHold::UserInputHold() {
   owner_ = true;
   g_input_hold = new Filter;
   QCoreApplication::instance()->installEventFilter(g_input_hold);
+  MarkForBrowser("draw-start");
 }
 
 UserInputHold::~UserInputHold() {
@@ -193,6 +194,7 @@ UserInputHold::~UserInputHold() {
   QCoreApplication::instance()->removeEventFilter(g_input_hold);
   delete g_input_hold;
   g_input_hold = nullptr;
+  MarkForBrowser("draw-end");
 }
 
 bool UserInputHold::Held() {

@@ -3,6 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include <QApplication>
 #include <QByteArray>
 #include <QFileDialog>
 #include <QFont>
@@ -28,6 +29,8 @@ void LoadBrowserFonts() {
   QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"));
   QFont::insertSubstitution(QStringLiteral("Sans Serif"), QStringLiteral("DejaVu Sans"));
+  // The desktop's own face and size for menus, captions and dialogs.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
 
 void OfferDownload(std::string_view file_name, std::string_view bytes) {
@@ -36,9 +39,20 @@ void OfferDownload(std::string_view file_name, std::string_view bytes) {
       QString::fromUtf8(file_name.data(), static_cast<qsizetype>(file_name.size())));
 }
 
-void ReportStatusToBrowser(std::string_view text) {
-  std::printf("status: %.*s\n", static_cast<int>(text.size()), text.data());
+void ReportToBrowser(std::string_view kind, std::string_view text) {
+  std::printf("%.*s: %.*s\n", static_cast<int>(kind.size()), kind.data(),
+              static_cast<int>(text.size()), text.data());
   std::fflush(stdout);
+}
+
+void MarkForBrowser(const char* name) {
+  EM_ASM(
+      {
+        (window.orvaneMarks = window.orvaneMarks || []).push([
+          UTF8ToString($0), performance.now()
+        ]);
+      },
+      name);
 }
 
 void YieldToBrowser() {
@@ -55,7 +69,9 @@ void LoadBrowserFonts() {}
 
 void OfferDownload(std::string_view, std::string_view) {}
 
-void ReportStatusToBrowser(std::string_view) {}
+void ReportToBrowser(std::string_view, std::string_view) {}
+
+void MarkForBrowser(const char*) {}
 
 void YieldToBrowser() {}
 

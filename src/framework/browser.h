@@ -18,9 +18,14 @@ void LoadBrowserFonts();
 // Hands `bytes` to the browser, which saves them as a download named `file_name`.
 void OfferDownload(std::string_view file_name, std::string_view bytes);
 
-// Writes a status-bar text to the browser's console as "status: TEXT", where the page's test
-// reads it (a canvas holds no texts).
-void ReportStatusToBrowser(std::string_view text);
+// Writes a text the page shows to the browser's console as "KIND: TEXT" (a status-bar text as
+// "status: ...", a message box as "box: ..."), where the page's test reads it: a canvas holds no
+// texts.
+void ReportToBrowser(std::string_view kind, std::string_view text);
+
+// Notes the moment in the page's list of marks (window.orvaneMarks: [name, milliseconds]) by which
+// its test times draws: "draw-start" and "draw-end" around each draw.
+void MarkForBrowser(const char* name);
 
 // Lets the browser run for a moment (paint the page, deliver keys); returns at once on the
 // desktop.

@@ -201,7 +201,7 @@ std::string MainFrame::Title() const {
 
 void MainFrame::SetStatusText(std::string_view text) {
   if (impl_->message_pane) impl_->message_pane->setText(ToQString(text));
-  ReportStatusToBrowser(text);
+  ReportToBrowser("status", text);
 }
 
 std::string MainFrame::StatusText() const {

@@ -15,6 +15,7 @@ void ShowMessageBox(std::string_view text) {
   if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
     if (interceptor->InterceptMessageBox(kApplicationTitle, text)) return;
   }
+  ReportToBrowser("box", text);
   // A page can wait for one answer at a time: a box asked for while a dialog waits opens over that
   // dialog without waiting, and the caller goes on at once (the box has only OK to answer).
   if (InBrowser() && QApplication::activeModalWidget() != nullptr) {

@@ -47,20 +47,19 @@ TEST(WebLesson, DISABLED_DesktopReference) {
   frame.PopulationWindow()->ApplyShapeCommand(res::kCmdShapeSkewPlus);
   CDistributionDlg& dist = *frame.DistributionWindow();
   if (!dist.IsVisible()) frame.ChooseCommand(res::kCmdWindowDistribution);
-  dist.SetControlText(id::kSampleSize, "25");
-  dist.SetControlText(id::kNumberOfSamples, "1000");
-  dist.ClickButton(id::kSpeedF);
-  dist.ClickButton(id::kDrawSamples);
+  ASSERT_TRUE(fwt::TypeText(dist, id::kSampleSize, "25"));
+  ASSERT_TRUE(fwt::TypeText(dist, id::kNumberOfSamples, "1000"));
+  ASSERT_TRUE(fwt::Click(dist, id::kSpeedF));
+  ASSERT_TRUE(fwt::Click(dist, id::kDrawSamples));
   frame.PaintNow();
   ASSERT_TRUE(dist.Capture().SavePng(dir + "/distribution.png"));
 
   // The page's animated draw, stopped after K samples.
-  dist.SetControlText(id::kNumberOfSamples, stopped_after);
-  dist.ClickButton(id::kDrawSamples);
-  dist.SetControlText(id::kNumberOfSamples, "1000");
+  ASSERT_TRUE(fwt::TypeText(dist, id::kNumberOfSamples, stopped_after));
+  ASSERT_TRUE(fwt::Click(dist, id::kDrawSamples));
 
   // A number of samples beyond the limit: the message, answered.
-  dist.SetControlText(id::kNumberOfSamples, "20000");
+  ASSERT_TRUE(fwt::TypeText(dist, id::kNumberOfSamples, "20000"));
   EXPECT_EQ(boxes.Messages().size(), 1u);
 
   save_dialog.ChooseNext(dir + "/samples.csv");
