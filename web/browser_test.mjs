@@ -43,6 +43,18 @@ const at = {
   speedS: [339, 202], speed4: [395, 202], speedF: [413, 202], drawSamples: [376, 233],
 };
 
+// The resident memory of the browser's page processes (its renderers), in MB.
+async function rendererRssMb(browser) {
+  const session = await browser.newBrowserCDPSession();
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  let kb = 0;
+  for (const { id } of processInfo.filter((p) => p.type === 'renderer')) {
+    const status = fs.readFileSync(`/proc/${id}/status`, 'utf8');
+    kb += Number((status.match(/VmRSS:\s+(\d+)/) || [0, 0])[1]);
+  }
+  return Math.round(kb / 1024);
+}
+
 const port = 8100 + Math.floor(Math.random() * 800);
 const server = spawn(path.join(root, 'scripts/serve_web.sh'), [site, String(port)], {
   stdio: 'ignore',
@@ -215,13 +227,15 @@ try {
   console.log(`Distribution picture: ${differing} pixels differ from the desktop's`);
   check(differing >= 0, 'the Distribution picture was compared with the desktop\'s');
 
-  // The other windows, for the pictures.
+  // The other windows, each brought to the front, for the pictures.
   await click(at.windowMenu);
   await click(at.samplesItem);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-samples.png') });
   await click(at.windowMenu);
   await click(at.intervalsItem);
   await page.waitForTimeout(300);
-  await page.screenshot({ path: path.join(out, 'page-four-windows.png') });
+  await page.screenshot({ path: path.join(out, 'page-intervals.png') });
 
   // Speed: one sample at speed "4" (1000 samples of 25), then a full series at F.
   await click(at.windowMenu);
@@ -242,8 +256,9 @@ try {
   await page.waitForTimeout(500);
   const wasmBytes = await page.evaluate(() => window.orvaneLoader.module().HEAP8.length);
   const cdp = await context.newCDPSession(page);
-  const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics').catch(() => ({ metrics: [] })))
-      .metrics?.map((m) => [m.name, m.value]) ?? []);
+  await cdp.send('Performance.enable');
+  const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+      .map((m) => [m.name, m.value]));
   await page.screenshot({ path: path.join(out, 'page-full-series.png') });
 
   const gzipBytes = ['index.html', 'orvane.js', 'qtloader.js', 'orvane.wasm']
@@ -256,6 +271,7 @@ try {
     draw_f_10000x1000_ms: Math.round(fullSeries - buttonPause),
     speed4_per_sample_ms: Number(((speed4 - buttonPause) / 1000).toFixed(3)),
     wasm_memory_mb: Math.round(wasmBytes / 2 ** 20),
+    renderer_rss_mb: await rendererRssMb(browser),
     js_heap_mb: Math.round((metrics.JSHeapTotalSize || 0) / 2 ** 20),
     download_gzip_kb: Math.round(gzipBytes / 1024),
     differing_pixels: differing,
