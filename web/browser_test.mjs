@@ -38,7 +38,8 @@ const at = {
   nameBox: [156, 400], skewPlusItem: [206, 476],
   windowMenu: [106, 8], distributionItem: [128, 73], samplesItem: [132, 51],
   intervalsItem: [167, 95],
-  fileMenu: [19, 8], exportItem: [86, 30], savePictureItem: [76, 51],
+  fileMenu: [19, 8], exportItem: [86, 30], savePictureItem: [76, 51], exitItem: [45, 143],
+  helpMenu: [362, 8], aboutItem: [420, 30], slider1: [659, 212],
   sampleSize: [345, 165], numberOfSamples: [408, 165],
   speedS: [339, 202], speed4: [395, 202], speedF: [413, 202], drawSamples: [376, 233],
 };
@@ -226,6 +227,26 @@ try {
   }
   console.log(`Distribution picture: ${differing} pixels differ from the desktop's`);
   check(differing >= 0, 'the Distribution picture was compared with the desktop\'s');
+
+  // The other windows that wait for an answer: the About box (Enter) and a slider's value typed
+  // into its entry (a double click on the red slider, then Enter).
+  await click(at.helpMenu);
+  await click(at.aboutItem);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-about.png') });
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(200);
+  await page.mouse.dblclick(...at.slider1);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-slider-entry.png') });
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  check(await waitForLine(/^status: Slider 1 at /), 'a typed slider value moves slider 1');
+  // File > Exit leaves the page as it is.
+  await click(at.fileMenu);
+  await click(at.exitItem);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-after-exit.png') });
 
   // The other windows, each brought to the front, for the pictures.
   await click(at.windowMenu);

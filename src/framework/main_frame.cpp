@@ -277,12 +277,13 @@ void MainFrame::OnCommand(int) {}
 void MainFrame::OnUpdateCommand(int, CommandUi&) {}
 
 void MainFrame::OnClose() {
+  // A page ends with its tab: File > Exit leaves it as it is rather than blank.
+  if (InBrowser()) return;
   impl_->window->hide();
   // Only a running event loop can be left. Asked outside one (a test that closes its frame), the
   // toolkit would keep the request and end every later loop at once: popup menus, modal dialogs
-  // and waits would return before anyone could answer them.
-  // In the browser the page stays open and there is no program to end (nor, without threads, a
-  // loop level to ask for).
+  // and waits would return before anyone could answer them. (The browser build has no loop level
+  // to ask for, nor an exit.)
 #ifndef __EMSCRIPTEN__
   if (Application::Exists() && QThread::currentThread()->loopLevel() > 0) {
     Application::Instance().Quit();
