@@ -39,7 +39,9 @@ const at = {
   windowMenu: [106, 8], distributionItem: [128, 73], samplesItem: [132, 51],
   intervalsItem: [167, 95],
   fileMenu: [19, 8], exportItem: [86, 30], savePictureItem: [76, 51], exitItem: [45, 143],
-  helpMenu: [362, 8], aboutItem: [420, 30], slider1: [659, 212],
+  helpMenu: [362, 8], aboutItem: [420, 30], slider1: [659, 212], settingsItem: [164, 119],
+  settingsMean: [539, 71], settingsSd: [539, 109], settingsSet: [542, 150],
+  settingsCancel: [454, 150],
   sampleSize: [345, 165], numberOfSamples: [408, 165],
   speedS: [339, 202], speed4: [395, 202], speedF: [413, 202], drawSamples: [376, 233],
 };
@@ -242,6 +244,24 @@ try {
   await page.keyboard.type('3');
   await page.keyboard.press('Enter');
   check(await waitForLine(/^status: Slider 1 at /), 'a typed slider value moves slider 1');
+  // A refused SET in Population Settings: its box, answered with Enter; then CANCEL.
+  await click(at.windowMenu);
+  await click(at.settingsItem);
+  const boxesBefore = lines.filter((l) => l.startsWith('box: ')).length;
+  await click(at.settingsMean);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('50');
+  await click(at.settingsSd);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('-1');
+  await click(at.settingsSet);
+  await page.waitForTimeout(400);
+  check(lines.filter((l) => l.startsWith('box: ')).length === boxesBefore + 1,
+        'a refused SET says why in a box');
+  await page.screenshot({ path: path.join(out, 'page-settings-refused.png') });
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(200);
+  await click(at.settingsCancel);
   // File > Exit leaves the page as it is.
   await click(at.fileMenu);
   await click(at.exitItem);
