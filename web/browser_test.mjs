@@ -38,8 +38,8 @@ const at = {
   nameBox: [156, 400], skewPlusItem: [206, 476],
   windowMenu: [106, 8], distributionItem: [128, 73], samplesItem: [132, 51],
   intervalsItem: [167, 95],
-  fileMenu: [19, 8], exportItem: [86, 30], savePictureItem: [76, 51], exitItem: [45, 143],
-  helpMenu: [362, 8], aboutItem: [420, 30], slider1: [659, 212], settingsItem: [164, 119],
+  fileMenu: [19, 8],
+  helpMenu: [362, 8], aboutItem: [420, 30], slider1: [677, 446], settingsItem: [164, 119],
   settingsMean: [539, 71], settingsSd: [539, 109], settingsSet: [542, 150],
   settingsCancel: [454, 150],
   sampleSize: [345, 165], numberOfSamples: [408, 165],
@@ -86,6 +86,11 @@ try {
   const click = async ([x, y]) => {
     await page.mouse.click(x, y);
     await page.waitForTimeout(120);
+  };
+  // An item of the open menu by its underlined letter.
+  const menuKey = async (letter) => {
+    await page.keyboard.press(letter);
+    await page.waitForTimeout(150);
   };
   const typeInto = async (field, text) => {
     await click(field);
@@ -148,9 +153,22 @@ try {
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(out, 'page-distribution.png') });
   await click(at.fileMenu);
-  await click(at.savePictureItem);
+  await menuKey('i');  // Save P_icture
   const picture = await download('distribution.png');
   check(picture, 'Save Picture hands distribution.png to the browser');
+
+  // The other windows after the same draw, each brought to the front, for the pictures; then the
+  // Distribution window in front again.
+  await click(at.windowMenu);
+  await click(at.samplesItem);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-samples.png') });
+  await click(at.windowMenu);
+  await click(at.intervalsItem);
+  await page.waitForTimeout(300);
+  await page.screenshot({ path: path.join(out, 'page-intervals.png') });
+  await click(at.windowMenu);
+  await click(at.distributionItem);
 
   await click(at.speedS);
   await click(at.drawSamples);
@@ -172,7 +190,7 @@ try {
   await page.keyboard.press('Enter');
   await page.waitForTimeout(300);
   await click(at.fileMenu);
-  await click(at.exportItem);
+  await menuKey('s');  // Export S_amples
   const csv = await download('samples.csv');
   check(csv, 'Export Samples hands samples.csv to the browser');
 
@@ -231,7 +249,7 @@ try {
   check(differing >= 0, 'the Distribution picture was compared with the desktop\'s');
 
   // The other windows that wait for an answer: the About box (Enter) and a slider's value typed
-  // into its entry (a double click on the red slider, then Enter).
+  // into its entry (a double click on slider 1, the red grip under the axis, then Enter).
   await click(at.helpMenu);
   await click(at.aboutItem);
   await page.waitForTimeout(300);
@@ -264,19 +282,9 @@ try {
   await click(at.settingsCancel);
   // File > Exit leaves the page as it is.
   await click(at.fileMenu);
-  await click(at.exitItem);
+  await menuKey('x');  // E_xit
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(out, 'page-after-exit.png') });
-
-  // The other windows, each brought to the front, for the pictures.
-  await click(at.windowMenu);
-  await click(at.samplesItem);
-  await page.waitForTimeout(300);
-  await page.screenshot({ path: path.join(out, 'page-samples.png') });
-  await click(at.windowMenu);
-  await click(at.intervalsItem);
-  await page.waitForTimeout(300);
-  await page.screenshot({ path: path.join(out, 'page-intervals.png') });
 
   // Speed: one sample at speed "4" (1000 samples of 25), then a full series at F.
   await click(at.windowMenu);
