@@ -34,7 +34,7 @@ const check = (ok, what) => {
 // Where the controls are on the page (1400 x 950, the frame's menu bar at the top, the windows at
 // their start-up places), in page pixels.
 const at = {
-  optionsMenu: [310, 8], seedItem: [332, 235],
+  optionsMenu: [310, 8],
   nameBox: [156, 400], skewPlusItem: [206, 476],
   windowMenu: [106, 8], distributionItem: [128, 73], samplesItem: [132, 51],
   intervalsItem: [167, 95],
@@ -133,7 +133,7 @@ try {
 
   // The lesson.
   await click(at.optionsMenu);
-  await click(at.seedItem);
+  await menuKey('e');  // S_eed...
   await page.waitForTimeout(200);
   await page.keyboard.type(seed);
   await page.keyboard.press('Enter');
