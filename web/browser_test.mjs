@@ -171,10 +171,13 @@ try {
   await click(at.distributionItem);
 
   await click(at.speedS);
+  const drawsBefore = await draws();
   await click(at.drawSamples);
   await page.waitForTimeout(1500);
   await page.keyboard.press('Escape');
   const stopped = await waitForLine(/^status: Draw stopped after \d+ samples?$/);
+  // Input that arrives before the draw has ended is not taken.
+  await waitForDrawEnd(drawsBefore + 1);
   check(stopped, 'Escape stops the animated draw');
   const stoppedAfter = stopped ? stopped.match(/after (\d+)/)[1] : '0';
 
