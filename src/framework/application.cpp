@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/browser.h"
 #include "framework/runtime_folder.h"
 #include "framework/screen.h"
 #include "framework/window_glue.h"
@@ -124,6 +125,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   }
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
+  LoadBrowserFonts();
   impl_->base_font = ChooseUiFont();
   QApplication::setFont(impl_->base_font);
   InstallAccessibility();
@@ -238,8 +240,18 @@ namespace {
 
 UserInputHold::Filter* g_input_hold = nullptr;
 
-// Runs what is waiting; during a hold the input among it reaches the filter and is dropped.
+// Runs what is waiting; during a hold the input among it reaches the filter and is dropped. In the
+// browser, the page is painted and its keys arrive only while the browser has a turn: it gets one
+// about once a frame.
 void TakeInWaitingEvents() {
+  if (InBrowser()) {
+    static auto last_turn = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_turn >= std::chrono::milliseconds(16)) {
+      YieldToBrowser();
+      last_turn = std::chrono::steady_clock::now();
+    }
+  }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(g_input_hold != nullptr ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);
@@ -253,6 +265,7 @@ UserInputHold::UserInputHold() {
   owner_ = true;
   g_input_hold = new Filter;
   QCoreApplication::instance()->installEventFilter(g_input_hold);
+  MarkForBrowser("draw-start");
 }
 
 UserInputHold::~UserInputHold() {
@@ -261,6 +274,7 @@ UserInputHold::~UserInputHold() {
   QCoreApplication::instance()->removeEventFilter(g_input_hold);
   delete g_input_hold;
   g_input_hold = nullptr;
+  MarkForBrowser("draw-end");
 }
 
 bool UserInputHold::Held() {

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
 #include "resources/resource_types.h"
@@ -229,6 +230,7 @@ std::string MainFrame::Title() const {
 
 void MainFrame::SetStatusText(std::string_view text) {
   if (impl_->message_pane) impl_->message_pane->setText(ToQString(text));
+  ReportToBrowser("status", text);
 }
 
 std::string MainFrame::StatusText() const {
@@ -306,13 +308,18 @@ void MainFrame::OnUpdateCommand(int, CommandUi&) {}
 void MainFrame::OnDropFile(const std::string&) {}
 
 void MainFrame::OnClose() {
+  // A page ends with its tab: File > Exit leaves it as it is rather than blank.
+  if (InBrowser()) return;
   impl_->window->hide();
   // Only a running event loop can be left. Asked outside one (a test that closes its frame), the
   // toolkit would keep the request and end every later loop at once: popup menus, modal dialogs
-  // and waits would return before anyone could answer them.
+  // and waits would return before anyone could answer them. (The browser build has no loop level
+  // to ask for, nor an exit.)
+#ifndef __EMSCRIPTEN__
   if (Application::Exists() && QThread::currentThread()->loopLevel() > 0) {
     Application::Instance().Quit();
   }
+#endif
 }
 
 }  // namespace orvane::fw
