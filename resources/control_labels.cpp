@@ -57,6 +57,7 @@ constexpr std::array kLabels{
                  "Marks the region on the axis"},
     ControlLabel{kDialogDistribution, dist::kSlider2, "Slider 2 (blue)",
                  "Marks the region on the axis"},
+    ControlLabel{kDialogDistribution, dist::kHistogramCells, "Histogram bars", ""},
 
     ControlLabel{kDialogSamples, samples::kViewToggle, "Six samples to a page",
                  "Shows one sample large or six to a page"},
@@ -67,6 +68,7 @@ constexpr std::array kLabels{
     ControlLabel{kDialogSamples, samples::kSampleSize, "Sample size", ""},
     ControlLabel{kDialogSamples, samples::kNumberOfSamples, "Number of samples", ""},
     ControlLabel{kDialogSamples, samples::kScrollBar, "Sample shown", ""},
+    ControlLabel{kDialogSamples, samples::kSampleCells, "Samples shown", ""},
     ControlLabel{kDialogSamples, samples::kSpeedS, "Speed S, slowest", ""},
     ControlLabel{kDialogSamples, samples::kSpeed2, "Speed 2", ""},
     ControlLabel{kDialogSamples, samples::kSpeed3, "Speed 3", ""},
@@ -90,6 +92,7 @@ constexpr std::array kLabels{
     ControlLabel{kDialogIntervals, intervals::kSortOn, "Sort by sample averages on", ""},
     ControlLabel{kDialogIntervals, intervals::kSortOff, "Sort by sample averages off", ""},
     ControlLabel{kDialogIntervals, intervals::kScrollBar, "Intervals shown", ""},
+    ControlLabel{kDialogIntervals, intervals::kIntervalCells, "Interval rows", ""},
     ControlLabel{kDialogIntervals, intervals::kPossibleMu, "Possible μ",
                  "A population mean to test against the selected interval"},
     ControlLabel{kDialogIntervals, intervals::kSpeedS, "Speed S, slowest", ""},

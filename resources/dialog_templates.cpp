@@ -97,7 +97,9 @@ constexpr std::array kDistributionControls{
     ControlTemplate{kNoId, K::kStaticText, "fast", 47, 68, 14, 8, kAlignLeft},
     ControlTemplate{dist::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 9, 86, 45, 19,
                     kMultiline | kAlignCenter},
-    // The sliders' grips (the window places them): after DRAW SAMPLES, before the scroll bar.
+    // The histogram's bars (the window places them), then the sliders' grips over them: after
+    // DRAW SAMPLES, before the scroll bar.
+    ControlTemplate{dist::kHistogramCells, K::kCellArea, "", 100, 5, 212, 200},
     ControlTemplate{dist::kSlider1, K::kValueArea, "", 125, 200, 3, 9},
     ControlTemplate{dist::kSlider2, K::kValueArea, "", 130, 200, 3, 9},
     ControlTemplate{dist::kTotalDrawn, K::kStaticText, "", 70, 96, 22, 9, kAlignLeft},
@@ -124,6 +126,7 @@ constexpr std::array kDistributionControls{
 // limits in the picture and the scroll bar beside it, then the strip from the left, DRAW SAMPLES
 // last.
 constexpr std::array kSamplesControls{
+    ControlTemplate{samples::kSampleCells, K::kCellArea, "", 2, 20, 145, 110},
     ControlTemplate{samples::kLowLimit, K::kValueArea, "", 15, 130, 3, 9, kHidden},
     ControlTemplate{samples::kHighLimit, K::kValueArea, "", 127, 130, 3, 9, kHidden},
     ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
@@ -184,6 +187,7 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kSortOn, K::kRadioButton, "ON", 58, 203, 21, 8,
                     kAutoRadio | kGroupStart},
     ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8, kAutoRadio},
+    ControlTemplate{intervals::kIntervalCells, K::kCellArea, "", 10, 5, 265, 215},
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
     // Possible Mu's m, under the plot (the window places it and shows it only with the display).
     ControlTemplate{intervals::kPossibleMu, K::kValueArea, "", 100, 240, 10, 10, kHidden},

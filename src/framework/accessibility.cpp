@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -280,6 +281,51 @@ class ValueAreaAccessible : public QAccessibleWidget, public QAccessibleValueInt
   ValueArea* area_;
 };
 
+// A plot whose cells the keyboard walks, as a chart: named by its label, described by its current
+// cell and the selection. Its actions do what the keys do, from the event loop right after the
+// reader's call, as a button's press does.
+class CellAreaAccessible : public QAccessibleWidget {
+ public:
+  explicit CellAreaAccessible(CellArea* area)
+      : QAccessibleWidget(area, QAccessible::Chart), area_(area) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return ToQString(area_->CurrentText());
+    if (t == QAccessible::Name) {
+      const Owner owner = OwnerOf(widget());
+      if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{kNext, kPrevious, kFirst, kLast, kSelect, kClear} +
+           QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    CellArea* area = area_;
+    std::function<void()> run;
+    if (action == kNext) run = [area] { area->Move(1); };
+    if (action == kPrevious) run = [area] { area->Move(-1); };
+    if (action == kFirst) run = [area] { area->MoveToEnd(false); };
+    if (action == kLast) run = [area] { area->MoveToEnd(true); };
+    if (action == kSelect) run = [area] { area->Choose(); };
+    if (action == kClear) run = [area] { area->Clear(); };
+    if (!run) return QAccessibleWidget::doAction(action);
+    QTimer::singleShot(0, area, run);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  static inline const QString kNext = QStringLiteral("Next");
+  static inline const QString kPrevious = QStringLiteral("Previous");
+  static inline const QString kFirst = QStringLiteral("First");
+  static inline const QString kLast = QStringLiteral("Last");
+  static inline const QString kSelect = QStringLiteral("Select");
+  static inline const QString kClear = QStringLiteral("Clear");
+  CellArea* area_;
+};
+
 // A dialog's client area: named by its window's caption, described by what its picture says.
 class ClientAccessible : public QAccessibleWidget {
  public:
@@ -301,6 +347,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<ClientWidget*>(object)) return new ClientAccessible(client);
   if (auto* bar = dynamic_cast<DialogScrollBar*>(object)) return new ScrollBarAccessible(bar);
   if (auto* area = dynamic_cast<ValueArea*>(object)) return new ValueAreaAccessible(area);
+  if (auto* cells = dynamic_cast<CellArea*>(object)) return new CellAreaAccessible(cells);
   if (const std::optional<QAccessible::Role> role = RoleOf(object)) {
     return new ButtonAccessible(static_cast<QAbstractButton*>(object), *role);
   }
@@ -341,8 +388,10 @@ std::string AccessibleName(const Dialog& dialog, const Control& control) {
 std::string PictureDescription(Dialog& dialog) {
   std::vector<RecordedText> rest = dialog.Surface().Texts().Entries();
   std::string description;
-  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts) {
-    const std::string read = ReadingOrder(texts);
+  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts,
+                            std::string_view content = {}) {
+    std::string read = ReadingOrder(texts);
+    if (!content.empty()) read += (read.empty() ? "" : "; ") + std::string(content);
     if (read.empty()) return;
     if (!description.empty()) description += ". ";
     if (!name.empty()) description += std::string(name) + ": ";
@@ -355,7 +404,7 @@ std::string PictureDescription(Dialog& dialog) {
       in_part.push_back(e);
       return true;
     });
-    add(part.name, in_part);
+    add(part.name, in_part, part.content);
   }
   add("", rest);
   return description;
@@ -377,6 +426,18 @@ void AnnounceValue(Control& control, const AreaValue& value) {
   control.accessible_value = text;
   if (!value.shown) return;
   QAccessibleValueChangeEvent event(control.widget.data(), value.value);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceCurrentCell(QWidget* area) {
+  auto* cells = dynamic_cast<CellArea*>(area);
+  if (!QAccessible::isActive() || cells == nullptr) return;
+  Owner owner = OwnerOf(area);
+  if (owner.control == nullptr) return;
+  std::string text = cells->CurrentText();
+  if (text == owner.control->accessible_value) return;
+  owner.control->accessible_value = std::move(text);
+  QAccessibleEvent event(area, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&event);
 }
 

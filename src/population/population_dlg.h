@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "window_common/window_context.h"
@@ -50,6 +51,8 @@ class CPopulationDlg : public fw::Dialog {
   void OnMove() override;
   void OnClose() override;
   void OnCommand(int id) override;
+  // The plot, read with the heights of the shape (population_access.cpp).
+  std::vector<fw::PicturePart> OnPictureParts() override;
 
  private:
   // The shape-name box, then in Continuous and Discrete mode the plot area, drawn into the
