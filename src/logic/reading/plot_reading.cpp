@@ -16,6 +16,8 @@ namespace orvane {
 namespace {
 
 constexpr int kMostItems = 12;
+// Bars are read with their ranges, and fewer of them make a sentence one can follow.
+constexpr int kMostBars = 8;
 
 // A value of the histogram's axis as shown: a mean through the display transform, a proportion
 // as it is.
@@ -93,7 +95,7 @@ std::string HistogramReading(const ProgramState& state) {
   }
   if (filled == 0) return {};
   // Neighbouring bars go together in groups of `group`, counted from the first non-empty one.
-  const int group = filled <= kMostItems ? 1 : (last - first + kMostItems) / kMostItems;
+  const int group = filled <= kMostBars ? 1 : (last - first + kMostBars) / kMostBars;
   std::string text = "bars";
   char separator = ':';
   for (int start = first; start <= last; start += group) {
@@ -110,11 +112,11 @@ std::string HistogramReading(const ProgramState& state) {
 std::string PopulationReading(const ProgramState& state) {
   std::vector<int> heights;
   if (IsBinomial(state)) {
-    heights = {state.population_height[0], state.population_height[1]};
+    heights = {state.population_height[1], state.population_height[2]};
   } else {
-    // Continuous points lie 0.2 apart: the whole value v is point 5v.
+    // Points count from 1; Continuous ones lie 0.2 apart, so the whole value v is point 5v + 1.
     const int step = IsContinuous(state) ? 5 : 1;
-    for (int v = 0; v <= 10; ++v) heights.push_back(state.population_height[v * step]);
+    for (int v = 0; v <= 10; ++v) heights.push_back(state.population_height[v * step + 1]);
   }
   const int tallest = *std::max_element(heights.begin(), heights.end());
   if (tallest <= 0) return {};

@@ -18,7 +18,7 @@ std::string SelectionReading(const ProgramState& state);
 // "bar 4.7 to 4.9: 57 samples" for histogram bin `bin` of the selected interval width.
 std::string BarReading(const ProgramState& state, int bin, int count);
 
-// The histogram's non-empty bars with their counts, at most twelve entries, neighbouring bars
+// The histogram's non-empty bars with their counts, at most eight entries, neighbouring bars
 // taken together when there are more: "bars: 4.5 to 4.7: 3, 4.7 to 4.9: 57". Empty for none.
 std::string HistogramReading(const ProgramState& state);
 
