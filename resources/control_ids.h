@@ -15,6 +15,10 @@ inline constexpr int kExample3 = 1004;
 inline constexpr int kExample4 = 1005;
 // The shape-name box over the plot, which opens the menu of shapes.
 inline constexpr int kShapeName = 1006;
+// The eleven heights (Discrete bars, Continuous grab handles) at the values 0..10, for the
+// keyboard and screen readers: kHeight0 + v is the height at v.
+inline constexpr int kHeight0 = 1010;
+inline constexpr int kHeightCount = 11;
 }  // namespace population
 
 namespace binomial {

@@ -9,6 +9,17 @@ namespace orvane::res {
 namespace {
 
 constexpr std::array kLabels{
+    ControlLabel{kDialogPopulation, population::kHeight0 + 0, "Height at 0", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 1, "Height at 1", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 2, "Height at 2", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 3, "Height at 3", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 4, "Height at 4", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 5, "Height at 5", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 6, "Height at 6", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 7, "Height at 7", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 8, "Height at 8", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 9, "Height at 9", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 10, "Height at 10", ""},
     ControlLabel{kDialogPopulation, population::kShapeName, "Population shape",
                  "Opens the menu of shapes"},
     ControlLabel{kDialogPopulation, population::kExample1, "Example shape 1",

@@ -24,7 +24,22 @@ constexpr std::array kAboutControls{
 
 // The click area lies over the shape-name box the window draws (85..215 x 345..370 of its design
 // space), so that Tab reaches the box before the example buttons below it.
+// The eleven heights come first: the window places them on its handles.
+constexpr ControlTemplate PopulationHeight(int value) {
+  return {population::kHeight0 + value, K::kValueArea, "", 20 + 11 * value, 130, 4, 4};
+}
 constexpr std::array kPopulationControls{
+    PopulationHeight(0),
+    PopulationHeight(1),
+    PopulationHeight(2),
+    PopulationHeight(3),
+    PopulationHeight(4),
+    PopulationHeight(5),
+    PopulationHeight(6),
+    PopulationHeight(7),
+    PopulationHeight(8),
+    PopulationHeight(9),
+    PopulationHeight(10),
     ControlTemplate{population::kShapeName, K::kClickArea, "", 43, 173, 64, 12},
     ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
     ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
