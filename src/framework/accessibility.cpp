@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -281,9 +282,54 @@ class ValueAreaAccessible : public QAccessibleWidget, public QAccessibleValueInt
   ValueArea* area_;
 };
 
-// A plot whose cells the keyboard walks, as a chart: named by its label, described by its current
-// cell and the selection. Its actions do what the keys do, from the event loop right after the
-// reader's call, as a button's press does.
+// One cell of a plot as a list item: what a reader hears when the arrow keys move to it. It has
+// no object of its own; the plot's chart owns it.
+class CellItemAccessible : public QAccessibleInterface {
+ public:
+  CellItemAccessible(CellArea* area, int index) : area_(area), index_(index) {}
+
+  bool isValid() const override { return !area_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return area_ ? QAccessible::queryAccessibleInterface(area_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !area_) return {};
+    return ToQString(area_->CellText(index_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!area_) return {};
+    const PlotCells now = area_->Query();
+    if (index_ >= static_cast<int>(now.cells.size())) return {};
+    const QRect in_client = ToToolkit(now.cells[static_cast<std::size_t>(index_)].rect);
+    return QRect(area_->parentWidget()->mapToGlobal(in_client.topLeft()), in_client.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.selectable = true;
+    if (area_ && area_->hasFocus() && area_->CurrentIndex() == index_) s.focused = true;
+    return s;
+  }
+
+ private:
+  QPointer<CellArea> area_;
+  int index_;
+};
+
+// A plot whose cells the keyboard walks, as a chart named by its label and described by its
+// current cell and the selection ("bar 4.9 to 5.1: 205 samples; selected sample 775, mean
+// 4.99"). Its cells are its children; the keys move the focus among them, so that a reader says
+// each as it is reached. (A changed name or description the toolkit's bridge reports with the
+// object in place of the text, which readers cannot speak.) Its actions do what the keys do, from
+// the event loop right after the reader's call, as a button's press does.
 class CellAreaAccessible : public QAccessibleWidget {
  public:
   explicit CellAreaAccessible(CellArea* area)
@@ -296,6 +342,27 @@ class CellAreaAccessible : public QAccessibleWidget {
       if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
     }
     return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return static_cast<int>(area_->Query().cells.size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    // One item per index for the life of the plot, registered once, as readers keep them by id.
+    while (static_cast<int>(items_.size()) <= index) {
+      auto* item = new CellItemAccessible(area_, static_cast<int>(items_.size()));
+      items_.push_back(QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(items_[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const int current = area_->CurrentIndex();
+    return area_->hasFocus() && current >= 0 ? child(current) : nullptr;
   }
 
   QStringList actionNames() const override {
@@ -324,6 +391,7 @@ class CellAreaAccessible : public QAccessibleWidget {
   static inline const QString kSelect = QStringLiteral("Select");
   static inline const QString kClear = QStringLiteral("Clear");
   CellArea* area_;
+  mutable std::vector<QAccessible::Id> items_;
 };
 
 // A dialog's client area: named by its window's caption, described by what its picture says.
@@ -434,10 +502,16 @@ void AnnounceCurrentCell(QWidget* area) {
   if (!QAccessible::isActive() || cells == nullptr) return;
   Owner owner = OwnerOf(area);
   if (owner.control == nullptr) return;
-  std::string text = cells->CurrentText();
-  if (text == owner.control->accessible_value) return;
-  owner.control->accessible_value = std::move(text);
-  QAccessibleEvent event(area, QAccessible::DescriptionChanged);
+  const int current = cells->CurrentIndex();
+  std::string told = std::to_string(current) + ' ' + cells->CurrentText();
+  if (told == owner.control->accessible_value) return;
+  owner.control->accessible_value = std::move(told);
+  // The keyboard is in the plot: the focus moves to the current cell, and a reader says it.
+  if (!cells->hasFocus() || current < 0) return;
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(area);
+  QAccessibleInterface* item = chart != nullptr ? chart->child(current) : nullptr;
+  if (item == nullptr) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -80,6 +80,14 @@ std::string CellArea::CurrentText() const {
   return text;
 }
 
+std::string CellArea::CellText(int index) const {
+  const PlotCells now = Query();
+  if (index < 0 || index >= static_cast<int>(now.cells.size())) return {};
+  std::string text = now.cells[static_cast<std::size_t>(index)].text;
+  if (index == now.selected && !now.selection.empty()) text += "; " + now.selection;
+  return text;
+}
+
 void CellArea::Place() {
   Control* control = DialogAccess::Of(dialog_).Find(id_);
   if (control == nullptr) return;

@@ -212,6 +212,10 @@ class CellArea : public QWidget {
   void Clear();
   // The current cell as a screen reader reads it, with the selection after it.
   std::string CurrentText() const;
+  // The current cell's index now (-1 for none), and cell i as a screen reader reads it, with the
+  // selection after it when the cell holds it.
+  int CurrentIndex() const { return Current(Query()); }
+  std::string CellText(int index) const;
   // Puts the area over the plot and tells screen readers of a changed current cell.
   void Place();
 

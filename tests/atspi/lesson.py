@@ -180,6 +180,7 @@ def key(name):
 
 
 def current():
+    """The current bar, as the chart's description says it."""
     return bars.description
 
 
