@@ -3,7 +3,9 @@
 would work the program: pick a shape, open the Distribution window, type n and k, draw, select a
 bar by keyboard and read its count, move slider 1 and read the observed and predicted
 proportions, open the Intervals window and read the misses, export the series. Every figure read
-is checked against the exported CSV.
+is checked against the exported CSV. Every action that opens a menu or a dialog (the shape box,
+File > Export Samples..., Options > Seed..., File > Save Picture...) must answer the reader at
+once, before the user has answered the dialog.
 
 Usage: lesson.py OUT_DIR   (the program must be running with accessibility on)
 """
@@ -237,6 +239,12 @@ intervals = wait_for("Intervals window",
 iv_text = wait_for("misses", lambda: (d := client(app, "Confidence Intervals").description)
                    and "miss" in d and d)
 note("Intervals window", iv_text)
+rows_chart = find(intervals, "chart", "Interval rows")
+rows_chart.queryComponent().grabFocus()
+wait_for("focus on the rows", lambda: rows_chart.getState().contains(pyatspi.STATE_FOCUSED))
+key("Home")
+first_row = wait_for("first row", lambda: (d := rows_chart.description).startswith("interval ") and d)
+note("first interval row", first_row)
 press(menu_item(app, "Samples"))
 wait_for("Samples window", lambda: (w := window(app, "Samples")) and showing(w))
 note("Samples window", wait_for("Samples text", lambda: client(app, "Samples").description))
@@ -254,6 +262,19 @@ save = wait_for("Save button", lambda: next(
     n for n in walk(dialog) if n.getRoleName() == "push button" and n.name in ("Save", "&Save")))
 press(save)
 wait_for("exported CSV", lambda: os.path.exists(csv_path) and os.path.getsize(csv_path) > 0)
+
+# 8. The other commands that open a dialog answer at once too; each dialog is cancelled.
+for command in ("Seed...", "Save Picture..."):
+    press(menu_item(app, command))
+    box = wait_for(f"{command} dialog", lambda: next(
+        n for n in app if n.getRoleName() == "dialog" and showing(n)))
+    cancel = wait_for("its Cancel button", lambda: next(
+        n for n in walk(box) if n.getRoleName() == "push button"
+        and n.name.replace("&", "").lower() == "cancel"))
+    note(f"{command} opened", box.name)
+    press(cancel)
+    wait_for(f"{command} closed", lambda: not any(
+        n.getRoleName() == "dialog" and showing(n) for n in app))
 
 # --- Every figure read, against the CSV.
 with open(csv_path, newline="", encoding="utf-8") as f:
@@ -332,6 +353,14 @@ ok = (len(sure_miss) <= told <= len(sure_miss | maybe)
       and set(sorted(sure_miss)[:len(listed)]) - set(listed) <= maybe)
 check("misses on the page", ok,
       f"read {told}: {listed}, CSV {len(sure_miss)}: {sorted(sure_miss)} (+{sorted(maybe)} close)")
+
+row = re.match(r"interval (\d+), sample (\d+): ([-\d.]+) to ([-\d.]+), (covers|misses)", first_row)
+sample = int(row.group(2))
+centre = raw[sample - 1]
+check("first row's interval", int(row.group(1)) == first and as_shown(row.group(3), centre - half)
+      and as_shown(row.group(4), centre + half)
+      and (sample in maybe or (row.group(5) == "misses") == (sample in sure_miss)),
+      f"read {first_row}, CSV {centre - half:.4f} to {centre + half:.4f}")
 
 with open(os.path.join(OUT, "lesson_figures.txt"), "w", encoding="utf-8") as f:
     for what, value in figures:
