@@ -19,9 +19,17 @@ constexpr int kMostItems = 12;
 // Bars are read with their ranges, and fewer of them make a sentence one can follow.
 constexpr int kMostBars = 8;
 
+bool ShowsZOrT(const ProgramState& state) {
+  return state.show_z_values || state.show_t_values;
+}
+
 // A value of the histogram's axis as shown: a mean through the display transform, a proportion
-// as it is.
+// as it is, and with z or t values shown the number of standard errors from the mean.
 double ShownOnAxis(const ProgramState& state, double x) {
+  if (ShowsZOrT(state)) {
+    const double se = state.standard_error;
+    return se > 0 ? (x - state.population_mean) / se : 0.0;
+  }
   return IsBinomial(state) ? x : DisplayValue(state, x);
 }
 
@@ -36,15 +44,16 @@ int DecimalsFor(double low, double high) {
   return 4;
 }
 
-std::string Range(double low, double high) {
-  const int d = DecimalsFor(low, high);
+std::string Range(const ProgramState& state, double low, double high) {
+  // z and t ends fall anywhere: two decimals, as the slider labels give them.
+  const int d = ShowsZOrT(state) ? 2 : DecimalsFor(low, high);
   return Format("%.*f to %.*f", d, low, d, high);
 }
 
 // Bins b_first..b_last from the lower end of the first to the upper end of the last.
 std::string BinsRange(const ProgramState& state, int b_first, int b_last) {
   const BinWidth w = SelectedBinWidth(state);
-  return Range(ShownOnAxis(state, (b_first - 1.5) * w.width),
+  return Range(state, ShownOnAxis(state, (b_first - 1.5) * w.width),
                ShownOnAxis(state, (b_last - 0.5) * w.width));
 }
 

@@ -26,6 +26,11 @@ TEST_F(PlotReading, ABarReadsItsEndsAndCount) {
   // The 21-bin width's bars are 0.5 wide: their ends need two decimals.
   s.histogram_width = HistogramWidth::k21;
   EXPECT_EQ(BarReading(s, 11, 3), "bar 4.75 to 5.25: 3 samples");
+  // With z values shown the ends are standard errors (0.4 here) from the mean 5.
+  s.show_z_values = 1;
+  s.population_mean = 5.0f;
+  s.standard_error = 0.4f;
+  EXPECT_EQ(BarReading(s, 11, 3), "bar -0.62 to 0.62: 3 samples");
 }
 
 TEST_F(PlotReading, FewBarsAreListedAndManyGrouped) {
