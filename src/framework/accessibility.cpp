@@ -360,6 +360,15 @@ class CellAreaAccessible : public QAccessibleWidget {
     }
     return -1;
   }
+  // A new item in place of the one at `index`: the cell now says something else (the selection
+  // came or went) and a reader speaks an object it newly reaches, not one it is on.
+  QAccessibleInterface* Renewed(int index) {
+    if (index < 0 || index >= childCount()) return nullptr;
+    child(index);
+    items_[static_cast<std::size_t>(index)] =
+        QAccessible::registerAccessibleInterface(new CellItemAccessible(area_, index));
+    return child(index);
+  }
   QAccessibleInterface* focusChild() const override {
     const int current = area_->CurrentIndex();
     return area_->hasFocus() && current >= 0 ? child(current) : nullptr;
@@ -503,13 +512,16 @@ void AnnounceCurrentCell(QWidget* area) {
   Owner owner = OwnerOf(area);
   if (owner.control == nullptr) return;
   const int current = cells->CurrentIndex();
-  std::string told = std::to_string(current) + ' ' + cells->CurrentText();
+  const std::string index = std::to_string(current) + ' ';
+  std::string told = index + cells->CurrentText();
   if (told == owner.control->accessible_value) return;
+  const bool same_cell = owner.control->accessible_value.starts_with(index);
   owner.control->accessible_value = std::move(told);
   // The keyboard is in the plot: the focus moves to the current cell, and a reader says it.
   if (!cells->hasFocus() || current < 0) return;
-  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(area);
-  QAccessibleInterface* item = chart != nullptr ? chart->child(current) : nullptr;
+  auto* chart = dynamic_cast<CellAreaAccessible*>(QAccessible::queryAccessibleInterface(area));
+  if (chart == nullptr) return;
+  QAccessibleInterface* item = same_cell ? chart->Renewed(current) : chart->child(current);
   if (item == nullptr) return;
   QAccessibleEvent event(item, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
