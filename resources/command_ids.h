@@ -35,6 +35,11 @@ inline constexpr int kCmdOptionsSeed = 32798;
 inline constexpr int kCmdDrawSamples = 32801;
 inline constexpr int kCmdDrawAddMore = 32802;
 
+// A population from data: File > Open Data, Edit > Paste Data, Edit > Swap Success and Failure.
+inline constexpr int kCmdFileOpenData = 32803;
+inline constexpr int kCmdEditPasteData = 32804;
+inline constexpr int kCmdEditSwapSuccess = 32805;
+
 // Window menu.
 inline constexpr int kCmdWindowPopulation = 32771;
 inline constexpr int kCmdWindowDistribution = 32772;

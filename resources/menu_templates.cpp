@@ -26,6 +26,8 @@ constexpr MenuItemTemplate Item(int id, std::string_view text) {
 // texts with one slider, as the program starts.
 constexpr std::array kMainMenu{
     Begin("&File"),
+    Item(kCmdFileOpenData, "&Open Data...\tCtrl+O"),
+    Separator(),
     Item(kCmdFileExportSamples, "Export &Samples..."),
     Item(kCmdFileSavePicture, "Save P&icture..."),
     Separator(),
@@ -37,6 +39,8 @@ constexpr std::array kMainMenu{
     End(),
     Begin("&Edit"),
     Item(kCmdEditCopy, "&Copy\tCtrl+C"),
+    Item(kCmdEditPasteData, "&Paste Data"),
+    Item(kCmdEditSwapSuccess, "S&wap Success and Failure"),
     End(),
     Begin("&Window"),
     Item(kCmdWindowPopulation, "&Population\tCtrl+1"),

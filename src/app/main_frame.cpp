@@ -11,6 +11,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/data/data_population.h"
 #include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
 #include "population/binomial_dlg.h"
@@ -106,6 +107,9 @@ void CMainFrame::OnCommand(int id) {
        [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::draw_samples); }},
       {res::kCmdDrawAddMore,
        [](CMainFrame& f) { f.ClickSamplingButton(&SamplingButtons::series_mode); }},
+      {res::kCmdFileOpenData, [](CMainFrame& f) { f.OpenData(); }},
+      {res::kCmdEditPasteData, [](CMainFrame& f) { f.PasteData(); }},
+      {res::kCmdEditSwapSuccess, [](CMainFrame& f) { f.SwapSuccess(); }},
       {res::kCmdHelpAbout, [](CMainFrame& f) { f.ShowAboutBox(); }},
       {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
   };
@@ -170,6 +174,8 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdFileSavePicture:
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
+    case res::kCmdEditSwapSuccess:
+      return ui.Enable(IsBinomial(state_) && DataPopulationInForce(state_));
     case res::kCmdDrawSamples:
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
     case res::kCmdDrawAddMore:

@@ -22,6 +22,7 @@ class CSamplesDlg;
 class CIntervalsDlg;
 class CSettingsDlg;
 class AppProgramWindows;
+struct DataPopulationPlan;
 struct ProgramState;
 enum class SliderMode;
 
@@ -41,9 +42,14 @@ class CMainFrame : public fw::MainFrame {
   CIntervalsDlg* IntervalsWindow() const { return intervals_.get(); }
   CSettingsDlg* SettingsDialog() const { return settings_.get(); }
 
+  // File > Open Data on this file, as if chosen in the open dialog (or dropped); a column name
+  // chooses that column instead of asking (--data FILE --column NAME).
+  void OpenDataFile(const std::string& path, const std::string& column_name = {});
+
  protected:
   void OnCommand(int id) override;
   void OnUpdateCommand(int id, fw::CommandUi& ui) override;
+  void OnDropFile(const std::string& path) override;
 
  private:
   // Window menu.
@@ -99,6 +105,18 @@ class CMainFrame : public fw::MainFrame {
     std::string title;      // for messages: "Samples"
   };
   PictureSource PictureWindow() const;
+
+  // File > Open Data, Edit > Paste Data, Edit > Swap Success and Failure (main_frame_data.cpp).
+  void OpenData();
+  void PasteData();
+  void SwapSuccess();
+  void LoadData(const std::string& text, const std::string& source, const std::string& column_name);
+  void RefuseData(const std::string& source, const std::string& reason);
+  void ShowDataPopulation(const DataPopulationPlan& plan, const std::string& source,
+                          const std::string& column_name);
+  // Every window after the data's population was set; the status bar says `summary` and where
+  // the data came from.
+  void ShowDataSource(const std::string& summary);
 
   // Each creates its window unless it exists.
   void CreatePopulationWindow();

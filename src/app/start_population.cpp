@@ -17,6 +17,10 @@ void SetUpStartPopulation(COrvaneApp& app, const CommandLine& options) {
     // What choosing the item from the name box's menu runs.
     frame.PopulationWindow()->ApplyShapeCommand(options.shape_command);
   }
+  if (!options.data_file.empty()) {
+    frame.PaintNow();
+    frame.OpenDataFile(options.data_file, options.data_column);
+  }
   if (options.binomial_button != 0) {
     frame.ChooseCommand(res::kCmdMeasureBinomial);
     frame.PaintNow();

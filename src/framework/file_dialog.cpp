@@ -28,4 +28,20 @@ std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) {
   return FromQString(chosen);
 }
 
+std::optional<std::string> GetOpenFileName(const OpenFileRequest& request) {
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    std::optional<std::string> path;
+    if (interceptor->InterceptOpenFile(request, path)) return path;
+  }
+  static QString last_folder = QDir::homePath();
+  QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), last_folder,
+                     ToQString(request.filter));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString chosen = dialog.selectedFiles().front();
+  last_folder = QFileInfo(chosen).absolutePath();
+  return FromQString(chosen);
+}
+
 }  // namespace orvane::fw

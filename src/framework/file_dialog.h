@@ -18,4 +18,14 @@ struct SaveFileRequest {
 // to in this session (at first the home folder).
 std::optional<std::string> GetSaveFileName(const SaveFileRequest& request);
 
+// The desktop's own dialog for choosing a file to open.
+struct OpenFileRequest {
+  std::string title;   // "Open Data"
+  std::string filter;  // "Data files (*.csv *.tsv *.txt);;All files (*)"
+};
+
+// The existing file chosen, or nothing when the user cancelled. The dialog opens in the folder
+// last opened from in this session (at first the home folder).
+std::optional<std::string> GetOpenFileName(const OpenFileRequest& request);
+
 }  // namespace orvane::fw

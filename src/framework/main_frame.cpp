@@ -3,16 +3,20 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include "framework/application.h"
 #include "framework/dialog.h"
@@ -88,6 +92,30 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
   DialogAccess::FrameClose(frame_);
 }
 
+namespace {
+
+// The one local file a drag carries, or an empty string.
+QString DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!UserInputHold::Held() && !DroppedFile(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void FrameWindow::dropEvent(QDropEvent* event) {
+  const QString file = DroppedFile(event->mimeData());
+  if (file.isEmpty() || UserInputHold::Held()) return;
+  event->acceptProposedAction();
+  DialogAccess::FrameDropFile(frame_, FromQString(file));
+}
+
 MainFrame::Impl::MenuCommand* MainFrame::Impl::Find(int id) {
   for (MenuCommand& c : commands) {
     if (c.id == id && c.action) return &c;
@@ -111,6 +139,7 @@ CommandUi MainFrame::Impl::Update(MenuCommand& command) {
 
 MainFrame::MainFrame() : impl_(std::make_unique<Impl>(*this)) {
   impl_->window = std::make_unique<FrameWindow>(*this);
+  impl_->window->setAcceptDrops(true);
   FrameWindow& window = *impl_->window;
   window.setWindowTitle(ToQString(kApplicationTitle));
 
@@ -280,6 +309,8 @@ Image MainFrame::Capture() const {
 
 void MainFrame::OnCommand(int) {}
 void MainFrame::OnUpdateCommand(int, CommandUi&) {}
+
+void MainFrame::OnDropFile(const std::string&) {}
 
 void MainFrame::OnClose() {
   impl_->window->hide();

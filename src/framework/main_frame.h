@@ -104,6 +104,9 @@ class MainFrame {
   virtual void OnUpdateCommand(int id, CommandUi& ui);
   // The frame's close box or Close(). Default: quits the application's event loop.
   virtual void OnClose();
+  // One local file was dropped on the frame or one of its windows (never while a draw holds the
+  // input). Default: nothing.
+  virtual void OnDropFile(const std::string& path);
 
  private:
   friend struct DialogAccess;

@@ -68,6 +68,7 @@ struct DialogAccess {
   static void FrameCommand(MainFrame& f, int id) { f.OnCommand(id); }
   static void FrameUpdate(MainFrame& f, int id, CommandUi& ui) { f.OnUpdateCommand(id, ui); }
   static void FrameClose(MainFrame& f) { f.OnClose(); }
+  static void FrameDropFile(MainFrame& f, const std::string& path) { f.OnDropFile(path); }
   static MainFrame::Impl& Of(MainFrame& f) { return *f.impl_; }
   static const MainFrame::Impl& Of(const MainFrame& f) { return *f.impl_; }
   static QWidget* Widget(const MainFrame& f);
@@ -447,6 +448,9 @@ class FrameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A file dragged from the desktop onto the frame or one of its windows.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   MainFrame& frame_;

@@ -35,6 +35,12 @@ class WindowInterceptor {
   // cancelled); false to show the dialog.
   virtual bool InterceptSaveFile(const SaveFileRequest& request,
                                  std::optional<std::string>& path) = 0;
+  // The open dialog, the same way; by default it is shown.
+  virtual bool InterceptOpenFile(const OpenFileRequest& request, std::optional<std::string>& path) {
+    (void)request;
+    (void)path;
+    return false;
+  }
 };
 
 // Installs the interceptor (nullptr removes it); returns the one it replaces.

@@ -5,6 +5,7 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
+#include "population/data_source_text.h"
 #include "population/statistics_panel.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -67,6 +68,10 @@ void CBinomialDlg::DrawBinomial() {
   dc.FillRect({h0, state.population_top_y[1], h0 + Scaled(99, sx), bars_bottom}, gfx.brush_grey150);
   dc.FillRect({h0 + Scaled(100, sx), state.population_top_y[2], h0 + Scaled(199, sx), bars_bottom},
               gfx.brush_grey150);
+
+  int bar_left[2] = {h0, h0 + Scaled(100, sx)};
+  DrawBinomialValueNames(state, gfx, bar_left, Scaled(99, sx));
+  DrawDataSource(state, gfx);
 
   dc.FillRect(state.handle_rects[state.binom_hover], gfx.brush_black);
   DrawStatisticsPanel(state, gfx, PanelRightEdge());

@@ -11,6 +11,7 @@
 #include "logic/core/program_state.h"
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
+#include "population/data_source_text.h"
 #include "population/statistics_panel.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
@@ -120,10 +121,11 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
     }
     return;
   }
-  // Discrete values are never relabelled; their labels hang two horizontal units below the axis.
+  // Discrete labels hang two horizontal units below the axis; they are whole numbers, moved only
+  // by the shift of data whose values lie beyond 0..10.
   const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
   for (int i = 0; i <= 10; ++i) {
-    CentredText(dc, first + i * Scaled(20, sx), label_y, Format("%i", i));
+    CentredText(dc, first + i * Scaled(20, sx), label_y, Format("%.0f", DisplayValue(state, i)));
   }
 }
 
@@ -147,6 +149,7 @@ void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int 
   ComputeHandleRects(state);
   if (state.show_handles) FillHandles(dc, state, gfx.brush_red);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawDataSource(state, gfx);
 }
 
 void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
@@ -160,6 +163,7 @@ void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int cl
   }
   ComputeHandleRects(state);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawDataSource(state, gfx);
   // Index 0 is the empty rectangle: no bar under the mouse, no mark.
   dc.FillRect(state.handle_rects[state.hover_handle], gfx.brush_black);
 }

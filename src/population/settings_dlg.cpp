@@ -9,6 +9,7 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/data/data_population.h"
 #include "logic/population/population_model.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -93,9 +94,10 @@ void CSettingsDlg::Set() {
 
 void CSettingsDlg::Default() {
   ProgramState& state = ctx_.state;
-  ResetDisplayTransform(state);
-  mean_text = Format("%.2f", state.population_mean);
-  sd_text = Format("%.3f", state.population_sd);
+  // A population made from data returns to the data's units, any other to the internal scale.
+  ResetToDefaultUnits(state);
+  mean_text = Format("%.2f", DisplayValue(state, state.population_mean));
+  sd_text = Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
   UpdateData(fw::DataExchange::kToFields);
   RedrawAll();
 }

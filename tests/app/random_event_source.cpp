@@ -343,6 +343,27 @@ void RandomEventSource::PlanScroll(RandomSession& session, WindowName window) {
   for (int i = Chance(25) ? Between(2, 12) : 1; i > 0; --i) pending_.push_back(e);
 }
 
+namespace {
+
+// What a student may have on the clipboard when choosing Edit > Paste Data (| breaks the line):
+// the junk of the number fields, tables gone wrong, and data that gives each kind of population.
+const std::vector<std::string>& JunkClipboards() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> t = JunkTexts();
+    for (const char* table :
+         {"1|2|3|4|5|6", "0|1|1|0", "yes|no|no", "2,5|3|4,75|1,25", "a;b|1,5;2|3;4,5",
+          "h\tw|170\t60|180\t75|165\t58", "a,b|1,2,3", "\"open|1|2", "7|7|7", "1|inf|2",
+          "x|1e999|3", "1.5|abc||2.5|NA|9", "-999999|999999|0", "2000000|1", "\x01\x02\xff",
+          "12.5|13.25|19|22.75|31|40.5|48|55.25|61|77.5|80|95"}) {
+      t.emplace_back(table);
+    }
+    return t;
+  }();
+  return texts;
+}
+
+}  // namespace
+
 void RandomEventSource::PlanMenu(RandomSession& session, bool window_menu_only) {
   RandomEvent e =
       OnControl(Kind::kMenu, WindowName::kPopulation, Pick(MenuCommands(window_menu_only)));
@@ -352,6 +373,7 @@ void RandomEventSource::PlanMenu(RandomSession& session, bool window_menu_only) 
   }
   PlanModal(e);
   PlanFile(session, e);
+  if (e.id == res::kCmdEditPasteData) e.clipboard = Pick(JunkClipboards());
   pending_.push_back(e);
 }
 

@@ -250,6 +250,7 @@ std::string ToText(const RandomEvent& e) {
   if (e.popup_choice >= 0) out << " popup " << e.popup_choice;
   if (e.modal_text) out << " modal " << Quoted(*e.modal_text) << ' ' << e.modal_button;
   if (e.file) out << " file " << Quoted(*e.file);
+  if (e.clipboard) out << " clipboard " << Quoted(*e.clipboard);
   return out.str();
 }
 
@@ -309,6 +310,8 @@ std::optional<RandomEvent> ParseEvent(std::string_view line) {
       e.popup_choice = *choice;
     } else if (option == "file" && w < words->size() && (*words)[w].quoted) {
       e.file = (*words)[w++].text;
+    } else if (option == "clipboard" && w < words->size() && (*words)[w].quoted) {
+      e.clipboard = (*words)[w++].text;
     } else if (option == "modal" && w + 1 < words->size() && (*words)[w].quoted) {
       e.modal_text = (*words)[w++].text;
       const std::optional<int> button = Integer((*words)[w++]);

@@ -28,6 +28,8 @@
 // `modal "text" N` (a modal dialog it opens gets the text typed into its first field, then its
 // N-th push button clicked; N = -1 closes it) and `file "path"` (a save dialog it opens is
 // answered with the path, where <scratch> stands for a folder of the run's own; none: cancelled).
+// A menu event may carry `clipboard "1|2,5|x"`: the text put on the clipboard before the command
+// runs (Edit > Paste Data's junk), each | a line break.
 #pragma once
 
 #include <optional>
@@ -77,6 +79,7 @@ struct RandomEvent {
   std::optional<std::string> modal_text;
   int modal_button = -1;
   std::optional<std::string> file;
+  std::optional<std::string> clipboard;
 };
 
 std::string_view NameOf(WindowName window);

@@ -3,11 +3,13 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
 
 #include "distribution/distribution_dlg.h"
+#include "framework/clipboard.h"
 #include "intervals/intervals_dlg.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
@@ -194,6 +196,11 @@ bool RandomSession::Apply(const RandomEvent& e) {
   current_ = &e;
   bool delivered = false;
   if (e.kind == Kind::kMenu) {
+    if (e.clipboard) {
+      std::string text = *e.clipboard;
+      std::replace(text.begin(), text.end(), '|', '\n');
+      fw::CopyTextToClipboard(text);
+    }
     delivered = fwt::ChooseMenuCommand(Frame(), e.id);
   } else if (e.kind == Kind::kKey) {
     delivered = fwt::PressKey(Frame(), e.text);

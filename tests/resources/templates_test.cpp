@@ -124,11 +124,12 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   for (int id = kCmdWindowSamples; id <= kCmdOptionsPossibleMu; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
-                 kCmdDrawSamples, kCmdDrawAddMore}) {
+  for (int id :
+       {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed, kCmdDrawSamples,
+        kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData, kCmdEditSwapSuccess}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 29u);
+  EXPECT_EQ(commands.size(), 32u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

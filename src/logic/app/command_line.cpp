@@ -110,7 +110,8 @@ bool IsToolkitStyle(std::string_view option) {
 
 bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
-         option == "--show" || option == "--shape" || option == "--binomial";
+         option == "--show" || option == "--shape" || option == "--binomial" ||
+         option == "--data" || option == "--column";
 }
 
 // Stores the option's value; returns the error for a value it cannot use.
@@ -139,6 +140,14 @@ std::string ReadValue(std::string_view option, std::string_view value, CommandLi
     const std::optional<int> button = BinomialButton(value);
     options.binomial_button = button.value_or(0);
     return button ? "" : "--binomial wants a proportion from 0.05 to 1 in steps of 0.05";
+  }
+  if (option == "--data") {
+    options.data_file = value;
+    return value.empty() ? "--data needs a file name" : "";
+  }
+  if (option == "--column") {
+    options.data_column = value;
+    return value.empty() ? "--column needs a column name" : "";
   }
   return ParseShowList(value, options.render_show)
              ? ""
@@ -224,6 +233,13 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
         "--binomial sets up a Binomial population: it goes with neither --discrete nor "
         "--shape";
   }
+  if (!options.data_file.empty() &&
+      (options.binomial_button != 0 || options.discrete || options.shape_command != 0)) {
+    result.error = "--data sets up the population from a file: it goes with no other population";
+  }
+  if (!options.data_column.empty() && options.data_file.empty()) {
+    result.error = "--column names a column of the --data file";
+  }
   return result;
 }
 
@@ -246,7 +262,9 @@ std::string_view ProgramOptionsText() {
          "                       trimodal, skew-minus, skew-plus, u-shaped, uniform\n"
          "  --binomial P         start in Binomial mode with the proportion P (0.05 to 1, in "
          "steps\n"
-         "                       of 0.05)\n";
+         "                       of 0.05)\n"
+         "  --data FILE          start with the population from this data file (File > Open\n"
+         "                       Data); --column NAME takes that column of it\n";
 }
 
 }  // namespace

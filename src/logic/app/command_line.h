@@ -41,6 +41,10 @@ struct CommandLine {
   bool discrete = false;
   int shape_command = 0;
   int binomial_button = 0;
+  // Or the population from this data file, as File > Open Data would set it up; data_column
+  // names the column to take instead of asking.
+  std::string data_file;
+  std::string data_column;
   // Before rendering, type these into the Distribution window's sample size and number of samples
   // and click DRAW SAMPLES at speed "F".
   std::optional<std::string> draw_sample_size;

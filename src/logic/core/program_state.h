@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "logic/state/data_source_state.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/intervals_state.h"
 #include "logic/state/options_state.h"
@@ -22,7 +23,8 @@ struct ProgramState : OptionsState,
                       SeriesState,
                       DistributionViewState,
                       SamplesViewState,
-                      IntervalsState {
+                      IntervalsState,
+                      DataSourceState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;

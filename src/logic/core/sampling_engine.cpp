@@ -231,7 +231,10 @@ void StartNewSeries(ProgramState& state, int n) {
   state.y_tick_step = 25;
   state.intervals_in_count = state.intervals_out_count = 0;
   state.intervals_first_shown = 1;
+  // As ResetSamples does: a rank kept from the old series would let a later click beside the
+  // samples select again a sample of the new one with the old one's interval row.
   state.sample_selected = 0;
+  state.selected_rank = 0;
 }
 
 void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow window,

@@ -1,0 +1,68 @@
+#include "logic/data/data_column.h"
+
+#include "logic/base/format.h"
+#include "logic/data/data_number.h"
+
+namespace orvane {
+namespace {
+
+using Kind = DataNumber::Kind;
+
+// A column writes decimal commas when some cell reads only with a comma and none holds a point
+// number with its decimals ("2.5"): then "1.5" in it is no number of the column's.
+DecimalMark MarkOf(const DataColumn& column) {
+  bool comma_only = false;
+  for (const std::string& cell : column.cells) {
+    const bool point = ReadDataNumber(cell, DecimalMark::kPoint).kind != Kind::kNotNumber;
+    if (point && cell.find('.') != std::string::npos) return DecimalMark::kPoint;
+    comma_only = comma_only ||
+                 (!point && ReadDataNumber(cell, DecimalMark::kComma).kind != Kind::kNotNumber);
+  }
+  return comma_only ? DecimalMark::kComma : DecimalMark::kPoint;
+}
+
+}  // namespace
+
+ColumnValues ReadColumnValues(const DataColumn& column) {
+  ColumnValues values;
+  const DecimalMark mark = MarkOf(column);
+  values.decimal_comma = mark == DecimalMark::kComma;
+  std::vector<std::string> texts;
+  for (const std::string& cell : column.cells) {
+    if (cell.empty()) continue;
+    const DataNumber number = ReadDataNumber(cell, mark);
+    switch (number.kind) {
+      case Kind::kNumber:
+        values.numbers.push_back(number.value);
+        break;
+      case Kind::kNotNumber:
+        texts.push_back(cell);
+        break;
+      case Kind::kNotFinite:
+        values.error = Format("the value \"%s\" (%s) is not a finite number", cell.c_str(),
+                              column.name.c_str());
+        return values;
+    }
+  }
+  if (values.numbers.empty()) {
+    values.labels = std::move(texts);
+  } else {
+    values.skipped_cells = static_cast<int>(texts.size());
+  }
+  return values;
+}
+
+std::string DescribeColumn(const DataColumn& column) {
+  std::string first;
+  int count = 0;
+  for (const std::string& cell : column.cells) {
+    if (cell.empty()) continue;
+    ++count;
+    if (count <= 3) first += (count > 1 ? ", " : "") + cell.substr(0, 12);
+  }
+  if (count > 3) first += ", ...";
+  return Format("%s: %s (%i %s)", column.name.c_str(), first.c_str(), count,
+                count == 1 ? "value" : "values");
+}
+
+}  // namespace orvane

@@ -1,0 +1,227 @@
+#include "logic/data/data_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "logic/base/format.h"
+#include "logic/data/data_number.h"
+
+namespace orvane {
+namespace {
+
+using Row = std::vector<std::string>;
+
+struct Line {
+  int number = 0;  // 1-based line of the text where the row starts
+  Row cells;
+};
+
+// Any byte 0 or a byte sequence that is not UTF-8 means a binary file (a picture, a spreadsheet's
+// own format), which would only give junk cells.
+bool LooksLikeText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == 0) return false;
+    int follow = 0;
+    if (c >= 0x80) {
+      if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
+        follow = 1;
+      } else if ((c & 0xF0) == 0xE0) {
+        follow = 2;
+      } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
+        follow = 3;
+      } else {
+        return false;
+      }
+    }
+    for (int k = 1; k <= follow; ++k) {
+      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        return false;
+      }
+    }
+    i += 1 + follow;
+  }
+  return true;
+}
+
+std::string Trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return std::string(text);
+}
+
+// The separator of the first line that holds anything, outside quotes: a tab, else a semicolon
+// (the CSV of countries that write decimal commas), else a comma; 0 when it has none.
+char FindSeparator(std::string_view text) {
+  bool quoted = false;
+  bool tab = false, semicolon = false, comma = false, content = false;
+  for (char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' && content) break;
+    tab = tab || c == '\t';
+    semicolon = semicolon || c == ';';
+    comma = comma || c == ',';
+    content = content || !std::isspace(static_cast<unsigned char>(c));
+  }
+  if (tab) return '\t';
+  if (semicolon) return ';';
+  if (comma) return ',';
+  return 0;
+}
+
+// Splits the text into rows of cells, a quoted cell ("a, b" or "say ""hi""") read whole. Lines
+// holding only blanks are left out. The error names the first line that is no row of cells.
+std::string SplitRows(std::string_view text, char separator, std::vector<Line>& lines) {
+  Line line{1, {}};
+  int line_number = 1;
+  std::string cell;
+  bool quoted = false;       // inside a quoted cell
+  bool was_quoted = false;   // the cell being read began with a quote
+  bool after_quote = false;  // a quoted cell has closed; only blanks may follow
+  bool row_content = false;
+  auto end_cell = [&] {
+    line.cells.push_back(was_quoted ? cell : Trim(cell));
+    row_content = row_content || was_quoted || !line.cells.back().empty();
+    cell.clear();
+    was_quoted = after_quote = false;
+  };
+  auto end_row = [&] {
+    end_cell();
+    if (row_content) lines.push_back(std::move(line));
+    line = Line{line_number + 1, {}};
+    row_content = false;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        cell += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+        after_quote = true;
+      } else {
+        if (c == '\n') ++line_number;
+        cell += c;
+      }
+      continue;
+    }
+    if (c == '\r') continue;
+    if (c == '\n') {
+      end_row();
+      ++line_number;
+      continue;
+    }
+    if (separator != 0 && c == separator) {
+      end_cell();
+      continue;
+    }
+    if (c == '"') {
+      if (!Trim(cell).empty() || after_quote) {
+        return Format("line %i has a quote inside a cell", line_number);
+      }
+      cell.clear();
+      quoted = was_quoted = true;
+      continue;
+    }
+    if (after_quote && !std::isspace(static_cast<unsigned char>(c))) {
+      return Format("line %i has text after a quoted cell", line_number);
+    }
+    cell += c;
+  }
+  if (quoted) return Format("line %i opens a quote that is never closed", line.number);
+  end_row();
+  return {};
+}
+
+bool IsNumberCell(const std::string& cell) {
+  return ReadDataNumber(cell, DecimalMark::kPoint).kind != DataNumber::Kind::kNotNumber ||
+         ReadDataNumber(cell, DecimalMark::kComma).kind != DataNumber::Kind::kNotNumber;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The first row names the columns when none of its cells is a number or empty, and below each of
+// them stands either a number or a text the first row does not repeat: "smoker" over "yes"
+// and "no" is a header, "yes" over "no" and "yes" is not.
+bool FirstRowIsHeader(const std::vector<Line>& lines) {
+  if (lines.size() < 2) return false;
+  const Row& first = lines[0].cells;
+  for (std::size_t c = 0; c < first.size(); ++c) {
+    if (first[c].empty() || IsNumberCell(first[c])) return false;
+  }
+  for (std::size_t c = 0; c < first.size(); ++c) {
+    const std::string name = Lower(first[c]);
+    for (std::size_t r = 1; r < lines.size(); ++r) {
+      if (Lower(lines[r].cells[c]) == name) return false;
+    }
+  }
+  return true;
+}
+
+// Rows whose cells do not line up: the first line whose count differs from the first row's.
+const Line* UnevenRow(const std::vector<Line>& lines) {
+  for (const Line& line : lines) {
+    if (line.cells.size() != lines.front().cells.size()) return &line;
+  }
+  return nullptr;
+}
+
+// Rows of one cell each, none with more than one comma: a column of numbers with decimal commas.
+bool AtMostOneComma(const std::vector<Line>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Line& line) {
+    return line.cells.size() == 1 &&
+           std::count(line.cells[0].begin(), line.cells[0].end(), ',') <= 1;
+  });
+}
+
+}  // namespace
+
+DataTableResult ReadDataTable(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
+  if (!LooksLikeText(text)) return {{}, "it is not a text file"};
+  DataTableResult result;
+  char separator = FindSeparator(text);
+  std::vector<Line> lines;
+  if (std::string error = SplitRows(text, separator, lines); !error.empty()) {
+    return {{}, error};
+  }
+  if (lines.empty()) return {{}, "it is empty"};
+  if (const Line* uneven = UnevenRow(lines)) {
+    // One value a line written with decimal commas ("2,5" under "3") has commas but no columns.
+    std::vector<Line> single;
+    if (separator == ',' && SplitRows(text, 0, single).empty() && AtMostOneComma(single)) {
+      separator = 0;
+      lines = std::move(single);
+    } else {
+      return {{},
+              Format("line %i has %i cells where line %i has %i", uneven->number,
+                     static_cast<int>(uneven->cells.size()), lines.front().number,
+                     static_cast<int>(lines.front().cells.size()))};
+    }
+  }
+  const bool header = FirstRowIsHeader(lines);
+  const std::size_t width = lines.front().cells.size();
+  result.table.separator = separator;
+  result.table.columns.resize(width);
+  for (std::size_t c = 0; c < width; ++c) {
+    DataColumn& column = result.table.columns[c];
+    column.name = header ? lines.front().cells[c] : Format("column %i", static_cast<int>(c) + 1);
+    for (std::size_t r = header ? 1 : 0; r < lines.size(); ++r) {
+      column.cells.push_back(std::move(lines[r].cells[c]));
+    }
+  }
+  return result;
+}
+
+}  // namespace orvane

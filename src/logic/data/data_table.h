@@ -1,0 +1,31 @@
+// Reading a table of data from text: CSV (comma or semicolon), TSV, or plain text with one value a
+// line, as a spreadsheet copies or saves it. Finds the separator, reads quoted cells, detects a
+// header row and hands back the columns as cell texts; what the cells mean is read_data_column's
+// job. Refuses text that is no table (binary bytes, uneven rows, a quote left open) with the first
+// problem in words.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane {
+
+struct DataColumn {
+  std::string name;                // the header cell, or "column 2" when there is no header
+  std::vector<std::string> cells;  // every row under the header, trimmed, empty cells included
+};
+
+struct DataTable {
+  std::vector<DataColumn> columns;
+  char separator = 0;  // ',', ';', '\t', or 0 for one value a line
+};
+
+struct DataTableResult {
+  DataTable table;
+  std::string error;  // empty when the text is a table: "line 4 has 3 cells where line 1 has 2"
+};
+
+DataTableResult ReadDataTable(std::string_view text);
+
+}  // namespace orvane

@@ -1,0 +1,87 @@
+#include "population/data_source_text.h"
+
+#include <cmath>
+
+#include "logic/base/format.h"
+#include "logic/core/program_state.h"
+#include "logic/data/data_population.h"
+#include "window_common/drawing_resources.h"
+
+namespace orvane {
+namespace {
+
+// Decimals that show the data's spread to about three figures.
+int DecimalsFor(double sd) {
+  if (sd >= 100) return 0;
+  if (sd >= 10) return 1;
+  if (sd >= 1) return 2;
+  return 3;
+}
+
+int Scaled(int units, float scale) {
+  return static_cast<int>(units * static_cast<double>(scale));
+}
+
+// Removes the last UTF-8 character.
+void PopCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+    text.pop_back();
+  }
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+std::vector<std::string> DataSourceLines(const ProgramState& state) {
+  if (!DataPopulationInForce(state)) return {};
+  std::string source = state.data_source_name;
+  if (!state.data_column_name.empty()) source += " (" + state.data_column_name + ")";
+  if (state.data_mode == MeasurementMode::kBinomial) {
+    const int successes =
+        static_cast<int>(std::lround(state.data_shares[2] * state.data_value_count));
+    return {source, Format("N = %i: %i %s, %i %s", state.data_value_count, successes,
+                           state.data_success_label.c_str(), state.data_value_count - successes,
+                           state.data_failure_label.c_str())};
+  }
+  const int decimals = DecimalsFor(state.data_sd);
+  return {source, Format("N = %i, mean %.*f, SD %.*f", state.data_value_count, decimals,
+                         state.data_mean, decimals, state.data_sd)};
+}
+
+void DrawDataSource(const ProgramState& state, DrawingResources& gfx) {
+  const std::vector<std::string> lines = DataSourceLines(state);
+  if (lines.empty()) return;
+  fw::MemoryDC& dc = gfx.population_image;
+  dc.SelectFont(gfx.font_arial_7_5);
+  const int x = state.pop_plot_left + Scaled(6, state.pop_scale_x);
+  int y = state.pop_plot_rect.top + Scaled(2, state.pop_scale_y);
+  const int room = state.pop_plot_right - x;
+  for (std::string line : lines) {
+    // A long file name loses its end rather than run past the plot.
+    std::string kept = line;
+    while (!kept.empty() && dc.GetTextExtent(line).width > room) {
+      PopCharacter(kept);
+      line = kept + "...";
+    }
+    dc.TextOut(x, y, line);
+    y += dc.GetTextExtent(line).height;
+  }
+}
+
+void DrawBinomialValueNames(const ProgramState& state, DrawingResources& gfx, int bar_left[2],
+                            int bar_width) {
+  if (!DataPopulationInForce(state)) return;
+  fw::MemoryDC& dc = gfx.population_image;
+  dc.SelectFont(gfx.font_arial_7_5);
+  const std::string names[2] = {"failure: " + state.data_failure_label,
+                                "success: " + state.data_success_label};
+  const int y = state.pop_axis_y - Scaled(16, state.pop_scale_y);
+  const fw::BackgroundMode mode = dc.SetBkMode(fw::BackgroundMode::kTransparent);
+  for (int i = 0; i < 2; ++i) {
+    const int width = dc.GetTextExtent(names[i]).width;
+    dc.TextOut(bar_left[i] + (bar_width - width) / 2, y, names[i]);
+  }
+  dc.SetBkMode(mode);
+}
+
+}  // namespace orvane
