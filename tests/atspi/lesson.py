@@ -121,6 +121,15 @@ def type_into(win, field_name, text):
     wait_for(f"{field_name} = {text}", lambda: field.queryText().getText(0, -1) == text)
 
 
+KEYSYMS = {"Home": 0xFF50, "Left": 0xFF51, "Right": 0xFF53, "Return": 0xFF0D, "Escape": 0xFF1B}
+
+
+def key(name):
+    """A key pressed and released, through the accessibility bus's own keyboard."""
+    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
+    time.sleep(0.05)
+
+
 # A popup menu is no child of the program's windows: a screen reader meets it as it opens.
 popups = []
 
@@ -170,15 +179,6 @@ note("SD of the sample means", sd_of_means)
 bars = find(dist, "chart", "Histogram bars")
 bars.queryComponent().grabFocus()
 wait_for("focus on the bars", lambda: bars.getState().contains(pyatspi.STATE_FOCUSED))
-
-
-KEYSYMS = {"Home": 0xFF50, "Left": 0xFF51, "Right": 0xFF53, "Return": 0xFF0D, "Escape": 0xFF1B}
-
-
-def key(name):
-    """A key pressed and released, through the accessibility bus's own keyboard."""
-    pyatspi.Registry.generateKeyboardEvent(KEYSYMS[name], None, pyatspi.KEY_SYM)
-    time.sleep(0.05)
 
 
 def current():
