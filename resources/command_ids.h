@@ -64,6 +64,16 @@ inline constexpr int kCmdOptionsTwoSlidersSeparate = 32795;
 inline constexpr int kCmdOptionsTwoSlidersTandem = 32796;
 inline constexpr int kCmdOptionsPossibleMu = 32797;
 
+// Options > Statistic and Options > Proportion Interval.
+inline constexpr int kCmdStatisticMean = 32850;
+inline constexpr int kCmdStatisticMedian = 32851;
+inline constexpr int kCmdStatisticSd = 32852;
+inline constexpr int kCmdStatisticVariance = 32853;
+inline constexpr int kCmdIntervalWald = 32854;
+inline constexpr int kCmdIntervalWilson = 32855;
+inline constexpr int kCmdIntervalAgrestiCoull = 32856;
+inline constexpr int kCmdIntervalClopperPearson = 32857;
+
 // The Population window's shape popup menu.
 inline constexpr int kCmdShapeClear = 32780;
 inline constexpr int kCmdShapeBimodal = 32781;

@@ -2,7 +2,8 @@
 // population options, plus
 // - --render-png FILE: paints the main frame with the windows of --show into a PNG and quits,
 //   after --set MEAN SD has clicked SET in the Settings dialog and --draw N K has typed N and K
-//   into the Distribution window and clicked DRAW SAMPLES;
+//   into the Distribution window and clicked DRAW SAMPLES, with the Options menu's items of
+//   --statistic NAME and --interval-method NAME chosen first;
 // - --benchmark-startup: quits once the main frame has been painted, printing the steady-clock
 //   time of that moment for the start-up benchmark;
 // - pictures [SET...]: renders the picture sets of tools/pictures/ (all without a SET) into
@@ -101,6 +102,9 @@ void SetAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options
 int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.set_mean) SetAsAStudent(frame, options);
+  for (int command : {options.statistic_command, options.interval_method_command}) {
+    if (command != 0) frame.ChooseCommand(command);
+  }
   if (options.draw_sample_size) DrawAsAStudent(frame, options);
   frame.PaintNow();
   if (!frame.Capture().SavePng(options.render_png)) {

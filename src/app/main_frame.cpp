@@ -100,6 +100,20 @@ void CMainFrame::OnCommand(int id) {
        [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kTwoTandem); }},
       {res::kCmdOptionsPossibleMu, [](CMainFrame& f) { f.TogglePossibleMu(); }},
       {res::kCmdOptionsSeed, [](CMainFrame& f) { f.AskForSeed(); }},
+      {res::kCmdStatisticMean, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMean); }},
+      {res::kCmdStatisticMedian,
+       [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMedian); }},
+      {res::kCmdStatisticSd, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kSd); }},
+      {res::kCmdStatisticVariance,
+       [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kVariance); }},
+      {res::kCmdIntervalWald,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kWald); }},
+      {res::kCmdIntervalWilson,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kWilson); }},
+      {res::kCmdIntervalAgrestiCoull,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kAgrestiCoull); }},
+      {res::kCmdIntervalClopperPearson,
+       [](CMainFrame& f) { f.ChooseIntervalMethod(ProportionIntervalMethod::kClopperPearson); }},
       {res::kCmdFileExportSamples, [](CMainFrame& f) { f.ExportSamples(); }},
       {res::kCmdFileSavePicture, [](CMainFrame& f) { f.SavePicture(); }},
       {res::kCmdEditCopy, [](CMainFrame& f) { f.CopyPicture(); }},
@@ -134,6 +148,7 @@ void CMainFrame::ShowAboutBox() {
 }
 
 void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
+  if (UpdateStatisticCommand(id, ui)) return;
   switch (id) {
     case res::kCmdFilePrint:
     case res::kCmdFilePrintPreview:

@@ -11,6 +11,7 @@
 
 #include "framework/main_frame.h"
 #include "logic/state/population_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "window_common/window_context.h"
 
 namespace orvane {
@@ -71,6 +72,11 @@ class CMainFrame : public fw::MainFrame {
   // Options menu.
   enum class ShownValues { kObserved, kZ, kT };
   void ChooseValues(ShownValues values);
+  // Options > Statistic and Options > Proportion Interval (main_frame_statistic.cpp).
+  void ChooseStatistic(SampleStatistic statistic);
+  void ChooseIntervalMethod(ProportionIntervalMethod method);
+  // The check and enabled state of their items; false for any other command.
+  bool UpdateStatisticCommand(int id, fw::CommandUi& ui);
   void ChooseProportionSide(int above);
   void ChooseSliderMode(SliderMode mode);
   void TogglePossibleMu();

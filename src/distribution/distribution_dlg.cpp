@@ -8,6 +8,7 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/outline_math.h"
 #include "logic/distribution/standard_error_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/reading/plot_reading.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -106,6 +107,10 @@ void CDistributionDlg::UpdateStandardError() {
   UpdateData(fw::DataExchange::kFromFields);
   standard_error_text =
       UpdateStandardErrorState(context_.state, ReadFieldInteger(sample_size_text));
+  // Another statistic than the mean reads the population's own value of its parameter here.
+  if (ShowsOtherStatistic(context_.state)) {
+    standard_error_text = PopulationParameterText(context_.state);
+  }
   UpdateData(fw::DataExchange::kToFields);
 }
 

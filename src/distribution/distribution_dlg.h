@@ -139,6 +139,13 @@ class CDistributionDlg : public CSamplingDlg {
   SliderCovers CoveredBySliders(const AxisView& view);
   Rect TitleBox();
   void DrawMarkers(const AxisView& view);
+  // Another statistic than the mean: the population's value of its parameter in red, the mean of
+  // the statistic over the series in blue (distribution_statistic.cpp).
+  void DrawStatisticMarkers(const AxisView& view);
+  // The blue caption that names the normal outline of such a statistic.
+  void DrawObservedNormalCaption();
+  // How many samples have no bar because their statistic lies past the axis.
+  void DrawBeyondTheAxisNote();
   void SelectSampleAt(Point click);
   // Repaints the plot frame from a fresh Redraw.
   void RepaintPlot();

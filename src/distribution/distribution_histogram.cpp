@@ -15,6 +15,7 @@
 #include "logic/core/program_windows.h"
 #include "logic/distribution/distribution_texts.h"
 #include "logic/distribution/selection_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -56,11 +57,15 @@ void CDistributionDlg::PlotHistogram() {
   if (state.shading_enabled) ShadeRegion();
   DrawVerticalCaption();
   DrawYTickLabels();
+  // The population outline describes single values, not medians or spreads; the normal outline of
+  // such a statistic comes from the series itself and has no area before it.
+  const bool other_statistic = ShowsOtherStatistic(state);
   if (state.show_normal_outline) {
-    if (state.samples_drawn == 0) ShadeNormalRegion();
+    if (state.samples_drawn == 0 && !other_statistic) ShadeNormalRegion();
     DrawNormalOutline();
   }
-  if (state.show_population_outline) DrawPopulationOutline();
+  if (state.show_population_outline && !other_statistic) DrawPopulationOutline();
+  if (other_statistic) DrawBeyondTheAxisNote();
   if (state.highlight_pending) {
     state.highlight_pending = 0;
     RelocateHighlight();
@@ -220,6 +225,7 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
     image.MoveTo(x, state.axis_baseline);
     image.LineTo(x, state.axis_top);
   };
+  if (ShowsOtherStatistic(state)) return DrawStatisticMarkers(view);
   const int mean_x = AxisMarkerX(state, view, state.population_mean);
   if (IsBinomial(state)) {
     if (!on_axis(mean_x)) return;

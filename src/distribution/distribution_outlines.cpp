@@ -9,6 +9,7 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/outline_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -23,8 +24,15 @@ Rect InsideOf(const Rect& frame) {
 void CDistributionDlg::DrawNormalOutline() {
   const ProgramState& state = context_.state;
   const AxisView view = View();
-  const NormalOutlineScale scale = ComputeNormalOutlineScale(
-      state, view, ReadFieldInteger(sample_size_text), ReadFieldInteger(sample_count_text));
+  NormalOutlineScale scale;
+  if (!ShowsOtherStatistic(state)) {
+    scale = ComputeNormalOutlineScale(state, view, ReadFieldInteger(sample_size_text),
+                                      ReadFieldInteger(sample_count_text));
+  } else if (const std::optional<ObservedNormal> observed = ObservedNormalOfStatistic(state)) {
+    scale = ComputeObservedNormalScale(state, view, ReadFieldInteger(sample_size_text),
+                                       observed->mean, observed->sd);
+    DrawObservedNormalCaption();
+  }
   fw::MemoryDC& image = Image();
   image.SelectPen(context_.gfx.pen_blue_2);
   image.SetClipRect(InsideOf(state.plot_frame));

@@ -7,6 +7,7 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/distribution_texts.h"
 #include "logic/distribution/outline_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -88,7 +89,8 @@ void CDistributionDlg::DrawPanelCaptions() {
       {"Total\nSamples\nDrawn", bold, d.Box(117, 143, 205, 191)},
       {"Mean\nof", bold, d.Box(76, 216, 120, 248)},
       {"Standard\nDev. of", bold, d.Box(130, 216, 194, 248)},
-      {"Sample\nMeans", bold, d.Box(0, 241, 76, 281)},
+      {ShowsOtherStatistic(state) ? OtherStatisticRowCaption(state) : std::string("Sample\nMeans"),
+       bold, d.Box(0, 241, 76, 281)},
       {"Sample SD\n(n - 1)", bold, d.Box(0, 276, 76, 311)},
       {NumberCaption(state), bold, d.Box(70, 348, 122, 380)},
       {ProportionCaption(state), bold, d.Box(125, 348, 199, 380)},
@@ -127,6 +129,13 @@ void CDistributionDlg::DrawStandardErrorFormula() {
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
+  if (ShowsOtherStatistic(state)) {
+    // No formula for the spread of a median or an SD: the read-out beside "=" holds the
+    // population's own value of the parameter instead.
+    image.SelectFont(gfx.font_symbol_10);
+    image.DrawText(ParameterLetter(state), d.Box(45, 314, 75, 334));
+    return;
+  }
   const bool proportions = IsBinomial(state);
   const Formula& f = proportions ? kProportionFormula : kSigmaFormula;
   const auto box = [&d](const Rect& r) { return d.Box(r.left, r.top, r.right, r.bottom); };

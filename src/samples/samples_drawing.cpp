@@ -109,6 +109,17 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
   dc.LineTo(m.marker_bottom.x, m.marker_bottom.y);
   dc.LineTo(m.foot.x, m.foot.y);
   dc.TextOut(m.label.x, m.label.y, label);
+  // With the median chosen in the Distribution window, each sample shows its median as a purple
+  // line beside the mean's.
+  if (state.sample_statistic == SampleStatistic::kMedian && !IsBinomial(state)) {
+    const MeanMark median = LayoutMeanMark(size, false, record.median, x0, base, 0, ScaleOf(state));
+    dc.SelectPen(gfx.pen_purple_1);
+    // From under the axis up through the bars, so that it stands apart from the mean's marker.
+    const int bar_top = base - Px(size == HistogramSize::kLarge ? 150 : 65, ScaleOf(state).sy);
+    dc.MoveTo(median.marker_top.x, bar_top);
+    dc.LineTo(median.marker_bottom.x, median.marker_bottom.y);
+    dc.SelectPen(gfx.pen_blue_1);
+  }
 
   // A sample of one value has no SD (it is stored as -1).
   if (record.sd >= 0) {

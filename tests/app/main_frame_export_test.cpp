@@ -91,7 +91,7 @@ TEST_F(AppExportTest, ExportSamplesWritesTheSeriesAsCsvWhereTheUserChose) {
 
   const std::vector<std::string> lines = Lines(ReadWhole(path));
   ASSERT_EQ(lines.size(), 31u);
-  EXPECT_EQ(lines[0].rfind("sample,sorted_position,mean,sd,x1,x2,x3,x4,raw_mean,", 0), 0u);
+  EXPECT_EQ(lines[0].rfind("sample,sorted_position,mean,sd,median,x1,x2,x3,x4,raw_mean,", 0), 0u);
   EXPECT_EQ(lines[30].rfind("30,", 0), 0u);
   EXPECT_EQ(frame().StatusText(), "30 samples saved in " + path.string());
   EXPECT_TRUE(boxes_.Messages().empty());

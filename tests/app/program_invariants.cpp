@@ -69,7 +69,7 @@ void CheckHistogram(const ProgramState& s, Findings& out) {
   int binned = 0;
   for (int r = 1; r <= s.samples_drawn; ++r) {
     const SampleRecord& record = s.sample_store[r];
-    const int b = SampleBin(s, record.mean, record.sd, s.series_sample_size, width);
+    const int b = SampleBin(s, record, s.series_sample_size, width);
     if (b > 0) {
       ++expected[b];
       ++binned;

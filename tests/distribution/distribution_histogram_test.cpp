@@ -259,7 +259,7 @@ TEST_F(DistributionPlot, ACellOfATBarHoldsASampleOfThatBar) {
     fwt::PressMouse(s_.Dist(), s_.BarPoint(bin, from_bottom));
     ASSERT_EQ(state.sample_selected, 1);
     const SampleRecord& sample = state.sample_store[state.sorted_rows[state.selected_rank]];
-    EXPECT_EQ(SampleBin(state, sample.mean, sample.sd, 5, SelectedBinWidth(state)), bin);
+    EXPECT_EQ(SampleBin(state, sample, 5, SelectedBinWidth(state)), bin);
   }
 }
 

@@ -129,7 +129,10 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
         kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData, kCmdEditSwapSuccess}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 32u);
+  for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 40u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

@@ -3,6 +3,7 @@
 // samples, and the view button's picture. Hand-made samples whose numbers are worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,25 @@ TEST(SamplesViews, ViewButtonShowsOneBoxOrSix) {
   shown = fwt::GrabWindow(session.Samples());
   EXPECT_EQ(shown.PixelAt(corner.x, corner.y), kBlack);
   EXPECT_EQ(session.State().samples_single_view, 0);
+}
+
+// With the median chosen in Options > Statistic, the sample shown large carries a purple line
+// at its median through the bars; with the mean it has none.
+TEST(SamplesViews, TheMedianChosenIsMarkedOnTheSample) {
+  SamplesSession session;
+  session.ChooseShape(res::kCmdShapeSkewPlus);
+  session.Choose(res::kCmdStatisticMedian);
+  session.Draw(25, 5);
+  const SampleRecord& sample = session.State().sample_store[5];
+  std::vector<float> sorted(sample.values + 1, sample.values + 26);
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sample.median, sorted[12]);
+  const int mx = session.X(35) + static_cast<int>(session.Sx() * sample.median * 22);
+  const Rect column{mx, session.Y(90), mx + 1, session.Y(229)};
+  constexpr fw::Color kMedianPurple{160, 2, 190};
+  EXPECT_GT(session.Count(column, kMedianPurple), session.Y(100));
+  session.Choose(res::kCmdStatisticMean);
+  EXPECT_EQ(session.Count(column, kMedianPurple), 0);
 }
 
 }  // namespace

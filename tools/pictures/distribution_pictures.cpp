@@ -76,5 +76,25 @@ TEST(DistributionPictures, Render) {
   Save(s.Dist(), "binomial_030");
 }
 
+// The distributions of the other statistics, with both outline buttons on: the normal outline
+// from the series, no population outline.
+TEST(DistributionPictures, RenderOtherStatistics) {
+  DistributionSession s(PictureScale());
+  s.ChooseShape(res::kCmdShapeSkewPlus);
+  s.Click(dist_id::kNormalOutline);
+  s.Click(dist_id::kPopulationOutline);
+  s.Draw("25", "2000");
+  const struct {
+    int command;
+    const char* name;
+  } statistics[] = {{res::kCmdStatisticMedian, "statistic_median"},
+                    {res::kCmdStatisticSd, "statistic_sd"},
+                    {res::kCmdStatisticVariance, "statistic_variance"}};
+  for (const auto& statistic : statistics) {
+    s.Choose(statistic.command);
+    Save(s.Dist(), statistic.name);
+  }
+}
+
 }  // namespace
 }  // namespace orvane::testing

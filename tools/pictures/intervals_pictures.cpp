@@ -81,5 +81,29 @@ TEST(IntervalsPictures, Render) {
   Save(s, "binomial_selected");
 }
 
+// A Binomial series of small samples (n = 10, p = 0.30) by each proportion method, a sample with
+// no successes selected: Wald's interval of it is the point 0, a miss; the others reach past p.
+TEST(IntervalsPictures, RenderProportionMethods) {
+  IntervalsSession s(PictureScale());
+  s.Choose(res::kCmdMeasureBinomial);
+  ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));
+  s.Click(iv::kSpeedF);
+  s.Draw("10", "150");
+  int row = 1;
+  while (row < s.State().samples_drawn && s.State().sample_store[row].mean != 0.0f) ++row;
+  s.PressAt(s.OnRow(row));
+  const struct {
+    int command;
+    const char* name;
+  } methods[] = {{res::kCmdIntervalWald, "method_wald"},
+                 {res::kCmdIntervalWilson, "method_wilson"},
+                 {res::kCmdIntervalAgrestiCoull, "method_agresti_coull"},
+                 {res::kCmdIntervalClopperPearson, "method_clopper_pearson"}};
+  for (const auto& method : methods) {
+    s.Choose(method.command);
+    Save(s, method.name);
+  }
+}
+
 }  // namespace
 }  // namespace orvane::testing

@@ -40,6 +40,20 @@ constexpr NamedCommand kShapeCommands[] = {
     {"uniform", res::kCmdShapeUniform},
 };
 
+constexpr NamedCommand kStatisticCommands[] = {
+    {"mean", res::kCmdStatisticMean},
+    {"median", res::kCmdStatisticMedian},
+    {"sd", res::kCmdStatisticSd},
+    {"variance", res::kCmdStatisticVariance},
+};
+
+constexpr NamedCommand kIntervalMethodCommands[] = {
+    {"wald", res::kCmdIntervalWald},
+    {"wilson", res::kCmdIntervalWilson},
+    {"agresti-coull", res::kCmdIntervalAgrestiCoull},
+    {"clopper-pearson", res::kCmdIntervalClopperPearson},
+};
+
 template <std::size_t N>
 std::optional<int> CommandNamed(const NamedCommand (&table)[N], std::string_view name) {
   for (const NamedCommand& entry : table) {
@@ -111,7 +125,8 @@ bool IsToolkitStyle(std::string_view option) {
 bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
          option == "--show" || option == "--shape" || option == "--binomial" ||
-         option == "--data" || option == "--column";
+         option == "--statistic" || option == "--interval-method" || option == "--data" ||
+         option == "--column";
 }
 
 // Stores the option's value; returns the error for a value it cannot use.
@@ -140,6 +155,18 @@ std::string ReadValue(std::string_view option, std::string_view value, CommandLi
     const std::optional<int> button = BinomialButton(value);
     options.binomial_button = button.value_or(0);
     return button ? "" : "--binomial wants a proportion from 0.05 to 1 in steps of 0.05";
+  }
+  if (option == "--statistic") {
+    const std::optional<int> command = CommandNamed(kStatisticCommands, value);
+    options.statistic_command = command.value_or(0);
+    return command ? "" : "--statistic wants one of mean, median, sd, variance";
+  }
+  if (option == "--interval-method") {
+    const std::optional<int> command = CommandNamed(kIntervalMethodCommands, value);
+    options.interval_method_command = command.value_or(0);
+    return command ? ""
+                   : "--interval-method wants one of wald, wilson, agresti-coull, "
+                     "clopper-pearson";
   }
   if (option == "--data") {
     options.data_file = value;
@@ -282,6 +309,10 @@ std::string ToolUsageText() {
          "                       window's fields and click DRAW SAMPLES at speed F\n"
          "  --set MEAN SD        before --render-png (and --draw), type MEAN and SD into the\n"
          "                       Settings dialog and click SET\n"
+         "  --statistic NAME     before --render-png (and --draw), choose Options > Statistic:\n"
+         "                       mean, median, sd or variance\n"
+         "  --interval-method NAME  before --render-png, choose Options > Proportion Interval:\n"
+         "                       wald, wilson, agresti-coull or clopper-pearson\n"
          "  --benchmark-startup  quit as soon as the main frame has been painted\n"
          "Or: orvane_tool pictures [SET...] renders picture sets to $ORVANE_RENDER_DIR\n";
 }
@@ -291,6 +322,8 @@ std::string_view ToolOnlyOption(const CommandLine& options) {
   if (!options.render_show.empty()) return "--show";
   if (options.draw_sample_size) return "--draw";
   if (options.set_mean) return "--set";
+  if (options.statistic_command != 0) return "--statistic";
+  if (options.interval_method_command != 0) return "--interval-method";
   if (options.benchmark_startup) return "--benchmark-startup";
   return {};
 }

@@ -53,6 +53,10 @@ struct CommandLine {
   // standard deviation and click SET.
   std::optional<std::string> set_mean;
   std::optional<std::string> set_sd;
+  // Before rendering (and before the draw), choose these items of Options > Statistic and
+  // Options > Proportion Interval (their command ids, 0 for none).
+  int statistic_command = 0;
+  int interval_method_command = 0;
 };
 
 struct ParseResult {

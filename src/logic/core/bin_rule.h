@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "logic/state/distribution_view_state.h"
+#include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
+#include "logic/stats/sample_statistics.h"
 
 namespace orvane {
 
@@ -45,9 +48,10 @@ inline int BinOf(double v, const BinWidth& w) {
   return 1 - static_cast<int>(t);
 }
 
-// The value a sample puts on the histogram axis: its mean (its proportion in Binomial mode) or,
-// with T-Values shown, its t value mapped back onto the axis, mu + t * standard_error. A sample
-// with no usable SD (0, or -1 for n = 1) has no t value and gives no statistic.
+// The value a sample puts on the histogram axis: its mean (its proportion in Binomial mode), its
+// median, SD or variance when one of those is the chosen statistic, or, with T-Values shown, its
+// t value mapped back onto the axis, mu + t * standard_error. A sample with no usable SD (0, or -1
+// for n = 1) has no t value, and one of a single value no SD or variance: it gives no statistic.
 //
 // BinnedStatistics works out once what the samples of one pass share (the square root of n among
 // them); BinnedStatistic is one sample's.
@@ -55,28 +59,45 @@ class BinnedStatistics {
  public:
   BinnedStatistics(const ProgramState& state, int sample_size);
 
-  std::optional<float> operator()(float mean, float sd) const {
-    if (means_) return mean;
-    if (!(sd > 0) || sample_size_ < 1) return std::nullopt;
-    const double t = (mean - mu_) / (sd / root_n_);
+  std::optional<float> operator()(const SampleRecord& sample) const {
+    switch (kind_) {
+      case Kind::kMean:
+        return sample.mean;
+      case Kind::kOther:
+        return StatisticOfSample(sample, statistic_);
+      case Kind::kTValue:
+        break;
+    }
+    if (!(sample.sd > 0) || sample_size_ < 1) return std::nullopt;
+    const double t = (sample.mean - mu_) / (sample.sd / root_n_);
     const double v = mu_ + t * standard_error_;
     if (!std::isfinite(v)) return std::nullopt;
     return static_cast<float>(v);
   }
 
+  // The statistic puts the samples in the order of sorted_means.
+  bool FollowsTheMeans() const { return kind_ == Kind::kMean; }
+
  private:
-  bool means_;
+  enum class Kind { kMean, kTValue, kOther };
+  Kind kind_;
+  SampleStatistic statistic_;
   int sample_size_;
   double mu_;
   double root_n_;
   float standard_error_;
 };
 
-std::optional<float> BinnedStatistic(const ProgramState& state, float mean, float sd,
+// The statistic the histogram shows: the chosen one, except that a Binomial population always
+// shows its proportion.
+SampleStatistic ShownSampleStatistic(const ProgramState& state);
+
+std::optional<float> BinnedStatistic(const ProgramState& state, const SampleRecord& sample,
                                      int sample_size);
 
 // The bin (1..w.bins) of a sample, or 0 when it is left out of the counts: no statistic, or a
-// t value beyond either end of the histogram.
-int SampleBin(const ProgramState& state, float mean, float sd, int sample_size, const BinWidth& w);
+// value beyond either end of the histogram.
+int SampleBin(const ProgramState& state, const SampleRecord& sample, int sample_size,
+              const BinWidth& w);
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
@@ -24,6 +25,8 @@ struct ProgramState : OptionsState,
                       DistributionViewState,
                       SamplesViewState,
                       IntervalsState,
+                      StatisticChoiceState,
+                      StatisticSummaryState,
                       DataSourceState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;

@@ -16,7 +16,9 @@
 #include "logic/core/series_seed.h"
 #include "logic/core/sorted_means.h"
 #include "logic/distribution/standard_error_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
+#include "logic/stats/sample_statistics.h"
 
 namespace orvane {
 namespace {
@@ -222,9 +224,12 @@ void StartNewSeries(ProgramState& state, int n) {
   state.samples_target = 0;
   state.sum_of_means = state.sum_of_sds = 0;
   state.series_fullest_cell = 0;
+  state.statistic_counted = 0;
+  state.medians_through = 0;
   for (int r = 1; r <= kMaxSamples; ++r) {
     state.sample_store[r].mean = 0;
     state.sample_store[r].sd = 0;
+    state.sample_store[r].median = 0;
   }
   state.pixels_per_count = state.dist_y_scale * 4.0f;
   state.y_tick_count = 4;
@@ -341,6 +346,11 @@ void WriteSummaryTexts(const ProgramState& state, ProgramWindows& windows, int n
     windows.SetFieldText(EngineField::kDistSdOfSds,
                          n > 1 ? Format("%.3f", Spread(state, state.sd_of_sds)) : std::string());
   }
+  // Another statistic than the mean takes the first row of read-outs.
+  if (ShowsOtherStatistic(state)) {
+    windows.SetFieldText(EngineField::kDistMeanOfMeans, MeanOfStatisticText(state));
+    windows.SetFieldText(EngineField::kDistSdOfMeans, SdOfStatisticText(state));
+  }
 }
 
 // End of the draw with N samples in the series: the summary and its read-outs. Nothing is divided
@@ -366,6 +376,7 @@ void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int
           static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
     }
   }
+  if (ShowsOtherStatistic(state)) SummariseStatistic(state, total);
   WriteSummaryTexts(state, windows, n, total);
 }
 
@@ -471,7 +482,7 @@ int PrepareWindows(ProgramState& state, ProgramWindows& windows, int count) {
   return sort_intervals;
 }
 
-// The mean and SD of a filled record from its sums, and the fullest cell of the series.
+// The mean and SD of a filled record, and the fullest cell of the series.
 void CompleteRecord(ProgramState& state, SampleRecord& record, const SampleSums& sums, int n) {
   state.series_fullest_cell =
       std::max(state.series_fullest_cell,
@@ -502,10 +513,16 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
   // order once the last one has come.
   const bool order_at_end = !DrawsEachSample(state.draw_speed);
   SortedRun run(state.samples_drawn + 1);
+  const bool medians_shown = ShownSampleStatistic(state) == SampleStatistic::kMedian;
   for (int i = 1; i <= drawn.count; ++i) {
     const int r = state.samples_drawn + i;
     SampleRecord& record = state.sample_store[r];
     CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
+    // The median costs half as much again as drawing the values: found only while it is shown.
+    if (medians_shown) {
+      record.median = SampleMedian(record.values, n, record.cell_counts, false);
+      if (state.medians_through == r - 1) state.medians_through = r;
+    }
     state.sum_of_means += record.mean;
     if (order_at_end) {
       run.Add(record.mean);
@@ -513,7 +530,7 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
       InsertSorted(state, record.mean, r);
     }
 
-    const int b = SampleBin(state, record.mean, record.sd, n, width);
+    const int b = SampleBin(state, record, n, width);
     if (b > 0) ++state.bin_counts[b];
     state.last_bin = b;
 
@@ -615,6 +632,8 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   state.samples_drawn = 0;
   state.sum_of_means = state.sum_of_sds = 0;
   state.series_fullest_cell = 0;
+  state.statistic_counted = 0;
+  state.medians_through = 0;
   state.selected_rank = 0;
   // An empty series has no sample to select.
   state.sample_selected = 0;

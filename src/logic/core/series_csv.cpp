@@ -7,6 +7,7 @@
 
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/stats/sample_statistics.h"
 
 namespace orvane {
 namespace {
@@ -32,9 +33,9 @@ void AppendSd(std::string& row, const SampleRecord& record, float shown_sd) {
 }
 
 std::string Header(int n) {
-  std::string header = "sample,sorted_position,mean,sd";
+  std::string header = "sample,sorted_position,mean,sd,median";
   for (int j = 1; j <= n; ++j) header += ",x" + std::to_string(j);
-  header += ",raw_mean,raw_sd";
+  header += ",raw_mean,raw_sd,raw_median";
   for (int j = 1; j <= n; ++j) header += ",raw_x" + std::to_string(j);
   header += '\n';
   return header;
@@ -56,14 +57,17 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
   std::string row;
   for (int r = 1; r <= total; ++r) {
     const SampleRecord& record = state.sample_store[r];
+    // Worked out here: the store holds medians only while the median is shown.
+    const float median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
     row.clear();
     AppendInt(row, r);
     row += ',';
     AppendInt(row, position[static_cast<std::size_t>(r)]);
     row += ',';
     AppendFloat(row, Shown(state, record.mean));
-    AppendSd(row, record,
-             static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    AppendSd(row, record, static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    row += ',';
+    AppendFloat(row, Shown(state, median));
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, Shown(state, record.values[j]));
@@ -71,6 +75,8 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     row += ',';
     AppendFloat(row, record.mean);
     AppendSd(row, record, record.sd);
+    row += ',';
+    AppendFloat(row, median);
     for (int j = 1; j <= n; ++j) {
       row += ',';
       AppendFloat(row, record.values[j]);

@@ -1,9 +1,9 @@
 // The current series as CSV, for a spreadsheet or a statistics package: a header row, then one row
 // per sample in the order drawn.
 //
-//   sample, sorted_position, mean, sd, x1..xn          the values as the windows show them (the
+//   sample, sorted_position, mean, sd, median, x1..xn  the values as the windows show them (the
 //                                                      display transform applied)
-//   raw_mean, raw_sd, raw_x1..raw_xn                   the same in the program's internal units
+//   raw_mean, raw_sd, raw_median, raw_x1..raw_xn       the same in the program's internal units
 //                                                      (0..10; Binomial 0 and 1, mean = p-hat)
 //
 // sorted_position is the sample's place among the means in ascending order (1 = smallest; equal

@@ -18,6 +18,7 @@ inline void PrefetchStatistics(const SeriesState& state, int r) {
   const SampleRecord& record = state.sample_store[r];
   __builtin_prefetch(&record.mean);
   __builtin_prefetch(&record.sd);
+  __builtin_prefetch(&record.median);
 #endif
 }
 

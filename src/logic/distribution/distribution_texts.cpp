@@ -1,8 +1,10 @@
 #include "logic/distribution/distribution_texts.h"
 
 #include "logic/base/format.h"
+#include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -58,7 +60,8 @@ std::string TickText(const ProgramState& state, const AxisView& view, int i, int
       format = "%.2f";
       break;
   }
-  double shown = DisplayValue(state, internal);
+  double shown = ShowsOtherStatistic(state) ? ShownStatisticValue(state, internal)
+                                            : DisplayValue(state, internal);
   if (state.show_z_values || state.show_t_values) {
     shown = ((shown - state.display_mean) / state.display_scale + state.display_center -
              state.population_mean) /
@@ -85,10 +88,12 @@ std::string ActualCaption(const ProgramState& state) {
 }
 
 std::string HistogramTitle(const ProgramState& state) {
+  if (ShowsOtherStatistic(state)) return OtherStatisticTitle(state);
   return IsBinomial(state) ? "Distribution of Sample Proportions" : "Distribution of Sample Means";
 }
 
 AxisTitle XAxisTitle(const ProgramState& state) {
+  if (ShowsOtherStatistic(state)) return {OtherStatisticAxisTitle(state), false};
   if (state.show_t_values) return {"Sample t-Values", false};
   if (state.show_z_values) return {"Sample z-Values", false};
   if (IsBinomial(state)) return {"Values of Sample Proportions ( p )", true};
@@ -128,6 +133,22 @@ std::string SelectedSampleLabel(const ProgramState& state) {
   }
   std::string text = letter + Format("%.2f", mean);
   if (sd > 0) text += ", s = " + Format("%.2f", sd);
+  // The statistic the bars show, when it is not already there.
+  switch (ShownSampleStatistic(state)) {
+    case SampleStatistic::kMean:
+    case SampleStatistic::kSd:
+      break;
+    case SampleStatistic::kMedian:
+      text += ", med = " + Format("%.2f", ShownStatisticValue(state, sample.median));
+      break;
+    case SampleStatistic::kVariance:
+      if (sample.sd >= 0) {
+        text +=
+            ", s\u00b2 = " +
+            Format("%.2f", ShownStatisticValue(state, static_cast<double>(sample.sd) * sample.sd));
+      }
+      break;
+  }
   return text;
 }
 

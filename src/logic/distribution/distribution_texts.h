@@ -41,7 +41,8 @@ struct TickLabel {
 std::array<TickLabel, 11> XTickLabels(const ProgramState& state, const AxisView& view);
 
 // "x = 5.02, s = 1.98" (displayed units), "p = 0.30, s = 0.46" in Binomial mode, without the SD
-// when it is 0 or less. The window draws the bar or hat over the first letter.
+// when it is 0 or less, followed by the sample's median or variance when that is the statistic
+// shown ("..., med = 4.90"). The window draws the bar or hat over the first letter.
 std::string SelectedSampleLabel(const ProgramState& state);
 
 }  // namespace orvane

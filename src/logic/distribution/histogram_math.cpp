@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "logic/core/program_state.h"
+#include "logic/core/store_prefetch.h"
 
 namespace orvane {
 
@@ -86,8 +87,9 @@ void Rebin(ProgramState& state) {
   std::fill(std::begin(state.bin_counts), std::end(state.bin_counts), 0);
   const BinWidth w = SelectedBinWidth(state);
   for (int r = 1; r <= state.samples_drawn; ++r) {
+    PrefetchStatistics(state, r + kRecordsAhead);
     const SampleRecord& sample = state.sample_store[r];
-    const int bin = SampleBin(state, sample.mean, sample.sd, state.dist_sample_size, w);
+    const int bin = SampleBin(state, sample, state.dist_sample_size, w);
     if (bin != 0) ++state.bin_counts[bin];
   }
 }

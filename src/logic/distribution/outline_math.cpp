@@ -77,12 +77,16 @@ int OutlineSampleCount(const ProgramState& state, int sample_count) {
   return static_cast<int>(std::clamp(samples, 0LL, static_cast<long long>(INT_MAX)));
 }
 
-NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
-                                             int sample_size, int sample_count) {
+namespace {
+
+// The curve of the given spread (internal units) about the given unscrolled pixel.
+NormalOutlineScale NormalScaleAbout(const ProgramState& state, const AxisView& view,
+                                    int sample_size, int sample_count, double spread,
+                                    int centre_x) {
   NormalOutlineScale scale;
   scale.sx = state.dist_x_scale;
-  scale.mean_axis_x = state.mean_axis_x;
-  scale.standard_error = state.standard_error;
+  scale.mean_axis_x = centre_x;
+  scale.standard_error = spread;
   const double sx = state.dist_x_scale;
   if (!(sx > 0)) return scale;
   scale.units_per_value = static_cast<int>(view.zoom * state.tick_spacing_px / sx);
@@ -103,6 +107,21 @@ NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const Ax
             : 1.0;
   scale.drawable = std::isfinite(scale.peak_factor);
   return scale;
+}
+
+}  // namespace
+
+NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
+                                             int sample_size, int sample_count) {
+  return NormalScaleAbout(state, view, sample_size, sample_count, state.standard_error,
+                          state.mean_axis_x);
+}
+
+NormalOutlineScale ComputeObservedNormalScale(const ProgramState& state, const AxisView& view,
+                                              int sample_size, double mean, double sd) {
+  const int centre_x =
+      AxisMarkerX(state, view, static_cast<float>(mean)) + NormalOutlineShift(state, view);
+  return NormalScaleAbout(state, view, sample_size, 0, sd, centre_x);
 }
 
 // U × standard_error is the spread in design units and pixels_per_count (inside the peak factor)

@@ -37,6 +37,11 @@ struct NormalOutlineScale {
 NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
                                              int sample_size, int sample_count);
 
+// The normal curve of another statistic than the mean, from the series' observed mean and SD of
+// it (internal units), scaled to the series.
+NormalOutlineScale ComputeObservedNormalScale(const ProgramState& state, const AxisView& view,
+                                              int sample_size, double mean, double sd);
+
 // H(x): the curve's height in pixels above the baseline at unscrolled pixel x; 0 when not
 // drawable. Its peak is T × P × pixels_per_count and its spread U × standard_error × sx pixels,
 // so at any display scale it stands over the bars it predicts.

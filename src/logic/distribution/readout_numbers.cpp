@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "logic/core/program_state.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 #include "resources/control_ids.h"
 
@@ -12,6 +13,22 @@ std::optional<ReadoutNumber> SeriesReadoutNumber(const ProgramState& state, int 
                                                  int sample_size) {
   namespace id_of = res::dist;
   const double scale = state.display_scale;
+  if (ShowsOtherStatistic(state)) {
+    switch (id) {
+      case id_of::kMeanOfMeans:
+        if (state.statistic_counted < 1) return std::nullopt;
+        return ReadoutNumber{ShownStatisticValue(state, state.mean_of_statistic), 3};
+      case id_of::kSdOfMeans:
+        if (state.statistic_counted < 2) return std::nullopt;
+        return ReadoutNumber{std::fabs(ShownStatisticValue(state, state.sd_of_statistic) -
+                                       ShownStatisticValue(state, 0.0)),
+                             3};
+      case id_of::kStandardError:
+        return ReadoutNumber{ShownPopulationParameter(state), 3};
+      default:
+        break;
+    }
+  }
   switch (id) {
     case id_of::kMeanOfMeans:
       return ReadoutNumber{DisplayValue(state, state.mean_of_means), 2};

@@ -6,6 +6,7 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/core/store_prefetch.h"
+#include "logic/distribution/statistic_view.h"
 
 namespace orvane {
 
@@ -51,16 +52,16 @@ RegionCounts CountSortedMeans(const ProgramState& state, float value1, float val
   return counts;
 }
 
-// t values need each sample's SD: one pass over the store.
-RegionCounts CountTValues(const ProgramState& state, float value1, float value2, int bin1, int bin2,
-                          const BinWidth& w) {
+// t values need each sample's SD, and the other statistics their own: one pass over the store.
+RegionCounts CountFromTheStore(const ProgramState& state, float value1, float value2, int bin1,
+                               int bin2, const BinWidth& w) {
   const bool two = !state.one_slider;
   const BinnedStatistics statistic(state, state.dist_sample_size);
   RegionCounts counts;
   for (int r = 1; r <= state.samples_drawn; ++r) {
     PrefetchStatistics(state, r + kRecordsAhead);
     const SampleRecord& sample = state.sample_store[r];
-    const auto v = statistic(sample.mean, sample.sd);
+    const auto v = statistic(sample);
     if (!v) continue;
     ++counts.counted;
     if (*v <= value1) {
@@ -84,9 +85,9 @@ RegionCounts CountRegion(ProgramState& state) {
   const float value2 = SliderAxisValue(state, state.slider2_z);
   const int bin1 = BinOfSlider(value1, w);
   const int bin2 = BinOfSlider(value2, w);
-  const bool t_values = state.show_t_values && !IsBinomial(state);
-  RegionCounts counts = t_values ? CountTValues(state, value1, value2, bin1, bin2, w)
-                                 : CountSortedMeans(state, value1, value2, bin1, bin2, w);
+  const bool in_order_of_means = BinnedStatistics(state, state.dist_sample_size).FollowsTheMeans();
+  RegionCounts counts = !in_order_of_means ? CountFromTheStore(state, value1, value2, bin1, bin2, w)
+                                           : CountSortedMeans(state, value1, value2, bin1, bin2, w);
   state.count_at_or_below_1 = counts.at_or_below_1;
   if (two) state.count_at_or_below_2 = counts.at_or_below_2;
 
@@ -160,6 +161,9 @@ RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCoun
   if (const auto t = PredictRegion(state, TailReference::kStudentT, sample_size, total)) {
     texts.t_count = Format("%i", t->count);
     texts.t_share = Format("%.4f", t->probability);
+  }
+  if (ShowsOtherStatistic(state)) {
+    texts.normal_count = texts.normal_share = texts.t_count = texts.t_share = kNoPrediction;
   }
   return texts;
 }

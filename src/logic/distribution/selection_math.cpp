@@ -34,7 +34,7 @@ void PrefetchRank(const ProgramState& state, int rank) {
 Placed PlacedAt(const ProgramState& state, const BinnedStatistics& statistic, const BinWidth& w,
                 int rank) {
   const SampleRecord& sample = state.sample_store[state.sorted_rows[rank]];
-  const std::optional<float> v = statistic(sample.mean, sample.sd);
+  const std::optional<float> v = statistic(sample);
   if (!v) return {};
   const int bin = BinOf(*v, w);
   if (bin < 1 || bin > w.bins) return {};
@@ -51,9 +51,10 @@ bool ValidRank(const ProgramState& state, int rank) {
 }
 
 // Means and proportions put every sample in a bar in the order of sorted_means, so the bars'
-// counts alone tell which rank a cell holds; t values need each sample's SD.
+// counts alone tell which rank a cell holds; t values, medians, SDs and variances need each
+// sample's record.
 bool BarsFollowTheMeans(const ProgramState& state) {
-  return IsBinomial(state) || !state.show_t_values;
+  return BinnedStatistics(state, state.dist_sample_size).FollowsTheMeans();
 }
 
 int CountBelow(const ProgramState& state, int bin) {

@@ -3,6 +3,7 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 
 namespace orvane {
@@ -67,6 +68,18 @@ SliderNumber SliderNumberOf(const ProgramState& state, int slider) {
   if (IsBinomial(state)) {
     return {"p", "p = ", DisplayValue(state, product * 0.1 + state.population_mean), 3};
   }
+  if (ShowsOtherStatistic(state)) {
+    const double value = ShownStatisticValue(state, product + state.population_mean);
+    switch (state.sample_statistic) {
+      case SampleStatistic::kMean:
+      case SampleStatistic::kMedian:
+        return {"med", "med = ", value, 2};
+      case SampleStatistic::kSd:
+        return {"s", "s = ", value, 2};
+      case SampleStatistic::kVariance:
+        return {"s\u00b2", "s\u00b2 = ", value, 2};
+    }
+  }
   return {"x", "x = ", DisplayValue(state, product + state.population_mean), 2};
 }
 
@@ -107,7 +120,8 @@ SliderLabelLayout LayOutSliderLabel(const ProgramState& state, int slider, const
   const int c = text_width;
   const int box_bottom = state.axis_baseline + d.Y(22);
   const int text_top = b - d.Y(4);
-  const bool mark_letter = !state.show_z_values && !state.show_t_values;
+  const bool mark_letter =
+      !state.show_z_values && !state.show_t_values && !ShowsOtherStatistic(state);
   const bool hat = IsBinomial(state);
   SliderLabelLayout layout;
   if (slider == 1) {

@@ -1,11 +1,13 @@
 #include "logic/intervals/interval_logic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
+#include "logic/intervals/proportion_intervals.h"
 #include "logic/stats/critical_values.h"
 
 namespace orvane {
@@ -77,9 +79,58 @@ float CriticalValueReadout(float critical_value, Sidedness sidedness, IntervalEn
                                                                           : critical_value;
 }
 
+namespace {
+
+// The bounds of every x of one n, method and level, worked out as rows ask for them: a series
+// holds thousands of samples but only a few hundred different counts of successes, and the exact
+// interval costs two searches on the incomplete beta function.
+class ProportionBoundsCache {
+ public:
+  const ProportionBounds& Bounds(const IntervalSettings& s, int x) {
+    const int n = s.sample_size;
+    if (method_ != s.method || n_ != n || z_ != s.critical_value || tail_ != s.tail) {
+      method_ = s.method;
+      n_ = n;
+      z_ = s.critical_value;
+      tail_ = s.tail;
+      bounds_.assign(static_cast<std::size_t>(n) + 1, std::nullopt);
+    }
+    std::optional<ProportionBounds>& b = bounds_[static_cast<std::size_t>(x)];
+    if (!b) b = ProportionInterval(method_, x, n, z_, tail_);
+    return *b;
+  }
+
+ private:
+  ProportionIntervalMethod method_ = ProportionIntervalMethod::kWald;
+  int n_ = -1;
+  float z_ = 0.0f;
+  double tail_ = 0.0;
+  std::vector<std::optional<ProportionBounds>> bounds_;
+};
+
+std::optional<ConfidenceInterval> MethodInterval(const IntervalSettings& settings, float mean) {
+  static ProportionBoundsCache cache;
+  const int n = settings.sample_size;
+  const auto x = static_cast<int>(
+      std::clamp(std::lround(static_cast<double>(mean) * n), 0L, static_cast<long>(n)));
+  const ProportionBounds& b = cache.Bounds(settings, x);
+  ConfidenceInterval interval;
+  interval.centre = static_cast<double>(mean) * 10.0;
+  interval.low_end = b.low * 10.0;
+  interval.high_end = b.high * 10.0;
+  return interval;
+}
+
+}  // namespace
+
 std::optional<ConfidenceInterval> SampleInterval(const IntervalSettings& settings, float mean,
                                                  float sd) {
   if (settings.sample_size < 1) return std::nullopt;
+  if (settings.statistic == IntervalStatistic::kProportion &&
+      settings.method != ProportionIntervalMethod::kWald &&
+      settings.sample_size <= kMaxSampleSize) {
+    return MethodInterval(settings, mean);
+  }
   double centre = mean;
   double sigma = 0.0;
   double axis_factor = 1.0;
@@ -102,7 +153,10 @@ std::optional<ConfidenceInterval> SampleInterval(const IntervalSettings& setting
       break;
   }
   const double e = sigma / std::sqrt(static_cast<double>(settings.sample_size)) * axis_factor;
-  return ConfidenceInterval{centre * axis_factor, settings.critical_value * e};
+  ConfidenceInterval interval;
+  interval.centre = centre * axis_factor;
+  interval.half_width = settings.critical_value * e;
+  return interval;
 }
 
 double IntervalAxisMean(const IntervalSettings& settings) {
@@ -190,6 +244,8 @@ IntervalSettings IntervalSettingsOf(const ProgramState& state, int sample_size) 
       .sample_size = sample_size,
       .population_mean = state.population_mean,
       .population_sd = state.population_sd,
+      .method = state.interval_method,
+      .tail = TailOfLevel(state.confidence_level, !state.one_sided),
   };
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/state/statistic_choice_state.h"
+
 namespace orvane {
 
 struct ProgramState;
@@ -53,6 +55,10 @@ struct IntervalSettings {
   int sample_size = 0;
   float population_mean = 0.0f;  // internal units; Binomial: p
   float population_sd = 0.0f;
+  // How a proportion's interval is formed, and the probability Clopper-Pearson leaves beyond an
+  // end (see proportion_intervals.h).
+  ProportionIntervalMethod method = ProportionIntervalMethod::kWald;
+  double tail = 0.025;
 };
 
 // One sample's interval on the 0..10 axis. Both ends are computed; a one-sided interval is bounded
@@ -60,8 +66,12 @@ struct IntervalSettings {
 struct ConfidenceInterval {
   double centre = 0.0;
   double half_width = 0.0;
-  double Low() const { return centre - half_width; }
-  double High() const { return centre + half_width; }
+  // The ends of an interval that is not centred on its estimate (the proportion methods other
+  // than Wald); half_width is then unused.
+  std::optional<double> low_end;
+  std::optional<double> high_end;
+  double Low() const { return low_end ? *low_end : centre - half_width; }
+  double High() const { return high_end ? *high_end : centre + half_width; }
 };
 
 // The interval of a sample with this mean (Binomial: proportion) and SD (-1 for a sample of one).

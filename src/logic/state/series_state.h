@@ -18,12 +18,15 @@ inline constexpr int kSampleCells = 21;
 inline constexpr int kMaxBins = 202;
 
 // One drawn sample. values[1..n] in drawing order; cell c counts the values x with
-// trunc(2x + 1) = c (Binomial: x + 1); sd has divisor n - 1 and is -1 when n = 1.
+// trunc(2x + 1) = c (Binomial: x + 1); sd has divisor n - 1 and is -1 when n = 1. The median
+// (valid for the records up to medians_through) lies beside the mean and SD so that a pass reading
+// all three touches one cache line.
 struct SampleRecord {
   float values[kMaxSampleSize + 1];
   int cell_counts[kSampleCells + 1];
   float mean;
   float sd;
+  float median;
 };
 
 // The five draw speeds, named by the captions of their buttons, fastest first ("F" draws nothing

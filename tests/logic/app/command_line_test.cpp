@@ -119,6 +119,13 @@ TEST(AppCommandLine, ReadsADrawForTheRendering) {
   EXPECT_EQ(set.options.set_mean, "-999999");
   EXPECT_EQ(set.options.set_sd, "0.001");
   EXPECT_EQ(set.options.draw_sample_size, "10");
+  const ParseResult chosen = Parse({"--statistic", "variance", "--interval-method=agresti-coull"});
+  ASSERT_TRUE(chosen.error.empty()) << chosen.error;
+  EXPECT_EQ(chosen.options.statistic_command, res::kCmdStatisticVariance);
+  EXPECT_EQ(chosen.options.interval_method_command, res::kCmdIntervalAgrestiCoull);
+  EXPECT_EQ(Parse({"--statistic", "median"}).options.statistic_command, res::kCmdStatisticMedian);
+  EXPECT_EQ(Parse({"--interval-method", "clopper-pearson"}).options.interval_method_command,
+            res::kCmdIntervalClopperPearson);
 }
 
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
@@ -151,6 +158,9 @@ TEST(AppCommandLine, RefusesWhatItCannotUse) {
       {"--binomial", "1.05"},
       {"--binomial", "0.5", "--shape", "normal"},  // a Binomial population has no shapes
       {"--discrete", "--binomial", "0.5"},
+      {"--statistic", "mode"},
+      {"--statistic"},
+      {"--interval-method", "exact"},
   };
   for (const auto& args : bad) {
     EXPECT_FALSE(Parse(args).error.empty()) << args.front() << " " << args.back();

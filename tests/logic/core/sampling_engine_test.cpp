@@ -100,23 +100,10 @@ TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
                           "UpdateIntervalPlot"};
     expected.insert(expected.end(), sample.begin(), sample.end());
   }
-  const Calls end = {"Range Samples 1..2",
-                     "Pos Samples 2",
-                     "DrawSampleLarge 2",
-                     "Set 1021=2",
-                     "ToControls Distribution",
-                     "Set 1022=x.x",
-                     "Set 1023=x.x",
-                     "Set 1024=x.x",
-                     "Set 1025=x.x",
-                     "Set 1013=2",
-                     "ToControls Distribution",
-                     "PlaceSlider 1",
-                     "Refresh",
-                     "RedrawSamples",
-                     "Redraw",
-                     "RedrawSamples",
-                     "CountCoverage",
+  const Calls end = {"Range Samples 1..2", "Pos Samples 2", "DrawSampleLarge 2", "Set 1021=2",
+                     "ToControls Distribution", "Set 1022=x.x", "Set 1023=x.x", "Set 1024=x.x",
+                     "Set 1025=x.x", "Set 1013=2", "ToControls Distribution", "PlaceSlider 1",
+                     "Refresh", "RedrawSamples", "Redraw", "RedrawSamples", "CountCoverage",
                      "RedrawIntervals",
                      // The recorder's clock plus its seed offset.
                      "Status Series seed 1012345"};
@@ -665,7 +652,7 @@ TEST(CoreEngineBins, TValuesUseTheStandardErrorOfTheDraw) {
   int expected[kMaxBins + 1] = {};
   for (int r = 1; r <= 200; ++r) {
     const SampleRecord& record = s.sample_store[r];
-    ++expected[SampleBin(s, record.mean, record.sd, 25, SelectedBinWidth(s))];
+    ++expected[SampleBin(s, record, 25, SelectedBinWidth(s))];
   }
   for (int b = 1; b <= kMaxBins; ++b) ASSERT_EQ(s.bin_counts[b], expected[b]) << "bin " << b;
 }
@@ -707,7 +694,10 @@ TEST(CoreEngineBins, StatisticOfASample) {
     state.standard_error = 0.2f;
     state.measurement_mode = c.binomial ? MeasurementMode::kBinomial : MeasurementMode::kContinuous;
     state.show_t_values = c.t_values;
-    EXPECT_EQ(SampleBin(state, c.mean, c.sd, 16, SelectedBinWidth(state)), c.bin) << c.name;
+    static SampleRecord record;
+    record.mean = c.mean;
+    record.sd = c.sd;
+    EXPECT_EQ(SampleBin(state, record, 16, SelectedBinWidth(state)), c.bin) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -81,15 +82,24 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
   for (int r = 1; r <= s.samples_drawn; ++r) {
     const Row& row = rows[static_cast<std::size_t>(r)];
     const SampleRecord& record = s.sample_store[r];
-    ASSERT_EQ(row.size(), static_cast<std::size_t>(4 + n + 2 + n)) << r;
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(5 + n + 3 + n)) << r;
     EXPECT_EQ(row[0], std::to_string(r));
     const int position = std::stoi(row[1]);
     ASSERT_GE(position, 1);
     ASSERT_LE(position, s.samples_drawn);
     EXPECT_EQ(s.sorted_rows[position], r);
     EXPECT_EQ(Number(row[2]), static_cast<float>(DisplayValue(s, record.mean))) << r;
-    const std::size_t raw = static_cast<std::size_t>(4 + n);
+    const std::size_t raw = static_cast<std::size_t>(5 + n);
     EXPECT_EQ(Number(row[raw]), record.mean) << r;
+    // The median, checked against the middle of the sorted values.
+    std::vector<float> sorted(record.values + 1, record.values + n + 1);
+    std::sort(sorted.begin(), sorted.end());
+    const float median =
+        n % 2 == 1
+            ? sorted[n / 2]
+            : static_cast<float>((static_cast<double>(sorted[n / 2 - 1]) + sorted[n / 2]) / 2.0);
+    EXPECT_EQ(Number(row[raw + 2]), median) << r;
+    EXPECT_EQ(Number(row[4]), static_cast<float>(DisplayValue(s, median))) << r;
     if (n > 1) {
       EXPECT_EQ(Number(row[3]), static_cast<float>(s.display_scale * record.sd)) << r;
       EXPECT_EQ(Number(row[raw + 1]), record.sd) << r;
@@ -98,9 +108,9 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
       EXPECT_EQ(row[raw + 1], "");
     }
     for (int j = 1; j <= n; ++j) {
-      const std::size_t shown = static_cast<std::size_t>(3 + j);
+      const std::size_t shown = static_cast<std::size_t>(4 + j);
       EXPECT_EQ(Number(row[shown]), static_cast<float>(DisplayValue(s, record.values[j])));
-      EXPECT_EQ(Number(row[raw + 1 + static_cast<std::size_t>(j)]), record.values[j]);
+      EXPECT_EQ(Number(row[raw + 2 + static_cast<std::size_t>(j)]), record.values[j]);
     }
   }
 }
@@ -119,19 +129,20 @@ TEST(SeriesCsv, EveryRowReadsBackAsTheStoredSampleWithTheDisplayTransformApplied
   s.display_shift = s.display_mean - s.display_center;
 
   const std::vector<Row> rows = Parse(Csv(s));
-  EXPECT_EQ(rows[0], (Row{"sample", "sorted_position", "mean", "sd", "x1", "x2", "x3", "x4",
-                          "raw_mean", "raw_sd", "raw_x1", "raw_x2", "raw_x3", "raw_x4"}));
+  EXPECT_EQ(rows[0],
+            (Row{"sample", "sorted_position", "mean", "sd", "median", "x1", "x2", "x3", "x4",
+                 "raw_mean", "raw_sd", "raw_median", "raw_x1", "raw_x2", "raw_x3", "raw_x4"}));
   ExpectRowsMatchTheStore(s, rows);
   // The shown values are not the internal ones.
-  EXPECT_NE(rows[1][2], rows[1][8]);
+  EXPECT_NE(rows[1][2], rows[1][9]);
 }
 
 TEST(SeriesCsv, SamplesOfOneValueHaveNoSdAndBinomialValuesAreZeroOrOne) {
   Series ones(MeasurementMode::kContinuous);
   ones.Draw(1, 12);
   const std::vector<Row> rows = Parse(Csv(*ones.state));
-  EXPECT_EQ(rows[0], (Row{"sample", "sorted_position", "mean", "sd", "x1", "raw_mean", "raw_sd",
-                          "raw_x1"}));
+  EXPECT_EQ(rows[0], (Row{"sample", "sorted_position", "mean", "sd", "median", "x1", "raw_mean",
+                          "raw_sd", "raw_median", "raw_x1"}));
   ExpectRowsMatchTheStore(*ones.state, rows);
 
   Series binomial(MeasurementMode::kBinomial);
@@ -139,7 +150,7 @@ TEST(SeriesCsv, SamplesOfOneValueHaveNoSdAndBinomialValuesAreZeroOrOne) {
   const std::vector<Row> binomial_rows = Parse(Csv(*binomial.state));
   ExpectRowsMatchTheStore(*binomial.state, binomial_rows);
   for (std::size_t r = 1; r < binomial_rows.size(); ++r) {
-    for (std::size_t j = 4; j < 14; ++j) {
+    for (std::size_t j = 5; j < 15; ++j) {
       EXPECT_TRUE(binomial_rows[r][j] == "0" || binomial_rows[r][j] == "1") << binomial_rows[r][j];
     }
   }
@@ -149,7 +160,8 @@ TEST(SeriesCsv, AnEmptySeriesIsTheHeaderAlone) {
   Series series(MeasurementMode::kContinuous);
   series.Draw(5, 3);
   ResetSamples(*series.state, series.windows);
-  EXPECT_EQ(Csv(*series.state), "sample,sorted_position,mean,sd,raw_mean,raw_sd\n");
+  EXPECT_EQ(Csv(*series.state),
+            "sample,sorted_position,mean,sd,median,raw_mean,raw_sd,raw_median\n");
 }
 
 }  // namespace

@@ -124,5 +124,22 @@ TEST(DistributionTexts, SelectedSampleLabelInDisplayedUnits) {
   EXPECT_EQ(SelectedSampleLabel(state), "");
 }
 
+// With the median or variance shown, the label adds the sample's value of it.
+TEST(DistributionTexts, SelectedSampleLabelAddsTheStatisticShown) {
+  ProgramState state;
+  state.samples_drawn = 1;
+  state.sorted_rows[1] = 1;
+  state.selected_rank = 1;
+  state.sample_store[1].mean = 5.5f;
+  state.sample_store[1].sd = 1.5f;
+  state.sample_store[1].median = 4.9f;
+  state.sample_statistic = SampleStatistic::kMedian;
+  EXPECT_EQ(SelectedSampleLabel(state), "x = 5.50, s = 1.50, med = 4.90");
+  state.sample_statistic = SampleStatistic::kVariance;
+  EXPECT_EQ(SelectedSampleLabel(state), "x = 5.50, s = 1.50, s\u00b2 = 2.25");
+  state.sample_statistic = SampleStatistic::kSd;
+  EXPECT_EQ(SelectedSampleLabel(state), "x = 5.50, s = 1.50");
+}
+
 }  // namespace
 }  // namespace orvane
