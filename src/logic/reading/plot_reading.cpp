@@ -7,6 +7,7 @@
 #include "logic/base/format.h"
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/intervals/interval_geometry.h"
 #include "logic/intervals/interval_logic.h"
 #include "logic/population/population_model.h"
@@ -23,9 +24,11 @@ bool ShowsZOrT(const ProgramState& state) {
   return state.show_z_values || state.show_t_values;
 }
 
-// A value of the histogram's axis as shown: a mean through the display transform, a proportion
-// as it is, and with z or t values shown the number of standard errors from the mean.
+// A value of the histogram's axis as shown: a mean (or median, SD, variance) through the display
+// transform, a proportion as it is, and with z or t values shown the number of standard errors
+// from the mean.
 double ShownOnAxis(const ProgramState& state, double x) {
+  if (ShowsOtherStatistic(state)) return ShownStatisticValue(state, x);
   if (ShowsZOrT(state)) {
     const double se = state.standard_error;
     return se > 0 ? (x - state.population_mean) / se : 0.0;
