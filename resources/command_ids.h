@@ -41,6 +41,12 @@ inline constexpr int kCmdEditPasteData = 32804;
 inline constexpr int kCmdEditSwapSuccess = 32805;
 
 // Window menu.
+// In front of a class: the windows side by side, one alone on the screen, arranging at start-up,
+// and the first steps.
+inline constexpr int kCmdWindowArrange = 32830;
+inline constexpr int kCmdWindowFullScreen = 32831;
+inline constexpr int kCmdOptionsArrangeAtStartup = 32832;
+inline constexpr int kCmdHelpGettingStarted = 32833;
 inline constexpr int kCmdWindowPopulation = 32771;
 inline constexpr int kCmdWindowDistribution = 32772;
 inline constexpr int kCmdWindowIntervals = 32773;

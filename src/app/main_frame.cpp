@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_program_windows.h"
+#include "app/getting_started_dlg.h"
 #include "app/seed_dlg.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/screen.h"
@@ -125,6 +126,11 @@ void CMainFrame::OnCommand(int id) {
       {res::kCmdEditPasteData, [](CMainFrame& f) { f.PasteData(); }},
       {res::kCmdEditSwapSuccess, [](CMainFrame& f) { f.SwapSuccess(); }},
       {res::kCmdHelpAbout, [](CMainFrame& f) { f.ShowAboutBox(); }},
+      {res::kCmdWindowArrange, [](CMainFrame& f) { f.ArrangeWindows(); }},
+      {res::kCmdWindowFullScreen, [](CMainFrame& f) { f.ToggleFullScreen(); }},
+      {res::kCmdOptionsArrangeAtStartup,
+       [](CMainFrame& f) { f.state_.arrange_at_startup = f.state_.arrange_at_startup ? 0 : 1; }},
+      {res::kCmdHelpGettingStarted, [](CMainFrame& f) { f.ShowGettingStarted(); }},
       {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
   };
   for (const MenuCommand& command : kCommands) {
@@ -145,6 +151,11 @@ void CMainFrame::ChooseSliderMode(SliderMode mode) {
 void CMainFrame::ShowAboutBox() {
   CAboutDlg about(Area());
   RunModal(about);
+}
+
+void CMainFrame::ShowGettingStarted() {
+  CGettingStartedDlg page(Area());
+  RunModal(page);
 }
 
 void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
@@ -193,6 +204,10 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
       return ui.Enable(IsBinomial(state_) && DataPopulationInForce(state_));
     case res::kCmdDrawSamples:
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
+    case res::kCmdOptionsArrangeAtStartup:
+      return ui.SetCheck(state_.arrange_at_startup == 1);
+    case res::kCmdWindowFullScreen:
+      return ui.SetCheck(IsFullScreen());
     case res::kCmdDrawAddMore:
       ui.SetCheck(state_.add_more_mode == 1);
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
@@ -337,6 +352,7 @@ void CMainFrame::SwitchToBinomial() {
   population_->Hide();
   CreateBinomialWindow();
   binomial_->MoveTo(corner);
+  binomial_->SetZoom(population_->Zoom());
   binomial_->Show();
   population_->UpdateHandleRects();
   binomial_->RefreshAfterModeChange();
@@ -347,6 +363,7 @@ void CMainFrame::SwitchFromBinomial() {
   binomial_->Hide();
   CreatePopulationWindow();
   population_->MoveTo(corner);
+  population_->SetZoom(binomial_->Zoom());
   population_->Show();
 }
 

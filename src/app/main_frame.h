@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/main_frame.h"
 #include "logic/state/population_state.h"
@@ -86,6 +87,21 @@ class CMainFrame : public fw::MainFrame {
 
   // Help menu.
   void ShowAboutBox();
+  void ShowGettingStarted();
+
+ public:
+  // Window > Arrange (main_frame_arrange.cpp): the shown windows side by side, as large as the
+  // window area allows at one zoom.
+  void ArrangeWindows();
+  // At start-up, with Options > Arrange At Start-up: the four plot windows (shown or still to be
+  // shown) arranged the same way, when the area holds them at their full size or larger.
+  void ArrangeAtStartup();
+
+ private:
+  // The windows Arrange places, in its order; with only_shown those on the screen now.
+  std::vector<fw::Dialog*> WindowsToArrange(bool only_shown) const;
+  // Places them; false (nothing moved) when the zoom would be below min_zoom.
+  bool PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom);
 
   // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
   // the active window when it is one of the Distribution, Samples and Intervals windows and

@@ -132,7 +132,11 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 40u);
+    for (int id : {kCmdWindowArrange, kCmdWindowFullScreen, kCmdOptionsArrangeAtStartup,
+                 kCmdHelpGettingStarted}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  EXPECT_EQ(commands.size(), 44u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);
