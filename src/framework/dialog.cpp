@@ -84,7 +84,7 @@ void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
 // its place over (or draws texts on it that cost more to lay out than the picture around them).
 bool CoversItsPlace(const Control& c) {
   return c.widget && !c.widget->isHidden() && c.Kind() != res::ControlKind::kClickArea &&
-         c.Kind() != res::ControlKind::kValueArea;
+         c.Kind() != res::ControlKind::kValueArea && c.Kind() != res::ControlKind::kCellArea;
 }
 
 // The client pixels under a widget's place, with a pixel's margin for places that do not fall on
@@ -617,6 +617,10 @@ AreaValue Dialog::OnQueryValue(int) {
 }
 void Dialog::OnSetValue(int, double) {}
 void Dialog::OnStepValue(int, int) {}
+PlotCells Dialog::OnQueryCells(int) {
+  return {};
+}
+void Dialog::OnClearCells(int) {}
 
 void Dialog::OnClose() {
   if (impl_->modal_window) {

@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include "framework/application.h"
@@ -204,8 +205,14 @@ void MainFrame::SetMenu(const res::MenuTemplate& menu) {
     FillMenu(*sub, items, i, [this](QAction* action, const res::MenuItemTemplate& command) {
       impl_->commands.push_back({command.id, std::string(command.text), action});
       const int id = command.id;
-      QObject::connect(action, &QAction::triggered, action,
-                       [this, id] { DialogAccess::FrameCommand(*this, id); });
+      // The command runs from the event loop right after the trigger: a screen reader that
+      // pressed the item gets its answer at once, before a dialog the command opens waits for
+      // the user. (A click or key on the menu sees no difference: the menu has closed by then.)
+      QObject::connect(action, &QAction::triggered, action, [this, action, id] {
+        QTimer::singleShot(0, action, [this, id] {
+          if (!UserInputHold::Held()) DialogAccess::FrameCommand(*this, id);
+        });
+      });
       AddAccelerator(command);
     });
   }
