@@ -200,8 +200,7 @@ try {
   // The desktop program's files of the same session.
   const reference = path.join(out, 'desktop');
   fs.mkdirSync(reference, { recursive: true });
-  const desktop = spawnSync(windowsTests, ['--gtest_also_run_disabled_tests',
-                                           '--gtest_filter=WebLesson.DISABLED_DesktopReference'], {
+  const desktop = spawnSync(windowsTests, ['--gtest_filter=WebLessonReference.DesktopReference'], {
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', ORVANE_WEB_REFERENCE: reference,
            ORVANE_WEB_SEED: seed, ORVANE_WEB_STOPPED_AFTER: stoppedAfter },
     encoding: 'utf8',

@@ -1,8 +1,9 @@
 // The desktop side of the browser test (web/browser_test.mjs): the lesson that test drives in the
 // page, run here in the desktop program, writing the files the page's downloads are compared with.
-// Not part of the suite (disabled); web/browser_test.mjs runs it as
+// Not part of the suite (tests/CMakeLists.txt leaves it out; without its variables it skips);
+// web/browser_test.mjs runs it as
 //   ORVANE_WEB_REFERENCE=DIR ORVANE_WEB_SEED=S ORVANE_WEB_STOPPED_AFTER=K windows_tests
-//     --gtest_also_run_disabled_tests --gtest_filter=WebLesson.DISABLED_DesktopReference
+//     --gtest_filter=WebLessonReference.DesktopReference
 // and it writes DIR/distribution.png (the Distribution window after the first draw) and
 // DIR/samples.csv (Export Samples at the end). K is the number of samples after which Escape
 // stopped the page's animated draw: here the same samples are drawn at speed F.
@@ -32,10 +33,12 @@ std::string Env(const char* name) {
   return value != nullptr ? value : "";
 }
 
-TEST(WebLesson, DISABLED_DesktopReference) {
+TEST(WebLessonReference, DesktopReference) {
   const std::string dir = Env("ORVANE_WEB_REFERENCE");
   const std::string stopped_after = Env("ORVANE_WEB_STOPPED_AFTER");
-  ASSERT_FALSE(dir.empty() || stopped_after.empty() || Env("ORVANE_WEB_SEED").empty());
+  if (dir.empty() || stopped_after.empty() || Env("ORVANE_WEB_SEED").empty()) {
+    GTEST_SKIP() << "run by web/browser_test.mjs, which sets ORVANE_WEB_REFERENCE and the rest";
+  }
   fwt::MessageBoxCapture boxes;
   fwt::SaveDialogCapture save_dialog;
   COrvaneApp app(test::SeededSession(
