@@ -185,6 +185,25 @@ bool AtMostOneComma(const std::vector<Line>& lines) {
   });
 }
 
+// Every row a single number written with a decimal comma ("2,5" over "3,1"). Two columns of whole
+// numbers would come from a spreadsheet, which names its columns in a header row; a list of
+// decimals is what a hand or a decimal-comma spreadsheet writes one to a line.
+bool DecimalCommaNumbers(const std::vector<Line>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Line& line) {
+    return line.cells.size() == 1 &&
+           std::count(line.cells[0].begin(), line.cells[0].end(), ',') == 1 &&
+           ReadDataNumber(line.cells[0], DecimalMark::kComma).kind == DataNumber::Kind::kNumber;
+  });
+}
+
+// Comma-separated rows that are one value a line written with decimal commas: rows of one or two
+// cells ("2,5" under "3"), or every row a number with its decimal comma.
+bool ReadAsOneColumn(std::string_view text, const std::vector<Line>& lines,
+                     std::vector<Line>& single) {
+  if (!SplitRows(text, 0, single).empty()) return false;
+  return UnevenRow(lines) != nullptr ? AtMostOneComma(single) : DecimalCommaNumbers(single);
+}
+
 }  // namespace
 
 DataTableResult ReadDataTable(std::string_view text) {
@@ -197,18 +216,15 @@ DataTableResult ReadDataTable(std::string_view text) {
     return {{}, error};
   }
   if (lines.empty()) return {{}, "it is empty"};
+  if (std::vector<Line> single; separator == ',' && ReadAsOneColumn(text, lines, single)) {
+    separator = 0;
+    lines = std::move(single);
+  }
   if (const Line* uneven = UnevenRow(lines)) {
-    // One value a line written with decimal commas ("2,5" under "3") has commas but no columns.
-    std::vector<Line> single;
-    if (separator == ',' && SplitRows(text, 0, single).empty() && AtMostOneComma(single)) {
-      separator = 0;
-      lines = std::move(single);
-    } else {
-      return {{},
-              Format("line %i has %i cells where line %i has %i", uneven->number,
-                     static_cast<int>(uneven->cells.size()), lines.front().number,
-                     static_cast<int>(lines.front().cells.size()))};
-    }
+    return {{},
+            Format("line %i has %i cells where line %i has %i", uneven->number,
+                   static_cast<int>(uneven->cells.size()), lines.front().number,
+                   static_cast<int>(lines.front().cells.size()))};
   }
   const bool header = FirstRowIsHeader(lines);
   const std::size_t width = lines.front().cells.size();
