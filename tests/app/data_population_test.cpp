@@ -10,8 +10,14 @@
 #include <QMimeData>
 #include <QUrl>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
@@ -147,7 +153,7 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     std::string paste;
     const char* message;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {big, "", "The data in big.csv cannot be used: it is larger than 10 MB."},
       {folder + "/no such file.csv", "",
        "The data in no such file.csv cannot be used: No such file or directory."},
@@ -159,6 +165,13 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
       {"", "a,b\n1,2,3\n",
        "The pasted data cannot be used: line 2 has 3 cells where line 1 has 2."},
   };
+#ifndef _WIN32
+  // Nothing ever writes into the pipe: reading it would wait forever.
+  const std::string pipe = folder + "/pipe.csv";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  cases.push_back({pipe, "", "The data in pipe.csv cannot be used: it is not a file."});
+#endif
   COrvaneApp app(test::SeededSession(1));
   app.InitInstance();
   CMainFrame& f = app.Frame();
