@@ -16,6 +16,7 @@
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
@@ -99,11 +100,13 @@ void CMainFrame::LoadData(const std::string& text, const std::string& source,
 
   const DataColumn* chosen = usable.front();
   if (!column_name.empty()) {
+    // Names are kept as long as the table keeps them.
+    const std::string wanted = CutText(column_name, kLongestColumnName);
     const auto named = std::find_if(usable.begin(), usable.end(), [&](const DataColumn* c) {
-      return Lower(c->name) == Lower(column_name);
+      return Lower(c->name) == Lower(wanted);
     });
     if (named == usable.end()) {
-      return RefuseData(source, Format("it has no column \"%s\"", column_name.c_str()));
+      return RefuseData(source, Format("it has no column \"%s\"", wanted.c_str()));
     }
     chosen = *named;
   } else if (usable.size() > 1) {

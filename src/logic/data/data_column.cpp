@@ -1,12 +1,18 @@
 #include "logic/data/data_column.h"
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/data/data_number.h"
 
 namespace orvane {
 namespace {
 
 using Kind = DataNumber::Kind;
+
+// The characters of a cell a message quotes: enough to find it, never a screenful.
+constexpr std::size_t kLongestQuotedCell = 30;
+// The characters of each first value the column dialog lists.
+constexpr std::size_t kLongestListedCell = 12;
 
 // A column writes decimal commas when some cell reads only with a comma and none holds a point
 // number with its decimals ("2.5"): then "1.5" in it is no number of the column's.
@@ -39,8 +45,8 @@ ColumnValues ReadColumnValues(const DataColumn& column) {
         texts.push_back(cell);
         break;
       case Kind::kNotFinite:
-        values.error = Format("the value \"%s\" (%s) is not a finite number", cell.c_str(),
-                              column.name.c_str());
+        values.error = Format("the value \"%s\" (%s) is not a finite number",
+                              CutText(cell, kLongestQuotedCell).c_str(), column.name.c_str());
         return values;
     }
   }
@@ -58,7 +64,7 @@ std::string DescribeColumn(const DataColumn& column) {
   for (const std::string& cell : column.cells) {
     if (cell.empty()) continue;
     ++count;
-    if (count <= 3) first += (count > 1 ? ", " : "") + cell.substr(0, 12);
+    if (count <= 3) first += (count > 1 ? ", " : "") + CutText(cell, kLongestListedCell);
   }
   if (count > 3) first += ", ...";
   return Format("%s: %s (%i %s)", column.name.c_str(), first.c_str(), count,

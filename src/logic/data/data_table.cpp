@@ -5,6 +5,7 @@
 #include <set>
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/data/data_number.h"
 
 namespace orvane {
@@ -232,7 +233,8 @@ DataTableResult ReadDataTable(std::string_view text) {
   result.table.columns.resize(width);
   for (std::size_t c = 0; c < width; ++c) {
     DataColumn& column = result.table.columns[c];
-    column.name = header ? lines.front().cells[c] : Format("column %i", static_cast<int>(c) + 1);
+    column.name = header ? CutText(lines.front().cells[c], kLongestColumnName)
+                         : Format("column %i", static_cast<int>(c) + 1);
     for (std::size_t r = header ? 1 : 0; r < lines.size(); ++r) {
       column.cells.push_back(std::move(lines[r].cells[c]));
     }

@@ -5,14 +5,19 @@
 // problem in words.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace orvane {
 
+// The characters of a header cell kept as the column's name, enough to tell columns apart.
+inline constexpr std::size_t kLongestColumnName = 40;
+
 struct DataColumn {
-  std::string name;                // the header cell, or "column 2" when there is no header
+  // The header cell (cut to kLongestColumnName characters), or "column 2" when there is no header.
+  std::string name;
   std::vector<std::string> cells;  // every row under the header, trimmed, empty cells included
 };
 

@@ -96,7 +96,7 @@ TEST(DataPopulation, TheValuesChooseTheModeAndTheShares) {
 TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
   struct Case {
     std::string text;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {"", "it is empty"},
@@ -117,10 +117,28 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
       {"a\"b\n1\n", "line 1 has a quote inside a cell"},
       {"\"a\"b\n1\n", "line 1 has text after a quoted cell"},
       {"2000000\n3\n4\n", "its values must lie within 1,000,000 of zero"},
+      {"1\n1e" + std::string(100, '9') + "\n2\n",
+       "the value \"1e" + std::string(28, '9') + "...\" (column 1) is not a finite number"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Plan(c.text).error, c.reason) << c.text;
   }
+}
+
+TEST(DataPopulation, NamesAndCellsAreCutShortOnWholeCharacters) {
+  // A header of 60 characters beginning "Größe", cells of seven "ä" and ten "y".
+  const std::string word = std::string("Gr\xC3\xB6\xC3\x9F") + "e ";
+  const std::string header = word + std::string(54, 'x');
+  const std::string cell = "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4";
+  std::string text = header + "\n";
+  for (int i = 0; i < 4; ++i) text += cell + std::string(10, 'y') + "\n";
+  const DataTableResult read = ReadDataTable(text);
+  ASSERT_EQ(read.error, "");
+  const DataColumn& column = read.table.columns[0];
+  EXPECT_EQ(column.name, word + std::string(34, 'x') + "...");
+  const std::string first = cell + "yyyyy...";
+  EXPECT_EQ(DescribeColumn(column),
+            column.name + ": " + first + ", " + first + ", " + first + ", ... (4 values)");
 }
 
 TEST(DataPopulation, TheStateReadsInTheDataUnitsAndDefaultReturnsToThem) {
