@@ -19,6 +19,10 @@ constexpr int kTallestDataHeight = 200;
 // Values beyond this are refused, as the Settings dialog refuses such a mean: the labels' decimals
 // would no longer be faithful in single precision.
 constexpr double kLargestValue = 1e6;
+// The axis labels and read-outs of every window show one decimal, so the round range steps by
+// 0.1 at least; values that span less than this would fill only a few of its points.
+constexpr double kSmallestStep = 0.1;
+constexpr double kNarrowestSpan = 0.1;
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -79,10 +83,12 @@ DataPlanResult PlanFromLabels(const std::vector<std::string>& labels, DataPopula
   return {plan, {}};
 }
 
-// The smallest round step (1, 2, 2.5 or 5 times a power of ten) for which ten steps from a
-// multiple of two steps (where the axis labels fall) reach over every value.
+// The smallest round step (1, 2, 2.5 or 5 times a power of ten, kSmallestStep at least) for which
+// ten steps from a multiple of two steps (where the axis labels fall) reach over every value.
 void RoundRange(double low, double high, DataPopulationPlan& plan) {
-  int exponent = static_cast<int>(std::floor(std::log10((high - low) / 10))) - 1;
+  const int smallest = static_cast<int>(std::lround(std::log10(kSmallestStep)));
+  int exponent =
+      std::max(smallest, static_cast<int>(std::floor(std::log10((high - low) / 10))) - 1);
   for (;; ++exponent) {
     for (double m : {1.0, 2.0, 2.5, 5.0}) {
       const double step = m * std::pow(10.0, exponent);
@@ -223,6 +229,9 @@ DataPlanResult PlanDataPopulation(const ColumnValues& values) {
   if (whole && high - low <= kDiscretePoints - 1) {
     PlanDiscrete(numbers, low, high, plan);
   } else {
+    if (high - low < kNarrowestSpan) {
+      return {{}, "its values span less than 0.1: multiply them by 10 or 100 first"};
+    }
     PlanContinuous(numbers, plan);
   }
   return {plan, {}};

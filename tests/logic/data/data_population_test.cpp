@@ -53,6 +53,9 @@ TEST(DataPopulation, TheValuesChooseTheModeAndTheShares) {
       {"two numbers", "3.5\n7\n7\n7\n", 0, M::kBinomial, 4, 0, 0, 10, 2, 0.75, "7"},
       {"continuous, a range of 1..6 round to a half", "1.6\n2.1\n3.3\n4.4\n5.1\n", 0,
        M::kContinuous, 5, 0, 1, 6, 0, 0, ""},
+      // Steps of 0.05 would show the one-decimal labels 1.5, 1.6, 1.6, 1.7, ...
+      {"heights in metres on steps of 0.1 at least", "1.58\n1.87\n1.72\n1.65\n", 0, M::kContinuous,
+       4, 0, 1.4, 2.4, 0, 0, ""},
       {"incomes", "12000\n30500\n95000\n41000\n", 0, M::kContinuous, 4, 0, 0, 100000, 0, 0, ""},
       {"semicolons and decimal commas, second column", "a;b\nx;1,5\ny;2,5\nz;3,25\n", 1,
        M::kContinuous, 3, 0, 1.5, 4, 0, 0, ""},
@@ -117,6 +120,9 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
       {"a\"b\n1\n", "line 1 has a quote inside a cell"},
       {"\"a\"b\n1\n", "line 1 has text after a quoted cell"},
       {"2000000\n3\n4\n", "its values must lie within 1,000,000 of zero"},
+      // 0.02 .. 0.09 would fill a few points of the narrowest range, 0 .. 1.
+      {"0.022\n0.05\n0.088\n0.061\n",
+       "its values span less than 0.1: multiply them by 10 or 100 first"},
       {"1\n1e" + std::string(100, '9') + "\n2\n",
        "the value \"1e" + std::string(28, '9') + "...\" (column 1) is not a finite number"},
   };
