@@ -107,7 +107,7 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
     std::array<std::string, 6> labels;
     std::array<int, 6> widths{};
     for (int n = 0; n <= 5; ++n) {
-      labels[n] = Format("%.1f", DisplayValue(state, 2.0 * n));
+      labels[n] = WithoutNegativeZero(Format("%.1f", DisplayValue(state, 2.0 * n)));
       widths[n] = dc.GetTextExtent(labels[n]).width;
     }
     // A long first label moves in rather than start left of the plot (it may reach a few pixels
@@ -125,7 +125,8 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   // by the shift of data whose values lie beyond 0..10.
   const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
   for (int i = 0; i <= 10; ++i) {
-    CentredText(dc, first + i * Scaled(20, sx), label_y, Format("%.0f", DisplayValue(state, i)));
+    CentredText(dc, first + i * Scaled(20, sx), label_y,
+                WithoutNegativeZero(Format("%.0f", DisplayValue(state, i))));
   }
 }
 
