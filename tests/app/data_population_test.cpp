@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -114,6 +115,39 @@ TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
   ASSERT_EQ(cancel.Windows().size(), 1u);
   EXPECT_EQ(cancel.Windows()[0].text, "Paste Data");
   EXPECT_EQ(app.State().data_source_name, "engel_food_expenditure.csv");
+}
+
+TEST(AppDataPopulation, DiscreteAxisLabelsNeitherRunTogetherNorShowMinusZero) {
+  struct Case {
+    const char* paste;
+    const char* first_label;
+    const char* last_label;
+  };
+  const Case cases[] = {
+      {"100\n104\n104\n107\n110\n", "100", "110"},
+      {"-9\n-5\n-5\n-2\n", "-10", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paste);
+    COrvaneApp app(test::SeededSession(1));
+    app.InitInstance();
+    fw::Image& picture = app.Graphics().population_image.GetImage();
+    picture.EnableTextRecord();
+    fw::CopyTextToClipboard(c.paste);
+    ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdEditPasteData));
+    ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+    const int axis_y = app.State().pop_axis_y;
+    std::vector<fw::RecordedText> labels = picture.Texts().InRect({0, axis_y, 10000, axis_y + 5});
+    ASSERT_GE(labels.size(), 2u);
+    std::sort(labels.begin(), labels.end(),
+              [](const auto& a, const auto& b) { return a.cell.left < b.cell.left; });
+    EXPECT_EQ(labels.front().text, c.first_label);
+    EXPECT_EQ(labels.back().text, c.last_label);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_GT(labels[i].cell.left, labels[i - 1].cell.right) << labels[i].text;
+      EXPECT_NE(labels[i].text, "-0");
+    }
+  }
 }
 
 // The drag of one file from the desktop onto the frame, as the window system hands it over.
