@@ -27,6 +27,7 @@
 #include "framework/text_record.h"
 #include "framework/window_glue.h"
 #include "logic/core/program_state.h"
+#include "logic/data/data_population.h"
 #include "logic/population/population_model.h"
 #include "population/data_source_text.h"
 #include "population/population_dlg.h"
@@ -148,6 +149,20 @@ TEST(AppDataPopulation, DiscreteAxisLabelsNeitherRunTogetherNorShowMinusZero) {
       EXPECT_NE(labels[i].text, "-0");
     }
   }
+}
+
+TEST(AppDataPopulation, TheDataModeChosenAgainKeepsTheDataAndItsUnits) {
+  COrvaneApp app(test::SeededSession(1));
+  app.InitInstance();
+  CMainFrame& f = app.Frame();
+  // 21 .. 29 shown on 20 .. 30.
+  fw::CopyTextToClipboard("21\n23\n25\n29\n");
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdEditPasteData));
+  ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdMeasureDiscrete));
+  EXPECT_TRUE(DataPopulationInForce(app.State()));
+  EXPECT_NEAR(DisplayValue(app.State(), 0), 20, 1e-4);
+  EXPECT_NEAR(DisplayValue(app.State(), 10), 30, 1e-4);
 }
 
 // The drag of one file from the desktop onto the frame, as the window system hands it over.
