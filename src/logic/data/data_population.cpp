@@ -16,9 +16,10 @@ namespace {
 // The tallest data bar or curve point, in design units: below the full height, so that the two
 // lines saying where the population came from fit above it.
 constexpr int kTallestDataHeight = 200;
-// Values beyond this are refused, as the Settings dialog refuses such a mean: the labels' decimals
-// would no longer be faithful in single precision.
-constexpr double kLargestValue = 1e6;
+// Values beyond this are refused: the display transform is kept in single precision, whose steps
+// near 100,000 (1/128) still leave the second decimal of μ faithful, and near 1,000,000 (1/16) do
+// not.
+constexpr double kLargestValue = 1e5;
 // The axis labels and read-outs of every window show one decimal, so the round range steps by
 // 0.1 at least; values that span less than this would fill only a few of its points.
 constexpr double kSmallestStep = 0.1;
@@ -209,7 +210,7 @@ DataPlanResult PlanDataPopulation(const ColumnValues& values) {
                    NumberLabel(low).c_str())};
   }
   if (std::fabs(low) > kLargestValue || std::fabs(high) > kLargestValue) {
-    return {{}, "its values must lie within 1,000,000 of zero"};
+    return {{}, "its values must lie within 100,000 of zero"};
   }
   if (high - low < 1e-6 * std::max(1.0, std::max(std::fabs(low), std::fabs(high)))) {
     return {{}, "its values differ too little to be told apart on the axis"};

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/data/data_table.h"
 #include "logic/population/population_model.h"
@@ -119,7 +120,7 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
       {"\"abc\n1\n2\n", "line 1 opens a quote that is never closed"},
       {"a\"b\n1\n", "line 1 has a quote inside a cell"},
       {"\"a\"b\n1\n", "line 1 has text after a quoted cell"},
-      {"2000000\n3\n4\n", "its values must lie within 1,000,000 of zero"},
+      {"200000\n3\n4\n", "its values must lie within 100,000 of zero"},
       // 0.02 .. 0.09 would fill a few points of the narrowest range, 0 .. 1.
       {"0.022\n0.05\n0.088\n0.061\n",
        "its values span less than 0.1: multiply them by 10 or 100 first"},
@@ -167,6 +168,26 @@ TEST(DataPopulation, TheStateReadsInTheDataUnitsAndDefaultReturnsToThem) {
   EXPECT_FALSE(DataPopulationInForce(state));
   ResetToDefaultUnits(state);
   EXPECT_DOUBLE_EQ(DisplayValue(state, 10), 10.0);
+}
+
+// The display transform is kept in single precision: up to the largest value allowed, μ shown in
+// the data's units stays within half a unit of its second decimal. A Discrete population has
+// exactly the data's shares, so its μ is the data's mean.
+TEST(DataPopulation, TheMeanShownInTheDataUnitsIsFaithfulUpToTheLimit) {
+  for (const double base : {99990.0, -100000.0}) {
+    // Fourteen values at base + 10, one at base + 3, ten at base: the mean is base + 5.72.
+    std::string text;
+    for (int i = 0; i < 25; ++i) {
+      text += Format("%.0f\n", base + (i < 14 ? 10 : i == 14 ? 3 : 0));
+    }
+    const DataPlanResult result = Plan(text);
+    ASSERT_EQ(result.error, "") << base;
+    ProgramState state;
+    InitialisePopulationGeometry(state, 300, 432);
+    state.measurement_mode = result.plan.mode;
+    SetDataPopulation(state, result.plan, "pasted data", "");
+    EXPECT_NEAR(DisplayValue(state, state.population_mean), base + 5.72, 0.005) << base;
+  }
 }
 
 TEST(DataPopulation, DiscreteAndBinomialDrawFromTheExactShares) {
