@@ -152,9 +152,21 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// The labels of column c below the first row, in lower case, when none of its cells is a number.
+std::set<std::string> WordsBelow(const std::vector<Line>& lines, std::size_t c) {
+  std::set<std::string> words;
+  for (std::size_t r = 1; r < lines.size(); ++r) {
+    const std::string& cell = lines[r].cells[c];
+    if (IsNumberCell(cell)) return {};
+    if (!cell.empty()) words.insert(Lower(cell));
+  }
+  return words;
+}
+
 // The first row names the columns when none of its cells is a number or empty, and below each of
-// them stands either a number or a text the first row does not repeat: "smoker" over "yes"
-// and "no" is a header, "yes" over "no" and "yes" is not.
+// them stands either a number or a text the first row does not repeat, and never one word only:
+// "smoker" over "yes" and "no" is a header, "yes" over "no" and "yes" is not, nor "yes" over "no"
+// and "no" (a column of two answers).
 bool FirstRowIsHeader(const std::vector<Line>& lines) {
   if (lines.size() < 2) return false;
   const Row& first = lines[0].cells;
@@ -162,12 +174,24 @@ bool FirstRowIsHeader(const std::vector<Line>& lines) {
     if (first[c].empty() || IsNumberCell(first[c])) return false;
   }
   for (std::size_t c = 0; c < first.size(); ++c) {
+    if (WordsBelow(lines, c).size() == 1) return false;
     const std::string name = Lower(first[c]);
     for (std::size_t r = 1; r < lines.size(); ++r) {
       if (Lower(lines[r].cells[c]) == name) return false;
     }
   }
   return true;
+}
+
+// Leaves out the columns that are empty on every line, as a separator at the end of every line
+// ("height,weight,") makes one.
+void DropEmptyColumns(std::vector<Line>& lines) {
+  for (std::size_t c = lines.front().cells.size(); c-- > 0;) {
+    const bool empty = std::all_of(lines.begin(), lines.end(),
+                                   [&](const Line& line) { return line.cells[c].empty(); });
+    if (!empty) continue;
+    for (Line& line : lines) line.cells.erase(line.cells.begin() + static_cast<long>(c));
+  }
 }
 
 // Rows whose cells do not line up: the first line whose count differs from the first row's.
@@ -227,6 +251,7 @@ DataTableResult ReadDataTable(std::string_view text) {
                    static_cast<int>(uneven->cells.size()), lines.front().number,
                    static_cast<int>(lines.front().cells.size()))};
   }
+  DropEmptyColumns(lines);
   const bool header = FirstRowIsHeader(lines);
   const std::size_t width = lines.front().cells.size();
   result.table.separator = separator;

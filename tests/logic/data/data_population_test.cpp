@@ -49,6 +49,10 @@ TEST(DataPopulation, TheValuesChooseTheModeAndTheShares) {
        "1"},
       {"yes/no words under a header", "smoker\nyes\nno\nYes\nyes\n", 0, M::kBinomial, 4, 0, 0, 10,
        2, 0.75, "yes"},
+      {"yes over two no's is an answer, not a header", "yes\nno\nno\n", 0, M::kBinomial, 3, 0, 0,
+       10, 2, 1.0 / 3, "yes"},
+      {"a separator at the end of every line", "height,weight,\n1.72,70,\n1.80,82,\n1.65,60,\n", 1,
+       M::kContinuous, 3, 0, 60, 85, 0, 0, ""},
       {"two labels, the later one alphabetically the success", "red\nblue\nred\n", 0, M::kBinomial,
        3, 0, 0, 10, 2, 2.0 / 3, "red"},
       {"two numbers", "3.5\n7\n7\n7\n", 0, M::kBinomial, 4, 0, 0, 10, 2, 0.75, "7"},
@@ -133,19 +137,18 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
 }
 
 TEST(DataPopulation, NamesAndCellsAreCutShortOnWholeCharacters) {
-  // A header of 60 characters beginning "Größe", cells of seven "ä" and ten "y".
+  // A header of 60 characters beginning "Größe", cells of seven "ä" and ten of a letter.
   const std::string word = std::string("Gr\xC3\xB6\xC3\x9F") + "e ";
   const std::string header = word + std::string(54, 'x');
   const std::string cell = "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4";
   std::string text = header + "\n";
-  for (int i = 0; i < 4; ++i) text += cell + std::string(10, 'y') + "\n";
+  for (char letter : {'v', 'w', 'x', 'y'}) text += cell + std::string(10, letter) + "\n";
   const DataTableResult read = ReadDataTable(text);
   ASSERT_EQ(read.error, "");
   const DataColumn& column = read.table.columns[0];
   EXPECT_EQ(column.name, word + std::string(34, 'x') + "...");
-  const std::string first = cell + "yyyyy...";
-  EXPECT_EQ(DescribeColumn(column),
-            column.name + ": " + first + ", " + first + ", " + first + ", ... (4 values)");
+  EXPECT_EQ(DescribeColumn(column), column.name + ": " + cell + "vvvvv..., " + cell + "wwwww..., " +
+                                        cell + "xxxxx..., ... (4 values)");
 }
 
 TEST(DataPopulation, TheStateReadsInTheDataUnitsAndDefaultReturnsToThem) {
