@@ -128,6 +128,8 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
       // 0.02 .. 0.09 would fill a few points of the narrowest range, 0 .. 1.
       {"0.022\n0.05\n0.088\n0.061\n",
        "its values span less than 0.1: multiply them by 10 or 100 first"},
+      {"1,5\n2.5\n3,5\n4\n",
+       "column 1 mixes decimal points (\"2.5\") and decimal commas (\"1,5\")"},
       {"1\n1e" + std::string(100, '9') + "\n2\n",
        "the value \"1e" + std::string(28, '9') + "...\" (column 1) is not a finite number"},
   };
