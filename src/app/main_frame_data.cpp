@@ -4,7 +4,6 @@
 // is wrong with the data is said in one message box before anything changes, so the population
 // and the series stay as they were.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,11 +30,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* kPastedSource = "pasted data";
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool TwoLabels(const std::vector<std::string>& labels) {
   std::set<std::string> kinds;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <map>
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 
@@ -24,11 +24,6 @@ constexpr double kLargestValue = 1e5;
 // 0.1 at least; values that span less than this would fill only a few of its points.
 constexpr double kSmallestStep = 0.1;
 constexpr double kNarrowestSpan = 0.1;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool SaysYes(const std::string& label) {
   static constexpr std::array kYes{"yes", "y", "true", "t", "success", "pass", "positive"};
@@ -160,7 +155,7 @@ void PlanDiscrete(const std::vector<double>& numbers, double low, double high,
 void UseExactShares(ProgramState& state, const double* shares, int points) {
   double cum = 0, mean = 0, squares = 0;
   for (int k = 1; k <= points; ++k) {
-    const double x = points == kBinomialPoints ? k - 1 : k - 1.0;
+    const double x = k - 1;
     cum += shares[k];
     state.population_cum[k] = static_cast<float>(k == points ? 1.0 : cum);
     mean += x * shares[k];

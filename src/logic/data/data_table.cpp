@@ -47,16 +47,6 @@ bool LooksLikeText(std::string_view text) {
   return true;
 }
 
-std::string Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return std::string(text);
-}
-
 // The separator of the first line that holds anything, outside quotes: a tab, else a semicolon
 // (the CSV of countries that write decimal commas), else a comma; 0 when it has none.
 char FindSeparator(std::string_view text) {
@@ -88,7 +78,7 @@ std::string SplitRows(std::string_view text, char separator, std::vector<Line>& 
   bool after_quote = false;  // a quoted cell has closed; only blanks may follow
   bool row_content = false;
   auto end_cell = [&] {
-    line.cells.push_back(was_quoted ? cell : Trim(cell));
+    line.cells.push_back(was_quoted ? cell : std::string(Trimmed(cell)));
     row_content = row_content || was_quoted || !line.cells.back().empty();
     cell.clear();
     was_quoted = after_quote = false;
@@ -125,7 +115,7 @@ std::string SplitRows(std::string_view text, char separator, std::vector<Line>& 
       continue;
     }
     if (c == '"') {
-      if (!Trim(cell).empty() || after_quote) {
+      if (!Trimmed(cell).empty() || after_quote) {
         return Format("line %i has a quote inside a cell", line_number);
       }
       cell.clear();
@@ -145,11 +135,6 @@ std::string SplitRows(std::string_view text, char separator, std::vector<Line>& 
 bool IsNumberCell(const std::string& cell) {
   return ReadDataNumber(cell, DecimalMark::kPoint).kind != DataNumber::Kind::kNotNumber ||
          ReadDataNumber(cell, DecimalMark::kComma).kind != DataNumber::Kind::kNotNumber;
-}
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
 }
 
 // The labels of column c below the first row, in lower case, when none of its cells is a number.

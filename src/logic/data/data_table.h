@@ -1,6 +1,6 @@
 // Reading a table of data from text: CSV (comma or semicolon), TSV, or plain text with one value a
 // line, as a spreadsheet copies or saves it. Finds the separator, reads quoted cells, detects a
-// header row and hands back the columns as cell texts; what the cells mean is read_data_column's
+// header row and hands back the columns as cell texts; what the cells mean is ReadColumnValues'
 // job. Refuses text that is no table (binary bytes, uneven rows, a quote left open) with the first
 // problem in words.
 #pragma once
