@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -197,6 +198,13 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     std::ofstream out(big, std::ios::binary);
     out << std::string(10 * 1000 * 1000 + 1, '1');
   }
+  const std::string picture = folder + "/picture.csv";
+  {
+    std::ofstream out(picture, std::ios::binary);
+    out << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  }
+  const std::string subfolder = folder + "/data.csv";
+  std::filesystem::create_directories(subfolder);
   struct Case {
     std::string path;  // a file to open, or empty to paste `paste`
     std::string paste;
@@ -206,6 +214,10 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
       {big, "", "The data in big.csv cannot be used: it is larger than 10 MB."},
       {folder + "/no such file.csv", "",
        "The data in no such file.csv cannot be used: No such file or directory."},
+      {subfolder, "", "The data in data.csv cannot be used: it is a folder, not a file."},
+      {picture, "", "The data in picture.csv cannot be used: it is not a text file."},
+      {"", "1\ninf\n2\n",
+       "The pasted data cannot be used: the value \"inf\" (column 1) is not a finite number."},
       {"", "", "The pasted data cannot be used: the clipboard holds no text."},
       {"", "\n  \n", "The pasted data cannot be used: it is empty."},
       {"", "7\n7\n7\n",
@@ -229,8 +241,14 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
   ASSERT_TRUE(fwt::TypeText(*f.DistributionWindow(), dist::kSampleSize, "5"));
   ASSERT_TRUE(fwt::TypeText(*f.DistributionWindow(), dist::kNumberOfSamples, "20"));
   ASSERT_TRUE(fwt::Click(*f.DistributionWindow(), dist::kDrawSamples));
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdWindowSettings));
+  ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(*f.SettingsDialog(), res::settings::kSet));
   const float mean = app.State().population_mean;
   const std::string shape = f.PopulationWindow()->ShapeName();
+  const MeasurementMode mode = app.State().measurement_mode;
+  const double shown_0 = DisplayValue(app.State(), 0), shown_10 = DisplayValue(app.State(), 10);
   for (const Case& c : cases) {
     fwt::UserAnswers answers(
         [](fwt::WaitingWindow& w) { fwt::ReplyToBox(w, fwt::BoxReply::kClickOk); });
@@ -245,6 +263,9 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     EXPECT_EQ(app.State().population_mean, mean);
     EXPECT_EQ(app.State().samples_drawn, 20);
     EXPECT_EQ(f.PopulationWindow()->ShapeName(), shape);
+    EXPECT_EQ(app.State().measurement_mode, mode);
+    EXPECT_EQ(DisplayValue(app.State(), 0), shown_0);
+    EXPECT_EQ(DisplayValue(app.State(), 10), shown_10);
   }
 }
 
