@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "logic/base/format.h"
 #include "logic/base/text.h"
 #include "logic/data/data_number.h"
+#include "logic/data/text_encoding.h"
 
 namespace orvane {
 namespace {
@@ -17,35 +19,6 @@ struct Line {
   int number = 0;  // 1-based line of the text where the row starts
   Row cells;
 };
-
-// Any byte 0 or a byte sequence that is not UTF-8 means a binary file (a picture, a spreadsheet's
-// own format), which would only give junk cells.
-bool LooksLikeText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == 0) return false;
-    int follow = 0;
-    if (c >= 0x80) {
-      if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
-        follow = 1;
-      } else if ((c & 0xF0) == 0xE0) {
-        follow = 2;
-      } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
-        follow = 3;
-      } else {
-        return false;
-      }
-    }
-    for (int k = 1; k <= follow; ++k) {
-      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += 1 + follow;
-  }
-  return true;
-}
 
 // The separator of the first line that holds anything, outside quotes: a tab, else a semicolon
 // (the CSV of countries that write decimal commas), else a comma; 0 when it has none.
@@ -216,9 +189,10 @@ bool ReadAsOneColumn(std::string_view text, const std::vector<Line>& lines,
 
 }  // namespace
 
-DataTableResult ReadDataTable(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
-  if (!LooksLikeText(text)) return {{}, "it is not a text file"};
+DataTableResult ReadDataTable(std::string_view bytes) {
+  const std::optional<std::string> decoded = DecodeText(bytes);
+  if (!decoded) return {{}, "it is not a text file"};
+  const std::string_view text = *decoded;
   DataTableResult result;
   char separator = FindSeparator(text);
   std::vector<Line> lines;

@@ -31,6 +31,7 @@ struct DataTableResult {
   std::string error;  // empty when the text is a table: "line 4 has 3 cells where line 1 has 2"
 };
 
-DataTableResult ReadDataTable(std::string_view text);
+// `bytes`: UTF-8, UTF-16 with its byte-order mark, or Windows-1252 (see DecodeText).
+DataTableResult ReadDataTable(std::string_view bytes);
 
 }  // namespace orvane

@@ -72,6 +72,16 @@ TEST(DataPopulation, TheValuesChooseTheModeAndTheShares) {
        4.4, 0, 0, ""},
       {"two columns of whole numbers under a header", "x,y\n1,2\n3,4\n5,7\n", 1, M::kDiscrete, 3, 0,
        0, 10, 3, 1.0 / 3, ""},
+      {"a header in Windows-1252",
+       "Gr\xF6\xDF"
+       "e\n1.62\n1.75\n1.80\n",
+       0, M::kContinuous, 3, 0, 1.6, 2.6, 0, 0, ""},
+      {"UTF-16 with its byte-order mark",
+       "\xFF\xFE" + std::string("1\0\n\0"
+                                "2\0\n\0"
+                                "5\0\n\0",
+                                12),
+       0, M::kDiscrete, 3, 0, 0, 10, 2, 1.0 / 3, ""},
       {"tabs, junk and empty cells skipped and counted",
        "n\tnote\n5\tx\nabc\ty\n7\t\n\tz\n8\tw\nNA\tv\n9.5\tu\n", 0, M::kContinuous, 4, 2, 5, 10, 0,
        0, ""},
@@ -119,7 +129,8 @@ TEST(DataPopulation, BadInputIsRefusedWithItsReason) {
       {"1\n1e999\n2\n", "the value \"1e999\" (column 1) is not a finite number"},
       {"1\n-NaN\n2\n", "the value \"-NaN\" (column 1) is not a finite number"},
       {std::string("1\n\0\x01\x02\n", 6), "it is not a text file"},
-      {"1\n\xff\xfe\n", "it is not a text file"},
+      {"1\n\x1b[2J\x02\n", "it is not a text file"},
+      {"\xFF\xFE" + std::string("1\0\n\0\0\xD8\n\0", 8), "it is not a text file"},
       {"a,b\n1,2,3\n4,5\n", "line 2 has 3 cells where line 1 has 2"},
       {"\"abc\n1\n2\n", "line 1 opens a quote that is never closed"},
       {"a\"b\n1\n", "line 1 has a quote inside a cell"},
@@ -149,6 +160,13 @@ TEST(DataPopulation, NamesAndCellsAreCutShortOnWholeCharacters) {
   ASSERT_EQ(read.error, "");
   const DataColumn& column = read.table.columns[0];
   EXPECT_EQ(column.name, word + std::string(34, 'x') + "...");
+  // The same word saved in Windows-1252 reads as the same name.
+  EXPECT_EQ(ReadDataTable("Gr\xF6\xDF"
+                          "e \n1\n2\n")
+                .table.columns[0]
+                .name,
+            "Gr\xC3\xB6\xC3\x9F"
+            "e");
   EXPECT_EQ(DescribeColumn(column), column.name + ": " + cell + "vvvvv..., " + cell + "wwwww..., " +
                                         cell + "xxxxx..., ... (4 values)");
 }
