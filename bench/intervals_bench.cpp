@@ -42,7 +42,12 @@ struct SeriesSession {
     fwt::TypeText(Window(), iv::kNumberOfSamples, "10000");
     fwt::Click(Window(), iv::kSpeedF);
     fwt::Click(Window(), iv::kDrawSamples);
-    fwt::PressMouse(Window(), {300, 430});
+    fwt::PressMouse(Window(), At(300, 430));
+  }
+  // A point given in the window's design units, in its client pixels.
+  orvane::Point At(int x, int y) const {
+    return {static_cast<int>(x * State().intervals_scale_x),
+            static_cast<int>(y * State().intervals_scale_y)};
   }
   orvane::CIntervalsDlg& Window() { return *app->Frame().IntervalsWindow(); }
   const orvane::ProgramState& State() const { return app->State(); }
@@ -62,7 +67,8 @@ void PossibleMuDragMove(benchmark::State& state) {
   SeriesSession session;
   fwt::ChooseMenuCommand(session.app->Frame(), orvane::res::kCmdOptionsPossibleMu);
   // m starts at the population mean, 5: the curve's centre is at 270, its base at 536.
-  const orvane::Point press{282, 530};
+  const orvane::Point press = session.At(282, 530);
+  const int moved = session.At(282 + 40, 530).x;
   if (!session.Ready() || !session.Window().MuRegion().Contains(press)) {
     state.SkipWithError("no curve to drag");
   }
@@ -70,7 +76,7 @@ void PossibleMuDragMove(benchmark::State& state) {
   int x = press.x;
   for (auto _ : state) {
     // Back and forth, so that every move changes m and the curve stays on the window.
-    x = x == press.x ? press.x + 40 : press.x;
+    x = x == press.x ? moved : press.x;
     fwt::MoveMouse(session.Window(), {x, press.y}, {orvane::fw::KeyState::kLeftButton});
   }
   if (session.State().dragging_mu != 1) state.SkipWithError("the drag did not run");

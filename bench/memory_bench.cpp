@@ -1,8 +1,10 @@
 // Peak resident memory of the program, as the process reports it (getrusage), after a full series
 // of 10,000 samples of 1,000 values has been drawn with every window shown: Population,
 // Distribution, Samples, Confidence Intervals and Settings. A program of its own, so that nothing
-// measured before it counts. The sample store alone is about 41 MB and each of the four
-// screen-sized off-screen images 8 MB on a 1920 x 1080 screen.
+// measured before it counts. On a 3840 x 2160 screen at ratio 2 (heaptrack) the heap's peak is
+// the sample store (41 MB), the toolkit's backing store of the screen-sized frame (32 MB), the
+// four pictures and the windows' own images (about 13 MB each), the rest under 5 MB; code, fonts
+// and the libraries' data add about 22 MB that is not heap.
 #include <benchmark/benchmark.h>
 
 #include "program_session.h"

@@ -61,7 +61,7 @@ void TimeSelectionClicks(benchmark::State& state, Window& window, Point first, P
     at_first = !at_first;
   }
   if (!s.State().sample_selected) state.SkipWithError("the click selected no sample");
-  state.SetLabel("goal: real_time < 4 ms");
+  state.SetLabel("goal: real_time < 2 ms");
 }
 
 // The tallest bar of the histogram: a click halfway up it and one near its top.
@@ -116,7 +116,7 @@ void SampleSizeChange(benchmark::State& state) {
     fwt::ProcessEvents();
   }
   if (s.State().samples_drawn != 0) state.SkipWithError("the change did not empty the series");
-  state.SetLabel("goal: real_time < 4 ms");
+  state.SetLabel("goal: real_time < 2 ms");
 }
 BENCHMARK(SampleSizeChange)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
@@ -137,7 +137,7 @@ void SettingsSet(benchmark::State& state) {
   if (std::fabs(s.State().display_scale - 1.0f) < 1e-6f) {
     state.SkipWithError("SET did not change the display");
   }
-  state.SetLabel("goal: real_time < 4 ms");
+  state.SetLabel("goal: real_time < 2 ms");
 }
 BENCHMARK(SettingsSet)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
 

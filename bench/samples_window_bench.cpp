@@ -81,10 +81,14 @@ void LimitDragMove(benchmark::State& state) {
   const orvane::Rect grip = series.app->State().limit_low_rect;
   const int y = (grip.top + grip.bottom) / 2;
   fwt::PressMouse(series.Window(), {(grip.left + grip.right) / 2, y});
-  int x = 60;
+  // Design x 60 and 160, in client pixels.
+  const double scale_x = series.app->State().samples_scale_x;
+  const int near = static_cast<int>(60 * scale_x);
+  const int far = static_cast<int>(160 * scale_x);
+  int x = near;
   for (auto _ : state) {
     // Alternate between two places so that every move changes the limit and the read-out.
-    x = x == 60 ? 160 : 60;
+    x = x == near ? far : near;
     fwt::MoveMouse(series.Window(), {x, y}, {orvane::fw::KeyState::kLeftButton});
   }
   fwt::ReleaseMouse(series.Window(), {x, y});

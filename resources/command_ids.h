@@ -27,6 +27,12 @@ inline constexpr int kCmdAppExit = 57665;
 inline constexpr int kCmdHelpAbout = 57664;
 inline constexpr int kCmdEditCopy = 57634;
 
+// Lesson files: File > Open Session, Save Session, Save Session As and the Open Recent items.
+inline constexpr int kCmdFileSave = 57603;
+inline constexpr int kCmdFileSaveAs = 57604;
+inline constexpr int kCmdFileRecent1 = 57616;
+inline constexpr int kRecentSessionItems = 4;
+
 // The classroom commands: export of the series and of a window's picture, the seed of the draws.
 inline constexpr int kCmdFileExportSamples = 32799;
 inline constexpr int kCmdFileSavePicture = 32800;
@@ -41,6 +47,12 @@ inline constexpr int kCmdEditPasteData = 32804;
 inline constexpr int kCmdEditSwapSuccess = 32805;
 
 // Window menu.
+// In front of a class: the windows side by side, one alone on the screen, arranging at start-up,
+// and the first steps.
+inline constexpr int kCmdWindowArrange = 32830;
+inline constexpr int kCmdWindowFullScreen = 32831;
+inline constexpr int kCmdOptionsArrangeAtStartup = 32832;
+inline constexpr int kCmdHelpGettingStarted = 32833;
 inline constexpr int kCmdWindowPopulation = 32771;
 inline constexpr int kCmdWindowDistribution = 32772;
 inline constexpr int kCmdWindowIntervals = 32773;

@@ -86,7 +86,7 @@ constexpr std::array kDistributionControls{
     ControlTemplate{dist::kWidth201, K::kOwnerDrawButton, "", 93, 22, 6, 6},
     ControlTemplate{dist::kSampleSize, K::kEdit, "", 5, 55, 22, 12, kNumberEdit},
     ControlTemplate{dist::kNumberOfSamples, K::kEdit, "", 33, 55, 29, 12, kNumberEdit},
-    ControlTemplate{dist::kSeriesMode, K::kPushButton, "ADD\nMORE", 65, 48, 35, 19,
+    ControlTemplate{dist::kSeriesMode, K::kPushButton, "ADD\nMORE", 65, 48, 34, 19,
                     kMultiline | kAlignCenter},
     ControlTemplate{dist::kSpeedS, K::kPushLikeRadio, "S", 9, 76, 8, 8, kAutoRadio | kGroupStart},
     ControlTemplate{dist::kSpeed2, K::kPushLikeRadio, "2", 19, 76, 8, 8, kAutoRadio},
@@ -138,7 +138,7 @@ constexpr std::array kSamplesControls{
     ControlTemplate{samples::kSpeed3, K::kPushLikeRadio, "3", 133, 172, 8, 8, kAutoRadio},
     ControlTemplate{samples::kSpeed4, K::kPushLikeRadio, "4", 142, 172, 8, 8, kAutoRadio},
     ControlTemplate{samples::kSpeedF, K::kPushLikeRadio, "F", 151, 172, 8, 8, kAutoRadio},
-    ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 45, 20,
+    ControlTemplate{samples::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 114, 181, 44, 20,
                     kMultiline},
 };
 

@@ -20,7 +20,7 @@ triple=x86_64-w64-mingw32
 # libgl-dev and libxkbcommon-dev only for the build machine's Qt CMake files, which look for them.
 scripts/install_packages.sh cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix \
   binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev \
-  libgtest-dev nsis zip
+  libgtest-dev nsis zip nlohmann-json3-dev
 
 version="$(sed -n 's/^project(Orvane VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 qt="$(scripts/windows/build_qt.sh)"

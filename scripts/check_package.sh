@@ -29,7 +29,9 @@ sleep 3
 kill -0 "$program" 2>/dev/null || { echo "check_package: the installed program stopped" >&2; exit 1; }
 kill "$program"
 wait "$program" 2>/dev/null || true
-grep -q '^Exec=orvane$' /usr/share/applications/orvane.desktop
+grep -q '^Exec=orvane %f$' /usr/share/applications/orvane.desktop
+grep -q '^MimeType=application/x-orvane-session;$' /usr/share/applications/orvane.desktop
+[ -s /usr/share/mime/packages/orvane.xml ]
 [ -s /usr/share/icons/hicolor/64x64/apps/orvane.png ]
 echo "installed program runs; desktop entry and icon in place"
 

@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 
 # libxkbcommon-dev is only there for the toolkit's CMake files, which look for it.
 scripts/install_packages.sh g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
-  libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+  libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 \
+  nlohmann-json3-dev
 
 build_dir="${1:-build}"
 shift || true

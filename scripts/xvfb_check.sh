@@ -21,10 +21,15 @@ display_file="$(mktemp)"
 xvfb_log="$shots/xvfb.log"
 xvfb=""
 program=""
+# The program's own folder (recent lesson files, the recovery file) is the check's: a program
+# this check kills leaves its recovery file, and the next start would ask to restore it.
+config_home="$(mktemp -d)"
+export XDG_CONFIG_HOME="$config_home"
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   rm -f "$display_file"
+  rm -rf "$config_home"
 }
 trap cleanup EXIT
 start_xvfb() {
@@ -64,6 +69,7 @@ start_xvfb
 # Starts the program with the options given and waits for its frame window ($frame).
 start_program() {
   wait_for_display
+  rm -f "$config_home/orvane/recovery.orvane"
   "$build/orvane" "$@" &
   program=$!
   frame=""

@@ -3,13 +3,17 @@
 // - --render-png FILE: paints the main frame with the windows of --show into a PNG and quits,
 //   after --set MEAN SD has clicked SET in the Settings dialog and --draw N K has typed N and K
 //   into the Distribution window and clicked DRAW SAMPLES, with the Options menu's items of
-//   --statistic NAME and --interval-method NAME chosen first;
+//   --statistic NAME and --interval-method NAME chosen first; with --session FILE, of that lesson;
+// - --arrange: before painting, Window > Arrange; --size WxH: the last window of --show shown at
+//   WxH pixels (its picture area; the aspect kept, the smaller fit wins), as a drag of its corner
+//   would; --full-screen: the last window of --show alone on the screen (F11);
 // - --benchmark-startup: quits once the main frame has been painted, printing the steady-clock
 //   time of that moment for the start-up benchmark;
 // - pictures [SET...]: renders the picture sets of tools/pictures/ (all without a SET) into
 //   $ORVANE_RENDER_DIR for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +26,15 @@
 #include "app/start_population.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
+#include "intervals/intervals_dlg.h"
 #include "logic/app/command_line.h"
+#include "logic/core/program_state.h"
+#include "population/binomial_dlg.h"
+#include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
+#include "samples/samples_dlg.h"
 #include "support/test_driver.h"
 
 namespace {
@@ -99,13 +108,87 @@ void SetAsAStudent(orvane::CMainFrame& frame, const orvane::CommandLine& options
   if (!shown) settings.Hide();
 }
 
-int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
+// The tool's own options about the windows' sizes, taken off the command line before the
+// program's options are read.
+struct SizeOptions {
+  bool arrange = false;
+  bool full_screen = false;
+  int width = 0;  // --size; 0 for none
+  int height = 0;
+  std::string error;
+};
+
+SizeOptions TakeSizeOptions(std::vector<std::string>& args) {
+  SizeOptions size;
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--arrange") {
+      size.arrange = true;
+    } else if (arg == "--full-screen") {
+      size.full_screen = true;
+    } else if (arg == "--size" || arg.starts_with("--size=")) {
+      std::string value = arg == "--size" ? (i + 1 < args.size() ? args[++i] : "") : arg.substr(7);
+      char x = 0;
+      char extra = 0;
+      if (std::sscanf(value.c_str(), "%d%c%d%c", &size.width, &x, &size.height, &extra) != 3 ||
+          x != 'x' || size.width < 1 || size.height < 1 || size.width > 20000 ||
+          size.height > 20000) {
+        size.error = "--size wants WIDTHxHEIGHT in pixels, e.g. 1248x892";
+      }
+    } else {
+      rest.push_back(arg);
+    }
+  }
+  args = rest;
+  return size;
+}
+
+// The window a Window menu command shows.
+orvane::fw::Dialog* WindowOf(orvane::CMainFrame& frame, int command) {
+  namespace res = orvane::res;
+  switch (command) {
+    case res::kCmdWindowPopulation:
+      return frame.PopulationWindow()->IsVisible()
+                 ? static_cast<orvane::fw::Dialog*>(frame.PopulationWindow())
+                 : static_cast<orvane::fw::Dialog*>(frame.BinomialWindow());
+    case res::kCmdWindowDistribution:
+      return static_cast<orvane::fw::Dialog*>(frame.DistributionWindow());
+    case res::kCmdWindowSamples:
+      return static_cast<orvane::fw::Dialog*>(frame.SamplesWindow());
+    case res::kCmdWindowIntervals:
+      return static_cast<orvane::fw::Dialog*>(frame.IntervalsWindow());
+    default:
+      return nullptr;
+  }
+}
+
+void ApplySizeOptions(orvane::CMainFrame& frame, const orvane::CommandLine& options,
+                      const SizeOptions& size) {
+  if (size.arrange) frame.ChooseCommand(orvane::res::kCmdWindowArrange);
+  orvane::fw::Dialog* last =
+      options.render_show.empty() ? nullptr : WindowOf(frame, options.render_show.back());
+  if (last == nullptr) return;
+  if (size.width > 0) {
+    const orvane::Rect client = last->GetClientRect();
+    last->SetZoom(std::min(static_cast<double>(size.width) / client.Width(),
+                           static_cast<double>(size.height) / client.Height()));
+  }
+  if (size.full_screen) {
+    last->BringToTop();
+    frame.ChooseCommand(orvane::res::kCmdWindowFullScreen);
+  }
+}
+
+int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options,
+              const SizeOptions& size) {
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.set_mean) SetAsAStudent(frame, options);
   for (int command : {options.statistic_command, options.interval_method_command}) {
     if (command != 0) frame.ChooseCommand(command);
   }
   if (options.draw_sample_size) DrawAsAStudent(frame, options);
+  ApplySizeOptions(frame, options, size);
   frame.PaintNow();
   if (!frame.Capture().SavePng(options.render_png)) {
     std::fprintf(stderr, "orvane_tool: cannot write %s\n", options.render_png.c_str());
@@ -113,6 +196,12 @@ int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options) {
   }
   return 0;
 }
+
+constexpr const char* kSizeUsage =
+    "  --arrange            before --render-png, choose Window > Arrange\n"
+    "  --size WxH           before --render-png, show the last window of --show at W x H\n"
+    "                       pixels (its aspect kept), as a drag of its corner would\n"
+    "  --full-screen        before --render-png, show the last window of --show alone (F11)\n";
 
 int ReportFirstPaint(orvane::CMainFrame& frame) {
   frame.PaintNow();
@@ -128,26 +217,41 @@ int ReportFirstPaint(orvane::CMainFrame& frame) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "pictures") return RenderPictureSets(argc, argv);
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const SizeOptions size = TakeSizeOptions(args);
   const orvane::ParseResult parsed = orvane::ParseCommandLine(args);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "orvane_tool: %s\n\n%s", parsed.error.c_str(),
-                 orvane::ToolUsageText().c_str());
+  const std::string error = !size.error.empty() ? size.error : parsed.error;
+  if (!error.empty()) {
+    std::fprintf(stderr, "orvane_tool: %s\n\n%s%s", error.c_str(), orvane::ToolUsageText().c_str(),
+                 kSizeUsage);
     return 2;
   }
   orvane::CommandLine options = parsed.options;
   options.fit_to_screen = true;
   if (options.help) {
     std::fputs(orvane::ToolUsageText().c_str(), stdout);
+    std::fputs(kSizeUsage, stdout);
     return 0;
   }
 
   orvane::fw::Application application(argc, argv);
   if (!options.toolkit_style) application.UseStandardStyle();
   orvane::COrvaneApp app(options);
+  // The pictures show the windows where their templates put them unless --arrange says otherwise.
+  app.State().arrange_at_startup = 0;
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);
+  // --session FILE (or a file named on its own): the lesson file opened, its series drawn again;
+  // a refused file ends the tool with the message the program would show.
+  if (!options.session_file.empty()) {
+    const std::string problem =
+        app.Frame().OpenSessionFile(options.session_file, orvane::CMainFrame::Report::kReturn);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "orvane_tool: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   if (options.benchmark_startup) return ReportFirstPaint(app.Frame());
-  if (!options.render_png.empty()) return RenderPng(app.Frame(), options);
+  if (!options.render_png.empty()) return RenderPng(app.Frame(), options, size);
   return application.Run();
 }

@@ -3,7 +3,7 @@
 ;            -DUNFILES=<unfiles.nsh> -DICON=<orvane.ico> -DOUTFILE=<setup.exe> orvane.nsi
 ; The installer asks for a per-user or an all-users install (silently: /S with /CurrentUser or
 ; /AllUsers), copies the program, puts a Start-menu entry with the program's icon and an entry
-; under Apps & features, and writes an uninstaller that removes every file it installed and
+; under Apps & features, registers the lesson files (*.orvane) to open in the program, and writes an uninstaller that removes every file it installed and
 ; nothing else. An install over an earlier one first runs the earlier uninstaller, so no stale file
 ; of an older version stays behind.
 
@@ -17,6 +17,10 @@ ManifestDPIAware true
 !define PUBLISHER "Orvane developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane"
 !define SETTINGS_KEY "Software\Orvane"
+; Lesson files (*.orvane) open in the program on a double-click.
+!define LESSON_EXTENSION_KEY "Software\Classes\.orvane"
+!define LESSON_TYPE "Orvane.Session"
+!define LESSON_TYPE_KEY "Software\Classes\${LESSON_TYPE}"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_MUI
@@ -168,6 +172,14 @@ Section "Orvane" SecProgram
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
+
+  WriteRegStr SHCTX "${LESSON_EXTENSION_KEY}" "" "${LESSON_TYPE}"
+  WriteRegStr SHCTX "${LESSON_EXTENSION_KEY}" "Content Type" "application/x-orvane-session"
+  WriteRegStr SHCTX "${LESSON_TYPE_KEY}" "" "Orvane lesson"
+  WriteRegStr SHCTX "${LESSON_TYPE_KEY}\DefaultIcon" "" "$INSTDIR\orvane.exe,0"
+  WriteRegStr SHCTX "${LESSON_TYPE_KEY}\shell\open\command" "" '"$INSTDIR\orvane.exe" "%1"'
+  ; Explorer shows the new type's icon and opens the files at once.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -180,4 +192,10 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${APP}.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   DeleteRegKey SHCTX "${SETTINGS_KEY}"
+  ; The extension's key only while it still names our type: another program may have taken it.
+  ReadRegStr $0 SHCTX "${LESSON_EXTENSION_KEY}" ""
+  StrCmp $0 "${LESSON_TYPE}" 0 +2
+    DeleteRegKey SHCTX "${LESSON_EXTENSION_KEY}"
+  DeleteRegKey SHCTX "${LESSON_TYPE_KEY}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

@@ -74,6 +74,17 @@ instdir_unix="$(winepath -u "$instdir")"
 menu="$(find "$drive/users" -path '*Start Menu/Programs/Orvane.lnk' | head -n 1)"
 echo "installed into $instdir ($(find "$instdir_unix" -type f | wc -l) files), Start menu: ${menu:+yes}"
 [ -n "$menu" ] && [ -f "$instdir_unix/orvane.exe" ] && [ -f "$instdir_unix/uninstall.exe" ] || failed=1
+# Lesson files open in the installed program on a double-click.
+lesson_command="$(wine reg query 'HKCU\Software\Classes\Orvane.Session\shell\open\command' /ve 2>/dev/null |
+  tr -d '\r' | sed -n 's/.*REG_SZ *//p')"
+lesson_type="$(wine reg query 'HKCU\Software\Classes\.orvane' /ve 2>/dev/null | tr -d '\r' |
+  sed -n 's/.*REG_SZ *//p')"
+if [ "$lesson_type" = Orvane.Session ] && [ "$lesson_command" = "\"$instdir\\orvane.exe\" \"%1\"" ]; then
+  echo "lesson files (.orvane) open with: $lesson_command"
+else
+  echo "test_wine: .orvane is registered as '$lesson_type', opened by '$lesson_command'" >&2
+  failed=1
+fi
 
 # The installed program, started as a user starts it, on a screen of its own (Xvfb): its main
 # frame must come up with the Normal population, and is photographed into the PNG; File > Exit
@@ -133,6 +144,9 @@ snapshot >"$WINEPREFIX/after"
 left="$(comm -13 "$WINEPREFIX/before" "$WINEPREFIX/after")"
 key="$(wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvane' 2>/dev/null |
   tr -d '\r' | grep -c REG_ || true)"
+for lesson_key in 'HKCU\Software\Classes\.orvane' 'HKCU\Software\Classes\Orvane.Session'; do
+  if wine reg query "$lesson_key" >/dev/null 2>&1; then key=$((key + 1)); fi
+done
 if [ -n "$left" ] || [ -d "$instdir_unix" ] || [ "$key" != 0 ]; then
   echo "test_wine: the uninstaller left files or registry entries behind:" >&2
   echo "${left:-(no files)}; install folder there: $([ -d "$instdir_unix" ] && echo yes || echo no); uninstall entries: $key" >&2

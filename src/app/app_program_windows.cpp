@@ -194,6 +194,7 @@ void AppProgramWindows::Redraw() {
 
 void AppProgramWindows::Refresh() {
   if (CDistributionDlg* dist = Distribution()) dist->Refresh();
+  ShowNextStep();
 }
 
 void AppProgramWindows::Rebin() {
@@ -224,6 +225,7 @@ void AppProgramWindows::DrawSampleLarge(int record) {
 
 void AppProgramWindows::RedrawSamples() {
   if (CSamplesDlg* samples = Samples()) samples->RedrawSamples();
+  ShowNextStep();
 }
 
 void AppProgramWindows::RepaintSamples() {
@@ -277,6 +279,20 @@ void AppProgramWindows::SyncIntervalsSpeedButtons() {
 }
 
 // --- Main frame
+
+// The windows are redrawn after every change of the population and of the series: with a
+// population and no series yet, the status bar says how to go on; the hint goes once it is
+// out of date. Any other message stays.
+void AppProgramWindows::ShowNextStep() {
+  if (frame_ == nullptr) return;
+  const std::string shown = frame_->StatusText();
+  const bool waiting = state_.population_total != 0 && state_.samples_drawn == 0;
+  if (waiting && shown == fw::kStatusReady) {
+    frame_->SetStatusText(kNextStepHint);
+  } else if (!waiting && shown == kNextStepHint) {
+    frame_->SetStatusText(fw::kStatusReady);
+  }
+}
 
 void AppProgramWindows::SetStatusText(std::string_view text) {
   if (frame_ == nullptr) return;

@@ -76,6 +76,9 @@ class AppProgramWindows : public ProgramWindows {
   std::int64_t CalendarTime() override;
 
  private:
+  // The status bar's hint once a population exists and no series is drawn.
+  static constexpr std::string_view kNextStepHint = "Window > Orvane (Ctrl+3), then DRAW SAMPLES";
+  void ShowNextStep();
   void HoldScrollBars();
   void ReleaseScrollBars();
   CDistributionDlg* Distribution() const;

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "app/session_places.h"
+#include "app/session_recovery.h"
 #include "app/start_population.h"
 #include "framework/application.h"
 #include "logic/app/command_line.h"
@@ -34,5 +37,10 @@ int main(int argc, char** argv) {
   orvane::COrvaneApp app(options);
   if (!app.InitInstance()) return 1;
   orvane::SetUpStartPopulation(app, options);
+  // A session lost in a crash first, then the lesson file the program was started with.
+  const std::string recovery_file = orvane::RecoveryFilePath();
+  orvane::OfferRecovery(app.Frame(), recovery_file);
+  if (!options.session_file.empty()) app.Frame().OpenSessionFile(options.session_file);
+  orvane::SessionRecovery recovery(app.Frame(), app.State(), recovery_file);
   return application.Run();
 }

@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_program_windows.h"
+#include "app/getting_started_dlg.h"
 #include "app/seed_dlg.h"
 #include "distribution/distribution_dlg.h"
 #include "framework/screen.h"
@@ -100,6 +101,13 @@ void CMainFrame::OnCommand(int id) {
        [](CMainFrame& f) { f.ChooseSliderMode(SliderMode::kTwoTandem); }},
       {res::kCmdOptionsPossibleMu, [](CMainFrame& f) { f.TogglePossibleMu(); }},
       {res::kCmdOptionsSeed, [](CMainFrame& f) { f.AskForSeed(); }},
+      {res::kCmdFileOpen, [](CMainFrame& f) { f.AskForSessionToOpen(); }},
+      {res::kCmdFileRecent1, [](CMainFrame& f) { f.OpenRecentSession(0); }},
+      {res::kCmdFileRecent1 + 1, [](CMainFrame& f) { f.OpenRecentSession(1); }},
+      {res::kCmdFileRecent1 + 2, [](CMainFrame& f) { f.OpenRecentSession(2); }},
+      {res::kCmdFileRecent1 + 3, [](CMainFrame& f) { f.OpenRecentSession(3); }},
+      {res::kCmdFileSave, [](CMainFrame& f) { f.SaveSession(); }},
+      {res::kCmdFileSaveAs, [](CMainFrame& f) { f.SaveSessionAs(); }},
       {res::kCmdStatisticMean, [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMean); }},
       {res::kCmdStatisticMedian,
        [](CMainFrame& f) { f.ChooseStatistic(SampleStatistic::kMedian); }},
@@ -125,6 +133,11 @@ void CMainFrame::OnCommand(int id) {
       {res::kCmdEditPasteData, [](CMainFrame& f) { f.PasteData(); }},
       {res::kCmdEditSwapSuccess, [](CMainFrame& f) { f.SwapSuccess(); }},
       {res::kCmdHelpAbout, [](CMainFrame& f) { f.ShowAboutBox(); }},
+      {res::kCmdWindowArrange, [](CMainFrame& f) { f.ArrangeWindows(); }},
+      {res::kCmdWindowFullScreen, [](CMainFrame& f) { f.ToggleFullScreen(); }},
+      {res::kCmdOptionsArrangeAtStartup,
+       [](CMainFrame& f) { f.state_.arrange_at_startup = f.state_.arrange_at_startup ? 0 : 1; }},
+      {res::kCmdHelpGettingStarted, [](CMainFrame& f) { f.ShowGettingStarted(); }},
       {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
   };
   for (const MenuCommand& command : kCommands) {
@@ -145,6 +158,11 @@ void CMainFrame::ChooseSliderMode(SliderMode mode) {
 void CMainFrame::ShowAboutBox() {
   CAboutDlg about(Area());
   RunModal(about);
+}
+
+void CMainFrame::ShowGettingStarted() {
+  CGettingStartedDlg page(Area());
+  RunModal(page);
 }
 
 void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
@@ -186,6 +204,14 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
       return ui.SetCheck(state_.chosen_seed.has_value());
     case res::kCmdFileExportSamples:
       return ui.Enable(state_.samples_drawn > 0);
+    case res::kCmdFileRecent1:
+    case res::kCmdFileRecent1 + 1:
+    case res::kCmdFileRecent1 + 2:
+    case res::kCmdFileRecent1 + 3: {
+      const std::string text = RecentItemText(id - res::kCmdFileRecent1);
+      ui.SetText(text.empty() ? std::string("(none)") : text);
+      return ui.Enable(!text.empty());
+    }
     case res::kCmdFileSavePicture:
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
@@ -193,6 +219,10 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
       return ui.Enable(IsBinomial(state_) && DataPopulationInForce(state_));
     case res::kCmdDrawSamples:
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
+    case res::kCmdOptionsArrangeAtStartup:
+      return ui.SetCheck(state_.arrange_at_startup == 1);
+    case res::kCmdWindowFullScreen:
+      return ui.SetCheck(IsFullScreen());
     case res::kCmdDrawAddMore:
       ui.SetCheck(state_.add_more_mode == 1);
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
@@ -343,6 +373,7 @@ void CMainFrame::SwitchToBinomial() {
   population_->Hide();
   CreateBinomialWindow();
   binomial_->MoveTo(corner);
+  binomial_->SetZoom(population_->Zoom());
   binomial_->Show();
   population_->UpdateHandleRects();
   binomial_->RefreshAfterModeChange();
@@ -353,6 +384,7 @@ void CMainFrame::SwitchFromBinomial() {
   binomial_->Hide();
   CreatePopulationWindow();
   population_->MoveTo(corner);
+  population_->SetZoom(binomial_->Zoom());
   population_->Show();
 }
 

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/main_frame.h"
 #include "logic/state/population_state.h"
@@ -43,6 +44,16 @@ class CMainFrame : public fw::MainFrame {
   CIntervalsDlg* IntervalsWindow() const { return intervals_.get(); }
   CSettingsDlg* SettingsDialog() const { return settings_.get(); }
 
+  // Lesson files (main_frame_session.cpp). Opens the file as the session; a file that cannot be
+  // read or is refused changes nothing and says why, naming the file, in one message box (or, with
+  // `report` kReturn, only in the returned text). Returns the problem, empty when it opened.
+  enum class Report { kMessageBox, kReturn };
+  std::string OpenSessionFile(const std::string& path, Report report = Report::kMessageBox);
+  // The same for the recovery file of a session lost in a crash: it becomes no file of the
+  // session's (Save asks where) and no recent file.
+  std::string RestoreSessionFile(const std::string& path);
+  // The file the session was last opened from or saved to, empty when none.
+  const std::string& SessionPath() const { return session_path_; }
   // File > Open Data on this file, as if chosen in the open dialog (or dropped); a column name
   // chooses that column instead of asking (--data FILE --column NAME).
   void OpenDataFile(const std::string& path, const std::string& column_name = {});
@@ -87,6 +98,21 @@ class CMainFrame : public fw::MainFrame {
 
   // Help menu.
   void ShowAboutBox();
+  void ShowGettingStarted();
+
+ public:
+  // Window > Arrange (main_frame_arrange.cpp): the shown windows side by side, as large as the
+  // window area allows at one zoom.
+  void ArrangeWindows();
+  // At start-up, with Options > Arrange At Start-up: the four plot windows (shown or still to be
+  // shown) side by side at their own size, when the area holds them so.
+  void ArrangeAtStartup();
+
+ private:
+  // The windows Arrange places, in its order; with only_shown those on the screen now.
+  std::vector<fw::Dialog*> WindowsToArrange(bool only_shown) const;
+  // Places them; false (nothing moved) when the zoom would be below min_zoom.
+  bool PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double min_zoom, double max_zoom);
 
   // The Draw menu (main_frame_draw.cpp): the DRAW SAMPLES and ADD MORE / NEW SERIES buttons of
   // the active window when it is one of the Distribution, Samples and Intervals windows and
@@ -113,6 +139,14 @@ class CMainFrame : public fw::MainFrame {
   };
   PictureSource PictureWindow() const;
 
+  // File > Open Session, Open Recent, Save Session, Save Session As (main_frame_session.cpp).
+  void AskForSessionToOpen();
+  void OpenRecentSession(int index);
+  void SaveSession();
+  void SaveSessionAs();
+  void WriteSessionFile(const std::string& path);
+  std::string ReadAndApplySessionFile(const std::string& path, Report report);
+  std::string RecentItemText(int index) const;
   // File > Open Data, Edit > Paste Data, Edit > Swap Success and Failure (main_frame_data.cpp).
   void OpenData();
   void PasteData();
@@ -141,6 +175,7 @@ class CMainFrame : public fw::MainFrame {
   std::unique_ptr<CSamplesDlg> samples_;
   std::unique_ptr<CIntervalsDlg> intervals_;
   std::unique_ptr<CSettingsDlg> settings_;
+  std::string session_path_;
 };
 
 }  // namespace orvane

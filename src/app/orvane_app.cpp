@@ -37,6 +37,7 @@ bool COrvaneApp::InitInstance() {
                options_.scale, scale));
   }
   frame_->Show();
+  frame_->ArrangeAtStartup();
   return true;
 }
 

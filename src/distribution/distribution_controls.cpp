@@ -167,7 +167,8 @@ void CDistributionDlg::SampleSizeChanged() {
   MirrorToTwins(context_.windows, sample_size_text, EngineField::kSamplesSampleSize,
                 EngineField::kIntervalsSampleSize);
   ResetSamples(state, context_.windows);
-  context_.windows.RedrawIntervals();
+  // ResetSamples redrew the Intervals window if it is open; a closed one is brought up to date.
+  if (!state.intervals_window_open) context_.windows.RedrawIntervals();
 }
 
 void CDistributionDlg::SampleCountChanged() {

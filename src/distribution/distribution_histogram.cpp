@@ -201,13 +201,23 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   const SliderCovers covers = CoveredBySliders(view);
   const int top = state.axis_baseline + d.Y(2);
   const int height = image.GetTextExtent("0").height;
+  int last_right = state.plot_frame.left;
   for (int i = first; i <= 10; ++i) {
     const TickLabel& label = labels[i];
     if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
-    const int left = label.centre - widths[i - first] / 2;
+    int left = label.centre - widths[i - first] / 2;
+    // A label that would reach the plot's frame keeps a gap from it, moved in by at most a
+    // quarter of its width and never up to the label before it; otherwise it is left out.
+    const int room_right = state.plot_frame.right - 1 - d.X(2);
+    if (left + widths[i - first] > room_right) {
+      const int shift = left + widths[i - first] - room_right;
+      if (shift > widths[i - first] / 4 || left - shift < last_right + d.X(2)) continue;
+      left -= shift;
+    }
     const Rect cell{left, top, left + widths[i - first], top + height};
-    if (cell.right > state.plot_frame.right || Meets(cell, covers.lines)) continue;
+    if (Meets(cell, covers.lines)) continue;
     image.TextOut(left, top, label.text);
+    last_right = cell.right;
   }
 }
 
@@ -238,21 +248,44 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   const bool mean_right = state.population_mean >= state.population_median;
   // A letter that a slider's label would cover is left out while the slider stands there.
   const SliderCovers covers = CoveredBySliders(view);
-  const auto letter = [&](int x, std::string_view text) {
+  const auto cell_at = [&](int x, std::string_view text) {
     const fw::TextSize size = image.GetTextExtent(text);
-    const Rect cell{x, label_y, x + size.width, label_y + size.height};
-    if (!Meets(cell, covers.labels)) image.TextOut(x, label_y, text);
+    return Rect{x, label_y, x + size.width, label_y + size.height};
   };
+  const auto letter = [&](const Rect& cell, std::string_view text) {
+    if (!Meets(cell, covers.labels)) image.TextOut(cell.left, label_y, text);
+  };
+  // μ stands on the side of its line away from M. When the two lines are a pixel or two apart the
+  // letters would touch, and a slider's line down to its grip would touch μ: μ then moves out by
+  // the difference, keeping a small gap.
+  const int gap = d.X(2);
+  Rect median_cell =
+      cell_at(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, "M");
+  image.SelectFont(gfx.font_symbol_8);
+  Rect mean_cell = cell_at(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, "m");
+  image.SelectFont(gfx.font_arial_7_5);
+  const auto push = [&](const Rect& from) {
+    if (from.IsEmpty()) return;
+    const bool touches = mean_cell.left < from.right + gap && from.left < mean_cell.right + gap;
+    if (!touches) return;
+    const int shift =
+        mean_right ? from.right + gap - mean_cell.left : from.left - gap - mean_cell.right;
+    mean_cell = mean_cell.Offset(shift, 0);
+  };
+  if (on_axis(median_x)) push(median_cell);
+  for (const Rect& slider_line : covers.lines) {
+    if (slider_line.bottom > label_y) push(slider_line);
+  }
   if (on_axis(median_x)) {
     line(gfx.pen_red_1, median_x);
     image.SetTextColor(palette::kRed);
-    letter(mean_right ? median_x - image.GetTextExtent("M").width : median_x + 1, "M");
+    letter(median_cell, "M");
   }
   if (on_axis(mean_x)) {
     line(gfx.pen_blue_1, mean_x);
     image.SetTextColor(palette::kMeanBlue);
     image.SelectFont(gfx.font_symbol_8);
-    letter(mean_right ? mean_x + 1 : mean_x - image.GetTextExtent("m").width, "m");
+    letter(mean_cell, "m");
     image.SelectFont(gfx.font_arial_7_5);
   }
 }

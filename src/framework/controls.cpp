@@ -25,17 +25,6 @@ namespace {
 
 using res::ControlKind;
 
-// A font of p points is p x 5/3 pixels at scale 1; the toolkit applies the device-pixel ratio
-// itself, so only the user's factor enters here.
-QFont ControlFont(const res::DialogTemplate& t, double display_scale) {
-  QFont font(QStringLiteral("Arial"));
-  font.setStyleHint(QFont::SansSerif);
-  const double user_factor = display_scale / CurrentDevicePixelRatio();
-  font.setPixelSize(
-      std::max(1, static_cast<int>(std::lround(t.font_points * 5.0 / 3.0 * user_factor))));
-  return font;
-}
-
 Qt::Alignment HorizontalAlignment(unsigned style) {
   if (style & res::kAlignRight) return Qt::AlignRight;
   if (style & res::kAlignCenter) return Qt::AlignHCenter;
@@ -76,6 +65,17 @@ class WindowStyle : public QProxyStyle {
 
 }  // namespace
 
+// A font of p points is p x 5/3 pixels at scale 1; the toolkit applies the device-pixel ratio
+// itself, so only the user's factor enters here.
+QFont ControlFont(const res::DialogTemplate& t, double display_scale) {
+  QFont font(QStringLiteral("Arial"));
+  font.setStyleHint(QFont::SansSerif);
+  const double user_factor = display_scale / CurrentDevicePixelRatio();
+  font.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(t.font_points * 5.0 / 3.0 * user_factor))));
+  return font;
+}
+
 // One style per user factor (windows keep the factor they were built with).
 QStyle* WindowStyleFor(double display_scale) {
   static std::vector<WindowStyle*> styles;
@@ -89,19 +89,13 @@ QStyle* WindowStyleFor(double display_scale) {
   return style;
 }
 
-namespace {
-
-QAbstractButton* AsButton(const Control* c) {
-  return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
-}
-
 // A static text breaks lines only at its "\n"s. A text wider than the template's rectangle is
 // shown whole, the widget growing away from its aligned edge, rather than cut off: a cut-off
 // caption loses words and a cut-off number reads as another number.
-void FitStaticText(Control& c) {
+void FitStaticText(Control& c, double zoom) {
   auto* label = qobject_cast<QLabel*>(c.widget.data());
   if (label == nullptr || c.Kind() != ControlKind::kStaticText) return;
-  QRect box = ToToolkit(c.rect);
+  QRect box = ZoomedToToolkit(c.rect, zoom);
   const int extra = label->sizeHint().width() - box.width();
   if (extra > 0) {
     // Left-aligned texts grow to the right, right-aligned ones to the left, centred ones both.
@@ -114,6 +108,12 @@ void FitStaticText(Control& c) {
     box.adjust(-grow_left, 0, extra - grow_left, 0);
   }
   label->setGeometry(box);
+}
+
+namespace {
+
+QAbstractButton* AsButton(const Control* c) {
+  return c != nullptr ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
 }
 
 // Fields, read-outs and scroll bars keep the name and description their label gives them; the
@@ -259,7 +259,7 @@ void Dialog::Impl::PlaceValueAreas() {
       // The focus frame goes round what the area covers, clear of its label.
       const int margin = std::max(3, static_cast<int>(std::lround(3 * self.scale_)));
       c->rect = value.rect.Inflated(margin);
-      const QRect at = ToToolkit(c->rect);
+      const QRect at = OnScreen(c->rect);
       if (c->widget->geometry() != at) c->widget->setGeometry(at);
     }
     if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);
@@ -456,7 +456,7 @@ void Dialog::Impl::BuildControls() {
     if (c->widget) {
       LabelForScreenReaders(*c, *self.template_);
       c->widget->setGeometry(ToToolkit(c->rect));
-      FitStaticText(*c);
+      FitStaticText(*c, zoom);
       if (t.style & res::kHidden) c->widget->hide();
       if (t.style & res::kDisabled) c->widget->setEnabled(false);
     }
@@ -640,7 +640,7 @@ void Dialog::SetControlText(int id, std::string_view text) {
     const QString shown = ToQString(OnShowStaticText(id, text));
     if (label->text() == shown) return;
     label->setText(shown);
-    FitStaticText(*c);
+    FitStaticText(*c, impl_->zoom);
   } else if (auto* box = qobject_cast<QGroupBox*>(c->widget)) {
     box->setTitle(value);
   } else if (auto* button = AsButton(c)) {
@@ -651,7 +651,10 @@ void Dialog::SetControlText(int id, std::string_view text) {
 int Dialog::ControlTextWidth(int id, std::string_view text) const {
   const Control* c = impl_->Find(id);
   if (c == nullptr || !c->widget) return 0;
-  return FromToolkit(QFontMetrics(c->widget->font()).size(0, ToQString(text)).width());
+  // Measured in the font the window was built with: what fits a read-out must not depend on the
+  // zoom it is shown at.
+  const QFont font = impl_->zoom == 1.0 ? c->widget->font() : ControlFont(*template_, scale_);
+  return FromToolkit(QFontMetrics(font).size(0, ToQString(text)).width());
 }
 
 std::string Dialog::GetControlText(int id) const {

@@ -102,16 +102,33 @@ void DeviceContext::PutSpan(int y, int x_begin, int x_end, Color c, const Rect& 
   x_begin = std::max(x_begin, clip.left);
   x_end = std::min(x_end, clip.right);
   if (x_begin >= x_end) return;
-  auto* row = reinterpret_cast<QRgb*>(target_->Qt().scanLine(y));
+  QImage& pixels = y >= stamped_.top && y < stamped_.bottom ? target_->PixelsOfStampedRows()
+                                                            : target_->RowsForDrawing(y, y + 1);
+  auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
   FillPixels(row + x_begin, x_end - x_begin, ToQt(c));
 }
+
+// A drawing of many spans stamps the rows it may reach once, not at every span.
+class DeviceContext::StampedRows {
+ public:
+  StampedRows(DeviceContext& dc, int top, int bottom) : dc_(dc) {
+    dc.target_->RowsForDrawing(top, bottom);
+    dc.stamped_ = {0, top, 0, bottom};
+  }
+  ~StampedRows() { dc_.stamped_ = {}; }
+  StampedRows(const StampedRows&) = delete;
+  StampedRows& operator=(const StampedRows&) = delete;
+
+ private:
+  DeviceContext& dc_;
+};
 
 // The rows are found from the first one: asking the image for each row costs a check that it
 // is not shared, and large fills are most of what a redraw does.
 void DeviceContext::FillClipped(const Rect& r, Color c, const Rect& clip) {
   const Rect area = Intersect(r, clip);
   if (area.IsEmpty()) return;
-  QImage& pixels = target_->Qt();
+  QImage& pixels = target_->RowsForDrawing(area.top, area.bottom);
   const qsizetype stride = pixels.bytesPerLine();
   uchar* row = pixels.bits() + area.top * stride;
   const QRgb colour = ToQt(c);
@@ -129,7 +146,12 @@ Point DeviceContext::AnchorOnImage(Point anchor) const {
 
 void DeviceContext::DropTexts(const Rect& filled) {
   if (!target_->TextRecordEnabled() || filled.IsEmpty()) return;
-  target_->Texts().DropCovered([&](Point p) { return filled.Contains(AnchorOnImage(p)); });
+  // The image's size once, not for every text.
+  const int last_x = std::max(0, target_->Width() - 1);
+  const int last_y = std::max(0, target_->Height() - 1);
+  target_->Texts().DropCovered([&](Point p) {
+    return filled.Contains({std::clamp(p.x, 0, last_x), std::clamp(p.y, 0, last_y)});
+  });
 }
 
 // ---- Lines ----
@@ -229,6 +251,9 @@ void DeviceContext::DrawThinLine(Point from, Point to) {
   if (reach.IsEmpty()) return;
   const LineSteps steps = StepsWithin(from, to, reach);
   if (steps.first >= steps.last) return;
+  // A wide pen's squares reach its width above and below the thin line.
+  const StampedRows rows(*this, std::max(std::min(from.y, to.y) - pen_.width, clip.top),
+                         std::min(std::max(from.y, to.y) + pen_.width + 1, clip.bottom));
   if (steps.d_minor == 0) {
     FillStraightLine(steps, reach, clip);
   } else {
@@ -314,26 +339,54 @@ void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height
   };
   const Rect clip = ClipBounds();
   const Rect visit = Intersect(r, clip.Inflated(pen_.width));
+  if (visit.IsEmpty()) return;
+  const StampedRows rows(*this, visit.top - pen_.width, visit.bottom + pen_.width);
+  // The shape is convex, so in each row its pixels are one run, found from its two ends; only
+  // the columns next to those visited matter. A pixel of the shape is on its edge when a
+  // neighbour is not: the ends of its run, and what the runs above and below do not cover.
+  const int window_left = std::max(r.left, visit.left - 1);
+  const int window_right = std::min(r.right, visit.right + 1);
+  struct Run {
+    int left = 0;
+    int right = 0;
+  };
+  auto run_of = [&](int y) {
+    Run run;
+    if (y < r.top || y >= r.bottom) return run;
+    run.left = window_left;
+    while (run.left < window_right && !inside(run.left, y)) ++run.left;
+    run.right = window_right;
+    while (run.right > run.left && !inside(run.right - 1, y)) --run.right;
+    return run;
+  };
+  // The pixels of row y off the edge, within the visited columns.
+  auto interior_of = [&](int y, const Run& run) {
+    const Run above = run_of(y - 1);
+    const Run below = run_of(y + 1);
+    return Run{std::max({run.left + 1, above.left, below.left, visit.left}),
+               std::min({run.right - 1, above.right, below.right, visit.right})};
+  };
   for (int y = visit.top; y < visit.bottom; ++y) {
-    for (int x = visit.left; x < visit.right; ++x) {
-      if (!inside(x, y)) continue;
-      const bool edge =
-          !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-      if (!edge) PutSpan(y, x, x + 1, brush_.color, clip);
-    }
+    const Run inner = interior_of(y, run_of(y));
+    if (inner.left < inner.right) PutSpan(y, inner.left, inner.right, brush_.color, clip);
   }
   DropTexts(Intersect(r, clip));
   for (int y = visit.top; y < visit.bottom; ++y) {
-    for (int x = visit.left; x < visit.right; ++x) {
-      if (inside(x, y) &&
-          (!inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1)))
-        Stamp(x, y, clip);
+    const Run run = run_of(y);
+    const Run inner = interior_of(y, run);
+    const int first = std::max(run.left, visit.left);
+    const int last = std::min(run.right, visit.right);
+    for (int x = first; x < last; ++x) {
+      if (x >= inner.left && x < inner.right) continue;
+      Stamp(x, y, clip);
     }
   }
 }
 
 void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
   const Rect clip = ClipBounds();
+  const Rect bounds = region.Bounds();
+  const StampedRows rows(*this, bounds.top, bounds.bottom);
   for (const Region::Span& s : region.Spans()) PutSpan(s.y, s.x_begin, s.x_end, brush.color, clip);
   if (target_->TextRecordEnabled())
     target_->Texts().DropCovered([&](Point p) {
@@ -346,7 +399,10 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
 
 void DeviceContext::PaintText(const Font::Data& font, const std::string& shown, int x, int y,
                               const Rect& clip) {
-  QPainter painter(&target_->Qt());
+  // Glyphs keep within a line's height of their cell.
+  const int height = font.metrics.height();
+  QPainter painter(&target_->RowsForDrawing(std::max(clip.top, y - height),
+                                            std::min(clip.bottom, y + 2 * height)));
   painter.setClipRect(clip.left, clip.top, clip.Width(), clip.Height());
   painter.setFont(font.font);
   painter.setPen(QColor(ToQt(text_color_)));
@@ -380,18 +436,23 @@ Rect DeviceContext::DrawLine(const std::string& shown, int x, int y, const Font&
   const Rect box = OffsetSaturated(*entry.box, x, y);
   const Rect visible = Intersect(box, clip);
   if (visible.IsEmpty()) return cell;  // no glyph pixel would be seen
-  const std::optional<std::uint32_t> background = UniformColour(target_->Qt(), visible);
+  // An opaque cell was filled with the background just above: under an ink box inside it the
+  // pixels are known without reading them.
+  const bool on_filled_cell = bk_mode_ == BackgroundMode::kOpaque && Intersect(box, cell) == box;
+  const std::optional<std::uint32_t> background =
+      on_filled_cell ? ToQt(bk_color_) : UniformColour(std::as_const(*target_).Qt(), visible);
   if (!background) {
     PaintText(data, shown, x, y, clip);
     return cell;
   }
   const std::uint32_t text = ToQt(text_color_);
   if (const TextBlocks::Block* block = TextBlocks::Find(entry, text, *background)) {
-    PutBlock(target_->Qt(), *block, box, visible);
+    PutBlock(target_->RowsForDrawing(visible.top, visible.bottom), *block, box, visible);
     return cell;
   }
   PaintText(data, shown, x, y, clip);
-  if (visible == box) data.blocks.Store(entry, {text, *background, CopyPixels(target_->Qt(), box)});
+  if (visible == box)
+    data.blocks.Store(entry, {text, *background, CopyPixels(std::as_const(*target_).Qt(), box)});
   return cell;
 }
 
@@ -458,21 +519,48 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   const QImage copy =
       same ? source_pixels.copy(from.left, from.top, from.Width(), from.Height()) : QImage();
   // A copy from another image writes only the rows that differ and says which they were, so
-  // that a repaint that copies an unchanged picture shows nothing again.
+  // that a repaint that copies an unchanged picture shows nothing again. A row that neither image
+  // drew on since this copy last wrote it is not even compared.
   QImage& pixels = same ? target_->Qt() : target_->PixelsForCopy();
   const std::size_t row_bytes = static_cast<std::size_t>(to.Width()) * sizeof(QRgb);
   int first_changed = to.bottom;
   int last_changed = to.top - 1;
+  Image::CopiedRow* records = same ? nullptr : target_->CopyRecords();
+  // Rows by address from the first: asking the image for each row checks that it is not shared.
+  uchar* const out_bits = pixels.bits();
+  const qsizetype out_stride = pixels.bytesPerLine();
+  const uchar* const in_bits = source_pixels.constBits();
+  const qsizetype in_stride = source_pixels.bytesPerLine();
+  const std::uint64_t source_serial = source.target_->Serial();
   for (int row = 0; row < to.Height(); ++row) {
+    const int y = to.top + row;
+    const int source_y = from.top + row;
+    Image::CopiedRow* kept = same ? nullptr : records + y;
+    if (kept != nullptr && kept->source_serial == source_serial && kept->source_row == source_y &&
+        kept->source_left == from.left && kept->left == to.left && kept->right == to.right &&
+        kept->source_stamp == source.target_->RowStamp(source_y) &&
+        kept->stamp == target_->RowStamp(y)) {
+      continue;
+    }
     const auto* in =
         same ? reinterpret_cast<const QRgb*>(copy.constScanLine(row))
-             : reinterpret_cast<const QRgb*>(source_pixels.constScanLine(from.top + row)) +
-                   from.left;
-    auto* out = reinterpret_cast<QRgb*>(pixels.scanLine(to.top + row)) + to.left;
-    if (!same && std::memcmp(out, in, row_bytes) == 0) continue;
-    std::memcpy(out, in, row_bytes);
-    first_changed = std::min(first_changed, to.top + row);
-    last_changed = to.top + row;
+             : reinterpret_cast<const QRgb*>(in_bits + source_y * in_stride) + from.left;
+    auto* out = reinterpret_cast<QRgb*>(out_bits + y * out_stride) + to.left;
+    if (same || std::memcmp(out, in, row_bytes) != 0) {
+      std::memcpy(out, in, row_bytes);
+      first_changed = std::min(first_changed, y);
+      last_changed = y;
+      if (!same) target_->StampCopiedRow(y);
+    }
+    if (kept != nullptr) {
+      *kept = {source_serial,
+               source_y,
+               from.left,
+               to.left,
+               to.right,
+               source.target_->RowStamp(source_y),
+               target_->RowStamp(y)};
+    }
   }
   if (!same) target_->NoteCopied({to.left, first_changed, to.right, last_changed + 1});
 

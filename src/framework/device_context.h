@@ -134,6 +134,9 @@ class DeviceContext {
   BackgroundMode bk_mode_ = BackgroundMode::kOpaque;
   std::optional<Rect> clip_;
   Point current_;
+  // The rows a drawing of many spans stamped already (see StampedRows).
+  class StampedRows;
+  Rect stamped_;
   bool in_path_ = false;
   bool figure_closed_ = false;
   std::vector<std::vector<Point>> figures_;

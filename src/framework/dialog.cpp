@@ -108,6 +108,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   impl.ShowInvalid();
   --impl.paint_depth;
   QPainter painter(this);
+  if (impl.zoom != 1.0) return PaintZoomed(painter, dialog_.Surface().Qt(), impl.zoom);
   const double dpr = CurrentDevicePixelRatio();
   const QRectF target = event->rect();
   const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
@@ -117,24 +118,24 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DialogAccess::LButtonDown(dialog_, PixelAt(event->position()),
+  DialogAccess::LButtonDown(dialog_, PixelOf(event->position()),
                             KeyStateOf(event->buttons(), event->modifiers()));
 }
 
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DialogAccess::LButtonDblClk(dialog_, PixelAt(event->position()),
+  DialogAccess::LButtonDblClk(dialog_, PixelOf(event->position()),
                               KeyStateOf(event->buttons(), event->modifiers()));
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  DialogAccess::LButtonUp(dialog_, PixelAt(event->position()),
+  DialogAccess::LButtonUp(dialog_, PixelOf(event->position()),
                           KeyStateOf(event->buttons(), event->modifiers()));
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
-  DialogAccess::MouseMove(dialog_, PixelAt(event->position()),
+  DialogAccess::MouseMove(dialog_, PixelOf(event->position()),
                           KeyStateOf(event->buttons(), event->modifiers()));
 }
 
@@ -176,9 +177,11 @@ void DialogSubWindow::mouseMoveEvent(QMouseEvent* event) {
   ReportMove();
 }
 
-// A double click on the title bar would maximise the window; these windows keep their size.
+// A double click on the title bar fills the window area with the window, or gives the window
+// back its place and size; the toolkit's own maximising would stretch it out of its aspect.
 void DialogSubWindow::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
+  if (event->button() == Qt::LeftButton) dialog_.ToggleFillArea();
 }
 
 ModalWindow::ModalWindow(Dialog& dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
@@ -269,6 +272,8 @@ QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
 }
 
 QRegion Dialog::Impl::ToShow(const Rect& changed) {
+  // A zoomed picture is shown whole: its changed part covers other screen pixels than its own.
+  if (zoom != 1.0) return QRegion(client->rect());
   return WithoutControls(changed) + ChangedBackdrops(changed);
 }
 
@@ -365,6 +370,8 @@ void Dialog::Create(Visibility visibility) {
     qobject_cast<QMdiArea*>(area_widget)->addSubWindow(sub);
     sub->adjustSize();
     sub->setFixedSize(sub->size());
+    impl_->frame_extent = sub->size() - impl_->client->size();
+    AllowResizing(*sub, *impl_->client);
     sub->hide();
     const Rect at = DialogUnitsToClient(template_->x, template_->y, 0, 0);
     sub->move(ToToolkit(Point{at.left, at.top}));
@@ -462,9 +469,12 @@ void Dialog::MoveTo(Point screen_top_left) {
 void Dialog::Resize(int outer_width, int outer_height) {
   QWidget* w = impl_->Window();
   if (w == nullptr) return;
-  const Rect outer = GetWindowRect();
-  const int width = std::max(0, surface_.Width() + outer_width - outer.Width());
-  const int height = std::max(0, surface_.Height() + outer_height - outer.Height());
+  // The sizes asked for are those of the window at its built size; a zoomed window grows by the
+  // same picture pixels and keeps its zoom.
+  const double zoom = impl_->zoom;
+  const Point extent = FrameExtent();
+  const int width = std::max(0, outer_width - extent.x);
+  const int height = std::max(0, outer_height - extent.y);
   const Rect old_client = GetClientRect();
   Image grown(width, height);
   {
@@ -475,8 +485,13 @@ void Dialog::Resize(int outer_width, int outer_height) {
   grown.Texts() = surface_.Texts();
   surface_ = std::move(grown);
   for (auto& c : impl_->controls) c->backdrop_rect = {};
-  impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
-  w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
+  if (zoom == 1.0 || impl_->sub_window == nullptr) {
+    impl_->client->setFixedSize(ToToolkit(width), ToToolkit(height));
+    w->setFixedSize(ToToolkit(outer_width), ToToolkit(outer_height));
+    if (impl_->sub_window) AllowResizing(*impl_->sub_window, *impl_->client);
+  } else {
+    impl_->FitWindowToZoom();
+  }
   if (width > old_client.right) InvalidateRect({old_client.right, 0, width, height});
   if (height > old_client.bottom) InvalidateRect({0, old_client.bottom, width, height});
   impl_->last_reported_pos = w->pos();
@@ -504,12 +519,17 @@ Rect Dialog::GetClientRect() const {
 
 Point Dialog::ClientToScreen(Point client) const {
   if (!impl_->client) return client;
-  return FromToolkitF(impl_->client->mapToGlobal(ToToolkitF(client)));
+  const double z = impl_->zoom;
+  const Point zoomed{static_cast<int>(std::lround(client.x * z)),
+                     static_cast<int>(std::lround(client.y * z))};
+  return FromToolkitF(impl_->client->mapToGlobal(ToToolkitF(zoomed)));
 }
 
 Point Dialog::ScreenToClient(Point screen) const {
   if (!impl_->client) return screen;
-  return FromToolkitF(impl_->client->mapFromGlobal(ToToolkitF(screen)));
+  const Point zoomed = FromToolkitF(impl_->client->mapFromGlobal(ToToolkitF(screen)));
+  const double z = impl_->zoom;
+  return {static_cast<int>(std::lround(zoomed.x / z)), static_cast<int>(std::lround(zoomed.y / z))};
 }
 
 void Dialog::SetCaption(std::string_view caption) {

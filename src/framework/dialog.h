@@ -134,6 +134,22 @@ class Dialog {
   void Resize(int outer_width, int outer_height);
   // The outer window in screen coordinates.
   Rect GetWindowRect() const;
+
+  // --- Size on screen (dialog_zoom.cpp). A floating window is shown at a zoom: its picture and
+  // its controls are scaled by the factor on the screen, while every pixel the window computes
+  // with (GetClientRect, ControlRect, the mouse points its handlers get) stays as it was built,
+  // so that nothing the window counts or shows depends on how large it is. Dragging an edge or a
+  // corner sets the zoom from the new size, keeping the window's aspect. 1 is the size it was
+  // built at; the factor is held to kMinZoom..kMaxZoom. Modal dialogs keep their size.
+  static constexpr double kMinZoom = 0.25;
+  static constexpr double kMaxZoom = 8.0;
+  void SetZoom(double zoom);
+  double Zoom() const;
+  // What the title bar and the borders add to the client area, window pixels (x wide, y high).
+  Point FrameExtent() const;
+  // A double click on the title bar: the window fills the window area (keeping its aspect, at
+  // the area's top-left corner), or, filled, goes back to the place and zoom it had.
+  void ToggleFillArea();
   // (0, 0, client width, client height).
   Rect GetClientRect() const;
   Point ClientToScreen(Point client) const;

@@ -37,7 +37,8 @@ std::optional<std::string> GetOpenFileName(const OpenFileRequest& request) {
   QFileDialog dialog(QApplication::activeWindow(), ToQString(request.title), last_folder,
                      ToQString(request.filter));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  // Any name may be typed: one that is not there gets the program's own answer, naming it.
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().front();
   last_folder = QFileInfo(chosen).absolutePath();

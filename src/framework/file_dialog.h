@@ -24,8 +24,8 @@ struct OpenFileRequest {
   std::string filter;  // "Data files (*.csv *.tsv *.txt);;All files (*)"
 };
 
-// The existing file chosen, or nothing when the user cancelled. The dialog opens in the folder
-// last opened from in this session (at first the home folder).
+// The file chosen (typed names need not exist), or nothing when the user cancelled. The dialog
+// opens in the folder last opened from in this session (at first the home folder).
 std::optional<std::string> GetOpenFileName(const OpenFileRequest& request);
 
 }  // namespace orvane::fw

@@ -8,6 +8,12 @@
 #include "logic/base/file_replace.h"
 
 namespace orvane::fw {
+namespace {
+
+// The last stamp given, to rows and to images (their serials).
+std::uint64_t g_last_stamp = 0;
+
+}  // namespace
 
 Image::Image() : image_(std::make_unique<QImage>()) {}
 Image::Image(int width, int height) : Image() {
@@ -21,6 +27,9 @@ void Image::Create(int width, int height) {
   *image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
   image_->fill(QColor(255, 255, 255));
   record_.Clear();
+  serial_ = whole_stamp_ = ++g_last_stamp;
+  row_stamps_.assign(static_cast<std::size_t>(image_->height()), whole_stamp_);
+  copy_records_.clear();
 }
 
 int Image::Width() const {
@@ -51,7 +60,37 @@ bool Image::SavePng(const std::string& path) const {
 
 QImage& Image::Qt() {
   drawn_since_tracking_ = true;
+  whole_stamp_ = ++g_last_stamp;
+  handed_out_ = true;
   return *image_;
+}
+
+QImage& Image::RowsForDrawing(int top, int bottom) {
+  drawn_since_tracking_ = true;
+  SyncRowStamps();
+  top = std::max(top, 0);
+  bottom = std::min(bottom, static_cast<int>(row_stamps_.size()));
+  if (top < bottom) {
+    std::fill(row_stamps_.begin() + top, row_stamps_.begin() + bottom, ++g_last_stamp);
+  }
+  return *image_;
+}
+
+// After Qt() the image may have another size: rows it gained have the stamp Qt() gave.
+void Image::SyncRowStamps() {
+  if (!handed_out_) return;
+  row_stamps_.resize(static_cast<std::size_t>(Height()), whole_stamp_);
+  handed_out_ = false;
+}
+
+Image::CopiedRow* Image::CopyRecords() {
+  copy_records_.resize(static_cast<std::size_t>(Height()));
+  return copy_records_.data();
+}
+
+void Image::StampCopiedRow(int y) {
+  SyncRowStamps();
+  row_stamps_[static_cast<std::size_t>(y)] = ++g_last_stamp;
 }
 const QImage& Image::Qt() const {
   return *image_;

@@ -3,8 +3,11 @@
 // Qt accessor. Tests read its pixels and, when enabled, its record of drawn texts.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/colour.h"
 #include "framework/text_record.h"
@@ -64,8 +67,48 @@ class Image {
   QImage& PixelsForCopy() { return *image_; }
   void NoteCopied(const Rect& changed);
 
+  // Row stamps, so that a copy from this image can pass over the rows that nothing drew on since
+  // it last copied them, instead of comparing every row of a picture that changed in a band.
+  // Every drawing stamps the rows it may have changed with a number that only grows, shared by
+  // all images; Qt() stamps every row. RowsForDrawing is Qt() for a drawing that changes only
+  // rows top to bottom (bottom excluded).
+  QImage& RowsForDrawing(int top, int bottom);
+  // The pixels, for a drawing that stamped its rows with RowsForDrawing first.
+  QImage& PixelsOfStampedRows() { return *image_; }
+  std::uint64_t RowStamp(int y) const {
+    // Rows that Qt() resized the image to have only the stamp Qt() gave.
+    const auto row = static_cast<std::size_t>(y);
+    return row < row_stamps_.size() ? std::max(whole_stamp_, row_stamps_[row]) : whole_stamp_;
+  }
+  // A number no image has had before, given at every Create: a copy's record of its source.
+  std::uint64_t Serial() const { return serial_; }
+
+  // What a copy from another image left in a row of this one: the source, its row and columns,
+  // the stamps of both rows right after. While the two stamps stand, the row still holds the
+  // pixels of that source row.
+  struct CopiedRow {
+    std::uint64_t source_serial = 0;
+    int source_row = 0;
+    int source_left = 0;
+    int left = 0;
+    int right = 0;
+    std::uint64_t source_stamp = 0;
+    std::uint64_t stamp = 0;
+  };
+  // One record for each row.
+  CopiedRow* CopyRecords();
+  // Stamps one row that a copy wrote through PixelsForCopy.
+  void StampCopiedRow(int y);
+
  private:
   std::unique_ptr<QImage> image_;
+  std::uint64_t serial_ = 0;
+  std::uint64_t whole_stamp_ = 0;
+  std::vector<std::uint64_t> row_stamps_;
+  // Qt() was called: the image may have another size now.
+  bool handed_out_ = false;
+  void SyncRowStamps();
+  std::vector<CopiedRow> copy_records_;
   TextRecord record_;
   bool record_enabled_ = false;
   bool drawn_since_tracking_ = true;

@@ -78,6 +78,11 @@ class MainFrame {
   void Close();
 
   WindowArea& Area() { return *area_; }
+  // F11 (main_frame_full_screen.cpp): the active floating window alone, as large as the screen
+  // holds it, without the menu bar and the status bar; again, or Escape, puts the frame and the
+  // windows back as they were. Nothing happens when no floating window is shown.
+  void ToggleFullScreen();
+  bool IsFullScreen() const;
   // Runs a modal dialog over the frame and returns its result.
   int RunModal(Dialog& dialog);
 

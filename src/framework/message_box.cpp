@@ -19,4 +19,15 @@ void ShowMessageBox(std::string_view text) {
   box.exec();
 }
 
+bool AskYesNo(std::string_view text) {
+  if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
+    if (interceptor->InterceptMessageBox(kApplicationTitle, text)) return false;
+  }
+  QMessageBox box(QMessageBox::Question, ToQString(kApplicationTitle), ToQString(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace orvane::fw

@@ -9,4 +9,8 @@ namespace orvane::fw {
 
 void ShowMessageBox(std::string_view text);
 
+// A question with Yes and No buttons (No the default, as Escape answers it); true for Yes. An
+// interceptor that answers it answers No.
+bool AskYesNo(std::string_view text);
+
 }  // namespace orvane::fw

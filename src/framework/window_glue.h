@@ -117,10 +117,28 @@ class ClientWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The client pixel under a point of the widget, the zoom taken off.
+  Point PixelOf(const QPointF& p) const;
+
   Dialog& dialog_;
 };
+
+struct Control;
+
+// The font of a template's controls at a display scale (controls.cpp).
+QFont ControlFont(const res::DialogTemplate& t, double display_scale);
+// Places a static text at its rectangle at the zoom, widened to show its whole text (controls.cpp).
+void FitStaticText(Control& c, double zoom);
+// A rectangle of client pixels on its widget at the zoom, in toolkit pixels (dialog_zoom.cpp).
+QRect ZoomedToToolkit(const Rect& r, double zoom);
+// Draws a client picture scaled by the zoom from the widget's top-left corner, the face colour
+// beyond it (dialog_zoom.cpp).
+void PaintZoomed(QPainter& painter, const QImage& picture, double zoom);
+// Lets the user resize a floating window built at a fixed size (dialog_zoom.cpp).
+void AllowResizing(QMdiSubWindow& sub, QWidget& client);
 
 // Draws the keyboard focus mark just inside the rectangle: a dotted black frame on a white one,
 // which shows on any face.
@@ -277,11 +295,13 @@ class DialogSubWindow : public QMdiSubWindow {
   // Reports a move that happened since the last report (nothing when the window is where it was
   // last reported).
   void ReportMove();
+  Dialog& Owner() const { return dialog_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -390,6 +410,24 @@ struct Dialog::Impl {
   bool shown = false;
   bool created = false;
   QPoint last_reported_pos{-100000, -100000};
+  // Size on screen (dialog_zoom.cpp).
+  double zoom = 1.0;
+  bool fitting_to_zoom = false;  // FitWindowToZoom is sizing the window
+  // What the sub-window's title bar and borders add to the client widget (toolkit pixels), fixed
+  // when it is built: a hidden window lays out its client only when it is shown.
+  QSize frame_extent;
+  bool filled = false;  // ToggleFillArea filled the area; where it was before:
+  QPoint pos_before_fill;
+  double zoom_before_fill = 1.0;
+  // Where a rectangle of client pixels lies on the client widget at the zoom (toolkit pixels).
+  QRect OnScreen(const Rect& r) const;
+  // Places every control at the zoom, its font and marks scaled with it.
+  void PlaceControlsAtZoom();
+  // The zoom a client widget of the given size (toolkit pixels) shows, keeping the aspect: from
+  // the side that changed more.
+  double ZoomForClientSize(QSize size) const;
+  // Sizes the sub-window so that its client area is the picture at the zoom.
+  void FitWindowToZoom();
   int modal_result = 0;
   bool modal_ended = false;
   Image no_face;
@@ -405,6 +443,8 @@ class FrameWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Full screen: the window shown alone follows the screen's size (main_frame_full_screen.cpp).
+  void resizeEvent(QResizeEvent* event) override;
   // A file dragged from the desktop onto the frame or one of its windows.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -431,6 +471,21 @@ struct MainFrame::Impl {
   std::vector<QPointer<QLabel>> indicators;
   std::vector<MenuCommand> commands;
   std::vector<QPointer<QShortcut>> accelerators;
+
+  // F11's full screen and what it puts back (main_frame_full_screen.cpp).
+  struct FullScreen {
+    bool on = false;
+    QRect frame_geometry;
+    Qt::WindowStates frame_states;
+    QPointer<DialogSubWindow> shown;  // the window shown alone
+    QPoint shown_pos;
+    double shown_zoom = 1.0;
+    std::vector<QPointer<QMdiSubWindow>> hidden;  // the others, hidden meanwhile
+    QPointer<QShortcut> escape;
+  };
+  FullScreen full_screen;
+  // Zooms the window shown alone to the area and centres it.
+  void FitFullScreenWindow();
 };
 
 // Adds the template's items from index i to the end of the current submenu (the matching

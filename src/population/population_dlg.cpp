@@ -57,8 +57,13 @@ const ShapeCommand* FindShapeCommand(int id) {
 // The widest and tallest client area any window may have at this scale (the Distribution
 // window's width, the Intervals window's height with its Possible Mu strip), so that every
 // window has picture behind each of its pixels.
-constexpr int kLargestDesignWidth = res::kDistributionDesign.width;
-constexpr int kLargestDesignHeight = res::kIntervalsDesign.height + res::kPossibleMuDesignHeight;
+// A picture as large as a window's client area at the scale, the Intervals window's grown by
+// Possible Mu.
+DrawingResources::PictureSize PictureOf(res::DesignSize design, double scale,
+                                        int extra_height = 0) {
+  return {static_cast<int>(std::ceil(design.width * scale)),
+          static_cast<int>(std::ceil((design.height + extra_height) * scale))};
+}
 
 }  // namespace
 
@@ -75,12 +80,12 @@ void CPopulationDlg::OnInitDialog() {
   shape_name_ = kDrawnShapeName;
   UpdateHandleRects();
 
-  // The pictures are as large as the largest window, not the screen: nothing outside a window's
-  // client area is ever shown, and four screen-sized pictures took 8 MB each on a 1920 x 1080
-  // screen.
   const double scale = DisplayScale();
-  ctx_.gfx.CreateSharedImages(0, 0, scale, static_cast<int>(std::ceil(kLargestDesignWidth * scale)),
-                              static_cast<int>(std::ceil(kLargestDesignHeight * scale)));
+  ctx_.gfx.CreatePictures(
+      {PictureOf(res::kPopulationDesign, scale), PictureOf(res::kDistributionDesign, scale),
+       PictureOf(res::kSamplesDesign, scale),
+       PictureOf(res::kIntervalsDesign, scale, res::kPossibleMuDesignHeight)},
+      scale);
 
   state.hover_handle = state.hover_handle_prev = 0;
   RenderPicture();

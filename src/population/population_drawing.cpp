@@ -141,6 +141,22 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   DrawLabelRow(state, dc, labels, {first, Scaled(20, sx), 1}, label_y);
 }
 
+// An empty population says where its curve will come from: two lines over the middle of the
+// axis, right of the mean's line at 0, on the plot's white (the lines behind them broken off).
+void DrawEmptyHint(const ProgramState& state, DrawingResources& gfx) {
+  if (state.population_total != 0) return;
+  fw::MemoryDC& dc = gfx.population_image;
+  const Rect& plot = state.pop_plot_rect;
+  const int middle = plot.left + Scaled(113, state.pop_scale_x);
+  const int y = plot.top + plot.Height() * 2 / 5;
+  dc.SelectFont(gfx.font_arial_6_5);
+  dc.SetTextColor(fw::Color{90, 90, 90});
+  dc.SetBkColor(palette::kWhite);
+  CentredText(dc, middle, y, "Pick a shape in the DISTRIBUTION box,");
+  CentredText(dc, middle, y + Scaled(11, state.pop_scale_y), "or draw one with the mouse");
+  dc.SetTextColor(fw::kBlack);
+}
+
 void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
   fw::MemoryDC& dc = gfx.population_image;
   const int* top = state.population_top_y;
@@ -161,6 +177,7 @@ void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int 
   ComputeHandleRects(state);
   if (state.show_handles) FillHandles(dc, state, gfx.brush_red);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawEmptyHint(state, gfx);
   DrawDataSource(state, gfx);
 }
 
@@ -175,6 +192,7 @@ void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int cl
   }
   ComputeHandleRects(state);
   DrawStatisticsPanel(state, gfx, client_right);
+  DrawEmptyHint(state, gfx);
   DrawDataSource(state, gfx);
   // Index 0 is the empty rectangle: no bar under the mouse, no mark.
   dc.FillRect(state.handle_rects[state.hover_handle], gfx.brush_black);

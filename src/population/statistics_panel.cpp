@@ -195,7 +195,8 @@ void DrawMeanAndSd(const ProgramState& state, DrawingResources& gfx, PanelPainte
   const double sx = state.pop_scale_x;
   const double axis_width = state.pop_plot_rect.right - 20 * sx - state.pop_plot_rect.left;
   const int half = static_cast<int>(axis_width * state.population_sd / 10);
-  panel.Bracket(x_mean, half, baseline + panel.Sy(33), baseline + panel.Sy(38));
+  // No spread, no bracket: collapsed to its middle it would read as a stray tick.
+  if (half > 0) panel.Bracket(x_mean, half, baseline + panel.Sy(33), baseline + panel.Sy(38));
   panel.SdLabel({"s = ", " = s", Format("%.3f", state.display_scale * state.population_sd)},
                 axis_y + panel.Sy(27), x_mean, half);
 }

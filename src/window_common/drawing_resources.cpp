@@ -6,11 +6,17 @@ namespace orvane {
 
 void DrawingResources::CreateSharedImages(int screen_width, int screen_height, double display_scale,
                                           int min_width, int min_height) {
-  const int width = std::max(screen_width, min_width);
-  const int height = std::max(screen_height, min_height);
-  for (fw::MemoryDC* picture :
-       {&population_image, &distribution_image, &samples_image, &intervals_image}) {
-    picture->Create(width, height);
+  const PictureSize size{std::max(screen_width, min_width), std::max(screen_height, min_height)};
+  CreatePictures({size, size, size, size}, display_scale);
+}
+
+void DrawingResources::CreatePictures(const std::array<PictureSize, 4>& sizes,
+                                      double display_scale) {
+  const std::array<fw::MemoryDC*, 4> pictures{&population_image, &distribution_image,
+                                              &samples_image, &intervals_image};
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    fw::MemoryDC* picture = pictures[i];
+    picture->Create(sizes[i].width, sizes[i].height);
     // The texts of the pictures go with them to the windows, where screen readers read them.
     picture->GetImage().EnableTextRecord();
     picture->SelectBrush(brush_stock_white);

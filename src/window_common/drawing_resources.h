@@ -5,6 +5,8 @@
 // selected.
 #pragma once
 
+#include <array>
+
 #include "framework/device_context.h"
 #include "framework/gdi_objects.h"
 
@@ -81,12 +83,20 @@ struct DrawingResources {
   fw::MemoryDC samples_image;
   fw::MemoryDC intervals_image;
 
-  // Creates the four pictures white, each max(screen, min) wide and high (the caller passes as
-  // min the largest window client size at the current scale, so every client point of every
-  // window has picture behind it), then the eight fonts at the display scale in the order above.
-  // Calling it again recreates them.
+  // Creates the four pictures white, each max(screen, min) wide and high, then the eight fonts
+  // at the display scale in the order above. Calling it again recreates them.
   void CreateSharedImages(int screen_width, int screen_height, double display_scale, int min_width,
                           int min_height);
+
+  struct PictureSize {
+    int width = 0;
+    int height = 0;
+  };
+  // As above, each picture of its own size, in the order of the pictures above: the size of its
+  // window's client area, so that every client point has picture behind it and no picture holds
+  // pixels that no window shows (at a ratio of 2, four pictures of the largest window's size took
+  // 26 MB, of their own 13 MB).
+  void CreatePictures(const std::array<PictureSize, 4>& sizes, double display_scale);
 };
 
 }  // namespace orvane

@@ -376,7 +376,8 @@ void RandomEventSource::PlanMenu(RandomSession& session, bool window_menu_only) 
   pending_.push_back(e);
 }
 
-// How a save dialog is answered: cancelled, a file of the run's own, or a folder that does not
+// How a save or open dialog is answered: cancelled, a file of the run's own (a lesson file
+// saved or opened, or the CSV or PNG file opened as one and refused), or a folder that does not
 // exist. A large series is not written: 10,000 samples of 1,000 take seconds and 70 MB.
 void RandomEventSource::PlanFile(RandomSession& session, RandomEvent& e) {
   const int roll = Below(100);
@@ -384,7 +385,9 @@ void RandomEventSource::PlanFile(RandomSession& session, RandomEvent& e) {
   const ProgramState& s = session.State();
   const bool large = static_cast<long>(s.samples_drawn) * s.series_sample_size > 200000;
   if (roll < 85 && !large) {
-    e.file = Chance(50) ? "<scratch>/saved.csv" : "<scratch>/saved.png";
+    static const char* const kFiles[] = {"<scratch>/saved.csv", "<scratch>/saved.png",
+                                         "<scratch>/lesson.orvane", "<scratch>/lesson.orvane"};
+    e.file = kFiles[Below(4)];
   } else {
     e.file = "/nonexistent folder/saved.csv";
   }

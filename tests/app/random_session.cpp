@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "distribution/distribution_dlg.h"
@@ -45,7 +46,8 @@ const SeriesControls kSeriesControls[3] = {
 };
 
 RandomSession::RandomSession(double scale, std::string scratch)
-    : scale_(scale),
+    : config_(std::filesystem::path(scratch) / "config"),
+      scale_(scale),
       app_(Options(scale)),
       answers_([this](fwt::WaitingWindow& w) { Answer(w); }),
       scratch_(std::move(scratch)) {
@@ -108,7 +110,9 @@ void RandomSession::Answer(fwt::WaitingWindow& window) {
         if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
           path.replace(at, 9, scratch_);
         }
+        const auto typing = std::chrono::steady_clock::now();
         window.TypeIntoField(path);
+        typed_in_dialogs_ += std::chrono::steady_clock::now() - typing;
       }
       window.PressKey("Return");
       return;
@@ -193,6 +197,7 @@ bool RandomSession::TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& 
 bool RandomSession::Apply(const RandomEvent& e) {
   const auto start = std::chrono::steady_clock::now();
   typing_longest_.reset();
+  typed_in_dialogs_ = std::chrono::nanoseconds(0);
   current_ = &e;
   bool delivered = false;
   if (e.kind == Kind::kMenu) {
@@ -275,7 +280,8 @@ bool RandomSession::Apply(const RandomEvent& e) {
   }
   fwt::ProcessEvents();
   current_ = nullptr;
-  longest_action_ = typing_longest_ ? *typing_longest_ : std::chrono::steady_clock::now() - start;
+  longest_action_ = typing_longest_ ? *typing_longest_
+                                    : std::chrono::steady_clock::now() - start - typed_in_dialogs_;
   return delivered;
 }
 

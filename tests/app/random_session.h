@@ -16,6 +16,7 @@
 #include "app/random_events.h"
 #include "framework/dialog.h"
 #include "logic/core/program_state.h"
+#include "support/config_folder.h"
 #include "support/test_driver.h"
 #include "support/user_answers.h"
 
@@ -44,8 +45,8 @@ class RandomSession {
   // would before the next input. False when the event did not reach the program (a hidden
   // window, a control it does not have).
   bool Apply(const RandomEvent& event);
-  // How long the longest user action of the last event took to be answered: the whole event, or
-  // for typing the slowest key.
+  // How long the longest user action of the last event took to be answered: the whole event
+  // less the path typed into a file dialog, or for typing the slowest key.
   std::chrono::nanoseconds LongestAction() const { return longest_action_; }
 
   ProgramState& State() { return app_.State(); }
@@ -79,6 +80,8 @@ class RandomSession {
   void NoteFocusedText();
   bool AskReader(fw::Dialog& dialog, int id, const std::string& request);
 
+  // The recent lesson files are the run's own too.
+  test::ConfigFolder config_;
   double scale_;
   COrvaneApp app_;
   fw::testing::UserAnswers answers_;
@@ -87,6 +90,9 @@ class RandomSession {
   const RandomEvent* current_ = nullptr;
   std::chrono::nanoseconds longest_action_{0};
   std::optional<std::chrono::nanoseconds> typing_longest_;
+  // The time spent typing a path into a file dialog during the event: the student's typing, key
+  // by key through the window system, not the program's answer.
+  std::chrono::nanoseconds typed_in_dialogs_{0};
   std::set<std::string> typed_texts_;
 };
 

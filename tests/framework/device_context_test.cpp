@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <functional>
+#include <vector>
+
 #include "support/pixels.h"
 
 namespace orvane::fw {
@@ -278,6 +282,51 @@ TEST_F(GfxDrawingTest, BitBltClipsAtBothImagesEdges) {
             "....\n"
             "..rr\n"
             "..rr\n");
+}
+
+// A repeated copy from a picture compares only rows that one of the two images drew on since:
+// what it reports changed, and the pixels it leaves, are those of a full comparison.
+TEST(GfxCopyAgain, ReportsAndCopiesExactlyTheRowsThatChanged) {
+  struct Case {
+    const char* drawn;
+    std::function<void(Image& source, Image& target)> draw;
+    Rect changed;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](Image&, Image&) {}, {}},
+      {"a fill on the source",
+       [](Image& source, Image&) {
+         DeviceContext(source).FillRect({1, 2, 3, 3}, Brush(kRed));
+       },
+       {0, 2, 8, 3}},
+      {"a fill on the target",
+       [](Image&, Image& target) {
+         DeviceContext(target).FillRect({0, 4, 8, 5}, Brush(kBlue));
+       },
+       {0, 4, 8, 5}},
+      {"the source's pixels through the toolkit",
+       [](Image& source, Image&) { source.Qt().setPixel(5, 1, 0xff0000ffu); },
+       {0, 1, 8, 2}},
+      {"the same blue again on the source",
+       [](Image& source, Image&) {
+         DeviceContext(source).FillRect({2, 3, 6, 5}, Brush(kBlue));
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawn);
+    Image source(8, 6);
+    Image target(8, 6);
+    DeviceContext(source).FillRect({2, 3, 6, 5}, Brush(kBlue));
+    DeviceContext to(target);
+    to.BitBlt(0, 0, 8, 6, DeviceContext(source), 0, 0);
+    c.draw(source, target);
+    target.StartTracking();
+    to.BitBlt(0, 0, 8, 6, DeviceContext(source), 0, 0);
+    EXPECT_EQ(target.CopiedSinceTracking(), c.changed);
+    EXPECT_EQ(Picture(target, {0, 0, 8, 6}, kStockWhite, kLegend),
+              Picture(source, {0, 0, 8, 6}, kStockWhite, kLegend));
+  }
 }
 
 }  // namespace

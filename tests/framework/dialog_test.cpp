@@ -598,7 +598,7 @@ TEST_F(WinDialogTest, TheCloseBoxRunsOnCloseWhichHidesTheWindow) {
   EXPECT_EQ(dlg.GetControlText(kPush), "GO\nNOW");
 }
 
-TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
+TEST_F(WinDialogTest, TheUserMovesAWindowByItsTitleBarAndZoomsItByItsCorner) {
   TestDlg dlg(area);
   ProcessEvents();
   const Rect before = dlg.GetWindowRect();
@@ -617,9 +617,43 @@ TEST_F(WinDialogTest, TheUserCanMoveAWindowByItsTitleBarButNotResizeIt) {
   send(QEvent::MouseButtonPress, corner, Qt::LeftButton);
   send(QEvent::MouseMove, corner + QPointF(50, 50), Qt::LeftButton);
   send(QEvent::MouseButtonRelease, corner + QPointF(50, 50), Qt::NoButton);
-  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width());
-  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height());
+  // The height grew more (210 / 160): the picture follows it, and the width is brought to the
+  // picture's aspect when the mouse lets go. The window still computes in its own pixels.
+  EXPECT_DOUBLE_EQ(dlg.Zoom(), 210.0 / 160.0);
+  EXPECT_EQ(dlg.GetWindowRect().Width(), before.Width() + 328 - 250);
+  EXPECT_EQ(dlg.GetWindowRect().Height(), before.Height() + 50);
   EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+  const Point origin = dlg.ClientToScreen({0, 0});
+  const Point inside = dlg.ClientToScreen({100, 80});
+  EXPECT_EQ((Point{inside.x - origin.x, inside.y - origin.y}), (Point{131, 105}));
+  EXPECT_EQ(dlg.ScreenToClient(inside), (Point{100, 80}));
+}
+
+TEST_F(WinDialogTest, ADoubleClickOnTheTitleBarFillsTheAreaAndGivesTheWindowBack) {
+  TestDlg dlg(area);
+  ProcessEvents();
+  dlg.MoveTo({area.ScreenRect().left + 40, area.ScreenRect().top + 30});
+  const Rect before = dlg.GetWindowRect();
+  QWidget* window = DialogAccess::Of(dlg).Window();
+  const QPointF title(window->width() / 2.0, 8);
+  const auto double_click = [&] {
+    QMouseEvent event(QEvent::MouseButtonDblClick, title, window->mapToGlobal(title),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &event);
+    ProcessEvents();
+  };
+  double_click();
+  const Rect room = area.ScreenRect();
+  const Rect filled = dlg.GetWindowRect();
+  EXPECT_GT(dlg.Zoom(), 1.0);
+  EXPECT_EQ((Point{filled.left, filled.top}), (Point{room.left, room.top}));
+  EXPECT_LE(filled.right, room.right);
+  EXPECT_LE(filled.bottom, room.bottom);
+  EXPECT_TRUE(filled.right >= room.right - 1 || filled.bottom >= room.bottom - 1);
+  EXPECT_EQ(dlg.GetClientRect(), (Rect{0, 0, 250, 160}));
+  double_click();
+  EXPECT_DOUBLE_EQ(dlg.Zoom(), 1.0);
+  EXPECT_EQ(dlg.GetWindowRect(), before);
 }
 
 TEST_F(WinDialogTest, MovingAndGrowingKeepScreenCoordinatesConsistent) {

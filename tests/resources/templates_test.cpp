@@ -124,15 +124,22 @@ TEST(AppResources, MenusAreBracketedAndCarryEveryCommand) {
   for (int id = kCmdWindowSamples; id <= kCmdOptionsPossibleMu; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  for (int id :
-       {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed, kCmdDrawSamples,
-        kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData, kCmdEditSwapSuccess}) {
+  for (int id : {kCmdFileExportSamples, kCmdFileSavePicture, kCmdEditCopy, kCmdOptionsSeed,
+                 kCmdDrawSamples, kCmdDrawAddMore, kCmdFileOpenData, kCmdEditPasteData,
+                 kCmdEditSwapSuccess, kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs}) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
   for (int id = kCmdStatisticMean; id <= kCmdIntervalClopperPearson; ++id) {
     EXPECT_EQ(commands.count(id), 1u) << id;
   }
-  EXPECT_EQ(commands.size(), 40u);
+  for (int id : {kCmdWindowArrange, kCmdWindowFullScreen, kCmdOptionsArrangeAtStartup,
+                 kCmdHelpGettingStarted}) {
+    EXPECT_EQ(commands.count(id), 1u) << id;
+  }
+  for (int i = 0; i < kRecentSessionItems; ++i) {
+    EXPECT_EQ(commands.count(kCmdFileRecent1 + i), 1u) << i;
+  }
+  EXPECT_EQ(commands.size(), 51u);
 
   const MenuTemplate* popup = FindMenuTemplate(kMenuShapePopup);
   ASSERT_NE(popup, nullptr);

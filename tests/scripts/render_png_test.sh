@@ -38,5 +38,22 @@ cmp -s "$work/__shape_normal.png" "$work/__discrete___shape_u_shaped.png" &&
 "$render" "$work/bad.png" --shape bell >/dev/null 2>"$work/bad.err" && fail "--shape bell accepted"
 grep -q -- "--shape wants one of normal" "$work/bad.err" || fail "no answer to --shape bell"
 
+# A lesson file: its series drawn again (the same picture twice); a refused one ends with the
+# program's message, naming the file, and a non-zero status.
+export XDG_CONFIG_HOME="$work/config"
+lesson="$source_dir/examples/central-limit-skew-plus-n5.orvane"
+for i in 1 2; do
+  "$render" "$work/lesson$i.png" --session "$lesson" >/dev/null 2>"$work/lesson.err" ||
+    fail "--session: exit $?"
+done
+cmp -s "$work/lesson1.png" "$work/lesson2.png" || fail "the same lesson gives two pictures"
+cmp -s "$work/lesson1.png" "$work/plain.png" && fail "--session shows the start-up session"
+echo '{"format": "orvane-session", "version": 9}' >"$work/new.orvane"
+"$render" "$work/new.png" --session "$work/new.orvane" >/dev/null 2>"$work/new.err" &&
+  fail "a refused lesson file exits 0"
+grep -q "$work/new.orvane cannot be opened: it was written in format version 9" "$work/new.err" ||
+  fail "a refused lesson file says $(cat "$work/new.err")"
+[ -e "$work/new.png" ] && fail "a refused lesson file still paints a picture"
+
 [ $failures -eq 0 ] && echo "render_png: every check passed"
 [ $failures -eq 0 ]

@@ -1,7 +1,7 @@
 // Renders what the classroom commands show to PNG files for a person to look at: the
-// Seed dialog refusing a seed, the keyboard focus on the shape-name box, on an example button and
-// on the Samples window's scroll bar, and the main frame's menu bar with the File, Edit and Draw
-// menus. Run it with `orvane_tool pictures classroom`; the files go to
+// Seed dialog refusing a seed, the Getting Started page, the keyboard focus on the shape-name box,
+// on an example button and on the Samples window's scroll bar, and the main frame's menu bar with
+// the File, Edit and Draw menus. Run it with `orvane_tool pictures classroom`; the files go to
 // $ORVANE_RENDER_DIR (default /tmp).
 #include <gtest/gtest.h>
 
@@ -52,6 +52,13 @@ TEST(ClassroomPictures, Render) {
     return 0;
   });
   fwt::ChooseMenuCommand(frame, res::kCmdOptionsSeed);
+
+  fwt::ModalCapture page([](fw::Dialog& dialog) {
+    Save(fwt::GrabWindow(dialog), "getting_started");
+    fwt::Click(dialog, 1);
+    return 0;
+  });
+  fwt::ChooseMenuCommand(frame, res::kCmdHelpGettingStarted);
 
   CPopulationDlg& population = *frame.PopulationWindow();
   population.BringToTop();

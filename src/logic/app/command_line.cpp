@@ -126,7 +126,7 @@ bool TakesValue(std::string_view option) {
   return option == "--seed" || option == "--scale" || option == "--render-png" ||
          option == "--show" || option == "--shape" || option == "--binomial" ||
          option == "--statistic" || option == "--interval-method" || option == "--data" ||
-         option == "--column";
+         option == "--column" || option == "--session";
 }
 
 // Stores the option's value; returns the error for a value it cannot use.
@@ -143,6 +143,10 @@ std::string ReadValue(std::string_view option, std::string_view value, CommandLi
   if (option == "--render-png") {
     options.render_png = value;
     return value.empty() ? "--render-png needs a file name" : "";
+  }
+  if (option == "--session") {
+    options.session_file = value;
+    return value.empty() ? "--session needs a file name" : "";
   }
   if (option == "--shape") {
     const std::optional<int> command = CommandNamed(kShapeCommands, value);
@@ -246,6 +250,9 @@ ParseResult ParseCommandLine(std::span<const std::string> args) {
       options.benchmark_startup = true;
     } else if (option == "--discrete") {
       options.discrete = true;
+    } else if (!option.starts_with("-") && !value && options.session_file.empty()) {
+      // A file named on its own is a lesson file to open, as a file manager starts the program.
+      options.session_file = option;
     } else {
       result.error = "unknown option " + std::string(option);
       return result;
@@ -280,6 +287,7 @@ std::string_view ProgramOptionsText() {
          "  --scale F    enlarge everything by F (0.5 to 4), on top of the screen's pixel ratio;\n"
          "               lowered to what the screen holds\n"
          "  --help       show this text\n"
+         "  FILE.orvane  open this lesson file (also --session FILE)\n"
          "A value may also follow its option after '=': --seed=42, --scale=1.5.\n"
          "The toolkit's own options are taken as well: -platform NAME, -style NAME, ...\n"
          "\n"
@@ -297,7 +305,7 @@ std::string_view ProgramOptionsText() {
 }  // namespace
 
 std::string UsageText() {
-  return "Usage: orvane [options]\n" + std::string(ProgramOptionsText());
+  return "Usage: orvane [options] [FILE.orvane]\n" + std::string(ProgramOptionsText());
 }
 
 std::string ToolUsageText() {

@@ -57,6 +57,9 @@ struct CommandLine {
   // Options > Proportion Interval (their command ids, 0 for none).
   int statistic_command = 0;
   int interval_method_command = 0;
+  // A lesson file to open at start-up: named on its own (as a file manager passes it) or after
+  // --session.
+  std::string session_file;
 };
 
 struct ParseResult {

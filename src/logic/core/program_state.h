@@ -15,6 +15,7 @@
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_state.h"
 #include "logic/state/statistic_choice_state.h"
+#include "logic/state/window_layout_state.h"
 
 namespace orvane {
 
@@ -27,7 +28,8 @@ struct ProgramState : OptionsState,
                       IntervalsState,
                       StatisticChoiceState,
                       StatisticSummaryState,
-                      DataSourceState {
+                      DataSourceState,
+                      WindowLayoutState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
   ProgramState& operator=(const ProgramState&) = delete;

@@ -218,6 +218,7 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
 void StartNewSeries(ProgramState& state, int n) {
   state.series_sample_size = n;
   state.series_seed = state.draw_seed;
+  state.series_draws.clear();
   state.samples_drawn = 0;
   std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
   state.bar_erase_pending = 1;
@@ -614,6 +615,7 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
       count > 0 ? DrawTheSamples(state, windows, rule, chooser, request.n, count, random)
                 : DrawnSamples{};
   const int total = state.samples_drawn + drawn.count;
+  if (drawn.count > 0) state.series_draws.push_back({state.draw_seed, drawn.count});
   ShowTheSeries(state, windows, request, total);
   RedrawAfterTheDraw(state, windows);
   ReportTheDraw(state, windows, sort_intervals, drawn, total);
@@ -630,6 +632,7 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows) {
   state.samples_exist = 0;
   state.series_sample_size = 0;
   state.samples_drawn = 0;
+  state.series_draws.clear();
   state.sum_of_means = state.sum_of_sds = 0;
   state.series_fullest_cell = 0;
   state.statistic_counted = 0;

@@ -37,6 +37,7 @@ SeriesState::SeriesState() {
   if (store == nullptr) throw std::bad_alloc();
   PreferLargePages(store, (kMaxSamples + 1) * sizeof(SampleRecord));
   sample_store.reset(static_cast<SampleRecord*>(store));
+  series_draws.reserve(kMaxSamples);
 }
 
 }  // namespace orvane

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "logic/base/rect.h"
 
@@ -32,6 +33,12 @@ struct SampleRecord {
 // The five draw speeds, named by the captions of their buttons, fastest first ("F" draws nothing
 // per sample; "4", "3", "2" and "S" draw each sample and pause longer and longer after it).
 enum class DrawSpeed { kF, k4, k3, k2, kS };
+
+// One draw of the current series: the generator seed it began with and the samples it added.
+struct SeriesDraw {
+  std::uint32_t seed = 0;
+  int samples = 0;
+};
 
 struct SeriesState {
   // Allocates the zero-filled sample store.
@@ -68,6 +75,9 @@ struct SeriesState {
   std::optional<std::uint32_t> chosen_seed;
   std::uint32_t draw_seed = 0;
   std::uint32_t series_seed = 0;
+  // The draws of the current series in order, from which a saved session draws it again. Room
+  // for the longest series is kept from the start, so that a draw allocates nothing.
+  std::vector<SeriesDraw> series_draws;
 
   // Series mode and animation.
   int add_more_mode = 1;

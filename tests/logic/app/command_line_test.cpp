@@ -128,6 +128,21 @@ TEST(AppCommandLine, ReadsADrawForTheRendering) {
             res::kCmdIntervalClopperPearson);
 }
 
+// A file manager starts the program with the lesson file on its own; the tool names it after
+// --session.
+TEST(AppCommandLine, TakesALessonFileToOpen) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"/home/t/My lesson.orvane", "--seed", "3"},
+        std::vector<std::string>{"--session", "/home/t/My lesson.orvane"},
+        std::vector<std::string>{"--session=/home/t/My lesson.orvane"}}) {
+    const ParseResult result = Parse(args);
+    ASSERT_TRUE(result.error.empty()) << result.error;
+    EXPECT_EQ(result.options.session_file, "/home/t/My lesson.orvane");
+  }
+  EXPECT_FALSE(Parse({"a.orvane", "b.orvane"}).error.empty()) << "one lesson at a time";
+  EXPECT_FALSE(Parse({"--session"}).error.empty());
+}
+
 TEST(AppCommandLine, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--seed"},                               // no value
