@@ -66,6 +66,11 @@ constexpr std::array<ExampleMiniature, 4> kMiniatures{{
      {30, 43, 18, 34, 42, 44, 43, 37, 45, 12, 41}},
 }};
 
+// A label horizontally centred on x.
+void CentredText(fw::DeviceContext& dc, int x, int y, const std::string& text) {
+  dc.TextOut(x - dc.GetTextExtent(text).width / 2, y, text);
+}
+
 struct TickSpacing {
   int first_centre;
   int spacing;
