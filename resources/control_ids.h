@@ -15,6 +15,10 @@ inline constexpr int kExample3 = 1004;
 inline constexpr int kExample4 = 1005;
 // The shape-name box over the plot, which opens the menu of shapes.
 inline constexpr int kShapeName = 1006;
+// The eleven heights (Discrete bars, Continuous grab handles) at the values 0..10, for the
+// keyboard and screen readers: kHeight0 + v is the height at v.
+inline constexpr int kHeight0 = 1010;
+inline constexpr int kHeightCount = 11;
 }  // namespace population
 
 namespace binomial {
@@ -61,6 +65,8 @@ inline constexpr int kScrollBar = 1035;
 // The two sliders' grips under the axis, for the keyboard and screen readers.
 inline constexpr int kSlider1 = 1036;
 inline constexpr int kSlider2 = 1037;
+// The histogram's bars for the keyboard and screen readers.
+inline constexpr int kHistogramCells = 1038;
 inline constexpr int kSpeedF = 1040;
 inline constexpr int kSpeed4 = 1041;
 inline constexpr int kSpeed3 = 1042;
@@ -83,6 +89,8 @@ inline constexpr int kSpeed3 = 1052;
 // The two limits' grips under the large histogram, for the keyboard and screen readers.
 inline constexpr int kLowLimit = 1053;
 inline constexpr int kHighLimit = 1054;
+// The samples of the listing for the keyboard and screen readers.
+inline constexpr int kSampleCells = 1055;
 }  // namespace samples
 
 namespace intervals {
@@ -111,6 +119,8 @@ inline constexpr int kSpeed4 = 1111;
 inline constexpr int kSpeedF = 1112;
 // The hypothesised mean of the Possible Mu display, for the keyboard and screen readers.
 inline constexpr int kPossibleMu = 1120;
+// The interval rows of the page for the keyboard and screen readers.
+inline constexpr int kIntervalCells = 1121;
 }  // namespace intervals
 
 namespace seed {

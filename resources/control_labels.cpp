@@ -9,6 +9,17 @@ namespace orvane::res {
 namespace {
 
 constexpr std::array kLabels{
+    ControlLabel{kDialogPopulation, population::kHeight0 + 0, "Height at 0", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 1, "Height at 1", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 2, "Height at 2", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 3, "Height at 3", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 4, "Height at 4", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 5, "Height at 5", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 6, "Height at 6", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 7, "Height at 7", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 8, "Height at 8", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 9, "Height at 9", ""},
+    ControlLabel{kDialogPopulation, population::kHeight0 + 10, "Height at 10", ""},
     ControlLabel{kDialogPopulation, population::kShapeName, "Population shape",
                  "Opens the menu of shapes"},
     ControlLabel{kDialogPopulation, population::kExample1, "Example shape 1",
@@ -57,6 +68,7 @@ constexpr std::array kLabels{
                  "Marks the region on the axis"},
     ControlLabel{kDialogDistribution, dist::kSlider2, "Slider 2 (blue)",
                  "Marks the region on the axis"},
+    ControlLabel{kDialogDistribution, dist::kHistogramCells, "Histogram bars", ""},
 
     ControlLabel{kDialogSamples, samples::kViewToggle, "Six samples to a page",
                  "Shows one sample large or six to a page"},
@@ -67,6 +79,7 @@ constexpr std::array kLabels{
     ControlLabel{kDialogSamples, samples::kSampleSize, "Sample size", ""},
     ControlLabel{kDialogSamples, samples::kNumberOfSamples, "Number of samples", ""},
     ControlLabel{kDialogSamples, samples::kScrollBar, "Sample shown", ""},
+    ControlLabel{kDialogSamples, samples::kSampleCells, "Samples shown", ""},
     ControlLabel{kDialogSamples, samples::kSpeedS, "Speed S, slowest", ""},
     ControlLabel{kDialogSamples, samples::kSpeed2, "Speed 2", ""},
     ControlLabel{kDialogSamples, samples::kSpeed3, "Speed 3", ""},
@@ -90,6 +103,7 @@ constexpr std::array kLabels{
     ControlLabel{kDialogIntervals, intervals::kSortOn, "Sort by sample averages on", ""},
     ControlLabel{kDialogIntervals, intervals::kSortOff, "Sort by sample averages off", ""},
     ControlLabel{kDialogIntervals, intervals::kScrollBar, "Intervals shown", ""},
+    ControlLabel{kDialogIntervals, intervals::kIntervalCells, "Interval rows", ""},
     ControlLabel{kDialogIntervals, intervals::kPossibleMu, "Possible μ",
                  "A population mean to test against the selected interval"},
     ControlLabel{kDialogIntervals, intervals::kSpeedS, "Speed S, slowest", ""},

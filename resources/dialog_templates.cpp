@@ -24,7 +24,22 @@ constexpr std::array kAboutControls{
 
 // The click area lies over the shape-name box the window draws (85..215 x 345..370 of its design
 // space), so that Tab reaches the box before the example buttons below it.
+// The eleven heights come first: the window places them on its handles.
+constexpr ControlTemplate PopulationHeight(int value) {
+  return {population::kHeight0 + value, K::kValueArea, "", 20 + 11 * value, 130, 4, 4};
+}
 constexpr std::array kPopulationControls{
+    PopulationHeight(0),
+    PopulationHeight(1),
+    PopulationHeight(2),
+    PopulationHeight(3),
+    PopulationHeight(4),
+    PopulationHeight(5),
+    PopulationHeight(6),
+    PopulationHeight(7),
+    PopulationHeight(8),
+    PopulationHeight(9),
+    PopulationHeight(10),
     ControlTemplate{population::kShapeName, K::kClickArea, "", 43, 173, 64, 12},
     ControlTemplate{population::kExample1, K::kOwnerDrawButton, "", 7, 190, 27, 25},
     ControlTemplate{population::kExample2, K::kOwnerDrawButton, "", 42, 190, 27, 25},
@@ -97,7 +112,9 @@ constexpr std::array kDistributionControls{
     ControlTemplate{kNoId, K::kStaticText, "fast", 47, 68, 14, 8, kAlignLeft},
     ControlTemplate{dist::kDrawSamples, K::kOwnerDrawButton, "DRAW\nSAMPLES", 9, 86, 45, 19,
                     kMultiline | kAlignCenter},
-    // The sliders' grips (the window places them): after DRAW SAMPLES, before the scroll bar.
+    // The histogram's bars (the window places them), then the sliders' grips over them: after
+    // DRAW SAMPLES, before the scroll bar.
+    ControlTemplate{dist::kHistogramCells, K::kCellArea, "", 100, 5, 212, 200},
     ControlTemplate{dist::kSlider1, K::kValueArea, "", 125, 200, 3, 9},
     ControlTemplate{dist::kSlider2, K::kValueArea, "", 130, 200, 3, 9},
     ControlTemplate{dist::kTotalDrawn, K::kStaticText, "", 70, 96, 22, 9, kAlignLeft},
@@ -124,6 +141,7 @@ constexpr std::array kDistributionControls{
 // limits in the picture and the scroll bar beside it, then the strip from the left, DRAW SAMPLES
 // last.
 constexpr std::array kSamplesControls{
+    ControlTemplate{samples::kSampleCells, K::kCellArea, "", 2, 20, 145, 110},
     ControlTemplate{samples::kLowLimit, K::kValueArea, "", 15, 130, 3, 9, kHidden},
     ControlTemplate{samples::kHighLimit, K::kValueArea, "", 127, 130, 3, 9, kHidden},
     ControlTemplate{samples::kScrollBar, K::kVerticalScrollBar, "", 150, 0, 10, 171},
@@ -184,6 +202,7 @@ constexpr std::array kIntervalsControls{
     ControlTemplate{intervals::kSortOn, K::kRadioButton, "ON", 58, 203, 21, 8,
                     kAutoRadio | kGroupStart},
     ControlTemplate{intervals::kSortOff, K::kRadioButton, "OFF", 58, 215, 26, 8, kAutoRadio},
+    ControlTemplate{intervals::kIntervalCells, K::kCellArea, "", 10, 5, 265, 215},
     ControlTemplate{intervals::kScrollBar, K::kVerticalScrollBar, "", 281, 0, 10, 228},
     // Possible Mu's m, under the plot (the window places it and shows it only with the display).
     ControlTemplate{intervals::kPossibleMu, K::kValueArea, "", 100, 240, 10, 10, kHidden},

@@ -27,6 +27,10 @@ enum class ControlKind {
   // grip, a limit). The window places it; the keyboard and screen readers work it as a slider.
   // The template's rectangle is only where it stands until the window first says.
   kValueArea,
+  // A plot whose cells the keyboard walks (histogram bars, samples, interval rows): the arrow
+  // keys move among them, Enter clicks the current one, Escape clears the selection. The window
+  // says where the plot and its cells are; screen readers hear the current cell.
+  kCellArea,
 };
 
 // Style bits of a control; any combination.

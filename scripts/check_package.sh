@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it on this machine with dpkg, runs the installed program
-# (its help text, then three seconds under Qt's offscreen platform, which it must survive), checks the
-# desktop entry and the icon, and removes the package again. Needs root (or sudo) for dpkg.
-# Usage: scripts/check_package.sh [build-dir]
+# Checks the Debian package: that its Depends name the Qt libraries and the fonts the program
+# needs (a package packed without dpkg-shlibdeps names none and cannot start elsewhere), then
+# installs it on this machine with dpkg, runs the installed program (its help text, then three
+# seconds under Qt's offscreen platform, which it must survive), checks the desktop entry and the
+# icon, and removes the package again. Needs root (or sudo) for dpkg.
+# Usage: scripts/check_package.sh [build-dir | PACKAGE.deb]
+#   build-dir (default: build): builds the package there first (scripts/package.sh);
+#   PACKAGE.deb: checks that package as it is.
 set -euo pipefail
+target="${1:-build}"
+[[ "$target" == *.deb ]] && target="$(realpath "$target")"
 cd "$(dirname "$0")/.."
-build_dir="${1:-build}"
+if [[ "$target" == *.deb ]]; then
+  package="$target"
+else
+  scripts/package.sh "$target"
+  package="$(ls -t "$target"/orvane_*.deb | head -n 1)"
+fi
+echo "== $package"
+dpkg-deb --field "$package" Package Version Depends Recommends
+scripts/check_package_depends.sh "$package"
+
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null ||
+    { echo "check_package: dpkg needs root: run this as root, or install sudo" >&2; exit 1; }
+  sudo="sudo"
+fi
 if dpkg-query -W -f='${Status}' orvane 2>/dev/null | grep -q "install ok installed"; then
   echo "check_package: orvane is installed already; remove it first (dpkg -r orvane)" >&2
   exit 1
 fi
-
-scripts/setup.sh "$build_dir"
-(cd "$build_dir" && cpack -G DEB)
-package="$(ls -t "$build_dir"/orvane_*.deb | head -n 1)"
-echo "== $package"
-dpkg-deb --field "$package" Package Version Depends Recommends
-
 trap '$sudo dpkg -r orvane >/dev/null 2>&1 || true' EXIT
 $sudo dpkg -i "$package"
 /usr/bin/orvane --help | head -n 1

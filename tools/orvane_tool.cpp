@@ -180,8 +180,16 @@ void ApplySizeOptions(orvane::CMainFrame& frame, const orvane::CommandLine& opti
   }
 }
 
-int RenderPng(orvane::CMainFrame& frame, const orvane::CommandLine& options,
+int RenderPng(orvane::COrvaneApp& app, const orvane::CommandLine& options,
               const SizeOptions& size) {
+  orvane::CMainFrame& frame = app.Frame();
+  // DRAW SAMPLES over the empty population draws nothing: a picture of that is no answer.
+  if (options.draw_sample_size && app.State().population_total <= 0) {
+    std::fprintf(stderr,
+                 "orvane_tool: --draw: no population was set, so there is nothing to draw from "
+                 "(choose one with --shape NAME, --binomial P or --data FILE)\n");
+    return 2;
+  }
   for (int command : options.render_show) frame.ChooseCommand(command);
   if (options.set_mean) SetAsAStudent(frame, options);
   for (int command : {options.statistic_command, options.interval_method_command}) {
@@ -252,6 +260,6 @@ int main(int argc, char** argv) {
     }
   }
   if (options.benchmark_startup) return ReportFirstPaint(app.Frame());
-  if (!options.render_png.empty()) return RenderPng(app.Frame(), options, size);
+  if (!options.render_png.empty()) return RenderPng(app, options, size);
   return application.Run();
 }

@@ -49,27 +49,13 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# Debian's Qt source through apt, which needs a deb-src entry for Debian's archive.
-if ! grep -rqs '^\(deb-src\|Types:.*deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  echo "Adding a deb-src entry for Debian's archive (apt-get source needs it)" >&2
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-    "$codename" "$codename" | $sudo tee /etc/apt/sources.list.d/orvane-debian-src.sources >/dev/null
-  $sudo apt-get update -qq
-fi
-
 # The build folder stays until the toolkit is installed, so that an interrupted build goes on
 # where it stopped.
 work="$prefix.build"
 mkdir -p "$work"
 rm -rf "$prefix"
 echo "Building Qt $upstream for Windows into $prefix (once; later builds reuse it)" >&2
-if [ ! -d "$work/build" ]; then
-  rm -rf "$work"/qt6-base-*
-  (cd "$work" && apt-get source -qq "qt6-base=$version" >&2)
-fi
+[ -d "$work/build" ] || scripts/fetch_qt_source.sh "$work" >/dev/null
 source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \

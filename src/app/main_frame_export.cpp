@@ -6,6 +6,7 @@
 
 #include "app/main_frame.h"
 #include "distribution/distribution_dlg.h"
+#include "framework/browser.h"
 #include "framework/busy_cursor.h"
 #include "framework/clipboard.h"
 #include "framework/file_dialog.h"
@@ -65,6 +66,15 @@ CMainFrame::PictureSource CMainFrame::PictureWindow() const {
 
 void CMainFrame::ExportSamples() {
   if (state_.samples_drawn < 1) return;
+  // A page cannot write to the disk: the browser saves the file as a download.
+  if (fw::InBrowser()) {
+    std::string csv;
+    WriteSeriesCsv(state_, [&csv](std::string_view row) { csv += row; });
+    fw::OfferDownload("samples.csv", csv);
+    SetStatusText(
+        Format("%i samples saved as samples.csv in the browser's downloads", state_.samples_drawn));
+    return;
+  }
   const std::optional<std::string> path =
       fw::GetSaveFileName({"Export Samples", "samples.csv", "CSV files (*.csv)", "csv"});
   if (!path) return;
@@ -85,6 +95,12 @@ void CMainFrame::SavePicture() {
   if (source.window == nullptr) return;
   // The picture as the window shows it now, before the save dialog covers it.
   const std::string png = source.window->Capture().PngBytes();
+  if (fw::InBrowser() && !png.empty()) {
+    fw::OfferDownload(source.file_name, png);
+    SetStatusText(Format("Picture of the %s window saved as %s in the browser's downloads",
+                         source.title.c_str(), source.file_name.c_str()));
+    return;
+  }
   const std::optional<std::string> path =
       fw::GetSaveFileName({"Save Picture", source.file_name, "PNG pictures (*.png)", "png"});
   if (!path) return;

@@ -9,6 +9,7 @@
 #include "logic/distribution/outline_math.h"
 #include "logic/distribution/standard_error_math.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/reading/plot_reading.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/design_sizes.h"
@@ -121,7 +122,9 @@ void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
 std::vector<fw::PicturePart> CDistributionDlg::OnPictureParts() {
   const Rect client = GetClientRect();
   const int plot_left = context_.state.plot_frame.left;
-  return {{"Histogram", {plot_left, client.top, client.right, client.bottom}},
+  return {{"Histogram",
+           {plot_left, client.top, client.right, client.bottom},
+           HistogramReading(context_.state)},
           {"Panel", {client.left, client.top, plot_left, client.bottom}}};
 }
 

@@ -9,9 +9,11 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -280,6 +282,127 @@ class ValueAreaAccessible : public QAccessibleWidget, public QAccessibleValueInt
   ValueArea* area_;
 };
 
+// One cell of a plot as a list item: what a reader hears when the arrow keys move to it. It has
+// no object of its own; the plot's chart owns it.
+class CellItemAccessible : public QAccessibleInterface {
+ public:
+  CellItemAccessible(CellArea* area, int index) : area_(area), index_(index) {}
+
+  bool isValid() const override { return !area_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return area_ ? area_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return area_ ? QAccessible::queryAccessibleInterface(area_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !area_) return {};
+    return ToQString(area_->CellText(index_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!area_) return {};
+    const PlotCells now = area_->Query();
+    if (index_ >= static_cast<int>(now.cells.size())) return {};
+    const QRect in_client = ToToolkit(now.cells[static_cast<std::size_t>(index_)].rect);
+    return QRect(area_->parentWidget()->mapToGlobal(in_client.topLeft()), in_client.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.selectable = true;
+    if (area_ && area_->hasFocus() && area_->CurrentIndex() == index_) s.focused = true;
+    return s;
+  }
+
+ private:
+  QPointer<CellArea> area_;
+  int index_;
+};
+
+// A plot whose cells the keyboard walks, as a chart named by its label and described by its
+// current cell and the selection ("bar 4.9 to 5.1: 205 samples; selected sample 775, mean
+// 4.99"). Its cells are its children; the keys move the focus among them, so that a reader says
+// each as it is reached. (A changed name or description the toolkit's bridge reports with the
+// object in place of the text, which readers cannot speak.) Its actions do what the keys do, from
+// the event loop right after the reader's call, as a button's press does.
+class CellAreaAccessible : public QAccessibleWidget {
+ public:
+  explicit CellAreaAccessible(CellArea* area)
+      : QAccessibleWidget(area, QAccessible::Chart), area_(area) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) return ToQString(area_->CurrentText());
+    if (t == QAccessible::Name) {
+      const Owner owner = OwnerOf(widget());
+      if (owner.control != nullptr) return ToQString(AccessibleName(*owner.dialog, *owner.control));
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return static_cast<int>(area_->Query().cells.size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    // One item per index for the life of the plot, registered once, as readers keep them by id.
+    while (static_cast<int>(items_.size()) <= index) {
+      auto* item = new CellItemAccessible(area_, static_cast<int>(items_.size()));
+      items_.push_back(QAccessible::registerAccessibleInterface(item));
+    }
+    return QAccessible::accessibleInterface(items_[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (QAccessible::accessibleInterface(items_[i]) == child) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  // A new item in place of the one at `index`: the cell now says something else (the selection
+  // came or went) and a reader speaks an object it newly reaches, not one it is on.
+  QAccessibleInterface* Renewed(int index) {
+    if (index < 0 || index >= childCount()) return nullptr;
+    child(index);
+    items_[static_cast<std::size_t>(index)] =
+        QAccessible::registerAccessibleInterface(new CellItemAccessible(area_, index));
+    return child(index);
+  }
+  QAccessibleInterface* focusChild() const override {
+    const int current = area_->CurrentIndex();
+    return area_->hasFocus() && current >= 0 ? child(current) : nullptr;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{kNext, kPrevious, kFirst, kLast, kSelect, kClear} +
+           QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    CellArea* area = area_;
+    std::function<void()> run;
+    if (action == kNext) run = [area] { area->Move(1); };
+    if (action == kPrevious) run = [area] { area->Move(-1); };
+    if (action == kFirst) run = [area] { area->MoveToEnd(false); };
+    if (action == kLast) run = [area] { area->MoveToEnd(true); };
+    if (action == kSelect) run = [area] { area->Choose(); };
+    if (action == kClear) run = [area] { area->Clear(); };
+    if (!run) return QAccessibleWidget::doAction(action);
+    QTimer::singleShot(0, area, run);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  static inline const QString kNext = QStringLiteral("Next");
+  static inline const QString kPrevious = QStringLiteral("Previous");
+  static inline const QString kFirst = QStringLiteral("First");
+  static inline const QString kLast = QStringLiteral("Last");
+  static inline const QString kSelect = QStringLiteral("Select");
+  static inline const QString kClear = QStringLiteral("Clear");
+  CellArea* area_;
+  mutable std::vector<QAccessible::Id> items_;
+};
+
 // A dialog's client area: named by its window's caption, described by what its picture says.
 class ClientAccessible : public QAccessibleWidget {
  public:
@@ -301,6 +424,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<ClientWidget*>(object)) return new ClientAccessible(client);
   if (auto* bar = dynamic_cast<DialogScrollBar*>(object)) return new ScrollBarAccessible(bar);
   if (auto* area = dynamic_cast<ValueArea*>(object)) return new ValueAreaAccessible(area);
+  if (auto* cells = dynamic_cast<CellArea*>(object)) return new CellAreaAccessible(cells);
   if (const std::optional<QAccessible::Role> role = RoleOf(object)) {
     return new ButtonAccessible(static_cast<QAbstractButton*>(object), *role);
   }
@@ -341,8 +465,10 @@ std::string AccessibleName(const Dialog& dialog, const Control& control) {
 std::string PictureDescription(Dialog& dialog) {
   std::vector<RecordedText> rest = dialog.Surface().Texts().Entries();
   std::string description;
-  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts) {
-    const std::string read = ReadingOrder(texts);
+  auto add = [&description](std::string_view name, const std::vector<RecordedText>& texts,
+                            std::string_view content = {}) {
+    std::string read = ReadingOrder(texts);
+    if (!content.empty()) read += (read.empty() ? "" : "; ") + std::string(content);
     if (read.empty()) return;
     if (!description.empty()) description += ". ";
     if (!name.empty()) description += std::string(name) + ": ";
@@ -355,7 +481,7 @@ std::string PictureDescription(Dialog& dialog) {
       in_part.push_back(e);
       return true;
     });
-    add(part.name, in_part);
+    add(part.name, in_part, part.content);
   }
   add("", rest);
   return description;
@@ -377,6 +503,27 @@ void AnnounceValue(Control& control, const AreaValue& value) {
   control.accessible_value = text;
   if (!value.shown) return;
   QAccessibleValueChangeEvent event(control.widget.data(), value.value);
+  QAccessible::updateAccessibility(&event);
+}
+
+void AnnounceCurrentCell(QWidget* area) {
+  auto* cells = dynamic_cast<CellArea*>(area);
+  if (!QAccessible::isActive() || cells == nullptr) return;
+  Owner owner = OwnerOf(area);
+  if (owner.control == nullptr) return;
+  const int current = cells->CurrentIndex();
+  const std::string index = std::to_string(current) + ' ';
+  std::string told = index + cells->CurrentText();
+  if (told == owner.control->accessible_value) return;
+  const bool same_cell = owner.control->accessible_value.starts_with(index);
+  owner.control->accessible_value = std::move(told);
+  // The keyboard is in the plot: the focus moves to the current cell, and a reader says it.
+  if (!cells->hasFocus() || current < 0) return;
+  auto* chart = dynamic_cast<CellAreaAccessible*>(QAccessible::queryAccessibleInterface(area));
+  if (chart == nullptr) return;
+  QAccessibleInterface* item = same_cell ? chart->Renewed(current) : chart->child(current);
+  if (item == nullptr) return;
+  QAccessibleEvent event(item, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 

@@ -3,11 +3,14 @@
 #include "framework/application.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMessageLogContext>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -17,8 +20,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "framework/browser.h"
 #include "framework/runtime_folder.h"
 #include "framework/screen.h"
 #include "framework/window_glue.h"
@@ -29,11 +36,75 @@ namespace {
 
 Application* g_application = nullptr;
 
+// While the toolkit looks for its window system. It ends a start without one in a fatal message
+// (and an abort) that advises reinstalling the program: say instead that no display answered.
+// Its notes on the way (the display that did not connect, the plugin that could not load) are
+// kept back and passed on only if the start succeeds.
+struct StartWatch {
+  QtMessageHandler previous = nullptr;
+  std::string program;
+  struct Note {
+    QtMsgType type;
+    const char* category;
+    QString text;
+  };
+  std::vector<Note> held_notes;
+};
+StartWatch* g_start_watch = nullptr;
+
+std::string NoDisplayMessage(const std::string& program) {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  std::string message = program + ": ";
+  if (platform != nullptr && *platform != '\0' &&
+      std::string_view(platform).substr(0, 3) != "xcb") {
+    message +=
+        "the window system QT_QPA_PLATFORM=" + std::string(platform) + " names did not start";
+  } else if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+    message += "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  } else {
+    message += "no display answers at ";
+    message += display != nullptr && *display != '\0' ? "DISPLAY=" + std::string(display)
+                                                      : "WAYLAND_DISPLAY=" + std::string(wayland);
+    message += " (has its X server stopped, or is this a remote shell without X forwarding?)";
+  }
+  return message + ". " + std::string(kApplicationTitle) +
+         " is a desktop program: start it on a desktop, or in a remote shell with X forwarding "
+         "(ssh -X).\n";
+}
+
+void WatchStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(NoDisplayMessage(g_start_watch->program).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (QByteArrayView(context.category).startsWith("qt.qpa")) {
+    g_start_watch->held_notes.push_back({type, context.category, text});
+    return;
+  }
+  g_start_watch->previous(type, context, text);
+}
+
+// The font of the menus, the status bar and the title bars: the desktop's. A system with few fonts
+// can give the toolkit a monospaced face for its sans-serif (with only the Liberation fonts,
+// Liberation Mono); then Arial, which fontconfig maps to Liberation Sans, the face of the windows'
+// own texts.
+QFont ChooseUiFont() {
+  QFont font = QApplication::font();
+  if (QFontInfo(font).fixedPitch()) {
+    font.setFamilies({QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+  }
+  return font;
+}
+
 }  // namespace
 
 struct Application::Impl {
   std::unique_ptr<QApplication> qt;
-  QFont base_font;  // the toolkit's own, before any enlargement
+  QFont base_font;  // the menus' and status bar's, before any enlargement
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
@@ -42,10 +113,21 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
     std::abort();
   }
   EnsureRuntimeFolder();
+  StartWatch watch;
+  watch.program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "orvane";
+  g_start_watch = &watch;
+  watch.previous = qInstallMessageHandler(WatchStart);
   impl_->qt = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(watch.previous);
+  g_start_watch = nullptr;
+  for (const StartWatch::Note& note : watch.held_notes) {
+    watch.previous(note.type, QMessageLogContext(nullptr, 0, nullptr, note.category), note.text);
+  }
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
-  impl_->base_font = QApplication::font();
+  LoadBrowserFonts();
+  impl_->base_font = ChooseUiFont();
+  QApplication::setFont(impl_->base_font);
   InstallAccessibility();
   g_application = this;
 }
@@ -158,8 +240,18 @@ namespace {
 
 UserInputHold::Filter* g_input_hold = nullptr;
 
-// Runs what is waiting; during a hold the input among it reaches the filter and is dropped.
+// Runs what is waiting; during a hold the input among it reaches the filter and is dropped. In the
+// browser, the page is painted and its keys arrive only while the browser has a turn: it gets one
+// about once a frame.
 void TakeInWaitingEvents() {
+  if (InBrowser()) {
+    static auto last_turn = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_turn >= std::chrono::milliseconds(16)) {
+      YieldToBrowser();
+      last_turn = std::chrono::steady_clock::now();
+    }
+  }
   QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents(g_input_hold != nullptr ? QEventLoop::AllEvents
                                                           : QEventLoop::ExcludeUserInputEvents);
@@ -173,6 +265,7 @@ UserInputHold::UserInputHold() {
   owner_ = true;
   g_input_hold = new Filter;
   QCoreApplication::instance()->installEventFilter(g_input_hold);
+  MarkForBrowser("draw-start");
 }
 
 UserInputHold::~UserInputHold() {
@@ -181,6 +274,7 @@ UserInputHold::~UserInputHold() {
   QCoreApplication::instance()->removeEventFilter(g_input_hold);
   delete g_input_hold;
   g_input_hold = nullptr;
+  MarkForBrowser("draw-end");
 }
 
 bool UserInputHold::Held() {

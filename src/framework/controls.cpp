@@ -265,6 +265,7 @@ void Dialog::Impl::PlaceValueAreas() {
     if (c->widget->isHidden() == value.shown) c->widget->setVisible(value.shown);
     AnnounceValue(*c, value);
   }
+  PlaceCellAreas();
 }
 
 // --- Scroll bar.
@@ -482,6 +483,9 @@ void Dialog::Impl::BuildControl(Control& c) {
       return;
     case ControlKind::kValueArea:
       c.widget = new ValueArea(self, c.Id(), client);
+      return;
+    case ControlKind::kCellArea:
+      c.widget = new CellArea(self, c.Id(), client);
       return;
     case ControlKind::kRadioButton:
     case ControlKind::kPushLikeRadio:

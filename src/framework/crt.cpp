@@ -1,7 +1,6 @@
 #include "framework/crt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <limits>
 
 #include "logic/base/c_number_text.h"
+#include "logic/base/number_text.h"
 #include "logic/base/random15.h"
 
 namespace orvane::fw {
@@ -34,7 +34,7 @@ double Atof(std::string_view text) {
   bool negative = false;
   std::size_t i = SkipBlanksAndSign(text, negative);
 
-  // Copy the part that reads as a number into a clean form for from_chars, which ignores the
+  // Copy the part that reads as a number into a clean form for ReadDecimal, which ignores the
   // locale and accepts neither blanks nor words like "inf".
   std::string number;
   int int_digits = 0;     // significant digits before the point
@@ -79,7 +79,7 @@ double Atof(std::string_view text) {
   }
 
   // Decimal order of magnitude of the first significant digit; beyond the limit there is no need
-  // to convert (and from_chars would report the overflow without a value).
+  // to convert (and ReadDecimal would refuse the overflow).
   const long long magnitude = (int_digits > 0 ? int_digits - 1 : -leading_zeros - 1) + exponent;
   double value = 0.0;
   if (magnitude > 30) {
@@ -87,9 +87,8 @@ double Atof(std::string_view text) {
   } else {
     number += 'e';
     number += std::to_string(exponent);
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec != std::errc()) value = 0.0;  // underflow: smaller than any double
-    value = std::min(value, kAtofLimit);
+    // Nothing read is an underflow: smaller than any double.
+    value = std::min(ReadDecimal(number).value_or(0.0), kAtofLimit);
   }
   if (value == 0.0) return 0.0;
   return negative ? -value : value;

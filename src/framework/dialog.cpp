@@ -2,6 +2,7 @@
 // controls.cpp and data_exchange.cpp.
 #include "framework/dialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
 #include "resources/resource_types.h"
@@ -82,7 +84,7 @@ void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
 // its place over (or draws texts on it that cost more to lay out than the picture around them).
 bool CoversItsPlace(const Control& c) {
   return c.widget && !c.widget->isHidden() && c.Kind() != res::ControlKind::kClickArea &&
-         c.Kind() != res::ControlKind::kValueArea;
+         c.Kind() != res::ControlKind::kValueArea && c.Kind() != res::ControlKind::kCellArea;
 }
 
 // The client pixels under a widget's place, with a pixel's margin for places that do not fall on
@@ -405,6 +407,10 @@ int Dialog::DoModal() {
     result = interceptor->InterceptModal(*this);
     if (impl_->modal_ended) result = impl_->modal_result;
     window->hide();
+  } else if (InBrowser() && QApplication::activeModalWidget() != nullptr) {
+    // FIXME: a page can wait for one answer at a time, so a dialog asked for from inside another
+    // is refused (as if cancelled). No window does that today.
+    result = -1;
   } else {
     window->exec();
     result = impl_->modal_result;
@@ -611,6 +617,10 @@ AreaValue Dialog::OnQueryValue(int) {
 }
 void Dialog::OnSetValue(int, double) {}
 void Dialog::OnStepValue(int, int) {}
+PlotCells Dialog::OnQueryCells(int) {
+  return {};
+}
+void Dialog::OnClearCells(int) {}
 
 void Dialog::OnClose() {
   if (impl_->modal_window) {

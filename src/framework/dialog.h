@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/device_context.h"
@@ -82,10 +83,30 @@ struct AreaValue {
 };
 
 // A part of a window's picture that screen readers read as one (the panel, the plot): the texts
-// whose anchors lie in `rect`, under the part's name.
+// whose anchors lie in `rect`, under the part's name, then `content`, what the part shows that no
+// text says (the bars and their counts), kept short enough to be listened to.
 struct PicturePart {
+  PicturePart(std::string part_name, Rect part_rect, std::string part_content = {})
+      : name(std::move(part_name)), rect(part_rect), content(std::move(part_content)) {}
   std::string name;
   Rect rect;
+  std::string content;
+};
+
+// One cell of a plot that the keyboard walks (res::ControlKind::kCellArea): a histogram bar, a
+// sample of the listing, an interval row.
+struct PlotCell {
+  Rect rect;         // what it covers, client pixels; the focus frame goes round it
+  Point click;       // where a click selects what it holds
+  std::string text;  // what a screen reader says of it ("bar 4.8 to 5.0: 57 samples")
+};
+
+// The cells of a plot as its window shows them now, in the order the arrow keys walk them.
+struct PlotCells {
+  Rect area;                    // the plot, client pixels
+  std::vector<PlotCell> cells;  // empty: nothing to walk
+  int selected = -1;            // the cell that holds the selection, -1 for none
+  std::string selection;        // the selection as read ("selected sample 312, mean 4.93")
 };
 
 // The default background of a dialog's client area, what an erasing repaint starts from.
@@ -282,6 +303,11 @@ class Dialog {
   // DisplayScale() pixels, so that a key does as much at any scale), the page keys by ten; pixels
   // is negative to the left (down). The window moves it as a drag by that many pixels would.
   virtual void OnStepValue(int id, int pixels);
+  // Cell areas. The framework asks for the cells after every paint of the client area, at each
+  // key and whenever a screen reader asks. Default: none. Enter clicks the current cell's `click`
+  // point, as the mouse would; Escape asks the window to clear the selection.
+  virtual PlotCells OnQueryCells(int id);
+  virtual void OnClearCells(int id);
 
  private:
   friend struct DialogAccess;

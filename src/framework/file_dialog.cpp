@@ -28,6 +28,10 @@ std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) {
   return FromQString(chosen);
 }
 
+// FIXME: in the browser this is the toolkit's dialog over the page's own, empty file system; a
+// file from the computer needs the browser's picker (QFileDialog::getOpenFileContent), which
+// answers later, and a cancelled picker may not answer at all, so the command would have to go on
+// from its answer.
 std::optional<std::string> GetOpenFileName(const OpenFileRequest& request) {
   if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
     std::optional<std::string> path;

@@ -15,9 +15,11 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
 #include "resources/resource_types.h"
@@ -203,8 +205,14 @@ void MainFrame::SetMenu(const res::MenuTemplate& menu) {
     FillMenu(*sub, items, i, [this](QAction* action, const res::MenuItemTemplate& command) {
       impl_->commands.push_back({command.id, std::string(command.text), action});
       const int id = command.id;
-      QObject::connect(action, &QAction::triggered, action,
-                       [this, id] { DialogAccess::FrameCommand(*this, id); });
+      // The command runs from the event loop right after the trigger: a screen reader that
+      // pressed the item gets its answer at once, before a dialog the command opens waits for
+      // the user. (A click or key on the menu sees no difference: the menu has closed by then.)
+      QObject::connect(action, &QAction::triggered, action, [this, action, id] {
+        QTimer::singleShot(0, action, [this, id] {
+          if (!UserInputHold::Held()) DialogAccess::FrameCommand(*this, id);
+        });
+      });
       AddAccelerator(command);
     });
   }
@@ -229,6 +237,7 @@ std::string MainFrame::Title() const {
 
 void MainFrame::SetStatusText(std::string_view text) {
   if (impl_->message_pane) impl_->message_pane->setText(ToQString(text));
+  ReportToBrowser("status", text);
 }
 
 std::string MainFrame::StatusText() const {
@@ -306,13 +315,18 @@ void MainFrame::OnUpdateCommand(int, CommandUi&) {}
 void MainFrame::OnDropFile(const std::string&) {}
 
 void MainFrame::OnClose() {
+  // A page ends with its tab: File > Exit leaves it as it is rather than blank.
+  if (InBrowser()) return;
   impl_->window->hide();
   // Only a running event loop can be left. Asked outside one (a test that closes its frame), the
   // toolkit would keep the request and end every later loop at once: popup menus, modal dialogs
-  // and waits would return before anyone could answer them.
+  // and waits would return before anyone could answer them. (The browser build has no loop level
+  // to ask for, nor an exit.)
+#ifndef __EMSCRIPTEN__
   if (Application::Exists() && QThread::currentThread()->loopLevel() > 0) {
     Application::Instance().Quit();
   }
+#endif
 }
 
 }  // namespace orvane::fw

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/window_glue.h"
 #include "framework/window_interceptor.h"
 
@@ -13,6 +14,16 @@ namespace orvane::fw {
 void ShowMessageBox(std::string_view text) {
   if (WindowInterceptor* interceptor = CurrentWindowInterceptor()) {
     if (interceptor->InterceptMessageBox(kApplicationTitle, text)) return;
+  }
+  ReportToBrowser("box", text);
+  // A page can wait for one answer at a time: a box asked for while a dialog waits opens over that
+  // dialog without waiting, and the caller goes on at once (the box has only OK to answer).
+  if (InBrowser() && QApplication::activeModalWidget() != nullptr) {
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ToQString(kApplicationTitle), ToQString(text),
+                                QMessageBox::Ok, QApplication::activeModalWidget());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return;
   }
   QMessageBox box(QMessageBox::NoIcon, ToQString(kApplicationTitle), ToQString(text),
                   QMessageBox::Ok, QApplication::activeWindow());

@@ -61,6 +61,8 @@ struct DialogAccess {
   static std::vector<PicturePart> PictureParts(Dialog& d) { return d.OnPictureParts(); }
   static void SetValue(Dialog& d, int id, double value) { d.OnSetValue(id, value); }
   static void StepValue(Dialog& d, int id, int pixels) { d.OnStepValue(id, pixels); }
+  static PlotCells QueryCells(Dialog& d, int id) { return d.OnQueryCells(id); }
+  static void ClearCells(Dialog& d, int id) { d.OnClearCells(id); }
   static void Paint(Dialog& d, DeviceContext& dc) { d.OnPaint(dc); }
 
   static void FrameCommand(MainFrame& f, int id) { f.OnCommand(id); }
@@ -213,6 +215,45 @@ class ValueArea : public QWidget {
   int id_;
 };
 
+// A plot whose cells the keyboard walks, reached by Tab: the arrow keys move the current cell
+// (right and up to the next, left and down to the one before, the page keys ten, Home and End to
+// the ends), Enter and Space click it as the mouse would, Escape clears the selection. It paints
+// only the focus frame round the current cell and lets the mouse through; the cells the window
+// tells (Dialog::OnQueryCells).
+class CellArea : public QWidget {
+ public:
+  CellArea(Dialog& dialog, int id, QWidget* parent);
+  PlotCells Query() const;
+  // Moves the current cell by `cells` (held to the ends).
+  void Move(int cells);
+  void MoveToEnd(bool last);
+  void Choose();
+  void Clear();
+  // The current cell as a screen reader reads it, with the selection after it.
+  std::string CurrentText() const;
+  // The current cell's index now (-1 for none), and cell i as a screen reader reads it, with the
+  // selection after it when the cell holds it.
+  int CurrentIndex() const { return Current(Query()); }
+  std::string CellText(int index) const;
+  // Puts the area over the plot and tells screen readers of a changed current cell.
+  void Place();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  bool Workable() const;
+  // The current cell held to the cells there are now (-1 for none).
+  int Current(const PlotCells& cells) const;
+  void Changed();
+
+  Dialog& dialog_;
+  int id_;
+  int current_ = -1;
+};
+
 // Radio buttons and check boxes whose check only the program sets.
 class ProgramCheckedRadio : public EnterClicks<QRadioButton> {
  public:
@@ -332,7 +373,7 @@ struct Control {
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
   std::string accessible_name;   // as screen readers were last told it
-  std::string accessible_value;  // value areas: the text screen readers were last told
+  std::string accessible_value;  // value and cell areas: the text screen readers were last told
   // The client pixels under the control when the screen last showed it over them.
   Rect backdrop_rect;
   std::vector<QRgb> backdrop;
@@ -369,6 +410,8 @@ struct Dialog::Impl {
   // readers of a changed value. Run after each paint of the client area (later, from the event
   // loop, when the paint ran inside the toolkit's own).
   void PlaceValueAreas();
+  // The same for the cell areas (cell_area.cpp).
+  void PlaceCellAreas();
 
   // Painting (dialog.cpp).
   // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
@@ -512,5 +555,6 @@ std::string PictureDescription(Dialog& dialog);
 void AnnounceFaceName(const Dialog& dialog, Control& control);
 void AnnouncePictureTexts(Dialog& dialog);
 void AnnounceValue(Control& control, const AreaValue& value);
+void AnnounceCurrentCell(QWidget* area);
 
 }  // namespace orvane::fw

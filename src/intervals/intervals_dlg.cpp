@@ -12,6 +12,7 @@
 #include "logic/intervals/interval_geometry.h"
 #include "logic/intervals/interval_logic.h"
 #include "logic/intervals/possible_mu.h"
+#include "logic/reading/plot_reading.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
@@ -324,7 +325,7 @@ void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
 
 std::vector<fw::PicturePart> CIntervalsDlg::OnPictureParts() {
   const ProgramState& state = context_.state;
-  return {{"Intervals", state.intervals_plot_rect},
+  return {{"Intervals", state.intervals_plot_rect, MissesReading(state, SampleSize())},
           {"Selected interval", state.intervals_strip_rect}};
 }
 

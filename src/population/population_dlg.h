@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/dialog.h"
 #include "window_common/window_context.h"
@@ -50,12 +51,20 @@ class CPopulationDlg : public fw::Dialog {
   void OnMove() override;
   void OnClose() override;
   void OnCommand(int id) override;
+  // The plot, read with the heights of the shape (population_access.cpp).
+  std::vector<fw::PicturePart> OnPictureParts() override;
+  // The eleven heights as sliders: a key or a screen reader drags the handle as the mouse would.
+  fw::AreaValue OnQueryValue(int id) override;
+  void OnSetValue(int id, double value) override;
+  void OnStepValue(int id, int pixels) override;
 
  private:
   // The shape-name box, then in Continuous and Discrete mode the plot area, drawn into the
   // population picture from the state; the paint handler only copies them.
   void RenderPicture();
   void RenderNameBox();
+  // Drags handle 1..11 from where it stands to the height y, as a press, a move and a release.
+  void DragHandleTo(int handle, int y);
   // Copies the plot area of the population picture to the same place on the window.
   void CopyPlot(fw::DeviceContext& dc);
   // DrawContinuousPopulation or DrawDiscretePopulation by the mode.

@@ -53,6 +53,9 @@ class CSamplesDlg : public CSamplingDlg {
   fw::AreaValue OnQueryValue(int id) override;
   void OnSetValue(int id, double value) override;
   void OnStepValue(int id, int pixels) override;
+  // The plot's cells as the keyboard and screen readers walk them (samples_cells.cpp).
+  fw::PlotCells OnQueryCells(int id) override;
+  void OnClearCells(int id) override;
   void OnMove() override;
   void OnShowWindow(bool shown) override;
   void OnClose() override;

@@ -37,6 +37,7 @@ bool IsButton(ControlKind kind) {
     // Parts of the plot: the mouse reaches them through the plot, the keyboard through the focus.
     case ControlKind::kClickArea:
     case ControlKind::kValueArea:
+    case ControlKind::kCellArea:
       return false;
   }
   return false;
@@ -45,7 +46,7 @@ bool IsButton(ControlKind kind) {
 // What the keyboard can reach: every control the user works, and the plot's parts.
 bool IsFocusable(ControlKind kind) {
   return IsButton(kind) || kind == ControlKind::kEdit || kind == ControlKind::kClickArea ||
-         kind == ControlKind::kValueArea;
+         kind == ControlKind::kValueArea || kind == ControlKind::kCellArea;
 }
 
 bool IsScrollBar(ControlKind kind) {

@@ -46,11 +46,13 @@ TEST(DistributionKeyboard, TabWalksThePanelThenThePlot) {
     all.insert(all.end(), plot.begin(), plot.end());
     return all;
   };
-  EXPECT_EQ(fwt::TabWalk(s.Frame(), s.Dist(), dist_id::kNormalOutline), with({dist_id::kSlider1}));
+  EXPECT_EQ(fwt::TabWalk(s.Frame(), s.Dist(), dist_id::kNormalOutline),
+            with({dist_id::kHistogramCells, dist_id::kSlider1}));
   s.Choose(res::kCmdOptionsTwoSlidersSeparate);
   s.Click(dist_id::kWidth201);
-  EXPECT_EQ(fwt::TabWalk(s.Frame(), s.Dist(), dist_id::kNormalOutline),
-            with({dist_id::kSlider1, dist_id::kSlider2, dist_id::kScrollBar}));
+  EXPECT_EQ(
+      fwt::TabWalk(s.Frame(), s.Dist(), dist_id::kNormalOutline),
+      with({dist_id::kHistogramCells, dist_id::kSlider1, dist_id::kSlider2, dist_id::kScrollBar}));
 }
 
 // Each arrow key is a drag by one pixel from where the slider stands: the same position, the same

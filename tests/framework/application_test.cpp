@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +57,13 @@ TEST(WinApplicationTest, AWindowBuiltAtTwiceTheScaleIsTwiceAsLarge) {
   const Image shot = testing::GrabWindow(dlg);
   EXPECT_EQ(shot.Width(), 500);
   EXPECT_EQ(shot.PixelAt(230, 135), test::kFaceColour);
+}
+
+// The menus, the status bar and the title bars are in a proportional face. Fonts.LiberationOnly
+// runs this with only the Liberation fonts, where the toolkit's sans-serif is Liberation Mono.
+TEST(WinApplicationTest, TheMenusAndTheStatusBarAreNotInAMonospacedFont) {
+  const QFontInfo chosen(QApplication::font());
+  EXPECT_FALSE(chosen.fixedPitch()) << chosen.family().toStdString();
 }
 
 TEST(WinApplicationTest, WaitingWithoutInputStillRepaintsWhatIsInvalid) {

@@ -185,8 +185,11 @@ TEST(WinFrameTest, ADisabledItemDoesNotRunAndAnEnabledOneRunsOnce) {
   EXPECT_TRUE(frame.commands.empty());
 
   EXPECT_TRUE(testing::ChooseMenuCommand(frame, kCmdTwo));
-  // The menu item itself, triggered as a click on it does.
+  // The menu item itself, triggered as a click on it does: the command runs from the event loop
+  // right after, so that a screen reader's press returns before a dialog it opens waits.
   ActionOf(MenuTitled(frame, "&Options"), kCmdOne)->trigger();
+  EXPECT_EQ(frame.commands, (std::vector<int>{kCmdTwo}));
+  testing::ProcessEvents();
   EXPECT_EQ(frame.commands, (std::vector<int>{kCmdTwo, kCmdOne}));
 
   // The state is asked for at the moment of choosing, not remembered from the last opening.

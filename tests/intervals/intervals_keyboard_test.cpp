@@ -28,11 +28,11 @@ void SetUpExample(IntervalsSession& s) {
 TEST(IntervalsKeyboard, TabWalksTheColumnAndReachesMOnlyWhileItIsShown) {
   IntervalsSession s;
   const std::vector<int> before = fwt::TabWalk(s.Frame(), s.Window(), iv::kSampleSize);
-  EXPECT_EQ(before,
-            (std::vector<int>{iv::kSampleSize, iv::kNumberOfSamples, iv::kSeriesMode,
-                              iv::kConfidenceLevel, iv::kSided, iv::kSigmaKnown, iv::kCriticalKind,
-                              iv::kSpeedS, iv::kSpeed2, iv::kSpeed3, iv::kSpeed4, iv::kSpeedF,
-                              iv::kDrawSamples, iv::kSortOn, iv::kSortOff, iv::kScrollBar}));
+  EXPECT_EQ(before, (std::vector<int>{iv::kSampleSize, iv::kNumberOfSamples, iv::kSeriesMode,
+                                      iv::kConfidenceLevel, iv::kSided, iv::kSigmaKnown,
+                                      iv::kCriticalKind, iv::kSpeedS, iv::kSpeed2, iv::kSpeed3,
+                                      iv::kSpeed4, iv::kSpeedF, iv::kDrawSamples, iv::kSortOn,
+                                      iv::kSortOff, iv::kIntervalCells, iv::kScrollBar}));
   s.Choose(res::kCmdOptionsPossibleMu);
   std::vector<int> with_m = before;
   with_m.push_back(iv::kPossibleMu);

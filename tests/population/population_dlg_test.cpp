@@ -450,14 +450,18 @@ TEST(PopulationWindow, TheKeyboardAndScreenReadersReachTheShapeBoxAndTheExamples
   fwt::ActivateWindow(session.Frame());
   window.BringToTop();
   fwt::ProcessEvents();
+  namespace id = res::population;
+  // The eleven heights on the plot first, then the box and the examples under it.
+  std::vector<int> cycle;
+  for (int v = 0; v < id::kHeightCount; ++v) cycle.push_back(id::kHeight0 + v);
+  for (int c : {id::kShapeName, id::kExample1, id::kExample2, id::kExample3, id::kExample4}) {
+    cycle.push_back(c);
+  }
   std::vector<int> order;
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < cycle.size(); ++i) {
     fwt::PressKey(session.Frame(), "Tab");
     order.push_back(fwt::FocusedControl(window));
   }
-  namespace id = res::population;
-  const std::vector<int> cycle = {id::kShapeName, id::kExample1, id::kExample2, id::kExample3,
-                                  id::kExample4};
   // Wherever the focus started, the walk goes round in this order.
   const auto start = std::find(cycle.begin(), cycle.end(), order[0]);
   ASSERT_NE(start, cycle.end());

@@ -25,13 +25,16 @@ TEST(SamplesKeyboard, TabWalksThePictureThenTheStrip) {
                               sid::kSampleSize, sid::kNumberOfSamples, sid::kSpeedS,
                               sid::kSpeed2,     sid::kSpeed3,          sid::kSpeed4,
                               sid::kSpeedF,     sid::kDrawSamples};
-  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kScrollBar), rest);
+  // The listing's samples come first, then the limits over them.
+  std::vector<int> without_limits{sid::kSampleCells};
+  without_limits.insert(without_limits.end(), rest.begin(), rest.end());
+  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kSampleCells), without_limits);
   session.PutSeries({{2.5f, 5.0f, 7.5f, 10.0f}});
-  std::vector<int> all{sid::kLowLimit, sid::kHighLimit};
+  std::vector<int> all{sid::kSampleCells, sid::kLowLimit, sid::kHighLimit};
   all.insert(all.end(), rest.begin(), rest.end());
-  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kLowLimit), all);
+  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kSampleCells), all);
   session.Click(sid::kViewToggle);
-  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kScrollBar), rest);
+  EXPECT_EQ(fwt::TabWalk(session.Frame(), session.Samples(), sid::kSampleCells), without_limits);
 }
 
 // Space and Enter click the focused button: the view toggles, DRAW SAMPLES draws.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/render_png as a newcomer uses it: the usage text alone without arguments, the program's
 # options in both forms (--shape NAME, --scale=F), a population chosen by name, and nothing on
-# the error stream but the program's own messages.
+# the error stream but the program's own messages; a draw, and a draw refused without a
+# population.
 # Usage: render_png_test.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir="$1"
@@ -34,6 +35,17 @@ done
 cmp -s "$work/plain.png" "$work/__shape_normal.png" && fail "--shape normal shows the empty population"
 cmp -s "$work/__shape_normal.png" "$work/__discrete___shape_u_shaped.png" &&
   fail "two shapes give the same picture"
+
+# The picture run.sh suggests without a display shows a drawn series; without a population a draw
+# is refused rather than painted empty.
+"$render" "$work/drawn.png" distribution --shape normal --draw 25 1000 >/dev/null 2>&1 ||
+  fail "--shape normal --draw 25 1000: exit $?"
+"$render" "$work/undrawn.png" distribution --shape normal >/dev/null 2>&1
+cmp -s "$work/drawn.png" "$work/undrawn.png" && fail "--draw 25 1000 drew nothing"
+"$render" "$work/nothing.png" --draw 25 1000 >/dev/null 2>"$work/nothing.err" &&
+  fail "--draw without a population accepted"
+grep -q "no population was set" "$work/nothing.err" || fail "no answer to --draw without a population"
+[ -e "$work/nothing.png" ] && fail "--draw without a population wrote a picture"
 
 "$render" "$work/bad.png" --shape bell >/dev/null 2>"$work/bad.err" && fail "--shape bell accepted"
 grep -q -- "--shape wants one of normal" "$work/bad.err" || fail "no answer to --shape bell"

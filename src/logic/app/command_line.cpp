@@ -1,9 +1,10 @@
 #include "logic/app/command_line.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
+#include "logic/base/number_text.h"
 #include "logic/core/series_seed.h"
 #include "resources/command_ids.h"
 
@@ -11,11 +12,9 @@ namespace orvane {
 namespace {
 
 std::optional<double> ParseScale(std::string_view text) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  const std::optional<double> read = ReadDecimal(text);
+  if (!read) return std::nullopt;
+  const double value = *read;
   if (value < kMinUserScale || value > kMaxUserScale) return std::nullopt;
   return value;
 }
@@ -64,11 +63,9 @@ std::optional<int> CommandNamed(const NamedCommand (&table)[N], std::string_view
 
 // The Binomial window's button for the proportion: .05, .10, ... 1.00 are buttons 2..21.
 std::optional<int> BinomialButton(std::string_view text) {
-  double p = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), p);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(p)) {
-    return std::nullopt;
-  }
+  const std::optional<double> read = ReadDecimal(text);
+  if (!read) return std::nullopt;
+  const double p = *read;
   const double steps = p * 20;
   const long step = std::lround(steps);
   if (step < 1 || step > 20 || std::fabs(steps - static_cast<double>(step)) > 1e-6) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 #include "logic/stats/sample_statistics.h"
@@ -15,9 +16,7 @@ namespace {
 // A value that is not finite (which no sound series holds) is left an empty cell.
 void AppendFloat(std::string& row, float value) {
   if (!std::isfinite(value)) return;
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  row.append(text, result.ptr);
+  row += ShortestText(value);
 }
 
 void AppendInt(std::string& row, int value) {

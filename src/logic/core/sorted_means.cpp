@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "logic/core/program_state.h"
 
@@ -25,7 +25,9 @@ namespace {
 // A mean as an unsigned number in the same order, equal floats (0 and -0 among them) giving
 // equal keys.
 std::uint32_t OrderKey(float mean) {
-  const auto bits = std::bit_cast<std::uint32_t>(mean + 0.0f);
+  const float normalized = mean + 0.0f;
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &normalized, sizeof bits);
   return (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
 }
 

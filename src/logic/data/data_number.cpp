@@ -1,10 +1,10 @@
 #include "logic/data/data_number.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
+#include <optional>
 #include <string>
-#include <system_error>
+
+#include "logic/base/number_text.h"
 
 #include "logic/base/text.h"
 
@@ -62,18 +62,16 @@ DataNumber ReadDataNumber(std::string_view cell, DecimalMark mark) {
   for (char& c : plain) {
     if (c == ',') c = '.';
   }
-  double value = 0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  // A number text that cannot be read lies beyond a double's range.
+  const std::optional<double> read = ReadDecimal(plain);
+  if (!read) {
     // Too small a number is read as 0 by people too; too large a one is not a value we can show.
     const bool tiny =
         plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
     return tiny ? DataNumber{DataNumber::Kind::kNumber, 0.0}
                 : DataNumber{DataNumber::Kind::kNotFinite, 0};
   }
-  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) {
-    return {DataNumber::Kind::kNotFinite, 0};
-  }
+  const double value = *read;
   return {DataNumber::Kind::kNumber, value};
 }
 

@@ -1,11 +1,11 @@
 #include "logic/distribution/slider_math.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "logic/base/format.h"
+#include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 
@@ -65,12 +65,7 @@ std::optional<double> ParseEntryNumber(std::string_view text, std::string_view l
   if (number.empty() || number.find_first_not_of("0123456789.-eE") != std::string::npos) {
     return std::nullopt;
   }
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  return ReadDecimal(number);
 }
 
 // The smallest z near `z` whose value on the axis is at least `target`: exactly the target where a
