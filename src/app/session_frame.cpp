@@ -241,6 +241,9 @@ void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
   frame.DistributionWindow()->SetScrollPos(dist::kScrollBar, s.histogram_scroll);
 }
 
+static_assert(SessionWindow::kMinZoom == fw::Dialog::kMinZoom &&
+              SessionWindow::kMaxZoom == fw::Dialog::kMaxZoom);
+
 void PlaceTheWindows(CMainFrame& frame, ProgramState& state, const Session& s) {
   const std::array<fw::Dialog*, kSessionWindows> dialogs = WindowsOf(frame, s.mode);
   for (int w = 0; w < kSessionWindows; ++w) {
@@ -248,6 +251,8 @@ void PlaceTheWindows(CMainFrame& frame, ProgramState& state, const Session& s) {
     if (dialog == nullptr) continue;
     const SessionWindow& saved = s.windows[w];
     const Rect area = frame.Area().ScreenRect();
+    // The zoom first: a window's corner is placed at the size it is shown at.
+    dialog->SetZoom(saved.zoom);
     if (saved.x != SessionWindow::kKeepPlace && saved.y != SessionWindow::kKeepPlace) {
       dialog->MoveTo({area.left + saved.x, area.top + saved.y});
     }
@@ -292,6 +297,7 @@ Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
     s.windows[w].shown = dialogs[w]->IsVisible() ? 1 : 0;
     s.windows[w].x = r.left - area.left;
     s.windows[w].y = r.top - area.top;
+    s.windows[w].zoom = dialogs[w]->Zoom();
   }
   s.windows[1].open = state.distribution_window_open;
   s.windows[2].open = state.samples_window_open;

@@ -137,6 +137,7 @@ const Lesson kLessons[] = {
        fwt::Scroll(*p.Frame().SamplesWindow(), res::samples::kScrollBar, fw::ScrollCode::kPageUp);
        fwt::Scroll(i, ci::kScrollBar, fw::ScrollCode::kLineDown);
        fwt::Scroll(d, dist::kScrollBar, fw::ScrollCode::kLineDown);
+       p.Choose(res::kCmdWindowArrange);  // the windows shown at another zoom than their own
      }},
     {"discrete-possible-mu-intervals-closed",
      [](Program& p) {

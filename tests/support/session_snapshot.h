@@ -1,5 +1,6 @@
 // What a student can see of a running session, to compare two sessions by: every control of every
-// window (its text, check, whether it is shown and enabled), and each shown window's picture (what
+// window (its text, check, whether it is shown and enabled), each window's zoom, and each shown
+// window's picture (what
 // the window draws, the plots and read-outs) as PNG bytes, keyed by window. Which control has the
 // keyboard focus is no part of a session, and the pictures leave the controls' focus frames out.
 #pragma once
@@ -38,6 +39,7 @@ inline SessionSnapshot SnapshotOf(CMainFrame& frame) {
     // as not there.
     if (window == nullptr || (window == frame.BinomialWindow() && !window->IsVisible())) continue;
     snapshot.shown[name] = window->IsVisible();
+    snapshot.texts[std::string(name) + "/zoom"] = std::to_string(window->Zoom());
     for (int id = 1; id < 1300; ++id) {
       if (window->HasControl(id)) {
         std::string& text = snapshot.texts[std::string(name) + "/" + std::to_string(id)];

@@ -29,12 +29,16 @@ enum class SessionSliderMode { kOne, kTwoSeparate, kTwoTandem };
 
 // One floating window: shown or hidden, whether it counts as open (a window the start-up created
 // hidden does, one the student closed does not: only open windows are redrawn), and its outer
-// top-left corner in the window area.
+// top-left corner in the window area, and the zoom it is shown at (1: its built size).
 struct SessionWindow {
   int shown = 0;
   int open = 1;
   int x = kKeepPlace;
   int y = kKeepPlace;
+  double zoom = 1.0;
+  // The zooms a window can be shown at.
+  static constexpr double kMinZoom = 0.25;
+  static constexpr double kMaxZoom = 8.0;
   // A file that gives no corner leaves the window where it is.
   static constexpr int kKeepPlace = -1000000;
 };

@@ -48,6 +48,7 @@ ordered_json WindowsObject(const Session& s) {
       out["x"] = window.x;
       out["y"] = window.y;
     }
+    out["zoom"] = window.zoom;
   }
   return windows;
 }
@@ -348,6 +349,15 @@ std::string ReadWindows(const json& root, Session& s) {
         return p;
       }
       out.*member = static_cast<int>(corner);
+    }
+    if (const auto v = window->find("zoom"); v != window->end()) {
+      const double zoom = v->is_number() ? v->get<double>() : 0.0;
+      if (!v->is_number() || !std::isfinite(zoom) || zoom < SessionWindow::kMinZoom ||
+          zoom > SessionWindow::kMaxZoom) {
+        return Format("%s.zoom is %s, which is not a number from %g to %g", where.c_str(),
+                      v->dump().c_str(), SessionWindow::kMinZoom, SessionWindow::kMaxZoom);
+      }
+      out.zoom = zoom;
     }
   }
   return {};

@@ -51,7 +51,7 @@ Session AwkwardSession() {
   s.intervals_page_first = 211;
   s.chosen_seed = 4294967295u;
   s.seed_offset = 32767;
-  s.windows[2] = {1, 0, 300, -20};
+  s.windows[2] = {1, 0, 300, -20, 1.75};
   s.active_window = ActiveWindow::kIntervals;
   s.series_sample_size = 25;
   s.draws = {{123, 10}, {0, 1}, {4294967295u, 9989}};
@@ -77,6 +77,7 @@ TEST(SessionFile, EveryFieldReadsBackAsWritten) {
   EXPECT_EQ(r.draws.size(), 3u);
   EXPECT_EQ(r.draws[2].seed, 4294967295u);
   EXPECT_EQ(r.windows[2].y, -20);
+  EXPECT_EQ(r.windows[2].zoom, 1.75);
 }
 
 TEST(SessionFile, AShortHandWrittenFileGetsTheStartUpValues) {
@@ -126,6 +127,9 @@ TEST(SessionFile, TheReaderNamesTheFirstProblem) {
       {R"("population": {"mode": "binomial", "heights": [1, 2]},
           "windows": {"samples": {"x": 1e9}}})",
        "windows.samples.x must be a whole number"},
+      {R"("population": {"mode": "binomial", "heights": [1, 2]},
+          "windows": {"samples": {"zoom": 100}}})",
+       "windows.samples.zoom is 100, which is not a number from 0.25 to 8"},
       {R"("population": {"mode": "binomial", "heights": [1, 2]}, "sampling": {"sample_size": 9},
           "series": {"sample_size": 5, "draws": [{"seed": 1, "samples": 5}]}})",
        "sampling.sample_size reads as 9, but the series has samples of 5"},
