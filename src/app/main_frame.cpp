@@ -329,14 +329,15 @@ void CMainFrame::CloseActiveWindow() {
 // --- Measurement menu
 
 void CMainFrame::ChooseMode(MeasurementMode mode) {
+  const bool same_mode = state_.measurement_mode == mode;
   switch (mode) {
     case MeasurementMode::kBinomial:
-      ResetSettings();
+      ResetSettings(same_mode);
       if (!IsBinomial(state_)) SwitchToBinomial();
       break;
     case MeasurementMode::kDiscrete:
     case MeasurementMode::kContinuous:
-      if (mode == MeasurementMode::kDiscrete) ResetSettings();
+      if (mode == MeasurementMode::kDiscrete) ResetSettings(same_mode);
       if (IsBinomial(state_)) SwitchFromBinomial();
       if (state_.measurement_mode != mode) ClearPopulationForNewMode();
       state_.measurement_mode = mode;
@@ -347,9 +348,14 @@ void CMainFrame::ChooseMode(MeasurementMode mode) {
   RedrawDistribution();
 }
 
-void CMainFrame::ResetSettings() {
+void CMainFrame::ResetSettings(bool same_mode) {
   if (settings_) settings_->Hide();
-  ResetDisplayTransform(state_);
+  // The mode chosen again keeps its population, and a population from data keeps its units.
+  if (same_mode) {
+    ResetToDefaultUnits(state_);
+  } else {
+    ResetDisplayTransform(state_);
+  }
   if (settings_) settings_->ClearFields();
 }
 

@@ -76,7 +76,8 @@ class CMainFrame : public fw::MainFrame {
   void ChooseMode(MeasurementMode mode);
   void SwitchToBinomial();
   void SwitchFromBinomial();
-  void ResetSettings();
+  // `same_mode`: the mode chosen is the one in force.
+  void ResetSettings(bool same_mode);
   // A change of mode that clears the population also names it "DISTRIBUTION" again.
   void ClearPopulationForNewMode();
 

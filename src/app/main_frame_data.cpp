@@ -4,7 +4,6 @@
 // is wrong with the data is said in one message box before anything changes, so the population
 // and the series stay as they were.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +15,7 @@
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
@@ -30,11 +30,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* kPastedSource = "pasted data";
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool TwoLabels(const std::vector<std::string>& labels) {
   std::set<std::string> kinds;
@@ -99,11 +94,13 @@ void CMainFrame::LoadData(const std::string& text, const std::string& source,
 
   const DataColumn* chosen = usable.front();
   if (!column_name.empty()) {
+    // Names are kept as long as the table keeps them.
+    const std::string wanted = CutText(column_name, kLongestColumnName);
     const auto named = std::find_if(usable.begin(), usable.end(), [&](const DataColumn* c) {
-      return Lower(c->name) == Lower(column_name);
+      return Lower(c->name) == Lower(wanted);
     });
     if (named == usable.end()) {
-      return RefuseData(source, Format("it has no column \"%s\"", column_name.c_str()));
+      return RefuseData(source, Format("it has no column \"%s\"", wanted.c_str()));
     }
     chosen = *named;
   } else if (usable.size() > 1) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/data/data_population.h"
 #include "window_common/drawing_resources.h"
@@ -22,12 +23,22 @@ int Scaled(int units, float scale) {
   return static_cast<int>(units * static_cast<double>(scale));
 }
 
-// Removes the last UTF-8 character.
-void PopCharacter(std::string& text) {
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-    text.pop_back();
+// The line, or the longest start of it that fits the room with "..." after it: a long file name
+// loses its end rather than run past the plot.
+std::string Fitted(fw::MemoryDC& dc, const std::string& line, int room) {
+  if (dc.GetTextExtent(line).width <= room) return line;
+  // CutText(line, fits) fits; CutText(line, too_many) does not (a byte count is never fewer
+  // characters).
+  std::size_t fits = 0, too_many = line.size();
+  while (too_many - fits > 1) {
+    const std::size_t middle = fits + (too_many - fits) / 2;
+    if (dc.GetTextExtent(CutText(line, middle)).width <= room) {
+      fits = middle;
+    } else {
+      too_many = middle;
+    }
   }
-  if (!text.empty()) text.pop_back();
+  return CutText(line, fits);
 }
 
 }  // namespace
@@ -56,15 +67,10 @@ void DrawDataSource(const ProgramState& state, DrawingResources& gfx) {
   const int x = state.pop_plot_left + Scaled(6, state.pop_scale_x);
   int y = state.pop_plot_rect.top + Scaled(2, state.pop_scale_y);
   const int room = state.pop_plot_right - x;
-  for (std::string line : lines) {
-    // A long file name loses its end rather than run past the plot.
-    std::string kept = line;
-    while (!kept.empty() && dc.GetTextExtent(line).width > room) {
-      PopCharacter(kept);
-      line = kept + "...";
-    }
-    dc.TextOut(x, y, line);
-    y += dc.GetTextExtent(line).height;
+  for (const std::string& line : lines) {
+    const std::string shown = Fitted(dc, line, room);
+    dc.TextOut(x, y, shown);
+    y += dc.GetTextExtent(shown).height;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "framework/crt.h"
 #include "framework/region.h"
@@ -70,6 +71,29 @@ void CentredText(fw::DeviceContext& dc, int x, int y, const std::string& text) {
   dc.TextOut(x - dc.GetTextExtent(text).width / 2, y, text);
 }
 
+struct TickSpacing {
+  int first_centre;
+  int spacing;
+  int gap;  // the least room between two labels drawn side by side
+};
+
+// Labels centred under evenly spaced ticks, every step-th only where they would run together. A
+// long first label moves in rather than start left of the plot (it may reach a few pixels past
+// the corner, as centred labels under a corner do), a long last one rather than reach the
+// window's right edge (300 design units).
+void DrawLabelRow(const ProgramState& state, fw::MemoryDC& dc,
+                  const std::vector<std::string>& labels, TickSpacing ticks, int y) {
+  std::vector<int> widths;
+  for (const std::string& label : labels) widths.push_back(dc.GetTextExtent(label).width);
+  const float sx = state.pop_scale_x;
+  const AxisLabelRow row =
+      LayOutAxisLabels(widths, ticks.first_centre, ticks.spacing, ticks.gap,
+                       state.pop_plot_rect.left - Scaled(6, sx), Scaled(298, sx));
+  for (std::size_t n = 0; n < labels.size(); ++n) {
+    if (DrawsAxisLabel(static_cast<int>(n), row.step)) dc.TextOut(row.lefts[n], y, labels[n]);
+  }
+}
+
 void FillHandles(fw::MemoryDC& dc, const ProgramState& state, const fw::Brush& brush) {
   for (int j = 1; j <= 11; ++j) dc.FillRect(state.handle_rects[j], brush);
 }
@@ -104,29 +128,22 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   const bool user_scale = state.display_shift != 0 || state.display_scale != 1;
   if (IsContinuous(state) && user_scale) {
     // Every second value; fewer where long numbers would run together.
-    std::array<std::string, 6> labels;
-    std::array<int, 6> widths{};
+    std::vector<std::string> labels;
     for (int n = 0; n <= 5; ++n) {
-      labels[n] = Format("%.1f", DisplayValue(state, 2.0 * n));
-      widths[n] = dc.GetTextExtent(labels[n]).width;
+      labels.push_back(WithoutNegativeZero(Format("%.1f", DisplayValue(state, 2.0 * n))));
     }
-    // A long first label moves in rather than start left of the plot (it may reach a few pixels
-    // past the corner, as centred labels under a corner do), a long last one rather than reach
-    // the window's right edge (300 design units). Two labels closer than a few pixels read as one
-    // number.
-    const AxisLabelRow row = LayOutAxisLabels(widths, first, Scaled(40, sx), Scaled(6, sx),
-                                              plot.left - Scaled(6, sx), Scaled(298, sx));
-    for (int n = 0; n <= 5; ++n) {
-      if (DrawsAxisLabel(n, row.step)) dc.TextOut(row.lefts[n], axis_y + Scaled(2, sy), labels[n]);
-    }
+    // Two labels closer than a few pixels read as one number.
+    DrawLabelRow(state, dc, labels, {first, Scaled(40, sx), Scaled(6, sx)}, axis_y + Scaled(2, sy));
     return;
   }
   // Discrete labels hang two horizontal units below the axis; they are whole numbers, moved only
-  // by the shift of data whose values lie beyond 0..10.
-  const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
+  // by the shift of data whose values lie beyond 0..10, and thinned only where they would touch.
+  std::vector<std::string> labels;
   for (int i = 0; i <= 10; ++i) {
-    CentredText(dc, first + i * Scaled(20, sx), label_y, Format("%.0f", DisplayValue(state, i)));
+    labels.push_back(WithoutNegativeZero(Format("%.0f", DisplayValue(state, i))));
   }
+  const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
+  DrawLabelRow(state, dc, labels, {first, Scaled(20, sx), 1}, label_y);
 }
 
 // An empty population says where its curve will come from: two lines over the middle of the

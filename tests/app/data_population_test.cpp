@@ -9,9 +9,17 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
@@ -20,6 +28,7 @@
 #include "framework/text_record.h"
 #include "framework/window_glue.h"
 #include "logic/core/program_state.h"
+#include "logic/data/data_population.h"
 #include "logic/population/population_model.h"
 #include "population/data_source_text.h"
 #include "population/population_dlg.h"
@@ -110,6 +119,53 @@ TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
   EXPECT_EQ(app.State().data_source_name, "engel_food_expenditure.csv");
 }
 
+TEST(AppDataPopulation, DiscreteAxisLabelsNeitherRunTogetherNorShowMinusZero) {
+  struct Case {
+    const char* paste;
+    const char* first_label;
+    const char* last_label;
+  };
+  const Case cases[] = {
+      {"100\n104\n104\n107\n110\n", "100", "110"},
+      {"-9\n-5\n-5\n-2\n", "-10", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.paste);
+    COrvaneApp app(test::SeededSession(1));
+    app.InitInstance();
+    fw::Image& picture = app.Graphics().population_image.GetImage();
+    picture.EnableTextRecord();
+    fw::CopyTextToClipboard(c.paste);
+    ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdEditPasteData));
+    ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+    const int axis_y = app.State().pop_axis_y;
+    std::vector<fw::RecordedText> labels = picture.Texts().InRect({0, axis_y, 10000, axis_y + 5});
+    ASSERT_GE(labels.size(), 2u);
+    std::sort(labels.begin(), labels.end(),
+              [](const auto& a, const auto& b) { return a.cell.left < b.cell.left; });
+    EXPECT_EQ(labels.front().text, c.first_label);
+    EXPECT_EQ(labels.back().text, c.last_label);
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+      EXPECT_GT(labels[i].cell.left, labels[i - 1].cell.right) << labels[i].text;
+      EXPECT_NE(labels[i].text, "-0");
+    }
+  }
+}
+
+TEST(AppDataPopulation, TheDataModeChosenAgainKeepsTheDataAndItsUnits) {
+  COrvaneApp app(test::SeededSession(1));
+  app.InitInstance();
+  CMainFrame& f = app.Frame();
+  // 21 .. 29 shown on 20 .. 30.
+  fw::CopyTextToClipboard("21\n23\n25\n29\n");
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdEditPasteData));
+  ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdMeasureDiscrete));
+  EXPECT_TRUE(DataPopulationInForce(app.State()));
+  EXPECT_NEAR(DisplayValue(app.State(), 0), 20, 1e-4);
+  EXPECT_NEAR(DisplayValue(app.State(), 10), 30, 1e-4);
+}
+
 // The drag of one file from the desktop onto the frame, as the window system hands it over.
 bool DropOnFrame(CMainFrame& frame, const std::string& path) {
   QWidget* window = fw::DialogAccess::Widget(frame);
@@ -142,15 +198,26 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     std::ofstream out(big, std::ios::binary);
     out << std::string(10 * 1000 * 1000 + 1, '1');
   }
+  const std::string picture = folder + "/picture.csv";
+  {
+    std::ofstream out(picture, std::ios::binary);
+    out << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  }
+  const std::string subfolder = folder + "/data.csv";
+  std::filesystem::create_directories(subfolder);
   struct Case {
     std::string path;  // a file to open, or empty to paste `paste`
     std::string paste;
     const char* message;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {big, "", "The data in big.csv cannot be used: it is larger than 10 MB."},
       {folder + "/no such file.csv", "",
        "The data in no such file.csv cannot be used: No such file or directory."},
+      {subfolder, "", "The data in data.csv cannot be used: it is a folder, not a file."},
+      {picture, "", "The data in picture.csv cannot be used: it is not a text file."},
+      {"", "1\ninf\n2\n",
+       "The pasted data cannot be used: the value \"inf\" (column 1) is not a finite number."},
       {"", "", "The pasted data cannot be used: the clipboard holds no text."},
       {"", "\n  \n", "The pasted data cannot be used: it is empty."},
       {"", "7\n7\n7\n",
@@ -159,6 +226,13 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
       {"", "a,b\n1,2,3\n",
        "The pasted data cannot be used: line 2 has 3 cells where line 1 has 2."},
   };
+#ifndef _WIN32
+  // Nothing ever writes into the pipe: reading it would wait forever.
+  const std::string pipe = folder + "/pipe.csv";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  cases.push_back({pipe, "", "The data in pipe.csv cannot be used: it is not a file."});
+#endif
   COrvaneApp app(test::SeededSession(1));
   app.InitInstance();
   CMainFrame& f = app.Frame();
@@ -167,8 +241,14 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
   ASSERT_TRUE(fwt::TypeText(*f.DistributionWindow(), dist::kSampleSize, "5"));
   ASSERT_TRUE(fwt::TypeText(*f.DistributionWindow(), dist::kNumberOfSamples, "20"));
   ASSERT_TRUE(fwt::Click(*f.DistributionWindow(), dist::kDrawSamples));
+  ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdWindowSettings));
+  ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(*f.SettingsDialog(), res::settings::kSet));
   const float mean = app.State().population_mean;
   const std::string shape = f.PopulationWindow()->ShapeName();
+  const MeasurementMode mode = app.State().measurement_mode;
+  const double shown_0 = DisplayValue(app.State(), 0), shown_10 = DisplayValue(app.State(), 10);
   for (const Case& c : cases) {
     fwt::UserAnswers answers(
         [](fwt::WaitingWindow& w) { fwt::ReplyToBox(w, fwt::BoxReply::kClickOk); });
@@ -183,6 +263,9 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     EXPECT_EQ(app.State().population_mean, mean);
     EXPECT_EQ(app.State().samples_drawn, 20);
     EXPECT_EQ(f.PopulationWindow()->ShapeName(), shape);
+    EXPECT_EQ(app.State().measurement_mode, mode);
+    EXPECT_EQ(DisplayValue(app.State(), 0), shown_0);
+    EXPECT_EQ(DisplayValue(app.State(), 10), shown_10);
   }
 }
 

@@ -150,4 +150,11 @@ std::string Format(const char* format, ...) {
   return result;
 }
 
+std::string WithoutNegativeZero(std::string text) {
+  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+    text.erase(0, 1);
+  }
+  return text;
+}
+
 }  // namespace orvane

@@ -14,4 +14,7 @@ std::string Format(const char* format, ...) __attribute__((format(gnu_printf, 1,
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 #endif
 
+// A number's text that rounds to zero reads as zero, never "-0" or "-0.0".
+std::string WithoutNegativeZero(std::string text);
+
 }  // namespace orvane

@@ -1,6 +1,7 @@
 #include "logic/data/data_column.h"
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/data/data_number.h"
 
 namespace orvane {
@@ -8,24 +9,44 @@ namespace {
 
 using Kind = DataNumber::Kind;
 
-// A column writes decimal commas when some cell reads only with a comma and none holds a point
-// number with its decimals ("2.5"): then "1.5" in it is no number of the column's.
-DecimalMark MarkOf(const DataColumn& column) {
-  bool comma_only = false;
+// The characters of a cell a message quotes: enough to find it, never a screenful.
+constexpr std::size_t kLongestQuotedCell = 30;
+// The characters of each first value the column dialog lists.
+constexpr std::size_t kLongestListedCell = 12;
+
+// The first cell of a column that reads as a number with a decimal point ("2.5"), and the first
+// that reads as a number only with a decimal comma ("2,5"); empty when there is none.
+struct DecimalCells {
+  std::string point;
+  std::string comma;
+};
+
+DecimalCells FirstDecimalCells(const DataColumn& column) {
+  DecimalCells first;
   for (const std::string& cell : column.cells) {
     const bool point = ReadDataNumber(cell, DecimalMark::kPoint).kind != Kind::kNotNumber;
-    if (point && cell.find('.') != std::string::npos) return DecimalMark::kPoint;
-    comma_only = comma_only ||
-                 (!point && ReadDataNumber(cell, DecimalMark::kComma).kind != Kind::kNotNumber);
+    if (point && cell.find('.') != std::string::npos && first.point.empty()) first.point = cell;
+    if (!point && ReadDataNumber(cell, DecimalMark::kComma).kind != Kind::kNotNumber &&
+        first.comma.empty()) {
+      first.comma = cell;
+    }
   }
-  return comma_only ? DecimalMark::kComma : DecimalMark::kPoint;
+  return first;
 }
 
 }  // namespace
 
 ColumnValues ReadColumnValues(const DataColumn& column) {
   ColumnValues values;
-  const DecimalMark mark = MarkOf(column);
+  const DecimalCells decimals = FirstDecimalCells(column);
+  if (!decimals.point.empty() && !decimals.comma.empty()) {
+    // Either way some of its values would be misread.
+    values.error = Format("%s mixes decimal points (\"%s\") and decimal commas (\"%s\")",
+                          column.name.c_str(), CutText(decimals.point, kLongestQuotedCell).c_str(),
+                          CutText(decimals.comma, kLongestQuotedCell).c_str());
+    return values;
+  }
+  const DecimalMark mark = decimals.comma.empty() ? DecimalMark::kPoint : DecimalMark::kComma;
   values.decimal_comma = mark == DecimalMark::kComma;
   std::vector<std::string> texts;
   for (const std::string& cell : column.cells) {
@@ -39,8 +60,8 @@ ColumnValues ReadColumnValues(const DataColumn& column) {
         texts.push_back(cell);
         break;
       case Kind::kNotFinite:
-        values.error = Format("the value \"%s\" (%s) is not a finite number", cell.c_str(),
-                              column.name.c_str());
+        values.error = Format("the value \"%s\" (%s) is not a finite number",
+                              CutText(cell, kLongestQuotedCell).c_str(), column.name.c_str());
         return values;
     }
   }
@@ -58,7 +79,7 @@ std::string DescribeColumn(const DataColumn& column) {
   for (const std::string& cell : column.cells) {
     if (cell.empty()) continue;
     ++count;
-    if (count <= 3) first += (count > 1 ? ", " : "") + cell.substr(0, 12);
+    if (count <= 3) first += (count > 1 ? ", " : "") + CutText(cell, kLongestListedCell);
   }
   if (count > 3) first += ", ...";
   return Format("%s: %s (%i %s)", column.name.c_str(), first.c_str(), count,

@@ -16,7 +16,8 @@ struct ColumnValues {
   std::vector<std::string> labels;
   int skipped_cells = 0;  // text cells left out of a column of numbers
   bool decimal_comma = false;
-  std::string error;  // a cell that is not finite ("line 12 holds inf"), which refuses the column
+  // What refuses the column: a cell that is not finite, or decimal points and commas mixed.
+  std::string error;
 };
 
 ColumnValues ReadColumnValues(const DataColumn& column);

@@ -19,11 +19,13 @@ DataFileText ReadDataFile(const std::string& path) {
   const std::filesystem::file_status status = std::filesystem::status(file, error);
   if (error) return {{}, error.message()};
   if (std::filesystem::is_directory(status)) return {{}, "it is a folder, not a file"};
+  // A pipe or a device would block the program until something writes to it, or forever.
+  if (!std::filesystem::is_regular_file(status)) return {{}, "it is not a file"};
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (!error && size > kLargestDataFile) return {{}, "it is larger than 10 MB"};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {{}, "it cannot be opened for reading"};
-  // A file whose size the system does not tell (a device, a pipe) is read up to the limit only.
+  // A file whose size the system does not tell is read up to the limit only.
   const std::uintmax_t room = error ? kLargestDataFile : size;
   std::string text(static_cast<std::size_t>(room) + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -6,6 +6,8 @@
 
 #include "logic/base/number_text.h"
 
+#include "logic/base/text.h"
+
 namespace orvane {
 namespace {
 
@@ -40,12 +42,6 @@ bool IsNumberText(std::string_view text, char mark) {
     if (exponent_digits == 0) return false;
   }
   return i == text.size();
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace

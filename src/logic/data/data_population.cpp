@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <map>
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
 
@@ -16,14 +16,14 @@ namespace {
 // The tallest data bar or curve point, in design units: below the full height, so that the two
 // lines saying where the population came from fit above it.
 constexpr int kTallestDataHeight = 200;
-// Values beyond this are refused, as the Settings dialog refuses such a mean: the labels' decimals
-// would no longer be faithful in single precision.
-constexpr double kLargestValue = 1e6;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
+// Values beyond this are refused: the display transform is kept in single precision, whose steps
+// near 100,000 (1/128) still leave the second decimal of μ faithful, and near 1,000,000 (1/16) do
+// not.
+constexpr double kLargestValue = 1e5;
+// The axis labels and read-outs of every window show one decimal, so the round range steps by
+// 0.1 at least; values that span less than this would fill only a few of its points.
+constexpr double kSmallestStep = 0.1;
+constexpr double kNarrowestSpan = 0.1;
 
 bool SaysYes(const std::string& label) {
   static constexpr std::array kYes{"yes", "y", "true", "t", "success", "pass", "positive"};
@@ -79,10 +79,12 @@ DataPlanResult PlanFromLabels(const std::vector<std::string>& labels, DataPopula
   return {plan, {}};
 }
 
-// The smallest round step (1, 2, 2.5 or 5 times a power of ten) for which ten steps from a
-// multiple of two steps (where the axis labels fall) reach over every value.
+// The smallest round step (1, 2, 2.5 or 5 times a power of ten, kSmallestStep at least) for which
+// ten steps from a multiple of two steps (where the axis labels fall) reach over every value.
 void RoundRange(double low, double high, DataPopulationPlan& plan) {
-  int exponent = static_cast<int>(std::floor(std::log10((high - low) / 10))) - 1;
+  const int smallest = static_cast<int>(std::lround(std::log10(kSmallestStep)));
+  int exponent =
+      std::max(smallest, static_cast<int>(std::floor(std::log10((high - low) / 10))) - 1);
   for (;; ++exponent) {
     for (double m : {1.0, 2.0, 2.5, 5.0}) {
       const double step = m * std::pow(10.0, exponent);
@@ -153,7 +155,7 @@ void PlanDiscrete(const std::vector<double>& numbers, double low, double high,
 void UseExactShares(ProgramState& state, const double* shares, int points) {
   double cum = 0, mean = 0, squares = 0;
   for (int k = 1; k <= points; ++k) {
-    const double x = points == kBinomialPoints ? k - 1 : k - 1.0;
+    const double x = k - 1;
     cum += shares[k];
     state.population_cum[k] = static_cast<float>(k == points ? 1.0 : cum);
     mean += x * shares[k];
@@ -203,7 +205,7 @@ DataPlanResult PlanDataPopulation(const ColumnValues& values) {
                    NumberLabel(low).c_str())};
   }
   if (std::fabs(low) > kLargestValue || std::fabs(high) > kLargestValue) {
-    return {{}, "its values must lie within 1,000,000 of zero"};
+    return {{}, "its values must lie within 100,000 of zero"};
   }
   if (high - low < 1e-6 * std::max(1.0, std::max(std::fabs(low), std::fabs(high)))) {
     return {{}, "its values differ too little to be told apart on the axis"};
@@ -223,6 +225,9 @@ DataPlanResult PlanDataPopulation(const ColumnValues& values) {
   if (whole && high - low <= kDiscretePoints - 1) {
     PlanDiscrete(numbers, low, high, plan);
   } else {
+    if (high - low < kNarrowestSpan) {
+      return {{}, "its values span less than 0.1: multiply them by 10 or 100 first"};
+    }
     PlanContinuous(numbers, plan);
   }
   return {plan, {}};

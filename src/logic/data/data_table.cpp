@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <set>
 
 #include "logic/base/format.h"
+#include "logic/base/text.h"
 #include "logic/data/data_number.h"
+#include "logic/data/text_encoding.h"
 
 namespace orvane {
 namespace {
@@ -16,45 +19,6 @@ struct Line {
   int number = 0;  // 1-based line of the text where the row starts
   Row cells;
 };
-
-// Any byte 0 or a byte sequence that is not UTF-8 means a binary file (a picture, a spreadsheet's
-// own format), which would only give junk cells.
-bool LooksLikeText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == 0) return false;
-    int follow = 0;
-    if (c >= 0x80) {
-      if ((c & 0xE0) == 0xC0 && c >= 0xC2) {
-        follow = 1;
-      } else if ((c & 0xF0) == 0xE0) {
-        follow = 2;
-      } else if ((c & 0xF8) == 0xF0 && c <= 0xF4) {
-        follow = 3;
-      } else {
-        return false;
-      }
-    }
-    for (int k = 1; k <= follow; ++k) {
-      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        return false;
-      }
-    }
-    i += 1 + follow;
-  }
-  return true;
-}
-
-std::string Trim(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-    text.remove_suffix(1);
-  }
-  return std::string(text);
-}
 
 // The separator of the first line that holds anything, outside quotes: a tab, else a semicolon
 // (the CSV of countries that write decimal commas), else a comma; 0 when it has none.
@@ -87,7 +51,7 @@ std::string SplitRows(std::string_view text, char separator, std::vector<Line>& 
   bool after_quote = false;  // a quoted cell has closed; only blanks may follow
   bool row_content = false;
   auto end_cell = [&] {
-    line.cells.push_back(was_quoted ? cell : Trim(cell));
+    line.cells.push_back(was_quoted ? cell : std::string(Trimmed(cell)));
     row_content = row_content || was_quoted || !line.cells.back().empty();
     cell.clear();
     was_quoted = after_quote = false;
@@ -124,7 +88,7 @@ std::string SplitRows(std::string_view text, char separator, std::vector<Line>& 
       continue;
     }
     if (c == '"') {
-      if (!Trim(cell).empty() || after_quote) {
+      if (!Trimmed(cell).empty() || after_quote) {
         return Format("line %i has a quote inside a cell", line_number);
       }
       cell.clear();
@@ -146,14 +110,21 @@ bool IsNumberCell(const std::string& cell) {
          ReadDataNumber(cell, DecimalMark::kComma).kind != DataNumber::Kind::kNotNumber;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+// The labels of column c below the first row, in lower case, when none of its cells is a number.
+std::set<std::string> WordsBelow(const std::vector<Line>& lines, std::size_t c) {
+  std::set<std::string> words;
+  for (std::size_t r = 1; r < lines.size(); ++r) {
+    const std::string& cell = lines[r].cells[c];
+    if (IsNumberCell(cell)) return {};
+    if (!cell.empty()) words.insert(Lower(cell));
+  }
+  return words;
 }
 
 // The first row names the columns when none of its cells is a number or empty, and below each of
-// them stands either a number or a text the first row does not repeat: "smoker" over "yes"
-// and "no" is a header, "yes" over "no" and "yes" is not.
+// them stands either a number or a text the first row does not repeat, and never one word only:
+// "smoker" over "yes" and "no" is a header, "yes" over "no" and "yes" is not, nor "yes" over "no"
+// and "no" (a column of two answers).
 bool FirstRowIsHeader(const std::vector<Line>& lines) {
   if (lines.size() < 2) return false;
   const Row& first = lines[0].cells;
@@ -161,12 +132,24 @@ bool FirstRowIsHeader(const std::vector<Line>& lines) {
     if (first[c].empty() || IsNumberCell(first[c])) return false;
   }
   for (std::size_t c = 0; c < first.size(); ++c) {
+    if (WordsBelow(lines, c).size() == 1) return false;
     const std::string name = Lower(first[c]);
     for (std::size_t r = 1; r < lines.size(); ++r) {
       if (Lower(lines[r].cells[c]) == name) return false;
     }
   }
   return true;
+}
+
+// Leaves out the columns that are empty on every line, as a separator at the end of every line
+// ("height,weight,") makes one.
+void DropEmptyColumns(std::vector<Line>& lines) {
+  for (std::size_t c = lines.front().cells.size(); c-- > 0;) {
+    const bool empty = std::all_of(lines.begin(), lines.end(),
+                                   [&](const Line& line) { return line.cells[c].empty(); });
+    if (!empty) continue;
+    for (Line& line : lines) line.cells.erase(line.cells.begin() + static_cast<long>(c));
+  }
 }
 
 // Rows whose cells do not line up: the first line whose count differs from the first row's.
@@ -185,11 +168,31 @@ bool AtMostOneComma(const std::vector<Line>& lines) {
   });
 }
 
+// Every row a single number written with a decimal comma ("2,5" over "3,1"). Two columns of whole
+// numbers would come from a spreadsheet, which names its columns in a header row; a list of
+// decimals is what a hand or a decimal-comma spreadsheet writes one to a line.
+bool DecimalCommaNumbers(const std::vector<Line>& lines) {
+  return std::all_of(lines.begin(), lines.end(), [](const Line& line) {
+    return line.cells.size() == 1 &&
+           std::count(line.cells[0].begin(), line.cells[0].end(), ',') == 1 &&
+           ReadDataNumber(line.cells[0], DecimalMark::kComma).kind == DataNumber::Kind::kNumber;
+  });
+}
+
+// Comma-separated rows that are one value a line written with decimal commas: rows of one or two
+// cells ("2,5" under "3"), or every row a number with its decimal comma.
+bool ReadAsOneColumn(std::string_view text, const std::vector<Line>& lines,
+                     std::vector<Line>& single) {
+  if (!SplitRows(text, 0, single).empty()) return false;
+  return UnevenRow(lines) != nullptr ? AtMostOneComma(single) : DecimalCommaNumbers(single);
+}
+
 }  // namespace
 
-DataTableResult ReadDataTable(std::string_view text) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark
-  if (!LooksLikeText(text)) return {{}, "it is not a text file"};
+DataTableResult ReadDataTable(std::string_view bytes) {
+  const std::optional<std::string> decoded = DecodeText(bytes);
+  if (!decoded) return {{}, "it is not a text file"};
+  const std::string_view text = *decoded;
   DataTableResult result;
   char separator = FindSeparator(text);
   std::vector<Line> lines;
@@ -197,26 +200,25 @@ DataTableResult ReadDataTable(std::string_view text) {
     return {{}, error};
   }
   if (lines.empty()) return {{}, "it is empty"};
-  if (const Line* uneven = UnevenRow(lines)) {
-    // One value a line written with decimal commas ("2,5" under "3") has commas but no columns.
-    std::vector<Line> single;
-    if (separator == ',' && SplitRows(text, 0, single).empty() && AtMostOneComma(single)) {
-      separator = 0;
-      lines = std::move(single);
-    } else {
-      return {{},
-              Format("line %i has %i cells where line %i has %i", uneven->number,
-                     static_cast<int>(uneven->cells.size()), lines.front().number,
-                     static_cast<int>(lines.front().cells.size()))};
-    }
+  if (std::vector<Line> single; separator == ',' && ReadAsOneColumn(text, lines, single)) {
+    separator = 0;
+    lines = std::move(single);
   }
+  if (const Line* uneven = UnevenRow(lines)) {
+    return {{},
+            Format("line %i has %i cells where line %i has %i", uneven->number,
+                   static_cast<int>(uneven->cells.size()), lines.front().number,
+                   static_cast<int>(lines.front().cells.size()))};
+  }
+  DropEmptyColumns(lines);
   const bool header = FirstRowIsHeader(lines);
   const std::size_t width = lines.front().cells.size();
   result.table.separator = separator;
   result.table.columns.resize(width);
   for (std::size_t c = 0; c < width; ++c) {
     DataColumn& column = result.table.columns[c];
-    column.name = header ? lines.front().cells[c] : Format("column %i", static_cast<int>(c) + 1);
+    column.name = header ? CutText(lines.front().cells[c], kLongestColumnName)
+                         : Format("column %i", static_cast<int>(c) + 1);
     for (std::size_t r = header ? 1 : 0; r < lines.size(); ++r) {
       column.cells.push_back(std::move(lines[r].cells[c]));
     }

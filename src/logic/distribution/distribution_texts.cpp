@@ -25,14 +25,6 @@ const char* RegionWord(const ProgramState& state) {
   return "Below";
 }
 
-// A label that rounds to zero reads as zero, never "-0.0".
-std::string WithoutNegativeZero(std::string text) {
-  if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-    text.erase(0, 1);
-  }
-  return text;
-}
-
 // The text of the tick at label row r (r = i for the two coarse widths).
 std::string TickText(const ProgramState& state, const AxisView& view, int i, int r) {
   if (IsBinomial(state)) {

@@ -1,5 +1,5 @@
 // printf-style formatting: printf's digits at any length, and nothing at all for a number that
-// is not finite, wherever it stands among the arguments.
+// is not finite, wherever it stands among the arguments; a zero never shown with a minus.
 #include "logic/base/format.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +26,14 @@ TEST(BaseFormat, ANumberThatIsNotFiniteLeavesTheTextEmpty) {
   EXPECT_EQ(Format("%i of %.3f", 3, -inf), "");
   EXPECT_EQ(Format("%5.1f%%, %s %ld %Lf", 2.25, "x", 7L, 1.5L), "  2.2%, x 7 1.500000");
   EXPECT_EQ(Format("%s %Lf", "x", static_cast<long double>(inf)), "");
+}
+
+TEST(BaseFormat, ATextThatRoundsToZeroLosesItsMinus) {
+  EXPECT_EQ(WithoutNegativeZero(Format("%.1f", -0.04)), "0.0");
+  EXPECT_EQ(WithoutNegativeZero(Format("%.0f", -0.4)), "0");
+  EXPECT_EQ(WithoutNegativeZero(Format("%.1f", -0.05)), "-0.1");
+  EXPECT_EQ(WithoutNegativeZero(Format("%.0f", -10.0)), "-10");
+  EXPECT_EQ(WithoutNegativeZero("-"), "-");
 }
 
 }  // namespace
