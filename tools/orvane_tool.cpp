@@ -248,7 +248,19 @@ int main(int argc, char** argv) {
   // The pictures show the windows where their templates put them unless --arrange says otherwise.
   app.State().arrange_at_startup = 0;
   if (!app.InitInstance()) return 1;
-  orvane::SetUpStartPopulation(app, options);
+  // --data FILE: opened here, where a refusal can end the tool instead of waiting in a box.
+  orvane::CommandLine without_data = options;
+  without_data.data_file.clear();
+  orvane::SetUpStartPopulation(app, without_data);
+  if (!options.data_file.empty()) {
+    app.Frame().PaintNow();
+    const std::string problem = app.Frame().OpenDataFile(options.data_file, options.data_column,
+                                                         orvane::CMainFrame::Report::kReturn);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "orvane_tool: %s\n", problem.c_str());
+      return 1;
+    }
+  }
   // --session FILE (or a file named on its own): the lesson file opened, its series drawn again;
   // a refused file ends the tool with the message the program would show.
   if (!options.session_file.empty()) {

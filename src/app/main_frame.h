@@ -56,7 +56,10 @@ class CMainFrame : public fw::MainFrame {
   const std::string& SessionPath() const { return session_path_; }
   // File > Open Data on this file, as if chosen in the open dialog (or dropped); a column name
   // chooses that column instead of asking (--data FILE --column NAME).
-  void OpenDataFile(const std::string& path, const std::string& column_name = {});
+  // File > Open Data on a file; a refusal is shown in a box, or only returned (kReturn, where no
+  // one could answer a box, as in the picture tool, which also refuses to ask for a column).
+  std::string OpenDataFile(const std::string& path, const std::string& column_name = {},
+                           Report report = Report::kMessageBox);
 
  protected:
   void OnCommand(int id) override;
@@ -151,8 +154,10 @@ class CMainFrame : public fw::MainFrame {
   void OpenData();
   void PasteData();
   void SwapSuccess();
-  void LoadData(const std::string& text, const std::string& source, const std::string& column_name);
-  void RefuseData(const std::string& source, const std::string& reason);
+  std::string LoadData(const std::string& text, const std::string& source,
+                       const std::string& column_name, Report report = Report::kMessageBox);
+  std::string RefuseData(const std::string& source, const std::string& reason,
+                         Report report = Report::kMessageBox);
   void ShowDataPopulation(const DataPopulationPlan& plan, const std::string& source,
                           const std::string& column_name);
   // Every window after the data's population was set; the status bar says `summary` and where

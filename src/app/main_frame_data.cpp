@@ -55,20 +55,25 @@ void CMainFrame::OpenData() {
   if (path) OpenDataFile(*path);
 }
 
-void CMainFrame::OpenDataFile(const std::string& path, const std::string& column_name) {
+std::string CMainFrame::OpenDataFile(const std::string& path, const std::string& column_name,
+                                     Report report) {
   const std::string name = FileNameOf(path);
   const DataFileText file = ReadDataFile(path);
-  if (!file.error.empty()) return RefuseData(name, file.error);
-  LoadData(file.text, name, column_name);
+  if (!file.error.empty()) return RefuseData(name, file.error, report);
+  return LoadData(file.text, name, column_name, report);
 }
 
 void CMainFrame::PasteData() {
   const std::string text = fw::ClipboardText(kLargestDataFile + 1);
   if (text.size() > kLargestDataFile) {
-    return RefuseData(kPastedSource, "it is larger than 10 MB");
+    RefuseData(kPastedSource, "it is larger than 10 MB");
+    return;
   }
   // A picture copied with Edit > Copy, say.
-  if (text.empty()) return RefuseData(kPastedSource, "the clipboard holds no text");
+  if (text.empty()) {
+    RefuseData(kPastedSource, "the clipboard holds no text");
+    return;
+  }
   LoadData(text, kPastedSource, {});
 }
 
@@ -76,21 +81,24 @@ void CMainFrame::OnDropFile(const std::string& path) {
   OpenDataFile(path, {});
 }
 
-void CMainFrame::RefuseData(const std::string& source, const std::string& reason) {
+std::string CMainFrame::RefuseData(const std::string& source, const std::string& reason,
+                                   Report report) {
   const std::string what =
       source == kPastedSource ? std::string("The pasted data") : "The data in " + source;
-  fw::ShowMessageBox(Format("%s cannot be used: %s.", what.c_str(), reason.c_str()));
+  const std::string message = Format("%s cannot be used: %s.", what.c_str(), reason.c_str());
+  if (report == Report::kMessageBox) fw::ShowMessageBox(message);
+  return message;
 }
 
-void CMainFrame::LoadData(const std::string& text, const std::string& source,
-                          const std::string& column_name) {
+std::string CMainFrame::LoadData(const std::string& text, const std::string& source,
+                                 const std::string& column_name, Report report) {
   const DataTableResult read = ReadDataTable(text);
-  if (!read.error.empty()) return RefuseData(source, read.error);
+  if (!read.error.empty()) return RefuseData(source, read.error, report);
   std::vector<const DataColumn*> usable;
   for (const DataColumn& column : read.table.columns) {
     if (HoldsValues(column)) usable.push_back(&column);
   }
-  if (usable.empty()) return RefuseData(source, "it holds no values");
+  if (usable.empty()) return RefuseData(source, "it holds no values", report);
 
   const DataColumn* chosen = usable.front();
   if (!column_name.empty()) {
@@ -100,9 +108,11 @@ void CMainFrame::LoadData(const std::string& text, const std::string& source,
       return Lower(c->name) == Lower(wanted);
     });
     if (named == usable.end()) {
-      return RefuseData(source, Format("it has no column \"%s\"", wanted.c_str()));
+      return RefuseData(source, Format("it has no column \"%s\"", wanted.c_str()), report);
     }
     chosen = *named;
+  } else if (usable.size() > 1 && report == Report::kReturn) {
+    return RefuseData(source, "it has several columns: name one with --column NAME", report);
   } else if (usable.size() > 1) {
     std::vector<std::string> descriptions;
     for (const DataColumn* column : usable) descriptions.push_back(DescribeColumn(*column));
@@ -110,13 +120,14 @@ void CMainFrame::LoadData(const std::string& text, const std::string& source,
     const std::optional<int> index =
         AskForColumn(Area(), pasted ? "Paste Data" : "Open Data",
                      pasted ? std::string("the pasted data") : source, descriptions);
-    if (!index) return;
+    if (!index) return {};
     chosen = usable[static_cast<std::size_t>(*index)];
   }
 
   const DataPlanResult planned = PlanDataPopulation(ReadColumnValues(*chosen));
-  if (!planned.error.empty()) return RefuseData(source, planned.error);
+  if (!planned.error.empty()) return RefuseData(source, planned.error, report);
   ShowDataPopulation(planned.plan, source, usable.size() > 1 ? chosen->name : std::string());
+  return {};
 }
 
 void CMainFrame::ShowDataPopulation(const DataPopulationPlan& plan, const std::string& source,

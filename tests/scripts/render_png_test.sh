@@ -67,5 +67,20 @@ grep -q "$work/new.orvane cannot be opened: it was written in format version 9" 
   fail "a refused lesson file says $(cat "$work/new.err")"
 [ -e "$work/new.png" ] && fail "a refused lesson file still paints a picture"
 
+# --data: refused data, or several columns and none named, end the tool with the program's
+# message (no box waits for a click no one can give), and no picture is painted.
+printf '5\n5\n5\n' >"$work/equal.txt"
+printf 'a,b\n1,2\n3,4\n5,7\n' >"$work/two.csv"
+for case in "equal.txt|all 3 values are equal" "two.csv|name one with --column NAME"; do
+  file="${case%%|*}"
+  timeout 60 "$render" "$work/$file.png" --data "$work/$file" >/dev/null 2>"$work/$file.err" &&
+    fail "--data $file exits 0"
+  grep -q "The data in $file cannot be used: .*${case#*|}" "$work/$file.err" ||
+    fail "--data $file says $(cat "$work/$file.err")"
+  [ -e "$work/$file.png" ] && fail "--data $file still paints a picture"
+done
+"$render" "$work/column.png" --data "$work/two.csv" --column b >/dev/null 2>&1 ||
+  fail "--data two.csv --column b: exit $?"
+
 [ $failures -eq 0 ] && echo "render_png: every check passed"
 [ $failures -eq 0 ]
