@@ -27,6 +27,9 @@ for _ in $(seq 50); do
 done
 export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb
+# The program's folder of its own: a recovery file another run left in the user's folder would
+# greet the lesson with "Restore the last session?".
+export XDG_CONFIG_HOME="$out/config"
 # Everything below runs on its own session bus, which ends with it.
 dbus-run-session -- bash -c '
   set -euo pipefail
