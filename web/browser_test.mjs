@@ -193,7 +193,7 @@ try {
   await page.keyboard.press('Enter');
   await page.waitForTimeout(300);
   await click(at.fileMenu);
-  await menuKey('s');  // Export S_amples
+  await menuKey('e');  // _Export Samples
   const csv = await download('samples.csv');
   check(csv, 'Export Samples hands samples.csv to the browser');
 

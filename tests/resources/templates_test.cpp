@@ -2,8 +2,11 @@
 // share ids, and the menus are well bracketed with the command ids the main frame handles.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "resources/command_ids.h"
@@ -89,6 +92,34 @@ TEST(AppResources, RadioGroupsStartWhereTheyShould) {
           << next.id;
       EXPECT_FALSE(next.style & kGroupStart) << next.id;
     }
+  }
+}
+
+// The letter after '&' opens an item from the keyboard: two items of one menu with the same letter
+// leave the second a key press further away. The program's first menus had three such pairs,
+// kept as they were; no item added since may make another.
+TEST(AppResources, NoTwoItemsOfAMenuShareTheirKeyboardLetter) {
+  const std::set<std::pair<std::string_view, std::string_view>> kept = {
+      {"Population &Settings", "&Samples\tCtrl+2"},
+      {"&Close Window\tCtrl+W", "&Confidence Intervals\tCtrl+4"},
+      {"&One Slider", "&Observed Values"},
+  };
+  const MenuTemplate* main_menu = FindMenuTemplate(kMenuMain);
+  ASSERT_NE(main_menu, nullptr);
+  std::vector<std::map<char, std::string_view>> open_menus(1);
+  for (const MenuItemTemplate& item : main_menu->items) {
+    if (item.kind == MenuItemTemplate::Kind::kSubmenuEnd) {
+      open_menus.pop_back();
+      continue;
+    }
+    if (const std::size_t amp = item.text.find('&');
+        amp != std::string_view::npos && amp + 1 < item.text.size()) {
+      const char letter = static_cast<char>(std::tolower(item.text[amp + 1]));
+      const auto [at, added] = open_menus.back().emplace(letter, item.text);
+      EXPECT_TRUE(added || kept.count({item.text, at->second}))
+          << "\"" << item.text << "\" and \"" << at->second << "\"";
+    }
+    if (item.kind == MenuItemTemplate::Kind::kSubmenuBegin) open_menus.emplace_back();
   }
 }
 
