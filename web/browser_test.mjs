@@ -329,6 +329,60 @@ try {
   };
   fs.writeFileSync(path.join(out, 'measurements.json'), JSON.stringify(measurements, null, 2) + '\n');
   console.log(JSON.stringify(measurements));
+
+  // A box that opens as Tab leaves the field: 20000 typed and Tab pressed at once. Enter answers
+  // it; once it is gone the field takes a click and keys again, so 20000 typed once more brings
+  // the box back (while the box is open, the click and the keys go to the box instead).
+  await click(at.numberOfSamples);
+  await page.keyboard.press('Control+A');
+  const limitBoxes = () => lines.filter((l) => l === 'box: The total number of samples cannot exceed 10,000').length;
+  const limitBoxesBefore = limitBoxes();
+  await page.keyboard.type('20000');
+  await page.keyboard.press('Tab');
+  await page.waitForTimeout(400);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await click(at.numberOfSamples);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('20000');
+  await page.waitForTimeout(400);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  check(limitBoxes() === limitBoxesBefore + 2,
+        'a box opened as Tab leaves a field is answered with Enter');
+
+  // Files from the computer through the browser's file picker: a lesson file, a file that is no
+  // lesson (refused by its name, the box answered with Enter), a data file, a picker cancelled;
+  // then Save Session, a download.
+  const pick = async (letter, file) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }),
+                                         click(at.fileMenu).then(() => menuKey(letter))]);
+    const accept = await chooser.element().getAttribute('accept');
+    if (file) await chooser.setFiles(file);
+    return accept;
+  };
+  const lesson = 'central-limit-skew-plus-n25.orvane';
+  check(await pick('o', path.join(root, 'examples', lesson)) === '.orvane',
+        'Open Session asks the picker for lesson files');
+  check(await waitForLine(new RegExp(`^status: Session opened from ${lesson.replace(/\./g, '\\.')}$`)),
+        'a lesson file chosen in the picker opens');
+  const broken = path.join(out, 'broken.orvane');
+  fs.writeFileSync(broken, '{"format": ');
+  await pick('o', broken);
+  check(await waitForLine(/^box: broken\.orvane cannot be opened: /), 'a broken lesson file is refused by its name');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  check(await pick('d') === '', 'Open Data lets the picker offer every file');
+  await page.waitForTimeout(500);
+  await pick('d', path.join(root, 'examples/data/horse_kick_deaths.txt'));
+  check(await waitForLine(/^status: horse_kick_deaths\.txt: /), 'a data file chosen in the picker opens');
+  await page.waitForTimeout(300);
+  await click(at.fileMenu);
+  await menuKey('s');  // _Save Session
+  const saved = await download(lesson);
+  check(saved && JSON.parse(fs.readFileSync(saved, 'utf8')),
+        'Save Session hands the lesson file to the browser');
   check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 } finally {
   fs.writeFileSync(path.join(out, 'console.txt'), lines.join('\n') + '\n');
