@@ -32,6 +32,19 @@ struct ProgramState : OptionsState,
                       WindowLayoutState {
   ProgramState() = default;
   ProgramState(const ProgramState&) = delete;
+
+  OptionsState& options = *this;
+  PopulationState& population = *this;
+  PopulationViewState& population_view = *this;
+  SeriesState& series = *this;
+  DistributionViewState& distribution_view = *this;
+  SamplesViewState& samples_view = *this;
+  IntervalsState& intervals = *this;
+  StatisticChoiceState& statistic_choice = *this;
+  StatisticSummaryState& statistic_summary = *this;
+  DataSourceState& data_source = *this;
+  WindowLayoutState& window_layout = *this;
+
   ProgramState& operator=(const ProgramState&) = delete;
 
   static constexpr std::string_view empty_text = "";
