@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/dialog.h"
-#include "logic/state/series_state.h"
+#include "logic/state/series_mode_state.h"
 
 namespace orvane {
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "logic/state/distribution_view_state.h"
-#include "logic/state/series_state.h"
+#include "logic/state/series_store_state.h"
 #include "logic/state/statistic_choice_state.h"
 #include "logic/stats/sample_statistics.h"
 

@@ -2,7 +2,7 @@
 // sample is drawn as it arrives, and how long the engine pauses after it.
 #pragma once
 
-#include "logic/state/series_state.h"
+#include "logic/state/series_mode_state.h"
 
 namespace orvane {
 

@@ -11,9 +11,14 @@
 #include "logic/state/intervals_state.h"
 #include "logic/state/options_state.h"
 #include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/display_transform_state.h"
 #include "logic/state/population_view_state.h"
 #include "logic/state/samples_view_state.h"
-#include "logic/state/series_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_mode_state.h"
 #include "logic/state/statistic_choice_state.h"
 #include "logic/state/window_layout_state.h"
 
@@ -21,8 +26,13 @@ namespace orvane {
 
 struct ProgramState : OptionsState,
                       PopulationState,
+                      PopulationStatsState,
+                      DisplayTransformState,
                       PopulationViewState,
-                      SeriesState,
+                      SeriesStoreState,
+                      SeriesTotalsState,
+                      SeriesSeedState,
+                      SeriesModeState,
                       DistributionViewState,
                       SamplesViewState,
                       IntervalsState,
@@ -35,8 +45,13 @@ struct ProgramState : OptionsState,
 
   OptionsState& options = *this;
   PopulationState& population = *this;
+  PopulationStatsState& population_stats = *this;
+  DisplayTransformState& display_transform = *this;
   PopulationViewState& population_view = *this;
-  SeriesState& series = *this;
+  SeriesStoreState& series_store = *this;
+  SeriesTotalsState& series_totals = *this;
+  SeriesSeedState& series_seeds = *this;
+  SeriesModeState& series_mode = *this;
   DistributionViewState& distribution_view = *this;
   SamplesViewState& samples_view = *this;
   IntervalsState& intervals = *this;

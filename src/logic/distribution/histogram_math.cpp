@@ -87,7 +87,7 @@ void Rebin(ProgramState& state) {
   std::fill(std::begin(state.bin_counts), std::end(state.bin_counts), 0);
   const BinWidth w = SelectedBinWidth(state);
   for (int r = 1; r <= state.samples_drawn; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
+    PrefetchStatistics(state, state.samples_drawn, r + kRecordsAhead);
     const SampleRecord& sample = state.sample_store[r];
     const int bin = SampleBin(state, sample, state.dist_sample_size, w);
     if (bin != 0) ++state.bin_counts[bin];

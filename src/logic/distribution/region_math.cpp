@@ -59,7 +59,7 @@ RegionCounts CountFromTheStore(const ProgramState& state, float value1, float va
   const BinnedStatistics statistic(state, state.dist_sample_size);
   RegionCounts counts;
   for (int r = 1; r <= state.samples_drawn; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
+    PrefetchStatistics(state, state.samples_drawn, r + kRecordsAhead);
     const SampleRecord& sample = state.sample_store[r];
     const auto v = statistic(sample);
     if (!v) continue;

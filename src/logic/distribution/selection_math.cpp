@@ -27,7 +27,7 @@ struct Placed {
 // a few positions ahead lets their cache misses overlap.
 void PrefetchRank(const ProgramState& state, int rank) {
   if (rank <= state.samples_drawn && rank <= kMaxSamples) {
-    PrefetchStatistics(state, state.sorted_rows[rank]);
+    PrefetchStatistics(state, state.samples_drawn, state.sorted_rows[rank]);
   }
 }
 

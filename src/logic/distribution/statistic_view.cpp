@@ -39,7 +39,7 @@ void SummariseStatistic(ProgramState& state, int total) {
   double sum_of_squares = 0;
   int counted = 0;
   for (int r = 1; r <= total && r <= kMaxSamples; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
+    PrefetchStatistics(state, state.samples_drawn, r + kRecordsAhead);
     const std::optional<float> v = StatisticOfSample(state.sample_store[r], statistic);
     if (!v) continue;
     sum += *v;

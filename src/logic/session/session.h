@@ -13,7 +13,8 @@
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/options_state.h"
 #include "logic/state/population_state.h"
-#include "logic/state/series_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
 #include "logic/state/statistic_choice_state.h"
 
 namespace orvane {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "logic/state/series_limits.h"
+
 namespace orvane::session_fields {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "logic/core/field_text.h"
 #include "logic/population/population_model.h"
 #include "logic/session/session_fields.h"
+#include "logic/state/series_limits.h"
 
 namespace orvane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "logic/state/series_state.h"
+#include "logic/state/series_store_state.h"
 #include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
