@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "logic/state/series_limits.h"
+#include "logic/core/series_limits.h"
 
 namespace orvane {
 

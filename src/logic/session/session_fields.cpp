@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "logic/state/series_limits.h"
+#include "logic/core/series_limits.h"
 
 namespace orvane::session_fields {
 namespace {

@@ -2,11 +2,10 @@
 // Its statistics and the display transform the Settings dialog sets are parts of their own.
 #pragma once
 
-#include "logic/state/population_points.h"
+#include "logic/population/measurement_mode.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
-
-enum class MeasurementMode { kContinuous, kDiscrete, kBinomial };
 
 struct PopulationState {
   MeasurementMode measurement_mode = MeasurementMode::kContinuous;

@@ -2,7 +2,7 @@
 // cumulative shares the draw samples from.
 #pragma once
 
-#include "logic/state/population_points.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "logic/base/rect.h"
-#include "logic/state/population_points.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
 

@@ -4,12 +4,9 @@
 #include <string>
 
 #include "logic/base/rect.h"
+#include "logic/core/draw_speed.h"
 
 namespace orvane {
-
-// The five draw speeds, named by the captions of their buttons, fastest first ("F" draws nothing
-// per sample; "4", "3", "2" and "S" draw each sample and pause longer and longer after it).
-enum class DrawSpeed { kF, k4, k3, k2, kS };
 
 struct SeriesModeState {
   int add_more_mode = 1;
