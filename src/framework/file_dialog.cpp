@@ -169,9 +169,9 @@ EM_JS(void, OpenBrowserPicker, (int number, const char* accept, double largest),
       HEAPU8.set(bytes, room + name.length);
       _orvane_picked_file(number, name.length, readable);
     };
-    const part = largest > 0 ? file.slice(0, largest + 1) : file;
-    part.arrayBuffer().then(function(buffer) { deliver(new Uint8Array(buffer), 1); },
-                            function() { deliver(new Uint8Array(0), 0); });
+    file.slice(0, largest + 1).arrayBuffer().then(
+        function(buffer) { deliver(new Uint8Array(buffer), 1); },
+        function() { deliver(new Uint8Array(0), 0); });
   });
   document.body.appendChild(input);
   input.click();

@@ -25,8 +25,8 @@ struct OpenFileRequest {
   std::string title;   // "Open Data"
   std::string filter;  // "Data files (*.csv *.tsv *.txt);;All files (*)"
   // The most the command reads of a file; a page copies no more than one byte beyond it (see
-  // ChooseFileToOpen). Zero: no limit.
-  std::size_t largest_bytes = 0;
+  // ChooseFileToOpen).
+  std::size_t largest_bytes = 64 * 1024 * 1024;
 };
 
 // The file chosen (typed names need not exist), or nothing when the user cancelled. The dialog
