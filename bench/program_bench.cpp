@@ -112,8 +112,10 @@ void SampleSizeChange(benchmark::State& state) {
     const bool drawn = s.EnsureFullSeries();
     state.ResumeTiming();
     if (!drawn) return state.SkipWithError(kNoSeries);
-    fwt::TypeText(s.Distribution(), res::dist::kSampleSize, "9");
-    fwt::ProcessEvents();
+    MeasuredStep([&] {
+      fwt::TypeText(s.Distribution(), res::dist::kSampleSize, "9");
+      fwt::ProcessEvents();
+    });
   }
   if (s.State().samples_drawn != 0) state.SkipWithError("the change did not empty the series");
   state.SetLabel("goal: real_time < 2 ms");
@@ -131,8 +133,10 @@ void SettingsSet(benchmark::State& state) {
     fwt::TypeText(s.Settings(), res::settings::kSdEdit, "10");
     fifty = !fifty;
     state.ResumeTiming();
-    fwt::Click(s.Settings(), res::settings::kSet);
-    fwt::ProcessEvents();
+    MeasuredStep([&] {
+      fwt::Click(s.Settings(), res::settings::kSet);
+      fwt::ProcessEvents();
+    });
   }
   if (std::fabs(s.State().display_scale - 1.0f) < 1e-6f) {
     state.SkipWithError("SET did not change the display");
