@@ -135,10 +135,9 @@ class ProgramSession {
 };
 
 // The timed part of one benchmark step, kept out of line so that its instructions can be counted
-// alone, free of the machine's load (the untimed set-up around it excluded):
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredStep*' \
-//     build-bench/bench/program_bench --benchmark_filter=SettingsSet --benchmark_repetitions=1
-// and the total divided by the steps the benchmark reports.
+// alone, free of the machine's load (the untimed set-up around it excluded): run the benchmark
+// program under valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredStep*'
+// with --benchmark_filter=SettingsSet (say), and divide the total by the steps it reports.
 template <typename Step>
 [[gnu::noinline]] void MeasuredStep(Step&& step) {
   step();
