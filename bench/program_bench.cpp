@@ -120,8 +120,10 @@ void SampleSizeChange(benchmark::State& state) {
     const bool drawn = s.EnsureFullSeries();
     state.ResumeTiming();
     if (!drawn) return state.SkipWithError(kNoSeries);
-    fwt::TypeText(s.Distribution(), res::dist::kSampleSize, "9");
-    fwt::ProcessEvents();
+    MeasuredStep([&] {
+      fwt::TypeText(s.Distribution(), res::dist::kSampleSize, "9");
+      fwt::ProcessEvents();
+    });
   }
   if (s.State().series_totals.samples_drawn != 0)
     state.SkipWithError("the change did not empty the series");
@@ -140,8 +142,10 @@ void SettingsSet(benchmark::State& state) {
     fwt::TypeText(s.Settings(), res::settings::kSdEdit, "10");
     fifty = !fifty;
     state.ResumeTiming();
-    fwt::Click(s.Settings(), res::settings::kSet);
-    fwt::ProcessEvents();
+    MeasuredStep([&] {
+      fwt::Click(s.Settings(), res::settings::kSet);
+      fwt::ProcessEvents();
+    });
   }
   if (std::fabs(s.State().display_transform.display_scale - 1.0f) < 1e-6f) {
     state.SkipWithError("SET did not change the display");

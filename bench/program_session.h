@@ -89,11 +89,12 @@ class ProgramSession {
   CIntervalsDlg& Intervals() { return *Frame().IntervalsWindow(); }
   CSettingsDlg& Settings() { return *Frame().SettingsDialog(); }
 
-  // 1,000 and 10,000 in the Distribution window's two fields (a change of the sample size
-  // empties the series).
+  // 10,000 and 1,000 in the Distribution window's two fields (a change of the sample size
+  // empties the series). The sample-size field is typed last and keeps the keyboard focus, as it
+  // has for a student who types one key after another there.
   void TypeSeriesSize() {
-    fwt::TypeText(Distribution(), res::dist::kSampleSize, std::to_string(kSeriesSampleSize));
     fwt::TypeText(Distribution(), res::dist::kNumberOfSamples, std::to_string(kSeriesSamples));
+    fwt::TypeText(Distribution(), res::dist::kSampleSize, std::to_string(kSeriesSampleSize));
   }
 
   // One DRAW SAMPLES click in the Distribution window and the repaints it leaves waiting.
@@ -134,6 +135,15 @@ class ProgramSession {
 
   std::unique_ptr<COrvaneApp> app_;
 };
+
+// The timed part of one benchmark step, kept out of line so that its instructions can be counted
+// alone, free of the machine's load (the untimed set-up around it excluded): run the benchmark
+// program under valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*MeasuredStep*'
+// with --benchmark_filter=SettingsSet (say), and divide the total by the steps it reports.
+template <typename Step>
+[[gnu::noinline]] void MeasuredStep(Step&& step) {
+  step();
+}
 
 inline std::unique_ptr<ProgramSession>& SessionSlot() {
   static std::unique_ptr<ProgramSession> session;

@@ -163,9 +163,14 @@ void CDistributionDlg::DrawSamplesClicked() {
 
 void CDistributionDlg::SampleSizeChanged() {
   ProgramState& state = context_.state;
-  Invalidate(fw::EraseBackground::kNo);
-  UpdateWindow();
-  RefreshFaces();
+  // ResetSamples below draws an open window afresh, faces and all, so here the new size is only
+  // read (the limit check and that redraw use its standard error); a closed window keeps its
+  // faces up to date for when it is shown.
+  if (state.options.distribution_window_open) {
+    UpdateStandardError();
+  } else {
+    RefreshFaces();
+  }
   if (HoldToLimit(context_.windows, sample_size_text,
                   CheckSampleSize(ReadFieldInteger(sample_size_text)), kSampleSizeLimitMessage)) {
     // Writing the corrected text runs this handler again, for "1000".

@@ -135,9 +135,23 @@ class CDistributionDlg : public CSamplingDlg {
   struct SliderCovers {
     std::vector<Rect> lines;
     std::vector<Rect> labels;
+    // Whether a text's cell would touch a slider's line or label.
+    bool MeetLine(const Rect& cell) const;
+    bool MeetLabel(const Rect& cell) const;
   };
   SliderCovers CoveredBySliders(const AxisView& view);
   Rect TitleBox();
+  // What the marker lines of both kinds share: the row of their labels under the plot, whether a
+  // marker's x lies on the axis (one scrolled off it is left out), and its line from the
+  // baseline up to the top of the axis.
+  struct MarkerLines {
+    fw::MemoryDC& image;
+    int axis_left, axis_right, axis_baseline, axis_top;
+    int label_y;
+    bool OnAxis(int x) const { return x >= axis_left && x <= axis_right; }
+    void Draw(const fw::Pen& pen, int x) const;
+  };
+  MarkerLines Markers();
   void DrawMarkers(const AxisView& view);
   // Another statistic than the mean: the population's value of its parameter in red, the mean of
   // the statistic over the series in blue (distribution_statistic.cpp).

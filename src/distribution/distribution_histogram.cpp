@@ -40,6 +40,26 @@ bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
 
 }  // namespace
 
+bool CDistributionDlg::SliderCovers::MeetLine(const Rect& cell) const {
+  return Meets(cell, lines);
+}
+bool CDistributionDlg::SliderCovers::MeetLabel(const Rect& cell) const {
+  return Meets(cell, labels);
+}
+
+CDistributionDlg::MarkerLines CDistributionDlg::Markers() {
+  const ProgramState& state = context_.state;
+  const DistributionPlotState& plot = state.distribution_plot;
+  const int label_y = plot.plot_frame.bottom - DistributionScale(state).Y(18);
+  return {Image(), plot.axis_left, plot.axis_right, plot.axis_baseline, plot.axis_top, label_y};
+}
+
+void CDistributionDlg::MarkerLines::Draw(const fw::Pen& pen, int x) const {
+  image.SelectPen(pen);
+  image.MoveTo(x, axis_baseline);
+  image.LineTo(x, axis_top);
+}
+
 void CDistributionDlg::Rebin() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
@@ -228,7 +248,7 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
       left -= shift;
     }
     const Rect cell{left, top, left + widths[i - first], top + height};
-    if (Meets(cell, covers.lines)) continue;
+    if (covers.MeetLine(cell)) continue;
     image.TextOut(left, top, label.text);
     last_right = cell.right;
   }
@@ -238,23 +258,16 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
 // the side away from the other line. A marker scrolled off the axis is left out.
 void CDistributionDlg::DrawMarkers(const AxisView& view) {
   const ProgramState& state = context_.state;
+  if (ShowsOtherStatistic(state)) return DrawStatisticMarkers(view);
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
-  fw::MemoryDC& image = Image();
-  const int label_y = state.distribution_plot.plot_frame.bottom - d.Y(18);
-  const auto on_axis = [&state](int x) {
-    return x >= state.distribution_plot.axis_left && x <= state.distribution_plot.axis_right;
-  };
-  const auto line = [&](const fw::Pen& pen, int x) {
-    image.SelectPen(pen);
-    image.MoveTo(x, state.distribution_plot.axis_baseline);
-    image.LineTo(x, state.distribution_plot.axis_top);
-  };
-  if (ShowsOtherStatistic(state)) return DrawStatisticMarkers(view);
+  const MarkerLines markers = Markers();
+  fw::MemoryDC& image = markers.image;
+  const int label_y = markers.label_y;
   const int mean_x = AxisMarkerX(state, view, state.population_stats.population_mean);
   if (IsBinomial(state.population)) {
-    if (!on_axis(mean_x)) return;
-    line(gfx.pen_blue_1, mean_x);
+    if (!markers.OnAxis(mean_x)) return;
+    markers.Draw(gfx.pen_blue_1, mean_x);
     image.SetTextColor(palette::kMeanBlue);
     image.TextOut(mean_x - image.GetTextExtent("p").width / 2, label_y, "p");
     return;
@@ -269,7 +282,7 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
     return Rect{x, label_y, x + size.width, label_y + size.height};
   };
   const auto letter = [&](const Rect& cell, std::string_view text) {
-    if (!Meets(cell, covers.labels)) image.TextOut(cell.left, label_y, text);
+    if (!covers.MeetLabel(cell)) image.TextOut(cell.left, label_y, text);
   };
   // μ stands on the side of its line away from M. When the two lines are a pixel or two apart the
   // letters would touch, and a slider's line down to its grip would touch μ: μ then moves out by
@@ -288,17 +301,17 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
         mean_right ? from.right + gap - mean_cell.left : from.left - gap - mean_cell.right;
     mean_cell = mean_cell.Offset(shift, 0);
   };
-  if (on_axis(median_x)) push(median_cell);
+  if (markers.OnAxis(median_x)) push(median_cell);
   for (const Rect& slider_line : covers.lines) {
     if (slider_line.bottom > label_y) push(slider_line);
   }
-  if (on_axis(median_x)) {
-    line(gfx.pen_red_1, median_x);
+  if (markers.OnAxis(median_x)) {
+    markers.Draw(gfx.pen_red_1, median_x);
     image.SetTextColor(palette::kRed);
     letter(median_cell, "M");
   }
-  if (on_axis(mean_x)) {
-    line(gfx.pen_blue_1, mean_x);
+  if (markers.OnAxis(mean_x)) {
+    markers.Draw(gfx.pen_blue_1, mean_x);
     image.SetTextColor(palette::kMeanBlue);
     image.SelectFont(gfx.font_symbol_8);
     letter(mean_cell, "m");

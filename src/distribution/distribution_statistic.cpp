@@ -1,7 +1,6 @@
 // The plot's marks for another statistic than the mean: the population's value of the parameter
 // the statistic estimates beside the mean of the statistic over the series, so that a bias shows
 // as the gap between the two lines, and the caption of the normal outline drawn from the series.
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,9 @@ namespace orvane {
 void CDistributionDlg::DrawStatisticMarkers(const AxisView& view) {
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
-  const DesignScale d = DistributionScale(state);
-  fw::MemoryDC& image = Image();
-  const int label_y = state.distribution_plot.plot_frame.bottom - d.Y(18);
-  const auto on_axis = [&state](int x) {
-    return x >= state.distribution_plot.axis_left && x <= state.distribution_plot.axis_right;
-  };
-  const auto line = [&](const fw::Pen& pen, int x) {
-    image.SelectPen(pen);
-    image.MoveTo(x, state.distribution_plot.axis_baseline);
-    image.LineTo(x, state.distribution_plot.axis_top);
-  };
+  const MarkerLines markers = Markers();
+  fw::MemoryDC& image = markers.image;
+  const int label_y = markers.label_y;
   const double parameter = PopulationParameterOf(state);
   const int parameter_x = AxisMarkerX(state, view, static_cast<float>(parameter));
   const bool has_mean =
@@ -42,21 +33,16 @@ void CDistributionDlg::DrawStatisticMarkers(const AxisView& view) {
     const fw::TextSize size = image.GetTextExtent(text);
     const int x = right ? line_x + 2 : line_x - size.width - 1;
     const Rect cell{x, label_y, x + size.width, label_y + size.height};
-    const bool covered =
-        std::any_of(covers.labels.begin(), covers.labels.end(), [&](const Rect& c) {
-          return cell.left < c.right && c.left < cell.right && cell.top < c.bottom &&
-                 c.top < cell.bottom;
-        });
-    if (!covered) image.TextOut(x, label_y, text);
+    if (!covers.MeetLabel(cell)) image.TextOut(x, label_y, text);
   };
-  if (has_mean && on_axis(mean_x)) {
-    line(gfx.pen_blue_1, mean_x);
+  if (has_mean && markers.OnAxis(mean_x)) {
+    markers.Draw(gfx.pen_blue_1, mean_x);
     image.SetTextColor(palette::kMeanBlue);
     image.SelectFont(gfx.font_arial_7_5);
     label(mean_x, mean_right, "mean");
   }
-  if (on_axis(parameter_x)) {
-    line(gfx.pen_red_1, parameter_x);
+  if (markers.OnAxis(parameter_x)) {
+    markers.Draw(gfx.pen_red_1, parameter_x);
     image.SetTextColor(palette::kRed);
     const std::string letter = ParameterLetter(state);
     image.SelectFont(letter == "M" ? gfx.font_arial_7_5 : gfx.font_symbol_8);

@@ -107,7 +107,10 @@ void FitStaticText(Control& c, double zoom) {
     }
     box.adjust(-grow_left, 0, extra - grow_left, 0);
   }
-  label->setGeometry(box);
+  // A label of fixed size tells nobody when its text changes; one whose size may vary asks the
+  // window around it to lay itself out again for each new read-out.
+  label->setFixedSize(box.size());
+  label->move(box.topLeft());
 }
 
 namespace {
@@ -726,7 +729,8 @@ bool Dialog::ClickButton(int id) {
 void Dialog::RedrawControl(int id) {
   Control* c = impl_->Find(id);
   if (c == nullptr || !c->widget) return;
-  if (c->Kind() == ControlKind::kOwnerDrawButton) impl_->PaintFace(*c);
+  // A face that came out as it was needs no repaint.
+  if (c->Kind() == ControlKind::kOwnerDrawButton && !impl_->PaintFace(*c)) return;
   // As UpdateWindow: inside a paint, or while a draw holds the input, with the next events.
   if (impl_->paint_depth > 0 || UserInputHold::Held()) {
     c->widget->update();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "framework/application.h"
@@ -78,6 +79,29 @@ void RepaintNow(QWidget* w, const Dialog::Impl& impl, const QRegion& region) {
   } else {
     w->repaint(region);
   }
+}
+
+// Repaints a region of the client widget and the whole of some buttons in one pass of the
+// toolkit: every repaint paints and flushes everything waiting in the frame window, so the others
+// are only marked and the last one repaints them all together.
+void RepaintTogether(QWidget* client, const QRegion& region, const std::vector<QWidget*>& buttons,
+                     const Dialog::Impl& impl) {
+  if (buttons.empty()) return RepaintNow(client, impl, region);
+  if (client != nullptr && !region.isEmpty()) client->update(region);
+  for (std::size_t i = 0; i + 1 < buttons.size(); ++i) buttons[i]->update();
+  RepaintNow(buttons.back(), impl);
+}
+
+// Byte for byte; pixels still shared (nothing written since one was copied from the other) are
+// not compared at all.
+bool SamePixels(const QImage& a, const QImage& b) {
+  if (a.constBits() == b.constBits()) return true;
+  if (a.size() != b.size() || a.format() != b.format()) return false;
+  const auto row_bytes = static_cast<std::size_t>(a.width()) * sizeof(QRgb);
+  for (int y = 0; y < a.height(); ++y) {
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), row_bytes) != 0) return false;
+  }
+  return true;
 }
 
 // Click and value areas draw at most a focus frame over the picture; every other control paints
@@ -281,6 +305,13 @@ QRegion Dialog::Impl::ToShow(const Rect& changed) {
 
 void Dialog::Impl::ShowInvalid() {
   const std::optional<Rect> changed = PaintInvalid();
+  // A stale face is painted when the toolkit paints its button, which it does not for a button
+  // that other windows cover.
+  for (auto& c : controls) {
+    if (c->Kind() == res::ControlKind::kOwnerDrawButton && !c->face_valid && c->widget) {
+      c->widget->update();
+    }
+  }
   if (!changed || !client) return;
   const QRegion region = ToShow(*changed);
   if (!region.isEmpty()) client->update(region);
@@ -298,24 +329,41 @@ void Dialog::Impl::PostShowInvalid() {
       Qt::QueuedConnection);
 }
 
-void Dialog::Impl::PaintFace(Control& c) {
+bool Dialog::Impl::PaintFace(Control& c) {
   c.face_valid = true;
-  // A face is painted whole, so what it says is only what this paint writes.
-  c.face.Texts().Clear();
-  DeviceContext dc(c.face, self.scale_);
-  ++paint_depth;
-  DialogAccess::DrawItem(self, c.Id(), dc);
-  --paint_depth;
+  // The pixels before, shared with the face until the paint first writes to it.
+  const QImage before = std::as_const(c.face).Qt();
+  {
+    // A face is painted whole, so what it says is only what this paint writes.
+    c.face.Texts().Clear();
+    DeviceContext dc(c.face, self.scale_);
+    ++paint_depth;
+    DialogAccess::DrawItem(self, c.Id(), dc);
+    --paint_depth;
+  }
   AnnounceFaceName(self, c);
+  return !SamePixels(before, std::as_const(c.face).Qt());
 }
 
+// A stale face is painted again before the screen shows its button: by UpdateWindow, which
+// repaints the button only if the face changed (most repaints of a window leave its buttons as
+// they were), or by the button's own paint.
 void Dialog::Impl::MarkFacesStale(const Rect& r) {
   for (auto& c : controls) {
     if (c->Kind() != res::ControlKind::kOwnerDrawButton) continue;
     if (Intersection(c->rect, r).IsEmpty()) continue;
     c->face_valid = false;
-    if (c->widget) c->widget->update();
   }
+}
+
+std::vector<QWidget*> Dialog::Impl::PaintStaleFaces() {
+  std::vector<QWidget*> changed;
+  for (auto& c : controls) {
+    if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
+    if (!c->widget || c->widget->isHidden()) continue;
+    if (PaintFace(*c)) changed.push_back(c->widget);
+  }
+  return changed;
 }
 
 QWidget* Dialog::Impl::Window() const {
@@ -562,15 +610,9 @@ void Dialog::Invalidate(EraseBackground erase) {
 
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
-  if (const std::optional<Rect> changed = impl_->PaintInvalid()) {
-    RepaintNow(impl_->client, *impl_, impl_->ToShow(*changed));
-  }
-  for (auto& c : impl_->controls) {
-    if (c->Kind() != res::ControlKind::kOwnerDrawButton || c->face_valid) continue;
-    if (!c->widget || c->widget->isHidden()) continue;
-    impl_->PaintFace(*c);
-    RepaintNow(c->widget, *impl_);
-  }
+  const std::optional<Rect> changed = impl_->PaintInvalid();
+  const QRegion region = changed ? impl_->ToShow(*changed) : QRegion();
+  RepaintTogether(impl_->client, region, impl_->PaintStaleFaces(), *impl_);
 }
 
 Image& Dialog::OwnerDrawSurface(int id) {

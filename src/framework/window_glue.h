@@ -417,8 +417,11 @@ struct Dialog::Impl {
   // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
   // was invalid).
   std::optional<Rect> PaintInvalid();
-  void PaintFace(Control& c);  // runs OnDrawItem into the face
+  // Runs OnDrawItem into the face; true when its pixels changed.
+  bool PaintFace(Control& c);
   void MarkFacesStale(const Rect& r);
+  // Paints the stale faces of the shown buttons again; gives the buttons whose face changed.
+  std::vector<QWidget*> PaintStaleFaces();
   QWidget* Window() const;  // the sub-window or the modal window
 
   // What the screen shows again after the picture changed in r (client pixels). Controls that

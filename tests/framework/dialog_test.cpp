@@ -332,6 +332,40 @@ TEST_F(WinDialogTest, OwnerDrawnFaceRepaintsWhenAskedAndKeepsWhatAClientDcDrew) 
   EXPECT_EQ(GrabWindow(dlg).PixelAt(1, 1), kGreen);
 }
 
+// A face drawn again as it was is not shown again (most repaints of a window leave its buttons
+// as they were); a changed one is shown at once.
+TEST_F(WinDialogTest, AnOwnerDrawnButtonIsRepaintedOnlyWhenItsFaceChanged) {
+  TestDlg dlg(area);
+  GrabWindow(dlg);
+  QWidget* button = WidgetOf(dlg, kOwnerDraw);
+  PaintCounter button_paints(button);
+  const QPoint inside = button->mapTo(button->window(), QPoint(2, 2));
+  struct Step {
+    const char* name;
+    Color face;
+    bool redraw_control;  // RedrawControl, or the window invalidated and updated
+    bool repainted;
+  };
+  const Step steps[] = {
+      {"same face, window updated", kFaceColour, false, false},
+      {"new face, window updated", kGreen, false, true},
+      {"same face, control redrawn", kGreen, true, false},
+      {"new face, control redrawn", kFaceColour, true, true},
+  };
+  for (const Step& step : steps) {
+    const int before = button_paints.paints;
+    dlg.face_colour = step.face;
+    if (step.redraw_control) {
+      dlg.RedrawControl(kOwnerDraw);
+    } else {
+      dlg.Invalidate(EraseBackground::kNo);
+      dlg.UpdateWindow();
+    }
+    EXPECT_EQ(button_paints.paints > before, step.repainted) << step.name;
+    EXPECT_EQ(testing::GrabScreen(area).PixelAt(inside.x(), inside.y()), step.face) << step.name;
+  }
+}
+
 TEST_F(WinDialogTest, ScrollBarReportsRequestsAndStaysWhereTheWindowPutsIt) {
   TestDlg dlg(area);
   dlg.SetScrollRange(kScrollBar, 1, 151);

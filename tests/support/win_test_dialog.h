@@ -74,6 +74,8 @@ class TestDlg : public Dialog {
   // What OnPaint fills the client with; nothing when empty.
   std::optional<Color> paint_colour = kPaintColour;
   std::vector<int> draw_items;
+  // What OnDrawItem fills a face with.
+  Color face_colour = kFaceColour;
   std::vector<int> commands;
   // Each change notification with the field's text as the handler saw it.
   std::vector<std::string> edit_changes;
@@ -96,7 +98,7 @@ class TestDlg : public Dialog {
   void OnDrawItem(int id, DeviceContext& dc) override {
     draw_items.push_back(id);
     const Rect r = ControlRect(id);
-    dc.FillRect({0, 0, r.Width(), r.Height()}, Brush(kFaceColour));
+    dc.FillRect({0, 0, r.Width(), r.Height()}, Brush(face_colour));
   }
   void OnCommand(int id) override { commands.push_back(id); }
   void OnEditChange(int id) override {
