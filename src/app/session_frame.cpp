@@ -109,6 +109,7 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   PlacePopulationTops(state);
   ComputePopulationStatistics(state);
   if (s.binomial_p) SetBinomialProportion(state, *s.binomial_p);
+  PutDataSourceBack(state, s.data);
   ResetDisplayTransform(state);
   state.hypothesised_mean = state.population_mean;
   if (s.mode == MeasurementMode::kBinomial) {
@@ -211,12 +212,15 @@ void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
   windows.PlaceSlider(1);
   if (!state.one_slider) windows.PlaceSlider(2);
   // The limits' grips from their values, the high one first from the start places, so that
-  // neither is held back by a grip of the session before.
+  // neither is held back by a grip of the session before. A limit at the axis's end stays at its
+  // start place, a pixel or two from where a grip dragged to the end would stand.
   const SamplesScale scale = ScaleOf(state);
   state.limit_low_rect = StartLowGrip(scale);
   state.limit_high_rect = StartHighGrip(scale);
-  SetHighLimit(state, s.limit_high);
-  SetLowLimit(state, s.limit_low);
+  state.limit_low = 0;
+  state.limit_high = 10;
+  if (s.limit_high != state.limit_high) SetHighLimit(state, s.limit_high);
+  if (s.limit_low != state.limit_low) SetLowLimit(state, s.limit_low);
   state.hypothesised_mean = s.hypothesised_mean;
   // The selected sample as a click on it selects it, then the places the student scrolled to.
   if (s.selected_rank > 0 && s.selected_rank <= state.samples_drawn) {

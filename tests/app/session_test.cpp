@@ -98,6 +98,16 @@ void SelectInTallestBar(Program& p) {
   ASSERT_EQ(state.sample_selected, 1);
 }
 
+// A population from a copy of an example data file, the copy deleted at once: a lesson opens
+// without the data it was made from.
+void OpenDataAndLoseTheFile(Program& p, const char* example, const char* column = "") {
+  test::TemporaryFolder folder;
+  const fs::path copy = folder.Path() / example;
+  fs::copy_file(fs::path(ORVANE_SOURCE_DIR) / "examples" / "data" / example, copy);
+  ASSERT_EQ(p.Frame().OpenDataFile(copy.string(), column, CMainFrame::Report::kReturn), "");
+  ASSERT_TRUE(p.State().data_loaded);
+}
+
 // Sessions a teacher would prepare, each set up through the menus, fields and buttons.
 struct Lesson {
   const char* name;
@@ -173,6 +183,34 @@ const Lesson kLessons[] = {
        p.Choose(res::kCmdOptionsPossibleMu);
        fwt::FocusControl(p.Frame(), *p.Frame().IntervalsWindow(), ci::kPossibleMu);
        fwt::PressKeys(p.Frame(), "Right", 10);
+     }},
+    // Populations from data: Discrete and Binomial draw from the data's exact shares, and the
+    // Population window names the data and its figures.
+    {"data-discrete",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "horse_kick_deaths.txt");
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "4", "500", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsPossibleMu);
+     }},
+    {"data-binomial-swapped",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "titanic_survived.csv");
+       p.Choose(res::kCmdEditSwapSuccess);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "30", "300", dist::kSpeedF);
+       p.Choose(res::kCmdIntervalWilson);
+     }},
+    {"data-continuous-units",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "engel_food_expenditure.csv", "income");
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       TypeAndDraw(p, "10", "200", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsZValues);
      }},
 };
 

@@ -151,7 +151,7 @@ void PlanDiscrete(const std::vector<double>& numbers, double low, double high,
   }
 }
 
-// population_cum, mean, SD, median and quartiles from the plan's exact shares.
+// population_cum, mean, SD, median and quartiles from exact shares.
 void UseExactShares(ProgramState& state, const double* shares, int points) {
   double cum = 0, mean = 0, squares = 0;
   for (int k = 1; k <= points; ++k) {
@@ -249,13 +249,11 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
   switch (plan.mode) {
     case MeasurementMode::kBinomial:
       SetBinomialProportion(state, static_cast<float>(plan.shares[2]));
-      UseExactShares(state, plan.shares, kBinomialPoints);
       break;
     case MeasurementMode::kDiscrete:
       std::copy(std::begin(plan.heights), std::end(plan.heights), state.population_height);
       PlacePopulationTops(state);
       ComputeDiscreteStatistics(state);
-      UseExactShares(state, plan.shares, kDiscretePoints);
       break;
     case MeasurementMode::kContinuous:
       std::copy(std::begin(plan.heights), std::end(plan.heights), state.population_height);
@@ -263,7 +261,6 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
       ComputeContinuousStatistics(state);
       break;
   }
-  state.hypothesised_mean = state.population_mean;
 
   state.data_loaded = true;
   state.data_source_name = source_name;
@@ -277,6 +274,8 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
   std::copy(std::begin(plan.shares), std::end(plan.shares), state.data_shares);
   state.data_success_label = plan.success_label;
   state.data_failure_label = plan.failure_label;
+  UseExactDataShares(state);
+  state.hypothesised_mean = state.population_mean;
   // The axis's 0..10 reads range_low..range_high: DisplayValue(x) = range_low + x * step.
   const double step = (plan.range_high - plan.range_low) / 10;
   const bool binomial = plan.mode == MeasurementMode::kBinomial;
@@ -286,6 +285,19 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
                                 ? state.population_mean
                                 : static_cast<float>(plan.range_low + state.population_mean * step);
   ApplyDataUnits(state);
+}
+
+void UseExactDataShares(ProgramState& state) {
+  switch (state.data_mode) {
+    case MeasurementMode::kBinomial:
+      UseExactShares(state, state.data_shares, kBinomialPoints);
+      break;
+    case MeasurementMode::kDiscrete:
+      UseExactShares(state, state.data_shares, kDiscretePoints);
+      break;
+    case MeasurementMode::kContinuous:
+      break;
+  }
 }
 
 bool DataPopulationInForce(const ProgramState& state) {

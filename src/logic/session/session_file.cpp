@@ -6,13 +6,14 @@
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
 #include "logic/population/population_model.h"
+#include "logic/session/session_data.h"
 #include "logic/session/session_fields.h"
+#include "logic/session/session_json.h"
 
 namespace orvane {
 namespace {
 
-using nlohmann::json;
-using nlohmann::ordered_json;
+using namespace session_json;
 namespace fields = session_fields;
 
 constexpr std::string_view kFormatName = "orvane-session";
@@ -75,6 +76,7 @@ std::string WriteSessionText(const Session& s) {
   ordered_json& population = Section(root, "population");
   population["mode"] = fields::ModeNames()[static_cast<int>(s.mode)];
   population["heights"] = std::vector<int>(s.heights.begin() + 1, s.heights.end());
+  session_data::Write(s, root);
   for (const fields::Flag& f : fields::Flags()) Section(root, f.section)[f.key] = s.*f.member != 0;
   for (const fields::Integer& f : fields::Integers()) Section(root, f.section)[f.key] = s.*f.member;
   // A float widened to double is exact, and the library writes the shortest text that reads back
@@ -129,33 +131,6 @@ bool NestsTooDeep(std::string_view text) {
   return false;
 }
 
-std::string Where(std::string_view section, std::string_view key) {
-  return std::string(section) + "." + std::string(key);
-}
-
-// The value at section.key, or nullptr when the file leaves it out.
-const json* Find(const json& root, std::string_view section, std::string_view key) {
-  const auto s = root.find(std::string(section));
-  if (s == root.end()) return nullptr;
-  const auto k = s->find(std::string(key));
-  return k == s->end() ? nullptr : &*k;
-}
-
-std::string ReadWholeNumber(const json& value, const std::string& where, long long min,
-                            long long max, long long& out) {
-  if (!value.is_number_integer()) return where + " must be a whole number";
-  // Unsigned values above the signed range compare as such.
-  const bool above = value.is_number_unsigned() &&
-                     value.get<unsigned long long>() > static_cast<unsigned long long>(max);
-  const long long v = above ? max + 1 : value.get<long long>();
-  if (above || v < min || v > max) {
-    return Format("%s is %s, which is outside %lld to %lld", where.c_str(), value.dump().c_str(),
-                  min, max);
-  }
-  out = v;
-  return {};
-}
-
 std::string ReadFlags(const json& root, Session& s) {
   for (const fields::Flag& f : fields::Flags()) {
     const json* v = Find(root, f.section, f.key);
@@ -184,24 +159,13 @@ std::string ReadReals(const json& root, Session& s) {
   for (const fields::Real& f : fields::Reals()) {
     const json* v = Find(root, f.section, f.key);
     if (v == nullptr) continue;
-    const std::string where = Where(f.section, f.key);
-    if (!v->is_number()) return where + " must be a number";
-    const double value = v->get<double>();
-    if (!std::isfinite(value) || value < f.min || value > f.max) {
-      return Format("%s is %s, which is outside %g to %g", where.c_str(), v->dump().c_str(), f.min,
-                    f.max);
+    double value = 0;
+    if (std::string p = ReadFinite(*v, Where(f.section, f.key), f.min, f.max, value); !p.empty()) {
+      return p;
     }
     s.*f.member = static_cast<float>(value);
   }
   return {};
-}
-
-// Letters, digits, blanks and punctuation only: a text is shown in a field or a box.
-bool Printable(const std::string& text) {
-  for (const unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) return false;
-  }
-  return true;
 }
 
 std::string ReadTexts(const json& root, Session& s) {
@@ -460,8 +424,9 @@ SessionReading ReadSessionText(std::string_view text) {
   if (root.is_discarded()) return {std::nullopt, "it is not valid JSON (damaged or cut short)"};
   Session s;
   using Step = std::string (*)(const json&, Session&);
-  constexpr Step kSteps[] = {ReadPopulation,   ReadFlags,   ReadIntegers, ReadReals,   ReadTexts,
-                             ReadTypedNumbers, ReadChoices, ReadSeed,     ReadWindows, ReadDraws};
+  constexpr Step kSteps[] = {ReadPopulation, session_data::Read, ReadFlags,        ReadIntegers,
+                             ReadReals,      ReadTexts,          ReadTypedNumbers, ReadChoices,
+                             ReadSeed,       ReadWindows,        ReadDraws};
   if (std::string p = ReadHeader(root); !p.empty()) return {std::nullopt, p};
   for (const Step step : kSteps) {
     if (std::string p = step(root, s); !p.empty()) return {std::nullopt, p};

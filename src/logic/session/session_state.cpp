@@ -1,6 +1,9 @@
 #include "logic/session/session_state.h"
 
+#include <algorithm>
+
 #include "logic/core/program_state.h"
+#include "logic/data/data_population.h"
 
 namespace orvane {
 
@@ -8,11 +11,10 @@ Session SessionFromState(const ProgramState& state) {
   Session s;
   s.mode = state.measurement_mode;
   const int points = PointsOfMode(s.mode);
-  // FIXME: a population made from data is kept as its heights only: it opens again as the
-  // student's own population (no source named, and Discrete and Binomial draws from the heights'
-  // shares instead of the data's exact ones). The data's source and shares belong in the file.
   s.heights.assign(state.population_height, state.population_height + points + 1);
   s.heights[0] = 0;
+  // Data no longer in force (the student dragged a bar, chose a shape) shows nowhere again.
+  if (DataPopulationInForce(state)) s.data = static_cast<const DataSourceState&>(state);
 
   s.display_scale = state.display_scale;
   s.display_center = state.display_center;
@@ -63,6 +65,17 @@ Session SessionFromState(const ProgramState& state) {
     s.selected_rank = state.sample_selected ? state.selected_rank : 0;
   }
   return s;
+}
+
+void PutDataSourceBack(ProgramState& state, const std::optional<DataSourceState>& data) {
+  DataSourceState& source = state;
+  source = data.value_or(DataSourceState{});
+  if (!data) return;
+  source.data_loaded = true;
+  source.data_mode = state.measurement_mode;
+  std::copy(std::begin(state.population_height), std::end(state.population_height),
+            source.data_heights);
+  UseExactDataShares(state);
 }
 
 }  // namespace orvane
