@@ -10,6 +10,7 @@
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/distribution/selection_math.h"
+#include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
 #include "logic/samples/sample_series_math.h"
 #include "logic/session/session_state.h"
@@ -209,6 +210,9 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
 void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows, const Session& s) {
   state.slider1_z = s.slider1_z;
   state.slider2_z = s.slider2_z;
+  // The values they show with them: a later change of the standard error keeps a slider on its
+  // value, which must be this one, not the value the start of the series left.
+  UpdateSliderValues(state);
   windows.PlaceSlider(1);
   if (!state.one_slider) windows.PlaceSlider(2);
   // The limits' grips from their values, the high one first from the start places, so that

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "logic/base/text.h"
+
 namespace orvane {
 namespace {
 
@@ -17,6 +19,18 @@ Session AwkwardSession() {
   s.mode = MeasurementMode::kDiscrete;
   s.heights = {0, 1, 2, 3, 260, 0, 17, 99, 100, 101, 5, 7};
   s.shape_name = "U-SHAPED";
+  // From 1,000 values with awkward figures, names past what a file keeps whole, tabs and breaks.
+  DataSourceState& data = s.data.emplace();
+  const int counts[] = {0, 1, 2, 3, 260, 0, 17, 99, 100, 101, 5, 412};
+  for (int k = 1; k <= kDiscretePoints; ++k) data.data_shares[k] = counts[k] / 1000.0;
+  data.data_source_name = "la \"classe\"\t" + std::string(1200, 'x');
+  data.data_column_name = "dés\nlancés";
+  data.data_value_count = 1000;
+  data.data_mean = -99999.123456789012;
+  data.data_sd = 1.0 / 3.0;
+  data.data_display_center = 7.77777f;
+  data.data_display_scale = 1e-7f;
+  data.data_display_mean = -1e6f;
   s.display_scale = 1.0f / 3.0f;
   s.display_center = 4.123456789f;
   s.display_mean = -999999.94f;
@@ -78,6 +92,15 @@ TEST(SessionFile, EveryFieldReadsBackAsWritten) {
   EXPECT_EQ(r.draws[2].seed, 4294967295u);
   EXPECT_EQ(r.windows[2].y, -20);
   EXPECT_EQ(r.windows[2].zoom, 1.75);
+  ASSERT_TRUE(r.data);
+  EXPECT_EQ(r.data->data_source_name, CutText(s.data->data_source_name, 200));
+  EXPECT_EQ(r.data->data_column_name, s.data->data_column_name);
+  EXPECT_EQ(r.data->data_mean, s.data->data_mean);
+  EXPECT_EQ(r.data->data_sd, s.data->data_sd);
+  EXPECT_EQ(r.data->data_shares[11], 0.412);
+  EXPECT_EQ(r.data->data_display_scale, 1e-7f);
+  EXPECT_EQ(r.data->data_mode, MeasurementMode::kDiscrete);
+  EXPECT_TRUE(r.data->data_loaded);
 }
 
 TEST(SessionFile, AShortHandWrittenFileGetsTheStartUpValues) {
