@@ -284,6 +284,19 @@ void RedrawEverything(ProgramState& state, ProgramWindows& windows) {
   if (state.intervals_window_open) windows.RedrawIntervals();
 }
 
+// Nothing reaches the screen while a session is put back: the windows it leaves shut never
+// appear, and those it shows appear once, in their places, with their pictures complete.
+class ScreenHeld {
+ public:
+  explicit ScreenHeld(CMainFrame& frame) : frame_(frame) { frame_.HoldScreen(); }
+  ~ScreenHeld() { frame_.ReleaseScreen(); }
+  ScreenHeld(const ScreenHeld&) = delete;
+  ScreenHeld& operator=(const ScreenHeld&) = delete;
+
+ private:
+  CMainFrame& frame_;
+};
+
 }  // namespace
 
 Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
@@ -315,8 +328,9 @@ Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
 
 void ApplySession(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                   const Session& s) {
-  // Every window shown first, so that its buttons take clicks; the session's own set of shown
-  // windows comes last.
+  const ScreenHeld held(frame);
+  // Every window shown first (behind the held screen), so that its buttons take clicks; the
+  // session's own set of shown windows comes last.
   for (const int command : kWindowCommands) frame.ChooseCommand(command);
   ApplyPopulation(frame, state, windows, s);
   ApplyOptionsAndButtons(frame, state, s);

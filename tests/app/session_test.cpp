@@ -9,10 +9,14 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -20,6 +24,7 @@
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "framework/window_glue.h"
 #include "logic/core/program_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
@@ -337,6 +342,66 @@ TEST_F(SessionFileTest, ADataPopulationOpensAsTheDataGaveItWithoutItsFile) {
               saved.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled);
   }
   EXPECT_TRUE(boxes_.Messages().empty());
+}
+
+// The widgets of the program that received a paint event, and how many each, while it lives.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int Total() const {
+    int total = 0;
+    for (const auto& [widget, count] : paints_) total += count;
+    return total;
+  }
+  // Paints of the window or of anything in it.
+  int Of(fw::Dialog& dialog) const {
+    QWidget* window = fw::DialogAccess::Of(dialog).Window();
+    int total = 0;
+    for (const auto& [widget, count] : paints_) {
+      if (widget == window || window->isAncestorOf(widget)) total += count;
+    }
+    return total;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+      ++paints_[static_cast<QWidget*>(object)];
+    }
+    return false;
+  }
+
+ private:
+  std::map<QWidget*, int> paints_;
+};
+
+TEST_F(SessionFileTest, AnOpenedFileShowsItsWindowsOnceInPlaceAndNeverTheOthers) {
+  // The Discrete lesson shows the Distribution and Samples windows and leaves Intervals and
+  // Settings shut; it is opened over one that shows the Intervals window too.
+  const std::string path = PathOf("discrete.orvane");
+  {
+    Program lesson;
+    kLessons[2].set_up(lesson);
+    SaveAs(lesson, path);
+  }
+  Program program;
+  kLessons[3].set_up(program);
+  CMainFrame& frame = program.Frame();
+  frame.PaintNow();
+  ASSERT_TRUE(frame.IntervalsWindow()->IsVisible());
+  ASSERT_FALSE(frame.SettingsDialog()->IsVisible());
+  PaintCounter paints;
+  ASSERT_EQ(frame.OpenSessionFile(path), "");
+  // Nothing was painted while the session was put back: no window showed a step on the way.
+  EXPECT_EQ(paints.Total(), 0);
+  frame.PaintNow();
+  EXPECT_GT(paints.Of(*frame.DistributionWindow()), 0);
+  EXPECT_GT(paints.Of(*frame.SamplesWindow()), 0);
+  EXPECT_FALSE(frame.IntervalsWindow()->IsVisible());
+  EXPECT_FALSE(frame.SettingsDialog()->IsVisible());
+  EXPECT_EQ(paints.Of(*frame.IntervalsWindow()), 0);
+  EXPECT_EQ(paints.Of(*frame.SettingsDialog()), 0);
 }
 
 TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
