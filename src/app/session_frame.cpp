@@ -153,7 +153,6 @@ void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Sessio
          s.show_population_outline);
 
   CIntervalsDlg& intervals = *frame.IntervalsWindow();
-  intervals.SetControlText(ci::kConfidenceLevel, s.confidence_level_text);
   Toggle(intervals, ci::kSided, state.one_sided, s.one_sided);
   Toggle(intervals, ci::kEnd, state.low_end, s.low_end);
   Toggle(intervals, ci::kSigmaKnown, state.sigma_known, s.sigma_known);
@@ -178,6 +177,15 @@ void SetSampleCountFields(ProgramWindows& windows, const std::string& text) {
             EngineField::kIntervalsSampleCount);
 }
 
+// The confidence level typed key by key, as a student types it, once the series is there. A
+// level past 0..100 has no critical value, so the window keeps the one of the text before (150
+// typed keeps that of 15): typed as a whole, it would keep the one of 95 instead.
+void TypeLevel(CIntervalsDlg& intervals, const std::string& level) {
+  for (std::size_t length = 0; length <= level.size(); ++length) {
+    intervals.SetControlText(ci::kConfidenceLevel, level.substr(0, length));
+  }
+}
+
 // The series drawn again, draw by draw, each from the seed it began with, at speed F.
 void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                      const Session& s) {
@@ -197,6 +205,7 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
     windows.EndDraw();
   }
   SetSampleCountFields(windows, s.sample_count_text);
+  TypeLevel(*frame.IntervalsWindow(), s.confidence_level_text);
   state.add_more_mode = s.add_more_mode;
   state.bar_erase_pending = s.add_more_mode ? 0 : 1;
   state.draw_speed = s.draw_speed;

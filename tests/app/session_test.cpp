@@ -199,6 +199,25 @@ const Lesson kLessons[] = {
        fwt::FocusControl(p.Frame(), *p.Frame().IntervalsWindow(), ci::kPossibleMu);
        fwt::PressKeys(p.Frame(), "Right", 10);
      }},
+    // Fields the windows keep as typed: a level past 100 and a number of samples below 0, and
+    // a sample size below 0 typed after a draw (which empties the series).
+    {"fields-as-typed",
+     [](Program& p) {
+       ChooseShape(p, res::kCmdShapeSkewPlus);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "25", "100", dist::kSpeedF);
+       fwt::TypeText(*p.Frame().IntervalsWindow(), ci::kConfidenceLevel, "150");
+       fwt::TypeText(*p.Frame().DistributionWindow(), dist::kNumberOfSamples, "-1");
+     }},
+    {"sample-size-below-zero",
+     [](Program& p) {
+       ChooseShape(p, res::kCmdShapeNormal);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       TypeAndDraw(p, "9", "50", dist::kSpeedF);
+       fwt::TypeText(*p.Frame().SamplesWindow(), res::samples::kSampleSize, "-5");
+     }},
     // Populations from data: Discrete and Binomial draw from the data's exact shares, and the
     // Population window names the data and its figures.
     {"data-discrete",
@@ -599,7 +618,7 @@ const BadFile kBadDataFiles[] = {
 
 TEST_F(SessionFileTest, ATamperedDataFieldIsRefusedAndTheSessionStaysAsItWas) {
   Program program;
-  kLessons[4].set_up(program);
+  kLessons[6].set_up(program);
   ASSERT_TRUE(program.State().data_loaded);
   ExpectEachRefused(program, kBadDataFiles);
 }

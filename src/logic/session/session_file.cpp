@@ -1,5 +1,6 @@
 #include "logic/session/session_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -17,7 +18,8 @@ using namespace session_json;
 namespace fields = session_fields;
 
 constexpr std::string_view kFormatName = "orvane-session";
-constexpr std::size_t kMaxTypedText = 16;
+// A field's text kept as typed: longer than any number a student means to type.
+constexpr std::size_t kMaxTypedText = 40;
 
 // --- Writing
 
@@ -27,15 +29,18 @@ ordered_json& Section(ordered_json& root, std::string_view section) {
 
 ordered_json TypedNumberValue(const std::string& text, const fields::TypedNumber& field) {
   const int value = ReadFieldInteger(text);
+  // A number no field could hold (typed, then corrected) is never written: the file must open.
+  const bool holdable = !field.corrects_above_max || value <= field.max;
   // A text that is plainly its number is written as the number, so that a hand-written file can
-  // say "sample_size": 25; anything else (blanks, a sign, an empty field) as the text itself.
-  if (text == Format("%i", value)) return value;
-  // FIXME: a field left holding a number outside its limits (typed, then refused by the limit
-  // check of another window) is written at the nearer limit, which the next open accepts.
-  if (value < field.min || value > field.max || text.size() > kMaxTypedText) {
-    return value < field.min ? field.min : field.max;
+  // say "sample_size": 25; anything else (blanks, a sign, an empty field, a number past the
+  // limits that the field keeps) as the text itself.
+  if (holdable && text == Format("%i", value) && value >= field.min && value <= field.max) {
+    return value;
   }
-  return text;
+  if (holdable && text.size() <= kMaxTypedText && Printable(text)) return text;
+  // FIXME: a field holding more than kMaxTypedText characters (a wall of digits or letters typed
+  // for the fun of it) is written as the nearer limit of the number it reads as.
+  return std::clamp(value, field.min, field.max);
 }
 
 ordered_json WindowsObject(const Session& s) {
@@ -201,8 +206,8 @@ std::string ReadTypedNumbers(const json& root, Session& s) {
       return where + " is not a number as a field holds one";
     }
     const int value = ReadFieldInteger(text);
-    if (value < f.min || value > f.max) {
-      return Format("%s reads as %i, which is outside %i to %i", where.c_str(), value, f.min,
+    if (f.corrects_above_max && value > f.max) {
+      return Format("%s reads as %i, which is more than the field takes (%i)", where.c_str(), value,
                     f.max);
     }
     s.*f.member = text;

@@ -103,6 +103,34 @@ TEST(SessionFile, EveryFieldReadsBackAsWritten) {
   EXPECT_TRUE(r.data->data_loaded);
 }
 
+// What a field keeps as typed opens as it was typed: a level past 100 by a slip of the finger, a
+// sign, a number of samples below 0; a number the field corrects as it is typed never reaches a
+// file.
+TEST(SessionFile, AFieldTextOpensAsTyped) {
+  struct Case {
+    const char* typed;
+    std::string Session::*field;
+    const char* opens_as;
+  };
+  const Case cases[] = {
+      {"150", &Session::confidence_level_text, "150"},
+      {"-5", &Session::confidence_level_text, "-5"},
+      {"99999999999999999999", &Session::confidence_level_text, "99999999999999999999"},
+      {"-5", &Session::sample_size_text, "-5"},
+      {"-1", &Session::sample_count_text, "-1"},
+      {" 25", &Session::sample_size_text, " 25"},
+      {"5000", &Session::sample_size_text, "1000"},
+      {"12345678901234567890123456789012345678901", &Session::confidence_level_text, "100"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.*c.field = c.typed;
+    const SessionReading reading = ReadSessionText(WriteSessionText(s));
+    ASSERT_TRUE(reading.session) << c.typed << ": " << reading.problem;
+    EXPECT_EQ((*reading.session).*c.field, c.opens_as) << c.typed;
+  }
+}
+
 TEST(SessionFile, AShortHandWrittenFileGetsTheStartUpValues) {
   const SessionReading reading = ReadSessionText(R"({"format": "orvane-session", "version": 1,
       "population": {"mode": "binomial", "p": 0.25},
@@ -157,8 +185,11 @@ TEST(SessionFile, TheReaderNamesTheFirstProblem) {
           "series": {"sample_size": 5, "draws": [{"seed": 1, "samples": 5}]}})",
        "sampling.sample_size reads as 9, but the series has samples of 5"},
       {R"("population": {"mode": "binomial", "heights": [1, 2]},
-          "intervals": {"level": "101"}})",
-       "intervals.level reads as 101"},
+          "intervals": {"level": 101}})",
+       "intervals.level is 101"},
+      {R"("population": {"mode": "binomial", "heights": [1, 2]},
+          "sampling": {"samples": "20000"}})",
+       "sampling.samples reads as 20000, which is more than the field takes"},
   };
   for (const Refusal& c : cases) {
     std::string text = c.text;
