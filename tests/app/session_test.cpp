@@ -26,6 +26,13 @@
 #include "app/orvane_app.h"
 #include "framework/window_glue.h"
 #include "logic/core/program_state.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -103,14 +110,14 @@ void TypeAndDraw(Program& p, const char* n, const char* k, int speed) {
 void SelectInTallestBar(Program& p) {
   const ProgramState& state = p.State();
   Rect tallest;
-  for (const Rect& bar : state.bar_rects) {
+  for (const Rect& bar : state.distribution_view.bar_rects) {
     if (bar.Height() > tallest.Height()) tallest = bar;
   }
   const Point middle{(tallest.left + tallest.right) / 2, (tallest.top + tallest.bottom) / 2};
   CDistributionDlg& d = *p.Frame().DistributionWindow();
   fwt::PressMouse(d, middle);
   fwt::ReleaseMouse(d, middle);
-  ASSERT_EQ(state.sample_selected, 1);
+  ASSERT_EQ(state.distribution_view.sample_selected, 1);
 }
 
 // A population from a copy of an example data file, the copy deleted at once: a lesson opens
@@ -120,7 +127,7 @@ void OpenDataAndLoseTheFile(Program& p, const char* example, const char* column 
   const fs::path copy = folder.Path() / example;
   fs::copy_file(fs::path(ORVANE_SOURCE_DIR) / "examples" / "data" / example, copy);
   ASSERT_EQ(p.Frame().OpenDataFile(copy.string(), column, CMainFrame::Report::kReturn), "");
-  ASSERT_TRUE(p.State().data_loaded);
+  ASSERT_TRUE(p.State().data_source.data_loaded);
 }
 
 // Sessions a teacher would prepare, each set up through the menus, fields and buttons.
@@ -336,27 +343,29 @@ TEST_F(SessionFileTest, ADataPopulationOpensAsTheDataGaveItWithoutItsFile) {
     ASSERT_EQ(opened.Frame().OpenSessionFile(path), "");
     const ProgramState& a = saved.State();
     const ProgramState& b = opened.State();
-    EXPECT_EQ(b.data_source_name, a.data_source_name);
-    EXPECT_EQ(b.data_value_count, a.data_value_count);
-    EXPECT_EQ(b.data_mean, a.data_mean);
-    EXPECT_EQ(b.data_sd, a.data_sd);
-    EXPECT_TRUE(std::equal(std::begin(a.data_shares), std::end(a.data_shares), b.data_shares));
-    EXPECT_EQ(b.data_success_label, a.data_success_label);
-    EXPECT_EQ(b.data_failure_label, a.data_failure_label);
+    EXPECT_EQ(b.data_source.data_source_name, a.data_source.data_source_name);
+    EXPECT_EQ(b.data_source.data_value_count, a.data_source.data_value_count);
+    EXPECT_EQ(b.data_source.data_mean, a.data_source.data_mean);
+    EXPECT_EQ(b.data_source.data_sd, a.data_source.data_sd);
+    EXPECT_TRUE(std::equal(std::begin(a.data_source.data_shares),
+                           std::end(a.data_source.data_shares), b.data_source.data_shares));
+    EXPECT_EQ(b.data_source.data_success_label, a.data_source.data_success_label);
+    EXPECT_EQ(b.data_source.data_failure_label, a.data_source.data_failure_label);
     // The draws use the data's exact shares, to the last bit.
-    EXPECT_TRUE(
-        std::equal(std::begin(a.population_cum), std::end(a.population_cum), b.population_cum));
-    EXPECT_EQ(b.population_mean, a.population_mean);
-    EXPECT_EQ(b.population_sd, a.population_sd);
-    EXPECT_EQ(b.population_median, a.population_median);
+    EXPECT_TRUE(std::equal(std::begin(a.population_stats.population_cum),
+                           std::end(a.population_stats.population_cum),
+                           b.population_stats.population_cum));
+    EXPECT_EQ(b.population_stats.population_mean, a.population_stats.population_mean);
+    EXPECT_EQ(b.population_stats.population_sd, a.population_stats.population_sd);
+    EXPECT_EQ(b.population_stats.population_median, a.population_stats.population_median);
     // DEFAULT returns to the data's units in both (Continuous: the other modes have no Settings).
-    if (a.measurement_mode == MeasurementMode::kContinuous) {
+    if (a.population.measurement_mode == MeasurementMode::kContinuous) {
       SetAndDefault(saved);
       SetAndDefault(opened);
     }
-    EXPECT_EQ(b.display_scale, a.display_scale);
-    EXPECT_EQ(b.display_center, a.display_center);
-    EXPECT_EQ(b.display_mean, a.display_mean);
+    EXPECT_EQ(b.display_transform.display_scale, a.display_transform.display_scale);
+    EXPECT_EQ(b.display_transform.display_center, a.display_transform.display_center);
+    EXPECT_EQ(b.display_transform.display_mean, a.display_transform.display_mean);
     EXPECT_EQ(opened.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled,
               saved.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled);
   }
@@ -438,11 +447,11 @@ TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
   Program next(9);
   kLessons[3].set_up(next);
   ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
-  EXPECT_EQ(next.State().samples_drawn, 0);
+  EXPECT_EQ(next.State().series_totals.samples_drawn, 0);
   EXPECT_EQ(next.Frame().SessionPath(), PathOf("monday.orvane"));
   EXPECT_EQ(fwt::GetMenuItemState(next.Frame(), res::kCmdFileRecent1).text, "&1 monday.orvane");
   ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
-  EXPECT_EQ(next.State().samples_drawn, 400);
+  EXPECT_EQ(next.State().series_totals.samples_drawn, 400);
   EXPECT_TRUE(boxes_.Messages().empty());
 }
 
@@ -552,7 +561,7 @@ TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
   Program program;
   kLessons[1].set_up(program);
   // The lessons move what a student moves: sliders, limits and m.
-  EXPECT_NE(program.State().slider1_z, 0.0f);
+  EXPECT_NE(program.State().distribution_sliders.slider1_z, 0.0f);
   ExpectEachRefused(program, kBadFiles);
   // Nor does a file that is not there, or a folder.
   const std::string saved = test::ReadWhole(PathOf("good.orvane"));
@@ -619,7 +628,7 @@ const BadFile kBadDataFiles[] = {
 TEST_F(SessionFileTest, ATamperedDataFieldIsRefusedAndTheSessionStaysAsItWas) {
   Program program;
   kLessons[6].set_up(program);
-  ASSERT_TRUE(program.State().data_loaded);
+  ASSERT_TRUE(program.State().data_source.data_loaded);
   ExpectEachRefused(program, kBadDataFiles);
 }
 

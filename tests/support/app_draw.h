@@ -12,6 +12,8 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/population/preset_shapes.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/control_ids.h"
 
 namespace orvane::test {
@@ -29,7 +31,8 @@ inline void DrawNormalSamples(COrvaneApp& app, int n, int k) {
 
 inline std::vector<float> SeriesMeans(const ProgramState& state) {
   std::vector<float> means;
-  for (int r = 1; r <= state.samples_drawn; ++r) means.push_back(state.sample_store[r].mean);
+  for (int r = 1; r <= state.series_totals.samples_drawn; ++r)
+    means.push_back(state.series_store.sample_store[r].mean);
   return means;
 }
 

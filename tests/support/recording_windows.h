@@ -13,6 +13,11 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/population/population_model.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 
@@ -121,8 +126,8 @@ class RecordingWindows : public ProgramWindows {
   void ShowSelectedSample() override { Log("ShowSelectedSample"); }
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
   void DrawIntervalPage() override {
-    page_drawn_with.push_back(state_.samples_drawn);
-    page_sorted_with.push_back(state_.sort_intervals);
+    page_drawn_with.push_back(state_.series_totals.samples_drawn);
+    page_sorted_with.push_back(state_.intervals.sort_intervals);
     Log("DrawIntervalPage");
   }
   void ClearIntervalPlot() override { Log("ClearIntervalPlot"); }
@@ -196,7 +201,7 @@ class RecordingWindows : public ProgramWindows {
   }
   void Log(std::string call) { calls.push_back(std::move(call)); }
   void LogShaded(std::string call) {
-    shading_seen[call] = state_.shading_enabled;
+    shading_seen[call] = state_.series_mode.shading_enabled;
     Log(std::move(call));
   }
 
@@ -208,10 +213,10 @@ class RecordingWindows : public ProgramWindows {
 inline std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode) {
   auto state = std::make_unique<ProgramState>();
   InitialisePopulationGeometry(*state, 300, 432);
-  state->measurement_mode = mode;
-  state->add_more_mode = 0;
-  state->draw_speed = DrawSpeed::kF;
-  state->seed_offset = 12345;
+  state->population.measurement_mode = mode;
+  state->series_mode.add_more_mode = 0;
+  state->series_mode.draw_speed = DrawSpeed::kF;
+  state->series_seeds.seed_offset = 12345;
   return state;
 }
 

@@ -10,6 +10,11 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/distribution_state.h"
 
 namespace orvane::testing {
@@ -21,23 +26,25 @@ class DistributionSliders : public ::testing::Test {
  protected:
   void SetUp() override {
     ProgramState& s = *state_;
-    s.population_mean = 5.0f;
-    s.standard_error = 0.5f;
-    s.mean_axis_x = 429;
+    s.population_stats.population_mean = 5.0f;
+    s.distribution_plot.standard_error = 0.5f;
+    s.distribution_plot.mean_axis_x = 429;
   }
   // A sample of the series, its mean also in sorted_means as the engine keeps them.
   void AddSample(float mean, float sd = 1.0f) {
     ProgramState& s = *state_;
-    const int r = ++s.samples_drawn;
-    s.sample_store[r].mean = mean;
-    s.sample_store[r].sd = sd;
+    const int r = ++s.series_totals.samples_drawn;
+    s.series_store.sample_store[r].mean = mean;
+    s.series_store.sample_store[r].sd = sd;
     int i = r;
-    for (; i > 1 && s.sorted_means[i - 1] > mean; --i) s.sorted_means[i] = s.sorted_means[i - 1];
-    s.sorted_means[i] = mean;
+    for (; i > 1 && s.series_store.sorted_means[i - 1] > mean; --i)
+      s.series_store.sorted_means[i] = s.series_store.sorted_means[i - 1];
+    s.series_store.sorted_means[i] = mean;
   }
   void SetRegion(SliderRegion region) {
-    state_->one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
-    state_->proportion_above = region == SliderRegion::kAbove || region == SliderRegion::kOutside;
+    state_->options.one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
+    state_->options.proportion_above =
+        region == SliderRegion::kAbove || region == SliderRegion::kOutside;
   }
   // The x of internal value u (a multiple of 1/35) on the unscrolled 51-bin axis.
   static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
