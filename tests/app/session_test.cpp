@@ -366,8 +366,16 @@ TEST_F(SessionFileTest, ADataPopulationOpensAsTheDataGaveItWithoutItsFile) {
     EXPECT_EQ(b.display_transform.display_scale, a.display_transform.display_scale);
     EXPECT_EQ(b.display_transform.display_center, a.display_transform.display_center);
     EXPECT_EQ(b.display_transform.display_mean, a.display_transform.display_mean);
-    EXPECT_EQ(opened.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled,
-              saved.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled);
+    // Binomial: Edit > Swap Success and Failure swaps the data's own shares in both.
+    const bool binomial = a.population.measurement_mode == MeasurementMode::kBinomial;
+    EXPECT_EQ(opened.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled, binomial);
+    EXPECT_EQ(saved.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled, binomial);
+    if (binomial) {
+      ASSERT_TRUE(saved.Choose(res::kCmdEditSwapSuccess));
+      ASSERT_TRUE(opened.Choose(res::kCmdEditSwapSuccess));
+      EXPECT_EQ(b.population_stats.population_mean, a.population_stats.population_mean);
+      EXPECT_EQ(b.data_source.data_success_label, a.data_source.data_success_label);
+    }
   }
   EXPECT_TRUE(boxes_.Messages().empty());
 }
