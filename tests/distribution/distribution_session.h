@@ -20,7 +20,6 @@
 #include "logic/state/distribution_plot_state.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/population_view_state.h"
-#include "logic/state/series_store_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -78,10 +77,8 @@ class DistributionSession : public AppSession {
 
   std::string Text(int id) { return Dist().GetControlText(id); }
   AxisView View() { return SelectedAxisView(State(), Dist().GetScrollPos(dist_id::kScrollBar)); }
-  int Binned() {
-    return std::accumulate(State().series_store.bin_counts,
-                           State().series_store.bin_counts + kMaxBins + 1, 0);
-  }
+  // The samples counted into the histogram's bins.
+  int Binned();
   // The middle of the bar of `bin` as the last plot stored it.
   Point BarPoint(int bin, int from_bottom = 1) {
     const AxisView view = View();
@@ -89,14 +86,7 @@ class DistributionSession : public AppSession {
     return {(bar.left + bar.right) / 2, State().distribution_plot.axis_baseline - from_bottom};
   }
   // The bin of the tallest bar in view.
-  int TallestVisibleBin() {
-    const AxisView view = View();
-    int best = view.first_bin;
-    for (int b = view.first_bin; b <= view.last_bin; ++b) {
-      if (State().series_store.bin_counts[b] > State().series_store.bin_counts[best]) best = b;
-    }
-    return best;
-  }
+  int TallestVisibleBin();
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
   std::vector<fw::RecordedText> TextsIn(const Rect& r) { return Picture().Texts().InRect(r); }
   // The row of the x-axis tick labels.

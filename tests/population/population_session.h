@@ -15,8 +15,6 @@
 #include "framework/application.h"
 #include "logic/core/program_state.h"
 #include "logic/state/population_view_state.h"
-#include "logic/state/series_mode_state.h"
-#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -105,13 +103,8 @@ class PopulationSession : public AppSession {
   }
 
   // Marks the series as drawn so that a test can see ResetSamples empty it again.
-  void PretendSamplesDrawn() {
-    State().series_totals.samples_drawn = 7;
-    State().series_mode.add_more_mode = 1;
-  }
-  bool SamplesWereReset() {
-    return State().series_totals.samples_drawn == 0 && State().series_mode.add_more_mode == 0;
-  }
+  void PretendSamplesDrawn();
+  bool SamplesWereReset();
 };
 
 }  // namespace orvane::testing

@@ -10,11 +10,6 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
 #include "logic/distribution/slider_math.h"
-#include "logic/state/distribution_plot_state.h"
-#include "logic/state/options_state.h"
-#include "logic/state/population_stats_state.h"
-#include "logic/state/series_store_state.h"
-#include "logic/state/series_totals_state.h"
 #include "support/distribution_state.h"
 
 namespace orvane::testing {
@@ -24,28 +19,10 @@ namespace orvane::testing {
 // of 0.5, so z = 2 lies 35 pixels right of it; the mean's pixel is 251 + 35 × 5 + 3.
 class DistributionSliders : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ProgramState& s = *state_;
-    s.population_stats.population_mean = 5.0f;
-    s.distribution_plot.standard_error = 0.5f;
-    s.distribution_plot.mean_axis_x = 429;
-  }
+  void SetUp() override;
   // A sample of the series, its mean also in sorted_means as the engine keeps them.
-  void AddSample(float mean, float sd = 1.0f) {
-    ProgramState& s = *state_;
-    const int r = ++s.series_totals.samples_drawn;
-    s.series_store.sample_store[r].mean = mean;
-    s.series_store.sample_store[r].sd = sd;
-    int i = r;
-    for (; i > 1 && s.series_store.sorted_means[i - 1] > mean; --i)
-      s.series_store.sorted_means[i] = s.series_store.sorted_means[i - 1];
-    s.series_store.sorted_means[i] = mean;
-  }
-  void SetRegion(SliderRegion region) {
-    state_->options.one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
-    state_->options.proportion_above =
-        region == SliderRegion::kAbove || region == SliderRegion::kOutside;
-  }
+  void AddSample(float mean, float sd = 1.0f);
+  void SetRegion(SliderRegion region);
   // The x of internal value u (a multiple of 1/35) on the unscrolled 51-bin axis.
   static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
 
