@@ -11,7 +11,8 @@ scripts/install_packages.sh clang-14 libclang-rt-14-dev nlohmann-json3-dev
 out=build-fuzz
 mkdir -p "$out/corpus"
 sources=(tests/fuzz/session_reader_fuzz.cpp src/logic/session/session_file.cpp
-  src/logic/session/session_fields.cpp src/logic/base/format.cpp)
+  src/logic/session/session_fields.cpp src/logic/session/session_data.cpp
+  src/logic/session/session_json.cpp src/logic/base/format.cpp src/logic/base/text.cpp)
 # Rebuilt only when a source changed.
 if [ ! -x "$out/session_reader_fuzz" ] || [ -n "$(find "${sources[@]}" src/logic -name '*.h' -newer "$out/session_reader_fuzz" | head -1)" ]; then
   clang++-14 -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \

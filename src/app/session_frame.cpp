@@ -10,6 +10,7 @@
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/distribution/selection_math.h"
+#include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
 #include "logic/samples/sample_series_math.h"
 #include "logic/session/session_state.h"
@@ -123,6 +124,7 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   PlacePopulationTops(state);
   ComputePopulationStatistics(state);
   if (s.binomial_p) SetBinomialProportion(state, *s.binomial_p);
+  PutDataSourceBack(state, s.data);
   ResetDisplayTransform(state);
   state.population.hypothesised_mean = state.population_stats.population_mean;
   if (s.mode == MeasurementMode::kBinomial) {
@@ -166,7 +168,6 @@ void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Sessio
          s.show_population_outline);
 
   CIntervalsDlg& intervals = *frame.IntervalsWindow();
-  intervals.SetControlText(ci::kConfidenceLevel, s.confidence_level_text);
   Toggle(intervals, ci::kSided, state.intervals.one_sided, s.one_sided);
   Toggle(intervals, ci::kEnd, state.intervals.low_end, s.low_end);
   Toggle(intervals, ci::kSigmaKnown, state.intervals.sigma_known, s.sigma_known);
@@ -191,6 +192,15 @@ void SetSampleCountFields(ProgramWindows& windows, const std::string& text) {
             EngineField::kIntervalsSampleCount);
 }
 
+// The confidence level typed key by key, as a student types it, once the series is there. A
+// level past 0..100 has no critical value, so the window keeps the one of the text before (150
+// typed keeps that of 15): typed as a whole, it would keep the one of 95 instead.
+void TypeLevel(CIntervalsDlg& intervals, const std::string& level) {
+  for (std::size_t length = 0; length <= level.size(); ++length) {
+    intervals.SetControlText(ci::kConfidenceLevel, level.substr(0, length));
+  }
+}
+
 // The series drawn again, draw by draw, each from the seed it began with, at speed F.
 void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                      const Session& s) {
@@ -210,6 +220,7 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
     windows.EndDraw();
   }
   SetSampleCountFields(windows, s.sample_count_text);
+  TypeLevel(*frame.IntervalsWindow(), s.confidence_level_text);
   state.series_mode.add_more_mode = s.add_more_mode;
   state.series_mode.bar_erase_pending = s.add_more_mode ? 0 : 1;
   state.series_mode.draw_speed = s.draw_speed;
@@ -223,15 +234,21 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
 void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows, const Session& s) {
   state.distribution_sliders.slider1_z = s.slider1_z;
   state.distribution_sliders.slider2_z = s.slider2_z;
+  // The values they show with them: a later change of the standard error keeps a slider on its
+  // value, which must be this one, not the value the start of the series left.
+  UpdateSliderValues(state);
   windows.PlaceSlider(1);
   if (!state.options.one_slider) windows.PlaceSlider(2);
   // The limits' grips from their values, the high one first from the start places, so that
-  // neither is held back by a grip of the session before.
+  // neither is held back by a grip of the session before. A limit at the axis's end stays at its
+  // start place, a pixel or two from where a grip dragged to the end would stand.
   const SamplesScale scale = ScaleOf(state);
   state.samples_view.limit_low_rect = StartLowGrip(scale);
   state.samples_view.limit_high_rect = StartHighGrip(scale);
-  SetHighLimit(state, s.limit_high);
-  SetLowLimit(state, s.limit_low);
+  state.samples_view.limit_low = 0;
+  state.samples_view.limit_high = 10;
+  if (s.limit_high != state.samples_view.limit_high) SetHighLimit(state, s.limit_high);
+  if (s.limit_low != state.samples_view.limit_low) SetLowLimit(state, s.limit_low);
   state.population.hypothesised_mean = s.hypothesised_mean;
   // The selected sample as a click on it selects it, then the places the student scrolled to.
   if (s.selected_rank > 0 && s.selected_rank <= state.series_totals.samples_drawn) {
@@ -291,6 +308,19 @@ void RedrawEverything(ProgramState& state, ProgramWindows& windows) {
   if (state.options.intervals_window_open) windows.RedrawIntervals();
 }
 
+// Nothing reaches the screen while a session is put back: the windows it leaves shut never
+// appear, and those it shows appear once, in their places, with their pictures complete.
+class ScreenHeld {
+ public:
+  explicit ScreenHeld(CMainFrame& frame) : frame_(frame) { frame_.HoldScreen(); }
+  ~ScreenHeld() { frame_.ReleaseScreen(); }
+  ScreenHeld(const ScreenHeld&) = delete;
+  ScreenHeld& operator=(const ScreenHeld&) = delete;
+
+ private:
+  CMainFrame& frame_;
+};
+
 }  // namespace
 
 Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
@@ -322,8 +352,9 @@ Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
 
 void ApplySession(CMainFrame& frame, ProgramState& state, ProgramWindows& windows,
                   const Session& s) {
-  // Every window shown first, so that its buttons take clicks; the session's own set of shown
-  // windows comes last.
+  const ScreenHeld held(frame);
+  // Every window shown first (behind the held screen), so that its buttons take clicks; the
+  // session's own set of shown windows comes last.
   for (const int command : kWindowCommands) frame.ChooseCommand(command);
   ApplyPopulation(frame, state, windows, s);
   ApplyOptionsAndButtons(frame, state, s);

@@ -305,6 +305,18 @@ void MainFrame::PaintNow() {
   impl_->window->repaint();
 }
 
+// Qt leaves a widget with updates disabled, and every widget in it, unpainted, and paints all
+// of them when they are enabled again.
+void MainFrame::HoldScreen() {
+  if (impl_->screen_holds++ == 0) impl_->window->setUpdatesEnabled(false);
+}
+
+void MainFrame::ReleaseScreen() {
+  if (impl_->screen_holds > 0 && --impl_->screen_holds == 0) {
+    impl_->window->setUpdatesEnabled(true);
+  }
+}
+
 Image MainFrame::Capture() const {
   return GrabWidget(impl_->window.get());
 }

@@ -99,6 +99,12 @@ class MainFrame {
   // What the frame shows, its windows included, in window pixels.
   Image Capture() const;
 
+  // While the screen is held, nothing of the frame is painted on it: windows shown, moved,
+  // drawn and hidden meanwhile appear once, as they stand when the last hold is released (the
+  // next turn of the event loop paints them). Holds nest.
+  void HoldScreen();
+  void ReleaseScreen();
+
   struct Impl;
 
  protected:

@@ -2,7 +2,8 @@
 // is about: the sample means' spread shrinking as sigma / sqrt(n) on a skewed population, the
 // intervals' coverage near their level, and t against z for samples of four. The figures are
 // those of the series each file draws again (its seeds fix them), and each lies where the theory
-// puts it, within the sampling error of the series.
+// puts it, within the sampling error of the series. The lessons made from data open without the
+// data files.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,6 +49,12 @@ const Example kExamples[] = {
     {"z-against-t-small-n.orvane", 0, dist::kObservedProportion, "0.8580"},
     {"z-against-t-small-n.orvane", 0, dist::kNormalProportion, "0.9544"},
     {"z-against-t-small-n.orvane", 0, dist::kTProportion, "0.8607"},
+    // From the data files, which need not be there: 1000 means of 10 horse-kick counts (mean
+    // 0.61, SD 0.780) spread as 0.780 / sqrt(10) = 0.247; 1000 Wilson intervals of 40 people for
+    // the 711 of 2201 who survived cover p about as often as the method does at that n (93.9%).
+    {"horse-kicks-means-n10.orvane", 0, dist::kMeanOfMeans, "0.61"},
+    {"horse-kicks-means-n10.orvane", 0, dist::kSdOfMeans, "0.249"},
+    {"titanic-survival-wilson-intervals.orvane", 1, ci::kInPercent, "94%"},
 };
 
 TEST(ExampleLessons, EachOpensWithTheReadOutsOfItsLesson) {

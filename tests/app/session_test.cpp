@@ -9,18 +9,29 @@
 #include <unistd.h>
 #endif
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
+#include "framework/window_glue.h"
 #include "logic/core/program_state.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/display_transform_state.h"
 #include "logic/state/distribution_sliders_state.h"
 #include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 #include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
@@ -54,6 +65,13 @@ class Program {
   COrvaneApp app_;
 };
 
+// A file the program cannot use, made from a good one, and what its one message box must say.
+struct BadFile {
+  const char* name;
+  std::function<std::string(const nlohmann::json& good)> make;
+  const char* says;
+};
+
 class SessionFileTest : public ::testing::Test {
  protected:
   std::string PathOf(const std::string& name) { return (folder_ / name).string(); }
@@ -63,6 +81,7 @@ class SessionFileTest : public ::testing::Test {
     save_dialog_.ChooseNext(path);
     ASSERT_TRUE(program.Choose(res::kCmdFileSaveAs));
   }
+  void ExpectEachRefused(Program& program, std::span<const BadFile> bad_files);
 
   test::TemporaryFolder temporary_;
   const fs::path& folder_ = temporary_.Path();
@@ -99,6 +118,16 @@ void SelectInTallestBar(Program& p) {
   fwt::PressMouse(d, middle);
   fwt::ReleaseMouse(d, middle);
   ASSERT_EQ(state.distribution_view.sample_selected, 1);
+}
+
+// A population from a copy of an example data file, the copy deleted at once: a lesson opens
+// without the data it was made from.
+void OpenDataAndLoseTheFile(Program& p, const char* example, const char* column = "") {
+  test::TemporaryFolder folder;
+  const fs::path copy = folder.Path() / example;
+  fs::copy_file(fs::path(ORVANE_SOURCE_DIR) / "examples" / "data" / example, copy);
+  ASSERT_EQ(p.Frame().OpenDataFile(copy.string(), column, CMainFrame::Report::kReturn), "");
+  ASSERT_TRUE(p.State().data_source.data_loaded);
 }
 
 // Sessions a teacher would prepare, each set up through the menus, fields and buttons.
@@ -177,6 +206,53 @@ const Lesson kLessons[] = {
        fwt::FocusControl(p.Frame(), *p.Frame().IntervalsWindow(), ci::kPossibleMu);
        fwt::PressKeys(p.Frame(), "Right", 10);
      }},
+    // Fields the windows keep as typed: a level past 100 and a number of samples below 0, and
+    // a sample size below 0 typed after a draw (which empties the series).
+    {"fields-as-typed",
+     [](Program& p) {
+       ChooseShape(p, res::kCmdShapeSkewPlus);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "25", "100", dist::kSpeedF);
+       fwt::TypeText(*p.Frame().IntervalsWindow(), ci::kConfidenceLevel, "150");
+       fwt::TypeText(*p.Frame().DistributionWindow(), dist::kNumberOfSamples, "-1");
+     }},
+    {"sample-size-below-zero",
+     [](Program& p) {
+       ChooseShape(p, res::kCmdShapeNormal);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       TypeAndDraw(p, "9", "50", dist::kSpeedF);
+       fwt::TypeText(*p.Frame().SamplesWindow(), res::samples::kSampleSize, "-5");
+     }},
+    // Populations from data: Discrete and Binomial draw from the data's exact shares, and the
+    // Population window names the data and its figures.
+    {"data-discrete",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "horse_kick_deaths.txt");
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "4", "500", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsPossibleMu);
+     }},
+    {"data-binomial-swapped",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "titanic_survived.csv");
+       p.Choose(res::kCmdEditSwapSuccess);
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowIntervals);
+       TypeAndDraw(p, "30", "300", dist::kSpeedF);
+       p.Choose(res::kCmdIntervalWilson);
+     }},
+    {"data-continuous-units",
+     [](Program& p) {
+       OpenDataAndLoseTheFile(p, "engel_food_expenditure.csv", "income");
+       p.Choose(res::kCmdWindowDistribution);
+       p.Choose(res::kCmdWindowSamples);
+       TypeAndDraw(p, "10", "200", dist::kSpeedF);
+       p.Choose(res::kCmdOptionsZValues);
+     }},
 };
 
 void ExpectSameSession(const test::SessionSnapshot& saved, const test::SessionSnapshot& opened) {
@@ -240,6 +316,130 @@ TEST_F(SessionFileTest, SaveQuitAndOpenGivesTheSameSession) {
   EXPECT_TRUE(boxes_.Messages().empty());
 }
 
+// Set in its Settings to other units, then DEFAULT: the units the data gave.
+void SetAndDefault(Program& p) {
+  ASSERT_TRUE(p.Choose(res::kCmdWindowSettings));
+  CSettingsDlg& settings = *p.Frame().SettingsDialog();
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
+  ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+  ASSERT_TRUE(fwt::Click(settings, res::settings::kDefault));
+}
+
+TEST_F(SessionFileTest, ADataPopulationOpensAsTheDataGaveItWithoutItsFile) {
+  struct Case {
+    const char* example;
+    const char* column;
+  };
+  for (const auto& [example, column] :
+       {Case{"horse_kick_deaths.txt", ""}, Case{"titanic_survived.csv", ""},
+        Case{"engel_food_expenditure.csv", "income"}}) {
+    SCOPED_TRACE(example);
+    const std::string path = PathOf("data.orvane");
+    Program saved;
+    OpenDataAndLoseTheFile(saved, example, column);
+    SaveAs(saved, path);
+    Program opened(4242);
+    ASSERT_EQ(opened.Frame().OpenSessionFile(path), "");
+    const ProgramState& a = saved.State();
+    const ProgramState& b = opened.State();
+    EXPECT_EQ(b.data_source.data_source_name, a.data_source.data_source_name);
+    EXPECT_EQ(b.data_source.data_value_count, a.data_source.data_value_count);
+    EXPECT_EQ(b.data_source.data_mean, a.data_source.data_mean);
+    EXPECT_EQ(b.data_source.data_sd, a.data_source.data_sd);
+    EXPECT_TRUE(std::equal(std::begin(a.data_source.data_shares),
+                           std::end(a.data_source.data_shares), b.data_source.data_shares));
+    EXPECT_EQ(b.data_source.data_success_label, a.data_source.data_success_label);
+    EXPECT_EQ(b.data_source.data_failure_label, a.data_source.data_failure_label);
+    // The draws use the data's exact shares, to the last bit.
+    EXPECT_TRUE(std::equal(std::begin(a.population_stats.population_cum),
+                           std::end(a.population_stats.population_cum),
+                           b.population_stats.population_cum));
+    EXPECT_EQ(b.population_stats.population_mean, a.population_stats.population_mean);
+    EXPECT_EQ(b.population_stats.population_sd, a.population_stats.population_sd);
+    EXPECT_EQ(b.population_stats.population_median, a.population_stats.population_median);
+    // DEFAULT returns to the data's units in both (Continuous: the other modes have no Settings).
+    if (a.population.measurement_mode == MeasurementMode::kContinuous) {
+      SetAndDefault(saved);
+      SetAndDefault(opened);
+    }
+    EXPECT_EQ(b.display_transform.display_scale, a.display_transform.display_scale);
+    EXPECT_EQ(b.display_transform.display_center, a.display_transform.display_center);
+    EXPECT_EQ(b.display_transform.display_mean, a.display_transform.display_mean);
+    // Binomial: Edit > Swap Success and Failure swaps the data's own shares in both.
+    const bool binomial = a.population.measurement_mode == MeasurementMode::kBinomial;
+    EXPECT_EQ(opened.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled, binomial);
+    EXPECT_EQ(saved.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled, binomial);
+    if (binomial) {
+      ASSERT_TRUE(saved.Choose(res::kCmdEditSwapSuccess));
+      ASSERT_TRUE(opened.Choose(res::kCmdEditSwapSuccess));
+      EXPECT_EQ(b.population_stats.population_mean, a.population_stats.population_mean);
+      EXPECT_EQ(b.data_source.data_success_label, a.data_source.data_success_label);
+    }
+  }
+  EXPECT_TRUE(boxes_.Messages().empty());
+}
+
+// The widgets of the program that received a paint event, and how many each, while it lives.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  int Total() const {
+    int total = 0;
+    for (const auto& [widget, count] : paints_) total += count;
+    return total;
+  }
+  // Paints of the window or of anything in it.
+  int Of(fw::Dialog& dialog) const {
+    QWidget* window = fw::DialogAccess::Of(dialog).Window();
+    int total = 0;
+    for (const auto& [widget, count] : paints_) {
+      if (widget == window || window->isAncestorOf(widget)) total += count;
+    }
+    return total;
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Paint && object->isWidgetType()) {
+      ++paints_[static_cast<QWidget*>(object)];
+    }
+    return false;
+  }
+
+ private:
+  std::map<QWidget*, int> paints_;
+};
+
+TEST_F(SessionFileTest, AnOpenedFileShowsItsWindowsOnceInPlaceAndNeverTheOthers) {
+  // The Discrete lesson shows the Distribution and Samples windows and leaves Intervals and
+  // Settings shut; it is opened over one that shows the Intervals window too.
+  const std::string path = PathOf("discrete.orvane");
+  {
+    Program lesson;
+    kLessons[2].set_up(lesson);
+    SaveAs(lesson, path);
+  }
+  Program program;
+  kLessons[3].set_up(program);
+  CMainFrame& frame = program.Frame();
+  frame.PaintNow();
+  ASSERT_TRUE(frame.IntervalsWindow()->IsVisible());
+  ASSERT_FALSE(frame.SettingsDialog()->IsVisible());
+  PaintCounter paints;
+  ASSERT_EQ(frame.OpenSessionFile(path), "");
+  // Nothing was painted while the session was put back: no window showed a step on the way.
+  EXPECT_EQ(paints.Total(), 0);
+  frame.PaintNow();
+  EXPECT_GT(paints.Of(*frame.DistributionWindow()), 0);
+  EXPECT_GT(paints.Of(*frame.SamplesWindow()), 0);
+  EXPECT_FALSE(frame.IntervalsWindow()->IsVisible());
+  EXPECT_FALSE(frame.SettingsDialog()->IsVisible());
+  EXPECT_EQ(paints.Of(*frame.IntervalsWindow()), 0);
+  EXPECT_EQ(paints.Of(*frame.SettingsDialog()), 0);
+}
+
 TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
   Program program;
   EXPECT_FALSE(fwt::GetMenuItemState(program.Frame(), res::kCmdFileRecent1).enabled);
@@ -262,13 +462,6 @@ TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
   EXPECT_EQ(next.State().series_totals.samples_drawn, 400);
   EXPECT_TRUE(boxes_.Messages().empty());
 }
-
-// A file the program cannot use, made from a good one, and what its one message box must say.
-struct BadFile {
-  const char* name;
-  std::function<std::string(const nlohmann::json& good)> make;
-  const char* says;
-};
 
 std::string Changed(nlohmann::json file, const char* pointer, nlohmann::json value) {
   file[nlohmann::json::json_pointer(pointer)] = std::move(value);
@@ -348,17 +541,15 @@ const BadFile kBadFiles[] = {
      "control character"},
 };
 
-TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
+// Each bad file made from the program's own saved session is refused with one box naming the file
+// and its first problem, and the session stays as it was, to the byte of the file it saves.
+void SessionFileTest::ExpectEachRefused(Program& program, std::span<const BadFile> bad_files) {
   const std::string good_path = PathOf("good.orvane");
-  Program program;
-  kLessons[1].set_up(program);
   SaveAs(program, good_path);
-  // The lessons move what a student moves: sliders, limits and m.
-  EXPECT_NE(program.State().distribution_sliders.slider1_z, 0.0f);
   const nlohmann::json good = nlohmann::json::parse(test::ReadWhole(good_path));
   const test::SessionSnapshot before = test::SnapshotOf(program.Frame());
   const std::string before_text = test::ReadWhole(good_path);
-  for (const BadFile& bad : kBadFiles) {
+  for (const BadFile& bad : bad_files) {
     SCOPED_TRACE(bad.name);
     const std::string path = PathOf(std::string("bad ") + bad.name + ".orvane");
     test::WriteWhole(path, bad.make(good));
@@ -370,14 +561,83 @@ TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
     EXPECT_NE(text.find(bad.says), std::string::npos) << text;
     ExpectSameSession(before, test::SnapshotOf(program.Frame()));
   }
+  ASSERT_TRUE(program.Choose(res::kCmdFileSave));
+  EXPECT_EQ(test::ReadWhole(good_path), before_text) << "the session is the one saved before";
+}
+
+TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
+  Program program;
+  kLessons[1].set_up(program);
+  // The lessons move what a student moves: sliders, limits and m.
+  EXPECT_NE(program.State().distribution_sliders.slider1_z, 0.0f);
+  ExpectEachRefused(program, kBadFiles);
   // Nor does a file that is not there, or a folder.
+  const std::string saved = test::ReadWhole(PathOf("good.orvane"));
   for (const std::string& path : {PathOf("missing.orvane"), folder_.string()}) {
     boxes_.Clear();
     EXPECT_NE(program.Frame().OpenSessionFile(path), "");
     EXPECT_EQ(boxes_.Messages().size(), 1u);
   }
   ASSERT_TRUE(program.Choose(res::kCmdFileSave));
-  EXPECT_EQ(test::ReadWhole(good_path), before_text) << "the session is the one saved before";
+  EXPECT_EQ(test::ReadWhole(PathOf("good.orvane")), saved);
+}
+
+// The data section tampered with, on the Discrete lesson from horse-kick counts (200 values on
+// 0..4).
+const BadFile kBadDataFiles[] = {
+    {"one value", [](const nlohmann::json& f) { return Changed(f, "/data/values", 1); },
+     "data.values is 1"},
+    {"a share past 1", [](const nlohmann::json& f) { return Changed(f, "/data/shares/0", 1.5); },
+     "data.shares[1] is 1.5"},
+    {"a share no count gives",
+     [](const nlohmann::json& f) { return Changed(f, "/data/shares/1", 0.3251); },
+     "data.shares[2] is not a share of the 200 values"},
+    {"a share where no bar stands",
+     [](const nlohmann::json& f) { return Changed(f, "/data/shares/10", 0.005); },
+     "data.shares[11] is 0.005, but population.heights[11] is 0"},
+    {"shares that do not add up",
+     [](const nlohmann::json& f) { return Changed(f, "/data/shares/0", 0.55); },
+     "data.shares do not add up to 1"},
+    {"too few shares",
+     [](const nlohmann::json& f) {
+       return Changed(f, "/data/shares", {0.5, 0.5});
+     },
+     "data.shares must be a list of 11 shares"},
+    {"mean as a text", [](const nlohmann::json& f) { return Changed(f, "/data/mean", "0.61"); },
+     "data.mean must be a number"},
+    {"negative SD", [](const nlohmann::json& f) { return Changed(f, "/data/sd", -1); },
+     "data.sd is -1"},
+    {"no units",
+     [](const nlohmann::json& f) {
+       nlohmann::json g = f;
+       g["data"].erase("display_scale");
+       return g.dump();
+     },
+     "data.display_scale is missing"},
+    {"units of scale 0",
+     [](const nlohmann::json& f) { return Changed(f, "/data/display_scale", 0); },
+     "data.display_scale must be above 0"},
+    {"a null in the source",
+     [](const nlohmann::json& f) { return Changed(f, "/data/source", std::string("a\0b", 3)); },
+     "data.source holds a null character"},
+    {"a source name of 10,000 letters",
+     [](const nlohmann::json& f) { return Changed(f, "/data/source", std::string(10000, 'x')); },
+     "data.source is longer than 1000"},
+    {"value names on a Discrete population",
+     [](const nlohmann::json& f) { return Changed(f, "/data/success", "yes"); },
+     "only for a binomial population"},
+    {"data as a list",
+     [](const nlohmann::json& f) {
+       return Changed(f, "/data", {1, 2});
+     },
+     "\"data\" must be an object"},
+};
+
+TEST_F(SessionFileTest, ATamperedDataFieldIsRefusedAndTheSessionStaysAsItWas) {
+  Program program;
+  kLessons[6].set_up(program);
+  ASSERT_TRUE(program.State().data_source.data_loaded);
+  ExpectEachRefused(program, kBadDataFiles);
 }
 
 #if !defined(_WIN32)  // folder permissions as a POSIX system has them

@@ -155,7 +155,7 @@ void PlanDiscrete(const std::vector<double>& numbers, double low, double high,
   }
 }
 
-// population_cum, mean, SD, median and quartiles from the plan's exact shares.
+// population_cum, mean, SD, median and quartiles from exact shares.
 void UseExactShares(ProgramState& state, const double* shares, int points) {
   double cum = 0, mean = 0, squares = 0;
   for (int k = 1; k <= points; ++k) {
@@ -256,14 +256,12 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
   switch (plan.mode) {
     case MeasurementMode::kBinomial:
       SetBinomialProportion(state, static_cast<float>(plan.shares[2]));
-      UseExactShares(state, plan.shares, kBinomialPoints);
       break;
     case MeasurementMode::kDiscrete:
       std::copy(std::begin(plan.heights), std::end(plan.heights),
                 state.population.population_height);
       PlacePopulationTops(state);
       ComputeDiscreteStatistics(state);
-      UseExactShares(state, plan.shares, kDiscretePoints);
       break;
     case MeasurementMode::kContinuous:
       std::copy(std::begin(plan.heights), std::end(plan.heights),
@@ -272,7 +270,6 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
       ComputeContinuousStatistics(state);
       break;
   }
-  state.population.hypothesised_mean = state.population_stats.population_mean;
 
   state.data_source.data_loaded = true;
   state.data_source.data_source_name = source_name;
@@ -286,6 +283,8 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
   std::copy(std::begin(plan.shares), std::end(plan.shares), state.data_source.data_shares);
   state.data_source.data_success_label = plan.success_label;
   state.data_source.data_failure_label = plan.failure_label;
+  UseExactDataShares(state);
+  state.population.hypothesised_mean = state.population_stats.population_mean;
   // The axis's 0..10 reads range_low..range_high: DisplayValue(x) = range_low + x * step.
   const double step = (plan.range_high - plan.range_low) / 10;
   const bool binomial = plan.mode == MeasurementMode::kBinomial;
@@ -295,6 +294,20 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
       binomial ? state.population_stats.population_mean
                : static_cast<float>(plan.range_low + state.population_stats.population_mean * step);
   ApplyDataUnits(state);
+}
+
+void UseExactDataShares(ProgramState& state) {
+  const DataSourceState& data = state.data_source;
+  switch (data.data_mode) {
+    case MeasurementMode::kBinomial:
+      UseExactShares(state, data.data_shares, kBinomialPoints);
+      break;
+    case MeasurementMode::kDiscrete:
+      UseExactShares(state, data.data_shares, kDiscretePoints);
+      break;
+    case MeasurementMode::kContinuous:
+      break;
+  }
 }
 
 bool DataPopulationInForce(const ProgramState& state) {

@@ -55,6 +55,12 @@ std::string ReadSummary(const DataPopulationPlan& plan);
 void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
                        const std::string& source_name, const std::string& column_name);
 
+// Discrete and Binomial from data: population_cum, mean, SD, median and quartiles from the data's
+// exact shares (data_shares) rather than from the rounded heights'; a Continuous population keeps
+// those of its heights. For heights put back as the data gave them (a lesson file opened), after
+// their statistics were computed.
+void UseExactDataShares(ProgramState& state);
+
 // The population is the one the data gave: same mode, same heights.
 bool DataPopulationInForce(const ProgramState& state);
 

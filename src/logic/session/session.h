@@ -16,6 +16,7 @@
 #include "logic/intervals/proportion_interval_method.h"
 #include "logic/population/measurement_mode.h"
 #include "logic/population/population_points.h"
+#include "logic/state/data_source_state.h"
 #include "logic/state/series_seed_state.h"
 #include "logic/stats/sample_statistic.h"
 
@@ -58,6 +59,10 @@ struct Session {
   // A Binomial population may be given by its proportion p instead of its two heights (a file
   // written by hand); the program sets the bars for it as its p buttons do.
   std::optional<float> binomial_p;
+  // The data the population was made from (File > Open Data, Edit > Paste Data) while the
+  // population is still the data's: its source, its figures, the exact shares the draws use and
+  // the units DEFAULT returns to. Its mode and heights are the population's own.
+  std::optional<DataSourceState> data;
 
   // Settings: the display transform exactly as it was, and the texts of its two fields.
   float display_scale = 1;

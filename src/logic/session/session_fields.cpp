@@ -70,9 +70,10 @@ const Text kTexts[] = {
 };
 
 const TypedNumber kTypedNumbers[] = {
-    {"sampling", "sample_size", &Session::sample_size_text, 0, kMaxSampleSize},
-    {"sampling", "samples", &Session::sample_count_text, 0, kMaxSamples},
-    {"intervals", "level", &Session::confidence_level_text, 0, 100},
+    {"sampling", "sample_size", &Session::sample_size_text, 0, kMaxSampleSize, true},
+    {"sampling", "samples", &Session::sample_count_text, 0, kMaxSamples, true},
+    // The window keeps any level typed (150 by a slip of the finger) and shows what it makes of it.
+    {"intervals", "level", &Session::confidence_level_text, 0, 100, false},
 };
 
 template <typename Enum, Enum Session::*member>

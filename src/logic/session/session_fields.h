@@ -44,14 +44,16 @@ struct Text {
   std::size_t max_length;
 };
 
-// A field's text as typed: a whole number min..max, or a text of at most 16 bytes that reads (the
-// C way) as one.
+// A field's text as typed: written as a whole number min..max when it is plainly one, else as the
+// text itself, which may read as any number the field keeps (one above max only when the field
+// does not correct it as it is typed).
 struct TypedNumber {
   std::string_view section;
   std::string_view key;
   std::string Session::*member;
   int min;
   int max;
+  bool corrects_above_max;  // typing a larger number leaves max in the field
 };
 
 // One of a few names, each standing for a value of an enum.

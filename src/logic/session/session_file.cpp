@@ -1,5 +1,6 @@
 #include "logic/session/session_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -7,17 +8,19 @@
 #include "logic/core/field_text.h"
 #include "logic/core/series_limits.h"
 #include "logic/population/population_model.h"
+#include "logic/session/session_data.h"
 #include "logic/session/session_fields.h"
+#include "logic/session/session_json.h"
 
 namespace orvane {
 namespace {
 
-using nlohmann::json;
-using nlohmann::ordered_json;
+using namespace session_json;
 namespace fields = session_fields;
 
 constexpr std::string_view kFormatName = "orvane-session";
-constexpr std::size_t kMaxTypedText = 16;
+// A field's text kept as typed: longer than any number a student means to type.
+constexpr std::size_t kMaxTypedText = 40;
 
 // --- Writing
 
@@ -27,15 +30,18 @@ ordered_json& Section(ordered_json& root, std::string_view section) {
 
 ordered_json TypedNumberValue(const std::string& text, const fields::TypedNumber& field) {
   const int value = ReadFieldInteger(text);
+  // A number no field could hold (typed, then corrected) is never written: the file must open.
+  const bool holdable = !field.corrects_above_max || value <= field.max;
   // A text that is plainly its number is written as the number, so that a hand-written file can
-  // say "sample_size": 25; anything else (blanks, a sign, an empty field) as the text itself.
-  if (text == Format("%i", value)) return value;
-  // FIXME: a field left holding a number outside its limits (typed, then refused by the limit
-  // check of another window) is written at the nearer limit, which the next open accepts.
-  if (value < field.min || value > field.max || text.size() > kMaxTypedText) {
-    return value < field.min ? field.min : field.max;
+  // say "sample_size": 25; anything else (blanks, a sign, an empty field, a number past the
+  // limits that the field keeps) as the text itself.
+  if (holdable && text == Format("%i", value) && value >= field.min && value <= field.max) {
+    return value;
   }
-  return text;
+  if (holdable && text.size() <= kMaxTypedText && Printable(text)) return text;
+  // FIXME: a field holding more than kMaxTypedText characters (a wall of digits or letters typed
+  // for the fun of it) is written as the nearer limit of the number it reads as.
+  return std::clamp(value, field.min, field.max);
 }
 
 ordered_json WindowsObject(const Session& s) {
@@ -76,6 +82,7 @@ std::string WriteSessionText(const Session& s) {
   ordered_json& population = Section(root, "population");
   population["mode"] = fields::ModeNames()[static_cast<int>(s.mode)];
   population["heights"] = std::vector<int>(s.heights.begin() + 1, s.heights.end());
+  session_data::Write(s, root);
   for (const fields::Flag& f : fields::Flags()) Section(root, f.section)[f.key] = s.*f.member != 0;
   for (const fields::Integer& f : fields::Integers()) Section(root, f.section)[f.key] = s.*f.member;
   // A float widened to double is exact, and the library writes the shortest text that reads back
@@ -130,33 +137,6 @@ bool NestsTooDeep(std::string_view text) {
   return false;
 }
 
-std::string Where(std::string_view section, std::string_view key) {
-  return std::string(section) + "." + std::string(key);
-}
-
-// The value at section.key, or nullptr when the file leaves it out.
-const json* Find(const json& root, std::string_view section, std::string_view key) {
-  const auto s = root.find(std::string(section));
-  if (s == root.end()) return nullptr;
-  const auto k = s->find(std::string(key));
-  return k == s->end() ? nullptr : &*k;
-}
-
-std::string ReadWholeNumber(const json& value, const std::string& where, long long min,
-                            long long max, long long& out) {
-  if (!value.is_number_integer()) return where + " must be a whole number";
-  // Unsigned values above the signed range compare as such.
-  const bool above = value.is_number_unsigned() &&
-                     value.get<unsigned long long>() > static_cast<unsigned long long>(max);
-  const long long v = above ? max + 1 : value.get<long long>();
-  if (above || v < min || v > max) {
-    return Format("%s is %s, which is outside %lld to %lld", where.c_str(), value.dump().c_str(),
-                  min, max);
-  }
-  out = v;
-  return {};
-}
-
 std::string ReadFlags(const json& root, Session& s) {
   for (const fields::Flag& f : fields::Flags()) {
     const json* v = Find(root, f.section, f.key);
@@ -185,24 +165,13 @@ std::string ReadReals(const json& root, Session& s) {
   for (const fields::Real& f : fields::Reals()) {
     const json* v = Find(root, f.section, f.key);
     if (v == nullptr) continue;
-    const std::string where = Where(f.section, f.key);
-    if (!v->is_number()) return where + " must be a number";
-    const double value = v->get<double>();
-    if (!std::isfinite(value) || value < f.min || value > f.max) {
-      return Format("%s is %s, which is outside %g to %g", where.c_str(), v->dump().c_str(), f.min,
-                    f.max);
+    double value = 0;
+    if (std::string p = ReadFinite(*v, Where(f.section, f.key), f.min, f.max, value); !p.empty()) {
+      return p;
     }
     s.*f.member = static_cast<float>(value);
   }
   return {};
-}
-
-// Letters, digits, blanks and punctuation only: a text is shown in a field or a box.
-bool Printable(const std::string& text) {
-  for (const unsigned char c : text) {
-    if (c < 0x20 || c == 0x7f) return false;
-  }
-  return true;
 }
 
 std::string ReadTexts(const json& root, Session& s) {
@@ -238,8 +207,8 @@ std::string ReadTypedNumbers(const json& root, Session& s) {
       return where + " is not a number as a field holds one";
     }
     const int value = ReadFieldInteger(text);
-    if (value < f.min || value > f.max) {
-      return Format("%s reads as %i, which is outside %i to %i", where.c_str(), value, f.min,
+    if (f.corrects_above_max && value > f.max) {
+      return Format("%s reads as %i, which is more than the field takes (%i)", where.c_str(), value,
                     f.max);
     }
     s.*f.member = text;
@@ -461,8 +430,9 @@ SessionReading ReadSessionText(std::string_view text) {
   if (root.is_discarded()) return {std::nullopt, "it is not valid JSON (damaged or cut short)"};
   Session s;
   using Step = std::string (*)(const json&, Session&);
-  constexpr Step kSteps[] = {ReadPopulation,   ReadFlags,   ReadIntegers, ReadReals,   ReadTexts,
-                             ReadTypedNumbers, ReadChoices, ReadSeed,     ReadWindows, ReadDraws};
+  constexpr Step kSteps[] = {ReadPopulation, session_data::Read, ReadFlags,        ReadIntegers,
+                             ReadReals,      ReadTexts,          ReadTypedNumbers, ReadChoices,
+                             ReadSeed,       ReadWindows,        ReadDraws};
   if (std::string p = ReadHeader(root); !p.empty()) return {std::nullopt, p};
   for (const Step step : kSteps) {
     if (std::string p = step(root, s); !p.empty()) return {std::nullopt, p};

@@ -1,6 +1,10 @@
 #include "logic/session/session_state.h"
 
+#include <algorithm>
+
 #include "logic/core/program_state.h"
+#include "logic/data/data_population.h"
+#include "logic/state/data_source_state.h"
 #include "logic/state/display_transform_state.h"
 #include "logic/state/distribution_plot_state.h"
 #include "logic/state/distribution_sliders_state.h"
@@ -20,12 +24,11 @@ Session SessionFromState(const ProgramState& state) {
   Session s;
   s.mode = state.population.measurement_mode;
   const int points = PointsOfMode(s.mode);
-  // FIXME: a population made from data is kept as its heights only: it opens again as the
-  // student's own population (no source named, and Discrete and Binomial draws from the heights'
-  // shares instead of the data's exact ones). The data's source and shares belong in the file.
   s.heights.assign(state.population.population_height,
                    state.population.population_height + points + 1);
   s.heights[0] = 0;
+  // Data no longer in force (the student dragged a bar, chose a shape) shows nowhere again.
+  if (DataPopulationInForce(state)) s.data = state.data_source;
 
   s.display_scale = state.display_transform.display_scale;
   s.display_center = state.display_transform.display_center;
@@ -81,6 +84,17 @@ Session SessionFromState(const ProgramState& state) {
         state.distribution_view.sample_selected ? state.distribution_view.selected_rank : 0;
   }
   return s;
+}
+
+void PutDataSourceBack(ProgramState& state, const std::optional<DataSourceState>& data) {
+  DataSourceState& source = state.data_source;
+  source = data.value_or(DataSourceState{});
+  if (!data) return;
+  source.data_loaded = true;
+  source.data_mode = state.population.measurement_mode;
+  std::copy(std::begin(state.population.population_height),
+            std::end(state.population.population_height), source.data_heights);
+  UseExactDataShares(state);
 }
 
 }  // namespace orvane

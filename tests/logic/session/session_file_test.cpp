@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "logic/base/text.h"
+
 namespace orvane {
 namespace {
 
@@ -17,6 +19,18 @@ Session AwkwardSession() {
   s.mode = MeasurementMode::kDiscrete;
   s.heights = {0, 1, 2, 3, 260, 0, 17, 99, 100, 101, 5, 7};
   s.shape_name = "U-SHAPED";
+  // From 1,000 values with awkward figures, names past what a file keeps whole, tabs and breaks.
+  DataSourceState& data = s.data.emplace();
+  const int counts[] = {0, 1, 2, 3, 260, 0, 17, 99, 100, 101, 5, 412};
+  for (int k = 1; k <= kDiscretePoints; ++k) data.data_shares[k] = counts[k] / 1000.0;
+  data.data_source_name = "la \"classe\"\t" + std::string(1200, 'x');
+  data.data_column_name = "dés\nlancés";
+  data.data_value_count = 1000;
+  data.data_mean = -99999.123456789012;
+  data.data_sd = 1.0 / 3.0;
+  data.data_display_center = 7.77777f;
+  data.data_display_scale = 1e-7f;
+  data.data_display_mean = -1e6f;
   s.display_scale = 1.0f / 3.0f;
   s.display_center = 4.123456789f;
   s.display_mean = -999999.94f;
@@ -78,6 +92,43 @@ TEST(SessionFile, EveryFieldReadsBackAsWritten) {
   EXPECT_EQ(r.draws[2].seed, 4294967295u);
   EXPECT_EQ(r.windows[2].y, -20);
   EXPECT_EQ(r.windows[2].zoom, 1.75);
+  ASSERT_TRUE(r.data);
+  EXPECT_EQ(r.data->data_source_name, CutText(s.data->data_source_name, 200));
+  EXPECT_EQ(r.data->data_column_name, s.data->data_column_name);
+  EXPECT_EQ(r.data->data_mean, s.data->data_mean);
+  EXPECT_EQ(r.data->data_sd, s.data->data_sd);
+  EXPECT_EQ(r.data->data_shares[11], 0.412);
+  EXPECT_EQ(r.data->data_display_scale, 1e-7f);
+  EXPECT_EQ(r.data->data_mode, MeasurementMode::kDiscrete);
+  EXPECT_TRUE(r.data->data_loaded);
+}
+
+// What a field keeps as typed opens as it was typed: a level past 100 by a slip of the finger, a
+// sign, a number of samples below 0; a number the field corrects as it is typed never reaches a
+// file.
+TEST(SessionFile, AFieldTextOpensAsTyped) {
+  struct Case {
+    const char* typed;
+    std::string Session::*field;
+    const char* opens_as;
+  };
+  const Case cases[] = {
+      {"150", &Session::confidence_level_text, "150"},
+      {"-5", &Session::confidence_level_text, "-5"},
+      {"99999999999999999999", &Session::confidence_level_text, "99999999999999999999"},
+      {"-5", &Session::sample_size_text, "-5"},
+      {"-1", &Session::sample_count_text, "-1"},
+      {" 25", &Session::sample_size_text, " 25"},
+      {"5000", &Session::sample_size_text, "1000"},
+      {"12345678901234567890123456789012345678901", &Session::confidence_level_text, "100"},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    s.*c.field = c.typed;
+    const SessionReading reading = ReadSessionText(WriteSessionText(s));
+    ASSERT_TRUE(reading.session) << c.typed << ": " << reading.problem;
+    EXPECT_EQ((*reading.session).*c.field, c.opens_as) << c.typed;
+  }
 }
 
 TEST(SessionFile, AShortHandWrittenFileGetsTheStartUpValues) {
@@ -134,8 +185,11 @@ TEST(SessionFile, TheReaderNamesTheFirstProblem) {
           "series": {"sample_size": 5, "draws": [{"seed": 1, "samples": 5}]}})",
        "sampling.sample_size reads as 9, but the series has samples of 5"},
       {R"("population": {"mode": "binomial", "heights": [1, 2]},
-          "intervals": {"level": "101"}})",
-       "intervals.level reads as 101"},
+          "intervals": {"level": 101}})",
+       "intervals.level is 101"},
+      {R"("population": {"mode": "binomial", "heights": [1, 2]},
+          "sampling": {"samples": "20000"}})",
+       "sampling.samples reads as 20000, which is more than the field takes"},
   };
   for (const Refusal& c : cases) {
     std::string text = c.text;
