@@ -244,7 +244,8 @@ UserInputHold::Filter* g_input_hold = nullptr;
 // Runs what is waiting; during a hold the input among it reaches the filter and is dropped. In the
 // browser, the page is painted and its keys arrive only while the browser has a turn: it gets one
 // about once a frame, or less often where painting the page costs much (a machine without a
-// graphics card), so that the draw keeps at least four fifths of the time.
+// graphics card), so that the draw keeps four fifths of the time; but at least four times a
+// second, for Escape.
 void TakeInWaitingEvents() {
   if (InBrowser()) {
     using Clock = std::chrono::steady_clock;
@@ -256,7 +257,8 @@ void TakeInWaitingEvents() {
       const Clock::time_point after = Clock::now();
       // A turn without a repaint is short; the last long one is remembered for a while.
       turn = std::max(after - now, turn / 2);
-      next_turn = after + std::max<Clock::duration>(std::chrono::milliseconds(16), 4 * turn);
+      next_turn = after + std::clamp<Clock::duration>(4 * turn, std::chrono::milliseconds(16),
+                                                      std::chrono::milliseconds(250));
     }
   }
   QCoreApplication::sendPostedEvents();
