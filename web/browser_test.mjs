@@ -48,16 +48,19 @@ const at = {
   speedS: [339, 202], speed4: [395, 202], speedF: [413, 202], drawSamples: [376, 233],
 };
 
-// The resident memory of the browser's page processes (its renderers), in MB.
-async function rendererRssMb(browser) {
+// The tab's memory: of the browser's page processes (its renderers) the one that ran the lesson,
+// by far the busiest (the others are Chromium's own pages and a spare). Its private memory is what
+// Chromium's task manager shows as the tab's footprint; its resident set also counts the pages of
+// Chromium's code that every one of its processes shares. In MB.
+async function tabMemoryMb(browser) {
   const session = await browser.newBrowserCDPSession();
   const { processInfo } = await session.send('SystemInfo.getProcessInfo');
-  let kb = 0;
-  for (const { id } of processInfo.filter((p) => p.type === 'renderer')) {
-    const status = fs.readFileSync(`/proc/${id}/status`, 'utf8');
-    kb += Number((status.match(/VmRSS:\s+(\d+)/) || [0, 0])[1]);
-  }
-  return Math.round(kb / 1024);
+  const tab = processInfo.filter((p) => p.type === 'renderer')
+      .reduce((a, b) => (b.cpuTime > a.cpuTime ? b : a));
+  const rollup = fs.readFileSync(`/proc/${tab.id}/smaps_rollup`, 'utf8');
+  const kb = (field) => Number((rollup.match(new RegExp(`^${field}:\\s+(\\d+)`, 'm')) || [0, 0])[1]);
+  const mb = (n) => Math.round(n / 1024);
+  return { private: mb(kb('Private_Clean') + kb('Private_Dirty') + kb('Swap')), resident: mb(kb('Rss')) };
 }
 
 const port = 8100 + Math.floor(Math.random() * 800);
@@ -307,6 +310,7 @@ try {
   const fullSeries = await lastDraw();
   await page.waitForTimeout(500);
   const wasmBytes = await page.evaluate(() => window.orvaneLoader.module().HEAP8.length);
+  const tabMemory = await tabMemoryMb(browser);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
@@ -323,7 +327,8 @@ try {
     draw_f_10000x1000_ms: Math.round(fullSeries - buttonPause),
     speed4_per_sample_ms: Number(((speed4 - buttonPause) / 1000).toFixed(3)),
     wasm_memory_mb: Math.round(wasmBytes / 2 ** 20),
-    renderer_rss_mb: await rendererRssMb(browser),
+    tab_private_mb: tabMemory.private,
+    tab_resident_mb: tabMemory.resident,
     js_heap_mb: Math.round((metrics.JSHeapTotalSize || 0) / 2 ** 20),
     download_gzip_kb: Math.round(gzipBytes / 1024),
     differing_pixels: differing,

@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
 # Builds the toolkit (Qt's Core, Gui and Widgets) for WebAssembly from Debian's own Qt source with
-# Debian's emscripten, once, into a cache outside the checkout, and prints the prefix it is
-# installed in. The patches in web/qt-patches/ are applied to the source first (each says at its
+# Debian's emscripten, once, into a cache outside the checkout (scripts/build_qt_cached.sh), and
+# prints the prefix it is installed in. The patches in web/qt-patches/ are applied to the source first (each says at its
 # top why it is needed). The cache is keyed by the Debian versions of the source and of emscripten,
 # the configure options and the patches, so a later run with the same key only prints the prefix.
 # The moc, rcc and uic of the build machine's Debian Qt (the same version) serve as host tools.
 # Usage: web/build_qt.sh    (ORVANE_JOBS: parallel jobs, default 6)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root="$PWD"
 jobs="${ORVANE_JOBS:-6}"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-upstream="${version%%+*}"
 emscripten_version="$(dpkg-query -W -f='${Version}' emscripten)"
 
 # Only what the program uses, so that a first build stays short: no threads (a page without
@@ -47,7 +45,6 @@ key="$( {
   cat web/qt-patches/*.patch
 } | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvane"
-prefix="$cache/qt-wasm-$upstream-$key"
 
 # Qt's configure looks for an emscripten SDK folder ($EMSDK) holding a .emscripten file that names
 # the emscripten folder, its emcc and its CMake files; this stand-in points at Debian's emscripten.
@@ -59,30 +56,5 @@ ln -sfn /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 ln -sfn /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
 export EMSDK="$emsdk" EMSCRIPTEN=/usr/share/emscripten
 
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-# The build folder stays until the toolkit is installed, so that an interrupted build goes on
-# where it stopped.
-work="$prefix.build"
-mkdir -p "$work"
-rm -rf "$prefix"
-echo "Building Qt $upstream for WebAssembly into $prefix (once; later builds reuse it)" >&2
-if [ ! -d "$work/build" ]; then
-  source_dir="$(scripts/fetch_qt_source.sh "$work")"
-  for patch in web/qt-patches/*.patch; do
-    patch -d "$source_dir" -p1 --quiet <"$patch"
-  done
-fi
-source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
-cmake -S "$source_dir" -B "$work/build" -G Ninja -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 ||
-  { tail -n 40 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" --parallel "$jobs" >&2
-cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+. scripts/build_qt_cached.sh
+qt_build_cached wasm "$key" "$jobs" web/qt-patches "${options[@]}"

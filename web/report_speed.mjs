@@ -9,8 +9,9 @@ const rows = [
   ['page load to first painted frame (localhost)', m.first_frame_ms, 'ms', 3000],
   ['DRAW SAMPLES at F, 10,000 x 1,000', m.draw_f_10000x1000_ms, 'ms', 300],
   ['one sample at speed "4" (n = 25)', m.speed4_per_sample_ms, 'ms', 1],
-  ['memory of the tab after a full series (resident)', m.renderer_rss_mb, 'MB', 200],
+  ['memory of the tab after a full series (private)', m.tab_private_mb, 'MB', 200],
   ['  of it the program\'s own (WebAssembly memory)', m.wasm_memory_mb, 'MB', null],
+  ['  resident, with Chromium\'s shared code', m.tab_resident_mb, 'MB', null],
   ['download (gzip)', m.download_gzip_kb, 'KiB', null],
   ['Distribution picture: pixels unlike the desktop\'s', m.differing_pixels, '', null],
 ];

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the toolkit (Qt's Core, Gui and Widgets) for 64-bit Windows from Debian's own Qt source,
-# once, into a cache outside the checkout, and prints the prefix it is installed in. The cache is
-# keyed by the Debian version of the source, the configure options below, the toolchain file and
-# the compiler, so a later run with the same key only prints the prefix.
+# once, into a cache outside the checkout (scripts/build_qt_cached.sh), and prints the prefix it is
+# installed in. The cache is keyed by the Debian version of the source, the configure options
+# below, the toolchain file and the compiler, so a later run with the same key only prints the
+# prefix.
 # The moc, rcc and uic of the build machine's Debian Qt (the same version) serve as host tools.
 # Usage: scripts/windows/build_qt.sh    (ORVANE_JOBS: parallel jobs, default all cores)
 set -euo pipefail
@@ -12,7 +13,6 @@ toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="${ORVANE_JOBS:-$(nproc)}"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-upstream="${version%%+*}"
 
 # Only what the program and its tests use: no OpenGL (the program paints with the raster engine),
 # no D-Bus, SQL, network, printing or XML; the test library, whose clicks and keys take the window
@@ -41,28 +41,5 @@ key="$( {
   cat "$toolchain"
   x86_64-w64-mingw32-g++-posix --version | head -n 1
 } | sha256sum | cut -c1-12)"
-cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvane"
-prefix="$cache/qt-mingw-$upstream-$key"
-
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-# The build folder stays until the toolkit is installed, so that an interrupted build goes on
-# where it stopped.
-work="$prefix.build"
-mkdir -p "$work"
-rm -rf "$prefix"
-echo "Building Qt $upstream for Windows into $prefix (once; later builds reuse it)" >&2
-[ -d "$work/build" ] || scripts/fetch_qt_source.sh "$work" >/dev/null
-source_dir="$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
-cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -dumpmachine)/cmake" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log" 2>&1 ||
-  { tail -n 40 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/build" --parallel "$jobs" >&2
-cmake --install "$work/build" >/dev/null
-touch "$prefix/.complete"
-rm -rf "$work"
-echo "$prefix"
+. scripts/build_qt_cached.sh
+qt_build_cached mingw "$key" "$jobs" "" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${options[@]}"

@@ -176,6 +176,7 @@ void Application::SetUserScale(double factor) {
 }
 
 double Application::DevicePixelRatio() const {
+  if (InBrowser()) return BrowserPixelRatio();
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->devicePixelRatio() : 1.0;
 }
@@ -243,14 +244,22 @@ UserInputHold::Filter* g_input_hold = nullptr;
 
 // Runs what is waiting; during a hold the input among it reaches the filter and is dropped. In the
 // browser, the page is painted and its keys arrive only while the browser has a turn: it gets one
-// about once a frame.
+// about once a frame, or less often where painting the page costs much (a machine without a
+// graphics card), so that the draw keeps four fifths of the time; but at least four times a
+// second, for Escape.
 void TakeInWaitingEvents() {
   if (InBrowser()) {
-    static auto last_turn = std::chrono::steady_clock::now();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_turn >= std::chrono::milliseconds(16)) {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point next_turn = Clock::now();
+    static Clock::duration turn{};
+    const Clock::time_point now = Clock::now();
+    if (now >= next_turn) {
       YieldToBrowser();
-      last_turn = std::chrono::steady_clock::now();
+      const Clock::time_point after = Clock::now();
+      // A turn without a repaint is short; the last long one is remembered for a while.
+      turn = std::max(after - now, turn / 2);
+      next_turn = after + std::clamp<Clock::duration>(4 * turn, std::chrono::milliseconds(16),
+                                                      std::chrono::milliseconds(250));
     }
   }
   QCoreApplication::sendPostedEvents();

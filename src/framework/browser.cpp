@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QString>
 #include <QWindow>
 #include <cstdio>
@@ -77,8 +78,42 @@ void MarkForBrowser(const char* name) {
       name);
 }
 
+double BrowserPixelRatio() {
+  static double ratio = 0;
+  if (ratio > 0) return ratio;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1.0;
+  ratio = screen->devicePixelRatio();
+  // A zoom of the page or a move to another monitor reaches the screen as a change of its size or
+  // resolution.
+  static bool watching = false;
+  if (!watching) {
+    watching = true;
+    const auto forget = [] { ratio = 0; };
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, forget);
+    for (QScreen* each : QGuiApplication::screens()) {
+      QObject::connect(each, &QScreen::geometryChanged, forget);
+      QObject::connect(each, &QScreen::logicalDotsPerInchChanged, forget);
+      QObject::connect(each, &QScreen::physicalDotsPerInchChanged, forget);
+    }
+  }
+  return ratio;
+}
+
+// A message to the page's own port comes back as soon as the browser has run what waits (a repaint
+// when one is due, keys, clicks); a zero timer would be held back 4 ms each time.
+EM_ASYNC_JS(void, GiveTurnToBrowser, (), {
+  await new Promise(function(resolve) {
+    const channel = (Module.orvaneTurns = Module.orvaneTurns || new MessageChannel());
+    channel.port1.onmessage = function() {
+      resolve();
+    };
+    channel.port2.postMessage(0);
+  });
+});
+
 void YieldToBrowser() {
-  emscripten_sleep(0);
+  GiveTurnToBrowser();
 }
 
 #else
@@ -96,6 +131,10 @@ void OfferDownload(std::string_view, std::string_view) {}
 void ReportToBrowser(std::string_view, std::string_view) {}
 
 void MarkForBrowser(const char*) {}
+
+double BrowserPixelRatio() {
+  return 1.0;
+}
 
 void YieldToBrowser() {}
 

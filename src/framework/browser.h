@@ -33,6 +33,11 @@ void ReportToBrowser(std::string_view kind, std::string_view text);
 // its test times draws: "draw-start" and "draw-end" around each draw.
 void MarkForBrowser(const char* name);
 
+// The screen's device pixel ratio, kept until the screen changes: in the page the toolkit asks the
+// browser for it through JavaScript each time, which cost most of an animated draw. 1 on the
+// desktop (unused there).
+double BrowserPixelRatio();
+
 // Lets the browser run for a moment (paint the page, deliver keys); returns at once on the
 // desktop.
 void YieldToBrowser();
