@@ -16,6 +16,10 @@
 #include "framework/application.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -39,7 +43,7 @@ struct Session {
       frame.ChooseCommand(orvane::res::kCmdWindowIntervals);
     }
     frame.ChooseCommand(orvane::res::kCmdWindowDistribution);
-    const orvane::Rect& box = app->State().pop_name_box;
+    const orvane::Rect& box = app->State().population_view.pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
     fwt::PressMouse(*frame.PopulationWindow(),
@@ -62,7 +66,7 @@ void RefreshWithTenThousandSamples(benchmark::State& state) {
   Session session(true);
   session.Draw("25", "10000", id::kSpeedF);
   for (auto _ : state) session.Dist().Refresh();
-  if (session.app->State().samples_drawn != 10000) state.SkipWithError("no series");
+  if (session.app->State().series_totals.samples_drawn != 10000) state.SkipWithError("no series");
 }
 BENCHMARK(RefreshWithTenThousandSamples)->Unit(benchmark::kMicrosecond);
 
@@ -73,15 +77,16 @@ void SelectionClick(benchmark::State& state, bool show_t_values) {
   session.Draw("25", "10000", id::kSpeedF);
   if (show_t_values) session.app->Frame().ChooseCommand(orvane::res::kCmdOptionsTValues);
   orvane::ProgramState& s = session.app->State();
-  const orvane::Rect& bar = s.bar_rects[25];  // the bar of the mean 5
+  const orvane::Rect& bar = s.distribution_view.bar_rects[25];  // the bar of the mean 5
   const int x = (bar.left + bar.right) / 2;
-  int y = s.axis_baseline - 5;
+  int y = s.distribution_plot.axis_baseline - 5;
   for (auto _ : state) {
     // Two cells in turn, so that every click selects another sample.
-    y = y == s.axis_baseline - 5 ? s.axis_baseline - 40 : s.axis_baseline - 5;
+    y = y == s.distribution_plot.axis_baseline - 5 ? s.distribution_plot.axis_baseline - 40
+                                                   : s.distribution_plot.axis_baseline - 5;
     fwt::PressMouse(session.Dist(), {x, y});
   }
-  if (!s.sample_selected) state.SkipWithError("nothing selected");
+  if (!s.distribution_view.sample_selected) state.SkipWithError("nothing selected");
 }
 BENCHMARK_CAPTURE(SelectionClick, observed, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SelectionClick, t_values, true)->Unit(benchmark::kMicrosecond);
@@ -90,7 +95,7 @@ void DrawClickAtSpeedF(benchmark::State& state) {
   Session session(true);
   session.Prepare("1000", "10000", id::kSpeedF);
   for (auto _ : state) fwt::Click(session.Dist(), id::kDrawSamples);
-  if (session.app->State().samples_drawn != 10000) state.SkipWithError("not drawn");
+  if (session.app->State().series_totals.samples_drawn != 10000) state.SkipWithError("not drawn");
 }
 BENCHMARK(DrawClickAtSpeedF)->Unit(benchmark::kMillisecond);
 
@@ -103,7 +108,8 @@ void SampleAtSpeed4(benchmark::State& state) {
   state.counters["per_sample"] =
       benchmark::Counter(kAnimatedSamples, benchmark::Counter::kIsIterationInvariantRate |
                                                benchmark::Counter::kInvert);
-  if (session.app->State().samples_drawn != kAnimatedSamples) state.SkipWithError("not drawn");
+  if (session.app->State().series_totals.samples_drawn != kAnimatedSamples)
+    state.SkipWithError("not drawn");
 }
 BENCHMARK(SampleAtSpeed4)->Unit(benchmark::kMillisecond);
 

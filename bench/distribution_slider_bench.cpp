@@ -13,6 +13,9 @@
 #include "distribution/distribution_dlg.h"
 #include "framework/application.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -33,7 +36,7 @@ struct SliderSession {
     app->InitInstance();
     orvane::CMainFrame& frame = app->Frame();
     frame.ChooseCommand(orvane::res::kCmdWindowDistribution);
-    const orvane::Rect& box = app->State().pop_name_box;
+    const orvane::Rect& box = app->State().population_view.pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
     fwt::PressMouse(*frame.PopulationWindow(), {(box.left + box.right) / 2, box.top + 2});
@@ -46,7 +49,7 @@ struct SliderSession {
     fwt::Click(dist, id::kPopulationOutline);
     frame.ChooseCommand(options_command);
     frame.ChooseCommand(values_command);
-    const orvane::Rect& grip = app->State().slider1_rect;
+    const orvane::Rect& grip = app->State().distribution_sliders.slider1_rect;
     x = (grip.left + grip.right) / 2;
     y = (grip.top + grip.bottom) / 2;
     fwt::PressMouse(dist, {x, y});
@@ -60,14 +63,15 @@ struct SliderSession {
 
 void SliderDragMove(benchmark::State& state, int options_command, int values_command) {
   SliderSession session(options_command, values_command);
-  if (session.app->State().samples_drawn != 10000) state.SkipWithError("no series");
+  if (session.app->State().series_totals.samples_drawn != 10000) state.SkipWithError("no series");
   int x = session.x;
   for (auto _ : state) {
     // Back and forth over 40 pixels left of where it started, so that every move moves it.
     x = x <= session.x - 40 ? session.x : x - 1;
     fwt::MoveMouse(session.Dist(), {x, session.y}, {orvane::fw::KeyState::kLeftButton});
   }
-  if (session.app->State().dragging_slider1 != 1) state.SkipWithError("the drag did not hold");
+  if (session.app->State().distribution_sliders.dragging_slider1 != 1)
+    state.SkipWithError("the drag did not hold");
 }
 BENCHMARK_CAPTURE(SliderDragMove, one_slider_observed, orvane::res::kCmdOptionsOneSlider,
                   orvane::res::kCmdOptionsObservedValues)

@@ -20,6 +20,10 @@
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/design_sizes.h"
 
 namespace {
@@ -103,8 +107,8 @@ std::unique_ptr<ProgramState> NormalPopulation() {
   InitialisePopulationGeometry(*state, res::kPopulationDesign.width, res::kPopulationDesign.height);
   ApplyPresetShape(*state, PresetShape::kNormal);
   ComputeContinuousStatistics(*state);
-  state->add_more_mode = 0;
-  state->draw_speed = DrawSpeed::kF;
+  state->series_mode.add_more_mode = 0;
+  state->series_mode.draw_speed = DrawSpeed::kF;
   return state;
 }
 
@@ -117,7 +121,7 @@ void BM_EngineDraw(benchmark::State& bench) {
     const long before = g_allocations.load();
     DrawSamples(*state, windows);
     allocations += g_allocations.load() - before;
-    benchmark::DoNotOptimize(state->sd_of_means);
+    benchmark::DoNotOptimize(state->series_totals.sd_of_means);
   }
   bench.SetItemsProcessed(bench.iterations() * kSampleSize * kSamples);
   bench.counters["allocations_per_draw"] =
@@ -138,7 +142,7 @@ class HandLoop {
     for (int r = 0; r < 32768; ++r) {
       const float u = Uniform(r);
       int k = 1;
-      while (k < kContinuousPoints && !(u <= state.population_cum[k])) ++k;
+      while (k < kContinuousPoints && !(u <= state.population_stats.population_cum[k])) ++k;
       point_[r] = static_cast<std::uint8_t>(k);
       offset_[r] = 0.2 * u;
     }
@@ -150,7 +154,7 @@ class HandLoop {
     Random15 random = program_random;
     std::fill(std::begin(bins_), std::end(bins_), 0);
     for (int i = 1; i <= kSamples; ++i) {
-      SampleRecord& record = state.sample_store[i];
+      SampleRecord& record = state.series_store.sample_store[i];
       float* values = record.values;
       double sum = 0, sum_of_squares = 0;
       for (int j = 1; j <= kSampleSize; ++j) {
@@ -180,8 +184,8 @@ class HandLoop {
       record.sd = static_cast<float>(std::sqrt(ss / (kSampleSize - 1)));
       record.mean = static_cast<float>(sum / kSampleSize);
 
-      float* means = state.sorted_means;
-      int* rows = state.sorted_rows;
+      float* means = state.series_store.sorted_means;
+      int* rows = state.series_store.sorted_rows;
       const int p = static_cast<int>(std::lower_bound(means + 1, means + i, record.mean) - means);
       std::memmove(means + p + 1, means + p, (i - p) * sizeof(float));
       std::memmove(rows + p + 1, rows + p, (i - p) * sizeof(int));
@@ -193,7 +197,7 @@ class HandLoop {
     program_random = random;
     double means = 0, squared_means = 0;
     for (int i = 1; i <= kSamples; ++i) {
-      const double mean = state.sample_store[i].mean;
+      const double mean = state.series_store.sample_store[i].mean;
       means += mean;
       squared_means += mean * mean;
     }

@@ -10,17 +10,19 @@
 #include "logic/base/file_replace.h"
 #include "logic/core/program_state.h"
 #include "logic/core/series_csv.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace {
 
 // Values of the Continuous kind (0..10, not round), so that the numbers take their usual width.
 std::unique_ptr<orvane::ProgramState> LargestSeries() {
   auto state = std::make_unique<orvane::ProgramState>();
-  state->samples_drawn = orvane::kMaxSamples;
-  state->series_sample_size = orvane::kMaxSampleSize;
+  state->series_totals.samples_drawn = orvane::kMaxSamples;
+  state->series_totals.series_sample_size = orvane::kMaxSampleSize;
   for (int r = 1; r <= orvane::kMaxSamples; ++r) {
-    state->sorted_rows[r] = r;
-    orvane::SampleRecord& record = state->sample_store[r];
+    state->series_store.sorted_rows[r] = r;
+    orvane::SampleRecord& record = state->series_store.sample_store[r];
     record.mean = 5.0f + 0.0001f * r;
     record.sd = 1.8f;
     for (int j = 1; j <= orvane::kMaxSampleSize; ++j) {

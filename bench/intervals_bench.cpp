@@ -13,6 +13,10 @@
 #include "framework/application.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -32,7 +36,7 @@ struct SeriesSession {
     app = std::make_unique<orvane::COrvaneApp>(options);
     app->InitInstance();
     orvane::CMainFrame& frame = app->Frame();
-    const orvane::Rect& box = app->State().pop_name_box;
+    const orvane::Rect& box = app->State().population_view.pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
     fwt::PressMouse(*frame.PopulationWindow(),
@@ -46,12 +50,15 @@ struct SeriesSession {
   }
   // A point given in the window's design units, in its client pixels.
   orvane::Point At(int x, int y) const {
-    return {static_cast<int>(x * State().intervals_scale_x),
-            static_cast<int>(y * State().intervals_scale_y)};
+    return {static_cast<int>(x * State().intervals.intervals_scale_x),
+            static_cast<int>(y * State().intervals.intervals_scale_y)};
   }
   orvane::CIntervalsDlg& Window() { return *app->Frame().IntervalsWindow(); }
   const orvane::ProgramState& State() const { return app->State(); }
-  bool Ready() const { return State().samples_drawn == 10000 && State().sample_selected == 1; }
+  bool Ready() const {
+    return State().series_totals.samples_drawn == 10000 &&
+           State().distribution_view.sample_selected == 1;
+  }
 
   std::unique_ptr<orvane::COrvaneApp> app;
 };
@@ -79,7 +86,7 @@ void PossibleMuDragMove(benchmark::State& state) {
     x = x == press.x ? moved : press.x;
     fwt::MoveMouse(session.Window(), {x, press.y}, {orvane::fw::KeyState::kLeftButton});
   }
-  if (session.State().dragging_mu != 1) state.SkipWithError("the drag did not run");
+  if (session.State().intervals.dragging_mu != 1) state.SkipWithError("the drag did not run");
 }
 BENCHMARK(PossibleMuDragMove)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +94,8 @@ void SigmaKnownToggle(benchmark::State& state) {
   SeriesSession session;
   if (!session.Ready()) state.SkipWithError("the series was not drawn");
   for (auto _ : state) fwt::Click(session.Window(), iv::kSigmaKnown);
-  const int counted = session.State().intervals_in_count + session.State().intervals_out_count;
+  const int counted =
+      session.State().intervals.intervals_in_count + session.State().intervals.intervals_out_count;
   if (counted != 10000) state.SkipWithError("the intervals were not recounted");
 }
 BENCHMARK(SigmaKnownToggle)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "app/orvane_app.h"
 #include "framework/application.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "support/test_driver.h"
@@ -27,11 +28,11 @@ struct DragSession {
     app = std::make_unique<orvane::COrvaneApp>(options);
     app->InitInstance();
     orvane::CPopulationDlg& window = *app->Frame().PopulationWindow();
-    const orvane::Rect& box = app->State().pop_name_box;
+    const orvane::Rect& box = app->State().population_view.pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
     fwt::PressMouse(window, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
-    const orvane::Rect& peak = app->State().handle_rects[6];
+    const orvane::Rect& peak = app->State().population_view.handle_rects[6];
     x = (peak.left + peak.right) / 2;
     fwt::PressMouse(window, {x, (peak.top + peak.bottom) / 2});
   }
@@ -48,7 +49,8 @@ void ContinuousDragMove(benchmark::State& state) {
     y = y == 60 ? 200 : 60;
     fwt::MoveMouse(window, {session.x, y}, {orvane::fw::KeyState::kLeftButton});
   }
-  if (session.app->State().population_top_y[26] != y) state.SkipWithError("the drag did not move");
+  if (session.app->State().population_view.population_top_y[26] != y)
+    state.SkipWithError("the drag did not move");
   state.SetLabel("goal: real_time < 2 ms");
 }
 BENCHMARK(ContinuousDragMove)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,11 @@
 
 #include "logic/base/rect.h"
 #include "logic/core/program_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "program_session.h"
 #include "resources/control_ids.h"
 
@@ -55,12 +60,14 @@ template <typename Window>
 void TimeSelectionClicks(benchmark::State& state, Window& window, Point first, Point second) {
   ProgramSession& s = Session();
   bool at_first = true;
-  s.State().sample_selected = 0;  // so that the check below sees what the clicks did
+  s.State().distribution_view.sample_selected =
+      0;  // so that the check below sees what the clicks did
   for (auto _ : state) {
     ProgramSession::ClickAt(window, at_first ? first : second);
     at_first = !at_first;
   }
-  if (!s.State().sample_selected) state.SkipWithError("the click selected no sample");
+  if (!s.State().distribution_view.sample_selected)
+    state.SkipWithError("the click selected no sample");
   state.SetLabel("goal: real_time < 2 ms");
 }
 
@@ -69,9 +76,9 @@ void SelectInDistribution(benchmark::State& state) {
   ProgramSession& s = Session();
   if (!s.EnsureFullSeries()) return state.SkipWithError(kNoSeries);
   const ProgramState& ps = s.State();
-  const Rect* tallest =
-      std::max_element(std::begin(ps.bar_rects), std::end(ps.bar_rects),
-                       [](const Rect& a, const Rect& b) { return a.Height() < b.Height(); });
+  const Rect* tallest = std::max_element(
+      std::begin(ps.distribution_view.bar_rects), std::end(ps.distribution_view.bar_rects),
+      [](const Rect& a, const Rect& b) { return a.Height() < b.Height(); });
   const int x = (tallest->left + tallest->right) / 2;
   TimeSelectionClicks(state, s.Distribution(), {x, (tallest->top + tallest->bottom) / 2},
                       {x, tallest->top + 2});
@@ -83,8 +90,8 @@ void SelectInSamples(benchmark::State& state) {
   ProgramSession& s = Session();
   if (!s.EnsureFullSeries()) return state.SkipWithError(kNoSeries);
   const ProgramState& ps = s.State();
-  const Point inside{static_cast<int>(150 * ps.samples_scale_x),
-                     static_cast<int>(150 * ps.samples_scale_y)};
+  const Point inside{static_cast<int>(150 * ps.samples_view.samples_scale_x),
+                     static_cast<int>(150 * ps.samples_view.samples_scale_y)};
   TimeSelectionClicks(state, s.Samples(), inside, inside);
 }
 BENCHMARK(SelectInSamples)->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5);
@@ -95,9 +102,10 @@ void SelectInIntervals(benchmark::State& state) {
   ProgramSession& s = Session();
   if (!s.EnsureFullSeries()) return state.SkipWithError(kNoSeries);
   const ProgramState& ps = s.State();
-  const int x = (ps.intervals_plot_rect.left + ps.intervals_plot_rect.right) / 2;
+  const int x =
+      (ps.intervals.intervals_plot_rect.left + ps.intervals.intervals_plot_rect.right) / 2;
   auto row_y = [&](int row) {
-    return static_cast<int>((430.0 - 2.0 * row) * ps.intervals_scale_y);
+    return static_cast<int>((430.0 - 2.0 * row) * ps.intervals.intervals_scale_y);
   };
   TimeSelectionClicks(state, s.Intervals(), {x, row_y(10)}, {x, row_y(50)});
 }
@@ -115,7 +123,8 @@ void SampleSizeChange(benchmark::State& state) {
     fwt::TypeText(s.Distribution(), res::dist::kSampleSize, "9");
     fwt::ProcessEvents();
   }
-  if (s.State().samples_drawn != 0) state.SkipWithError("the change did not empty the series");
+  if (s.State().series_totals.samples_drawn != 0)
+    state.SkipWithError("the change did not empty the series");
   state.SetLabel("goal: real_time < 2 ms");
 }
 BENCHMARK(SampleSizeChange)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
@@ -134,7 +143,7 @@ void SettingsSet(benchmark::State& state) {
     fwt::Click(s.Settings(), res::settings::kSet);
     fwt::ProcessEvents();
   }
-  if (std::fabs(s.State().display_scale - 1.0f) < 1e-6f) {
+  if (std::fabs(s.State().display_transform.display_scale - 1.0f) < 1e-6f) {
     state.SkipWithError("SET did not change the display");
   }
   state.SetLabel("goal: real_time < 2 ms");

@@ -21,6 +21,8 @@
 #include "framework/application.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
@@ -101,8 +103,8 @@ class ProgramSession {
   }
 
   bool HasFullSeries() {
-    return State().samples_drawn == kSeriesSamples &&
-           State().series_sample_size == kSeriesSampleSize;
+    return State().series_totals.samples_drawn == kSeriesSamples &&
+           State().series_totals.series_sample_size == kSeriesSampleSize;
   }
 
   // A full series drawn at speed "F" unless one is there; false when the click drew none.
@@ -123,7 +125,7 @@ class ProgramSession {
 
  private:
   void ChooseNormalShape() {
-    const Rect& box = State().pop_name_box;
+    const Rect& box = State().population_view.pop_name_box;
     const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(res::kCmdShapeNormal);

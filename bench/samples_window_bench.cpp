@@ -12,6 +12,9 @@
 #include "app/orvane_app.h"
 #include "framework/application.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -32,7 +35,7 @@ struct FullSeries {
     app = std::make_unique<orvane::COrvaneApp>(options);
     app->InitInstance();
     app->Frame().ChooseCommand(orvane::res::kCmdWindowSamples);
-    const orvane::Rect& box = app->State().pop_name_box;
+    const orvane::Rect& box = app->State().population_view.pop_name_box;
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(orvane::res::kCmdShapeNormal);
     fwt::PressMouse(*app->Frame().PopulationWindow(), {box.left + 5, box.top + 2});
@@ -42,7 +45,7 @@ struct FullSeries {
     fwt::Click(Window(), sid::kDrawSamples);
   }
   orvane::CSamplesDlg& Window() { return *app->Frame().SamplesWindow(); }
-  bool Full() { return app->State().samples_drawn == 10000; }
+  bool Full() { return app->State().series_totals.samples_drawn == 10000; }
 
   std::unique_ptr<orvane::COrvaneApp> app;
 };
@@ -78,11 +81,11 @@ BENCHMARK(SingleViewScrollStep)->Unit(benchmark::kMicrosecond);
 void LimitDragMove(benchmark::State& state) {
   FullSeries& series = Series();
   if (!series.Full()) state.SkipWithError("the series is not full");
-  const orvane::Rect grip = series.app->State().limit_low_rect;
+  const orvane::Rect grip = series.app->State().samples_view.limit_low_rect;
   const int y = (grip.top + grip.bottom) / 2;
   fwt::PressMouse(series.Window(), {(grip.left + grip.right) / 2, y});
   // Design x 60 and 160, in client pixels.
-  const double scale_x = series.app->State().samples_scale_x;
+  const double scale_x = series.app->State().samples_view.samples_scale_x;
   const int near = static_cast<int>(60 * scale_x);
   const int far = static_cast<int>(160 * scale_x);
   int x = near;
@@ -92,7 +95,7 @@ void LimitDragMove(benchmark::State& state) {
     fwt::MoveMouse(series.Window(), {x, y}, {orvane::fw::KeyState::kLeftButton});
   }
   fwt::ReleaseMouse(series.Window(), {x, y});
-  if (series.app->State().limit_low <= 0) state.SkipWithError("the grip did not move");
+  if (series.app->State().samples_view.limit_low <= 0) state.SkipWithError("the grip did not move");
 }
 BENCHMARK(LimitDragMove)->Unit(benchmark::kMicrosecond);
 

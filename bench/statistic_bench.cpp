@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "logic/core/program_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "population/binomial_dlg.h"
 #include "program_session.h"
 #include "resources/command_ids.h"
@@ -44,7 +45,7 @@ void SwitchStatistic(benchmark::State& state) {
   if (!s.EnsureFullSeries()) state.SkipWithError(kNoSeries);
   int next = 1;
   for (auto _ : state) {
-    s.State().medians_through = 0;
+    s.State().statistic_summary.medians_through = 0;
     fwt::ChooseMenuCommand(s.Frame(), kStatisticCommands[next]);
     fwt::ProcessEvents();
     next = (next + 1) % 4;

@@ -7,6 +7,7 @@
 //   the picture's texts unchanged and kept (/10: the same at the built size);
 // - SampleAtSpeed4AtZoom/20: an animated draw there, each sample changing the plot (/10: the
 //   same at the built size).
+#include "logic/state/series_totals_state.h"
 #include "program_session.h"
 
 namespace {
@@ -21,13 +22,14 @@ constexpr int kSeries = 1000;
 orvane::CDistributionDlg& DrawnAtZoom(benchmark::State& state, double zoom) {
   orvane::bench::ProgramSession& session = Session();
   orvane::CDistributionDlg& dist = session.Distribution();
-  if (session.State().samples_drawn != kSeries || session.State().series_sample_size != 25) {
+  if (session.State().series_totals.samples_drawn != kSeries ||
+      session.State().series_totals.series_sample_size != 25) {
     fwt::TypeText(dist, id::kSampleSize, "25");
     fwt::TypeText(dist, id::kNumberOfSamples, std::to_string(kSeries));
     fwt::Click(dist, id::kSpeedF);
     session.ClickDrawSamples();
   }
-  if (session.State().samples_drawn != kSeries) state.SkipWithError("no series");
+  if (session.State().series_totals.samples_drawn != kSeries) state.SkipWithError("no series");
   dist.SetZoom(zoom);
   fwt::ProcessEvents();
   return dist;

@@ -29,6 +29,8 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/app/command_line.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/window_layout_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -184,7 +186,7 @@ int RenderPng(orvane::COrvaneApp& app, const orvane::CommandLine& options,
               const SizeOptions& size) {
   orvane::CMainFrame& frame = app.Frame();
   // DRAW SAMPLES over the empty population draws nothing: a picture of that is no answer.
-  if (options.draw_sample_size && app.State().population_total <= 0) {
+  if (options.draw_sample_size && app.State().population_stats.population_total <= 0) {
     std::fprintf(stderr,
                  "orvane_tool: --draw: no population was set, so there is nothing to draw from "
                  "(choose one with --shape NAME, --binomial P or --data FILE)\n");
@@ -246,7 +248,7 @@ int main(int argc, char** argv) {
   if (!options.toolkit_style) application.UseStandardStyle();
   orvane::COrvaneApp app(options);
   // The pictures show the windows where their templates put them unless --arrange says otherwise.
-  app.State().arrange_at_startup = 0;
+  app.State().window_layout.arrange_at_startup = 0;
   if (!app.InitInstance()) return 1;
   // --data FILE: opened here, where a refusal can end the tool instead of waiting in a box.
   orvane::CommandLine without_data = options;

@@ -8,6 +8,11 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/draw_speed.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/control_ids.h"
@@ -175,7 +180,7 @@ void AppProgramWindows::PlotHistogram() {
 
 void AppProgramWindows::UpdatePlotFrame() {
   if (CDistributionDlg* dist = Distribution()) {
-    dist->InvalidateRect(state_.plot_frame, fw::EraseBackground::kNo);
+    dist->InvalidateRect(state_.distribution_plot.plot_frame, fw::EraseBackground::kNo);
     dist->UpdateWindow();
   }
 }
@@ -251,7 +256,7 @@ void AppProgramWindows::DrawIntervalPage() {
 }
 
 void AppProgramWindows::ClearIntervalPlot() {
-  gfx_.intervals_image.FillRect(state_.intervals_plot_rect, gfx_.brush_white);
+  gfx_.intervals_image.FillRect(state_.intervals.intervals_plot_rect, gfx_.brush_white);
 }
 
 void AppProgramWindows::DrawIntervalRow(int sample_size, int record) {
@@ -286,7 +291,8 @@ void AppProgramWindows::SyncIntervalsSpeedButtons() {
 void AppProgramWindows::ShowNextStep() {
   if (frame_ == nullptr) return;
   const std::string shown = frame_->StatusText();
-  const bool waiting = state_.population_total != 0 && state_.samples_drawn == 0;
+  const bool waiting =
+      state_.population_stats.population_total != 0 && state_.series_totals.samples_drawn == 0;
   if (waiting && shown == fw::kStatusReady) {
     frame_->SetStatusText(kNextStepHint);
   } else if (!waiting && shown == kNextStepHint) {
@@ -324,7 +330,7 @@ void AppProgramWindows::ReleaseScrollBars() {
 
 void AppProgramWindows::BeginDraw() {
   input_hold_.emplace();
-  if (!DrawsEachSample(state_.draw_speed)) HoldScrollBars();
+  if (!DrawsEachSample(state_.series_mode.draw_speed)) HoldScrollBars();
   if (frame_ != nullptr && !draw_status_.empty() && frame_->StatusText() == draw_status_) {
     frame_->SetStatusText(fw::kStatusReady);
   }

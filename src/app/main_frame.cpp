@@ -15,6 +15,14 @@
 #include "logic/data/data_population.h"
 #include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/window_layout_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -46,8 +54,8 @@ CMainFrame::CMainFrame(const WindowContext& context, AppProgramWindows& windows)
   OnCommand(res::kCmdWindowSamples);
   OnCommand(res::kCmdWindowIntervals);
   OnCommand(res::kCmdWindowSettings);
-  state_.possible_mu_extra_height =
-      static_cast<int>(res::kPossibleMuDesignHeight * state_.intervals_scale_y);
+  state_.intervals.possible_mu_extra_height =
+      static_cast<int>(res::kPossibleMuDesignHeight * state_.intervals.intervals_scale_y);
   PlaceWindows();
 }
 
@@ -58,7 +66,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::PlaceWindows() {
   // Moving a window makes it the active one; placing them is no choice of the student's, so the
   // tag the start-up commands left stays.
-  const ActiveWindow tag = state_.active_window_tag;
+  const ActiveWindow tag = state_.options.active_window_tag;
   const int left = population_->GetWindowRect().right;
   fw::Dialog* const windows[] = {samples_.get(), distribution_.get(), intervals_.get(),
                                  settings_.get()};
@@ -66,9 +74,9 @@ void CMainFrame::PlaceWindows() {
     window->MoveTo({left, window->GetWindowRect().top});
   }
   const Rect intervals = intervals_->GetWindowRect();
-  state_.intervals_window_width = intervals.Width();
-  state_.intervals_window_height = intervals.Height();
-  state_.active_window_tag = tag;
+  state_.intervals.intervals_window_width = intervals.Width();
+  state_.intervals.intervals_window_height = intervals.Height();
+  state_.options.active_window_tag = tag;
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -136,7 +144,10 @@ void CMainFrame::OnCommand(int id) {
       {res::kCmdWindowArrange, [](CMainFrame& f) { f.ArrangeWindows(); }},
       {res::kCmdWindowFullScreen, [](CMainFrame& f) { f.ToggleFullScreen(); }},
       {res::kCmdOptionsArrangeAtStartup,
-       [](CMainFrame& f) { f.state_.arrange_at_startup = f.state_.arrange_at_startup ? 0 : 1; }},
+       [](CMainFrame& f) {
+         f.state_.window_layout.arrange_at_startup =
+             f.state_.window_layout.arrange_at_startup ? 0 : 1;
+       }},
       {res::kCmdHelpGettingStarted, [](CMainFrame& f) { f.ShowGettingStarted(); }},
       {res::kCmdAppExit, [](CMainFrame& f) { f.Close(); }},
   };
@@ -146,7 +157,7 @@ void CMainFrame::OnCommand(int id) {
 }
 
 void CMainFrame::ChooseProportionSide(int above) {
-  state_.proportion_above = above;
+  state_.options.proportion_above = above;
   RedrawDistribution();
 }
 
@@ -173,37 +184,39 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdFilePrintSetup:
       return ui.Enable(false);
     case res::kCmdWindowSettings:
-      return ui.Enable(IsContinuous(state_));
+      return ui.Enable(IsContinuous(state_.population));
     case res::kCmdMeasureBinomial:
-      return ui.SetCheck(IsBinomial(state_));
+      return ui.SetCheck(IsBinomial(state_.population));
     case res::kCmdMeasureDiscrete:
-      return ui.SetCheck(IsDiscrete(state_));
+      return ui.SetCheck(IsDiscrete(state_.population));
     case res::kCmdMeasureContinuous:
-      return ui.SetCheck(IsContinuous(state_));
+      return ui.SetCheck(IsContinuous(state_.population));
     case res::kCmdOptionsObservedValues:
-      return ui.SetCheck(state_.show_z_values == 0 && state_.show_t_values == 0);
+      return ui.SetCheck(state_.options.show_z_values == 0 && state_.options.show_t_values == 0);
     case res::kCmdOptionsZValues:
-      return ui.SetCheck(state_.show_z_values == 1 && state_.show_t_values == 0);
+      return ui.SetCheck(state_.options.show_z_values == 1 && state_.options.show_t_values == 0);
     case res::kCmdOptionsTValues:
-      return ui.SetCheck(state_.show_z_values == 0 && state_.show_t_values == 1);
+      return ui.SetCheck(state_.options.show_z_values == 0 && state_.options.show_t_values == 1);
     case res::kCmdOptionsProportionAbove:
-      ui.SetCheck(state_.proportion_above == 1);
-      return ui.SetText(state_.one_slider == 1 ? "Proportion &Above" : "Proportion &Outside");
+      ui.SetCheck(state_.options.proportion_above == 1);
+      return ui.SetText(state_.options.one_slider == 1 ? "Proportion &Above"
+                                                       : "Proportion &Outside");
     case res::kCmdOptionsProportionBelow:
-      ui.SetCheck(state_.proportion_above == 0);
-      return ui.SetText(state_.one_slider == 1 ? "Proportion &Below" : "Proportion &Between");
+      ui.SetCheck(state_.options.proportion_above == 0);
+      return ui.SetText(state_.options.one_slider == 1 ? "Proportion &Below"
+                                                       : "Proportion &Between");
     case res::kCmdOptionsOneSlider:
-      return ui.SetCheck(state_.one_slider == 1 && state_.sliders_tandem == 0);
+      return ui.SetCheck(state_.options.one_slider == 1 && state_.options.sliders_tandem == 0);
     case res::kCmdOptionsTwoSlidersSeparate:
-      return ui.SetCheck(state_.one_slider == 0 && state_.sliders_tandem == 0);
+      return ui.SetCheck(state_.options.one_slider == 0 && state_.options.sliders_tandem == 0);
     case res::kCmdOptionsTwoSlidersTandem:
-      return ui.SetCheck(state_.one_slider == 0 && state_.sliders_tandem == 1);
+      return ui.SetCheck(state_.options.one_slider == 0 && state_.options.sliders_tandem == 1);
     case res::kCmdOptionsPossibleMu:
-      return ui.SetCheck(state_.possible_mu == 1);
+      return ui.SetCheck(state_.options.possible_mu == 1);
     case res::kCmdOptionsSeed:
-      return ui.SetCheck(state_.chosen_seed.has_value());
+      return ui.SetCheck(state_.series_seeds.chosen_seed.has_value());
     case res::kCmdFileExportSamples:
-      return ui.Enable(state_.samples_drawn > 0);
+      return ui.Enable(state_.series_totals.samples_drawn > 0);
     case res::kCmdFileRecent1:
     case res::kCmdFileRecent1 + 1:
     case res::kCmdFileRecent1 + 2:
@@ -216,15 +229,15 @@ void CMainFrame::OnUpdateCommand(int id, fw::CommandUi& ui) {
     case res::kCmdEditCopy:
       return ui.Enable(PictureWindow().window != nullptr);
     case res::kCmdEditSwapSuccess:
-      return ui.Enable(IsBinomial(state_) && DataPopulationInForce(state_));
+      return ui.Enable(IsBinomial(state_.population) && DataPopulationInForce(state_));
     case res::kCmdDrawSamples:
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
     case res::kCmdOptionsArrangeAtStartup:
-      return ui.SetCheck(state_.arrange_at_startup == 1);
+      return ui.SetCheck(state_.window_layout.arrange_at_startup == 1);
     case res::kCmdWindowFullScreen:
       return ui.SetCheck(IsFullScreen());
     case res::kCmdDrawAddMore:
-      ui.SetCheck(state_.add_more_mode == 1);
+      ui.SetCheck(state_.series_mode.add_more_mode == 1);
       return ui.Enable(ActiveSamplingWindow().window != nullptr);
     default:
       return;
@@ -267,58 +280,59 @@ void CMainFrame::CreateBinomialWindow() {
 }
 
 void CMainFrame::ShowPopulationWindow() {
-  if (IsBinomial(state_)) {
+  if (IsBinomial(state_.population)) {
     ShowOrCreate(binomial_, context_, Area());
   } else {
     ShowOrCreate(population_, context_, Area());
   }
-  state_.active_window_tag = ActiveWindow::kPopulation;
+  state_.options.active_window_tag = ActiveWindow::kPopulation;
 }
 
 void CMainFrame::ShowDistributionWindow() {
   ShowOrCreate(distribution_, context_, Area());
-  state_.active_window_tag = ActiveWindow::kDistribution;
-  state_.distribution_window_open = 1;
+  state_.options.active_window_tag = ActiveWindow::kDistribution;
+  state_.options.distribution_window_open = 1;
   distribution_->RefreshFaces();
 }
 
 void CMainFrame::ShowSamplesWindow() {
   ShowOrCreate(samples_, context_, Area());
-  state_.active_window_tag = ActiveWindow::kSamples;
-  state_.samples_window_open = 1;
+  state_.options.active_window_tag = ActiveWindow::kSamples;
+  state_.options.samples_window_open = 1;
 }
 
 void CMainFrame::ShowIntervalsWindow() {
   ShowOrCreate(intervals_, context_, Area());
-  state_.active_window_tag = ActiveWindow::kIntervals;
-  state_.intervals_window_open = 1;
+  state_.options.active_window_tag = ActiveWindow::kIntervals;
+  state_.options.intervals_window_open = 1;
   intervals_->RedrawIntervals();
 }
 
 void CMainFrame::ShowSettingsDialog() {
   ShowOrCreate(settings_, context_, Area());
-  state_.active_window_tag = ActiveWindow::kSettings;
+  state_.options.active_window_tag = ActiveWindow::kSettings;
 }
 
 void CMainFrame::CloseActiveWindow() {
-  switch (state_.active_window_tag) {
+  switch (state_.options.active_window_tag) {
     case ActiveWindow::kPopulation: {
-      fw::Dialog* window = IsBinomial(state_) ? static_cast<fw::Dialog*>(binomial_.get())
-                                              : static_cast<fw::Dialog*>(population_.get());
+      fw::Dialog* window = IsBinomial(state_.population)
+                               ? static_cast<fw::Dialog*>(binomial_.get())
+                               : static_cast<fw::Dialog*>(population_.get());
       if (window) window->Hide();
       return;
     }
     case ActiveWindow::kDistribution:
       if (distribution_) distribution_->Hide();
-      state_.distribution_window_open = 0;
+      state_.options.distribution_window_open = 0;
       return;
     case ActiveWindow::kIntervals:
       if (intervals_) intervals_->Hide();
-      state_.intervals_window_open = 0;
+      state_.options.intervals_window_open = 0;
       return;
     case ActiveWindow::kSamples:
       if (samples_) samples_->Hide();
-      state_.samples_window_open = 0;
+      state_.options.samples_window_open = 0;
       return;
     case ActiveWindow::kSettings:
       if (settings_) settings_->Hide();
@@ -329,18 +343,18 @@ void CMainFrame::CloseActiveWindow() {
 // --- Measurement menu
 
 void CMainFrame::ChooseMode(MeasurementMode mode) {
-  const bool same_mode = state_.measurement_mode == mode;
+  const bool same_mode = state_.population.measurement_mode == mode;
   switch (mode) {
     case MeasurementMode::kBinomial:
       ResetSettings(same_mode);
-      if (!IsBinomial(state_)) SwitchToBinomial();
+      if (!IsBinomial(state_.population)) SwitchToBinomial();
       break;
     case MeasurementMode::kDiscrete:
     case MeasurementMode::kContinuous:
       if (mode == MeasurementMode::kDiscrete) ResetSettings(same_mode);
-      if (IsBinomial(state_)) SwitchFromBinomial();
-      if (state_.measurement_mode != mode) ClearPopulationForNewMode();
-      state_.measurement_mode = mode;
+      if (IsBinomial(state_.population)) SwitchFromBinomial();
+      if (state_.population.measurement_mode != mode) ClearPopulationForNewMode();
+      state_.population.measurement_mode = mode;
       population_->PopulationRefresh();
       break;
   }
@@ -361,14 +375,14 @@ void CMainFrame::ResetSettings(bool same_mode) {
 
 void CMainFrame::ClearPopulationForNewMode() {
   ClearPopulation(state_);
-  state_.hypothesised_mean = state_.population_mean;
+  state_.population.hypothesised_mean = state_.population_stats.population_mean;
   if (population_) population_->SetShapeName("DISTRIBUTION");
 }
 
 // The Binomial window takes the Population window's place, at the same corner.
 void CMainFrame::SwitchToBinomial() {
   ClearPopulationForNewMode();
-  state_.measurement_mode = MeasurementMode::kBinomial;
+  state_.population.measurement_mode = MeasurementMode::kBinomial;
   const Point corner = TopLeft(population_->GetWindowRect());
   population_->Hide();
   CreateBinomialWindow();
@@ -391,32 +405,33 @@ void CMainFrame::SwitchFromBinomial() {
 // --- Options menu
 
 void CMainFrame::ChooseValues(ShownValues values) {
-  state_.show_z_values = values == ShownValues::kZ ? 1 : 0;
-  state_.show_t_values = values == ShownValues::kT ? 1 : 0;
+  state_.options.show_z_values = values == ShownValues::kZ ? 1 : 0;
+  state_.options.show_t_values = values == ShownValues::kT ? 1 : 0;
   context_.windows.Rebin();
   RedrawDistribution();
 }
 
 void CMainFrame::TogglePossibleMu() {
-  state_.possible_mu = 1 - state_.possible_mu;
-  const int extra = state_.possible_mu_extra_height;
-  intervals_->Resize(state_.intervals_window_width,
-                     state_.intervals_window_height + (state_.possible_mu ? extra : 0));
+  state_.options.possible_mu = 1 - state_.options.possible_mu;
+  const int extra = state_.intervals.possible_mu_extra_height;
+  intervals_->Resize(
+      state_.intervals.intervals_window_width,
+      state_.intervals.intervals_window_height + (state_.options.possible_mu ? extra : 0));
   // The strip under the plot, where the curve of possible means goes, ends at the window's bottom.
-  state_.intervals_strip_rect.bottom += state_.possible_mu ? extra : -extra;
+  state_.intervals.intervals_strip_rect.bottom += state_.options.possible_mu ? extra : -extra;
   context_.windows.RedrawIntervals();
   context_.windows.RepaintIntervals();
 }
 
 void CMainFrame::RedrawDistribution() {
-  if (state_.distribution_window_open) context_.windows.Refresh();
+  if (state_.options.distribution_window_open) context_.windows.Refresh();
 }
 
 void CMainFrame::AskForSeed() {
   CSeedDlg dialog(state_, Area());
   if (RunModal(dialog) != res::seed::kOk) return;
-  SetStatusText(state_.chosen_seed
-                    ? Format("The next draws are seeded with %u", *state_.chosen_seed)
+  SetStatusText(state_.series_seeds.chosen_seed
+                    ? Format("The next draws are seeded with %u", *state_.series_seeds.chosen_seed)
                     : std::string("The next draws are seeded from the clock"));
 }
 

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "framework/main_frame.h"
-#include "logic/state/population_state.h"
-#include "logic/state/statistic_choice_state.h"
+#include "logic/intervals/proportion_interval_method.h"
+#include "logic/population/measurement_mode.h"
+#include "logic/stats/sample_statistic.h"
 #include "window_common/window_context.h"
 
 namespace orvane {

@@ -4,6 +4,9 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/app/window_arrangement.h"
 #include "logic/core/program_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/window_layout_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "samples/samples_dlg.h"
@@ -12,7 +15,7 @@ namespace orvane {
 
 std::vector<fw::Dialog*> CMainFrame::WindowsToArrange(bool only_shown) const {
   fw::Dialog* population = population_.get();
-  if (IsBinomial(state_) && binomial_) population = binomial_.get();
+  if (IsBinomial(state_.population) && binomial_) population = binomial_.get();
   std::vector<fw::Dialog*> windows;
   for (fw::Dialog* window :
        {population, static_cast<fw::Dialog*>(distribution_.get()),
@@ -36,12 +39,12 @@ bool CMainFrame::PlaceSideBySide(const std::vector<fw::Dialog*>& windows, double
       ::orvane::ArrangeWindows(boxes, area.Width(), area.Height(), fw::Dialog::kMinZoom, max_zoom);
   if (arranged.zoom < min_zoom) return false;
   // Moving a window makes it the active one; arranging is no choice of a window, so the tag stays.
-  const ActiveWindow tag = state_.active_window_tag;
+  const ActiveWindow tag = state_.options.active_window_tag;
   for (std::size_t i = 0; i < windows.size(); ++i) {
     windows[i]->SetZoom(arranged.zoom);
     windows[i]->MoveTo({area.left + arranged.outer[i].left, area.top + arranged.outer[i].top});
   }
-  state_.active_window_tag = tag;
+  state_.options.active_window_tag = tag;
   return true;
 }
 
@@ -53,7 +56,8 @@ void CMainFrame::ArrangeWindows() {
 // At start-up the windows are placed side by side at their own size, never enlarged: an enlarged
 // window shows its picture scaled, which softens the text, so that is left to Window > Arrange.
 void CMainFrame::ArrangeAtStartup() {
-  if (state_.arrange_at_startup == 1) PlaceSideBySide(WindowsToArrange(false), 1.0, 1.0);
+  if (state_.window_layout.arrange_at_startup == 1)
+    PlaceSideBySide(WindowsToArrange(false), 1.0, 1.0);
 }
 
 }  // namespace orvane

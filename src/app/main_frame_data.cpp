@@ -23,6 +23,10 @@
 #include "logic/data/data_population.h"
 #include "logic/data/data_table.h"
 #include "logic/population/population_model.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 
@@ -140,19 +144,22 @@ void CMainFrame::ShowDataPopulation(const DataPopulationPlan& plan, const std::s
 }
 
 void CMainFrame::ShowDataSource(const std::string& summary) {
-  const std::string& source = state_.data_source_name;
+  const std::string& source = state_.data_source.data_source_name;
   std::string status = Format("%s: %s", source.c_str(), summary.c_str());
-  if (IsBinomial(state_)) {
+  if (IsBinomial(state_.population)) {
     binomial_->RefreshAfterModeChange();
     status += Format("; a success is %s (p = %.3f), a failure %s (Edit > Swap Success and Failure)",
-                     state_.data_success_label.c_str(), state_.population_mean,
-                     state_.data_failure_label.c_str());
+                     state_.data_source.data_success_label.c_str(),
+                     state_.population_stats.population_mean,
+                     state_.data_source.data_failure_label.c_str());
   } else {
     population_->SetShapeName("DATA");
     population_->Repaint();
     context_.windows.SetSettingsFields(
-        Format("%s%.2f", "  ", DisplayValue(state_, state_.population_mean)),
-        Format("%s%.3f", "  ", state_.population_sd * static_cast<double>(state_.display_scale)));
+        Format("%s%.2f", "  ", DisplayValue(state_, state_.population_stats.population_mean)),
+        Format("%s%.3f", "  ",
+               state_.population_stats.population_sd *
+                   static_cast<double>(state_.display_transform.display_scale)));
   }
   ResetSamples(state_, context_.windows);
   SetStatusText(status);
@@ -164,9 +171,9 @@ void CMainFrame::ShowDataSource(const std::string& summary) {
 }
 
 void CMainFrame::SwapSuccess() {
-  if (!DataPopulationInForce(state_) || !IsBinomial(state_)) return;
+  if (!DataPopulationInForce(state_) || !IsBinomial(state_.population)) return;
   SwapSuccessAndFailure(state_);
-  ShowDataSource(Format("%i values", state_.data_value_count));
+  ShowDataSource(Format("%i values", state_.data_source.data_value_count));
 }
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/options_state.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
 
@@ -27,7 +28,7 @@ CMainFrame::SamplingButtons CMainFrame::ActiveSamplingWindow() const {
     return c.buttons.window != nullptr && c.buttons.window->IsVisible();
   };
   for (const Candidate& c : candidates) {
-    if (c.tag == state_.active_window_tag && shown(c)) return c.buttons;
+    if (c.tag == state_.options.active_window_tag && shown(c)) return c.buttons;
   }
   for (const Candidate& c : candidates) {
     if (shown(c)) return c.buttons;

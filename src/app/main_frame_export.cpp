@@ -16,6 +16,9 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/series_csv.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -36,7 +39,7 @@ void ReportWriteError(const std::string& what, const std::string& path, const st
 }  // namespace
 
 CMainFrame::PictureSource CMainFrame::PictureWindow() const {
-  const bool binomial = IsBinomial(state_);
+  const bool binomial = IsBinomial(state_.population);
   const fw::Dialog* const population = binomial ? static_cast<fw::Dialog*>(binomial_.get())
                                                 : static_cast<fw::Dialog*>(population_.get());
   struct Candidate {
@@ -55,7 +58,7 @@ CMainFrame::PictureSource CMainFrame::PictureWindow() const {
   };
   const Candidate* chosen = nullptr;
   for (const Candidate& c : candidates) {
-    if (c.tag == state_.active_window_tag && Shown(c.window)) chosen = &c;
+    if (c.tag == state_.options.active_window_tag && Shown(c.window)) chosen = &c;
   }
   for (const Candidate& c : candidates) {
     if (chosen == nullptr && c.tag != ActiveWindow::kSettings && Shown(c.window)) chosen = &c;
@@ -65,14 +68,14 @@ CMainFrame::PictureSource CMainFrame::PictureWindow() const {
 }
 
 void CMainFrame::ExportSamples() {
-  if (state_.samples_drawn < 1) return;
+  if (state_.series_totals.samples_drawn < 1) return;
   // A page cannot write to the disk: the browser saves the file as a download.
   if (fw::InBrowser()) {
     std::string csv;
     WriteSeriesCsv(state_, [&csv](std::string_view row) { csv += row; });
     fw::OfferDownload("samples.csv", csv);
-    SetStatusText(
-        Format("%i samples saved as samples.csv in the browser's downloads", state_.samples_drawn));
+    SetStatusText(Format("%i samples saved as samples.csv in the browser's downloads",
+                         state_.series_totals.samples_drawn));
     return;
   }
   const std::optional<std::string> path =
@@ -87,7 +90,8 @@ void CMainFrame::ExportSamples() {
     error = file.Commit();
   }
   if (!error.empty()) return ReportWriteError("samples", *path, error);
-  SetStatusText(Format("%i samples saved in %s", state_.samples_drawn, path->c_str()));
+  SetStatusText(
+      Format("%i samples saved in %s", state_.series_totals.samples_drawn, path->c_str()));
 }
 
 void CMainFrame::SavePicture() {

@@ -3,6 +3,8 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/core/series_seed.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
@@ -18,10 +20,12 @@ CSeedDlg::CSeedDlg(ProgramState& state, fw::WindowArea& area)
 }
 
 void CSeedDlg::OnInitDialog() {
-  seed_text_ = state_.chosen_seed ? Format("%u", *state_.chosen_seed) : std::string();
-  series_text_ = state_.samples_drawn > 0
-                     ? Format("The current series began with seed %u.", state_.series_seed)
-                     : std::string("No series has been drawn yet.");
+  seed_text_ = state_.series_seeds.chosen_seed ? Format("%u", *state_.series_seeds.chosen_seed)
+                                               : std::string();
+  series_text_ =
+      state_.series_totals.samples_drawn > 0
+          ? Format("The current series began with seed %u.", state_.series_seeds.series_seed)
+          : std::string("No series has been drawn yet.");
   fw::Dialog::OnInitDialog();
 }
 

@@ -13,6 +13,19 @@
 #include "logic/population/population_model.h"
 #include "logic/samples/sample_series_math.h"
 #include "logic/session/session_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -102,15 +115,16 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   frame.ChooseCommand(ModeCommand(s.mode));
   // From an empty population, as at start-up: an empty one keeps the statistics it had before.
   ClearPopulation(state);
-  std::fill(state.population_height, state.population_height + kPopulationSlots, 0);
+  std::fill(state.population.population_height,
+            state.population.population_height + kPopulationSlots, 0);
   for (int k = 1; k < static_cast<int>(s.heights.size()); ++k) {
-    state.population_height[k] = s.heights[k];
+    state.population.population_height[k] = s.heights[k];
   }
   PlacePopulationTops(state);
   ComputePopulationStatistics(state);
   if (s.binomial_p) SetBinomialProportion(state, *s.binomial_p);
   ResetDisplayTransform(state);
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
   if (s.mode == MeasurementMode::kBinomial) {
     frame.BinomialWindow()->RefreshAfterModeChange();
   } else {
@@ -120,10 +134,10 @@ void ApplyPopulation(CMainFrame& frame, ProgramState& state, ProgramWindows& win
   ResetSamples(state, windows);
 
   // The display transform exactly as saved, and the Settings fields as they were.
-  state.display_scale = s.display_scale;
-  state.display_center = s.display_center;
-  state.display_mean = s.display_mean;
-  state.display_shift = s.display_shift;
+  state.display_transform.display_scale = s.display_scale;
+  state.display_transform.display_center = s.display_center;
+  state.display_transform.display_mean = s.display_mean;
+  state.display_transform.display_shift = s.display_shift;
   CSettingsDlg& settings = *frame.SettingsDialog();
   settings.mean_text = s.settings_mean_text;
   settings.sd_text = s.settings_sd_text;
@@ -134,31 +148,32 @@ void ApplyOptionsAndButtons(CMainFrame& frame, ProgramState& state, const Sessio
   // The statistic before the draws, which bin it as the samples come, and before the z or t
   // values, which only the mean has. A Binomial population greys the items and keeps the choice.
   frame.ChooseCommand(res::kCmdStatisticMean + static_cast<int>(s.sample_statistic));
-  state.sample_statistic = s.sample_statistic;
+  state.statistic_choice.sample_statistic = s.sample_statistic;
   frame.ChooseCommand(ValuesCommand(s.shown_values));
   frame.ChooseCommand(s.proportion_above ? res::kCmdOptionsProportionAbove
                                          : res::kCmdOptionsProportionBelow);
   frame.ChooseCommand(SliderCommand(s.slider_mode));
   frame.ChooseCommand(res::kCmdIntervalWald + static_cast<int>(s.interval_method));
-  if (state.possible_mu != s.possible_mu) frame.ChooseCommand(res::kCmdOptionsPossibleMu);
+  if (state.options.possible_mu != s.possible_mu) frame.ChooseCommand(res::kCmdOptionsPossibleMu);
 
   CDistributionDlg& distribution = *frame.DistributionWindow();
-  if (state.histogram_width != s.histogram_width) {
+  if (state.distribution_view.histogram_width != s.histogram_width) {
     distribution.ClickButton(WidthButton(s.histogram_width));
   }
-  Toggle(distribution, dist::kNormalOutline, state.show_normal_outline, s.show_normal_outline);
-  Toggle(distribution, dist::kPopulationOutline, state.show_population_outline,
+  Toggle(distribution, dist::kNormalOutline, state.distribution_plot.show_normal_outline,
+         s.show_normal_outline);
+  Toggle(distribution, dist::kPopulationOutline, state.distribution_plot.show_population_outline,
          s.show_population_outline);
 
   CIntervalsDlg& intervals = *frame.IntervalsWindow();
   intervals.SetControlText(ci::kConfidenceLevel, s.confidence_level_text);
-  Toggle(intervals, ci::kSided, state.one_sided, s.one_sided);
-  Toggle(intervals, ci::kEnd, state.low_end, s.low_end);
-  Toggle(intervals, ci::kSigmaKnown, state.sigma_known, s.sigma_known);
-  Toggle(intervals, ci::kCriticalKind, state.use_z, s.use_z);
-  Toggle(intervals, ci::kSortOn, state.sort_intervals, s.sort_intervals);
+  Toggle(intervals, ci::kSided, state.intervals.one_sided, s.one_sided);
+  Toggle(intervals, ci::kEnd, state.intervals.low_end, s.low_end);
+  Toggle(intervals, ci::kSigmaKnown, state.intervals.sigma_known, s.sigma_known);
+  Toggle(intervals, ci::kCriticalKind, state.intervals.use_z, s.use_z);
+  Toggle(intervals, ci::kSortOn, state.intervals.sort_intervals, s.sort_intervals);
 
-  Toggle(*frame.SamplesWindow(), res::samples::kViewToggle, state.samples_single_view,
+  Toggle(*frame.SamplesWindow(), res::samples::kViewToggle, state.samples_view.samples_single_view,
          s.samples_single_view);
 }
 
@@ -181,13 +196,13 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
                      const Session& s) {
   // Typed as a student types it: the change of n empties the series and reaches the twins.
   frame.DistributionWindow()->SetControlText(dist::kSampleSize, s.sample_size_text);
-  state.draw_speed = DrawSpeed::kF;
+  state.series_mode.draw_speed = DrawSpeed::kF;
   bool first = true;
   for (const SeriesDraw& draw : s.draws) {
-    state.chosen_seed = draw.seed;
-    state.seed_offset = 0;
-    state.add_more_mode = first ? 0 : 1;
-    state.bar_erase_pending = first ? 1 : 0;
+    state.series_seeds.chosen_seed = draw.seed;
+    state.series_seeds.seed_offset = 0;
+    state.series_mode.add_more_mode = first ? 0 : 1;
+    state.series_mode.bar_erase_pending = first ? 1 : 0;
     first = false;
     SetSampleCountFields(windows, std::to_string(draw.samples));
     windows.BeginDraw();
@@ -195,46 +210,46 @@ void DrawSeriesAgain(CMainFrame& frame, ProgramState& state, ProgramWindows& win
     windows.EndDraw();
   }
   SetSampleCountFields(windows, s.sample_count_text);
-  state.add_more_mode = s.add_more_mode;
-  state.bar_erase_pending = s.add_more_mode ? 0 : 1;
-  state.draw_speed = s.draw_speed;
-  state.chosen_seed = s.chosen_seed;
-  state.seed_offset = s.seed_offset;
+  state.series_mode.add_more_mode = s.add_more_mode;
+  state.series_mode.bar_erase_pending = s.add_more_mode ? 0 : 1;
+  state.series_mode.draw_speed = s.draw_speed;
+  state.series_seeds.chosen_seed = s.chosen_seed;
+  state.series_seeds.seed_offset = s.seed_offset;
   windows.SyncDistributionSpeedButtons();
   windows.SyncSamplesSpeedButtons();
   windows.SyncIntervalsSpeedButtons();
 }
 
 void ApplyMarks(CMainFrame& frame, ProgramState& state, ProgramWindows& windows, const Session& s) {
-  state.slider1_z = s.slider1_z;
-  state.slider2_z = s.slider2_z;
+  state.distribution_sliders.slider1_z = s.slider1_z;
+  state.distribution_sliders.slider2_z = s.slider2_z;
   windows.PlaceSlider(1);
-  if (!state.one_slider) windows.PlaceSlider(2);
+  if (!state.options.one_slider) windows.PlaceSlider(2);
   // The limits' grips from their values, the high one first from the start places, so that
   // neither is held back by a grip of the session before.
   const SamplesScale scale = ScaleOf(state);
-  state.limit_low_rect = StartLowGrip(scale);
-  state.limit_high_rect = StartHighGrip(scale);
+  state.samples_view.limit_low_rect = StartLowGrip(scale);
+  state.samples_view.limit_high_rect = StartHighGrip(scale);
   SetHighLimit(state, s.limit_high);
   SetLowLimit(state, s.limit_low);
-  state.hypothesised_mean = s.hypothesised_mean;
+  state.population.hypothesised_mean = s.hypothesised_mean;
   // The selected sample as a click on it selects it, then the places the student scrolled to.
-  if (s.selected_rank > 0 && s.selected_rank <= state.samples_drawn) {
-    state.sample_selected = 1;
-    state.selected_rank = s.selected_rank;
-    state.highlight_pending = 1;
+  if (s.selected_rank > 0 && s.selected_rank <= state.series_totals.samples_drawn) {
+    state.distribution_view.sample_selected = 1;
+    state.distribution_view.selected_rank = s.selected_rank;
+    state.distribution_view.highlight_pending = 1;
     windows.ShowSelectedSample();
     PointIntervalsAtSelection(state);
   }
-  state.intervals_first_shown = 1;
-  if (state.samples_drawn > 0) {
-    if (s.samples_scroll_pos > 0 && s.samples_scroll_pos <= state.samples_drawn) {
-      state.samples_scroll_pos = s.samples_scroll_pos;
+  state.intervals.intervals_first_shown = 1;
+  if (state.series_totals.samples_drawn > 0) {
+    if (s.samples_scroll_pos > 0 && s.samples_scroll_pos <= state.series_totals.samples_drawn) {
+      state.samples_view.samples_scroll_pos = s.samples_scroll_pos;
       windows.SetScrollPos(EngineScrollBar::kSamples, s.samples_scroll_pos);
     }
-    if (s.intervals_page_first <= state.samples_drawn) {
-      state.intervals_first_shown = s.intervals_page_first;
-      state.intervals_scroll_pos = s.intervals_scroll_pos;
+    if (s.intervals_page_first <= state.series_totals.samples_drawn) {
+      state.intervals.intervals_first_shown = s.intervals_page_first;
+      state.intervals.intervals_scroll_pos = s.intervals_scroll_pos;
       windows.SetScrollPos(EngineScrollBar::kIntervals, s.intervals_scroll_pos);
     }
   }
@@ -262,18 +277,18 @@ void PlaceTheWindows(CMainFrame& frame, ProgramState& state, const Session& s) {
       dialog->Hide();
     }
   }
-  state.distribution_window_open = s.windows[1].open;
-  state.samples_window_open = s.windows[2].open;
-  state.intervals_window_open = s.windows[3].open;
-  state.active_window_tag = s.active_window;
+  state.options.distribution_window_open = s.windows[1].open;
+  state.options.samples_window_open = s.windows[2].open;
+  state.options.intervals_window_open = s.windows[3].open;
+  state.options.active_window_tag = s.active_window;
 }
 
 void RedrawEverything(ProgramState& state, ProgramWindows& windows) {
   windows.RepaintPopulation();
-  if (state.distribution_window_open) windows.Refresh();
-  if (state.samples_window_open) windows.RedrawSamples();
+  if (state.options.distribution_window_open) windows.Refresh();
+  if (state.options.samples_window_open) windows.RedrawSamples();
   windows.CountCoverage();
-  if (state.intervals_window_open) windows.RedrawIntervals();
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
 }
 
 }  // namespace
@@ -299,9 +314,9 @@ Session SessionOfFrame(CMainFrame& frame, const ProgramState& state) {
     s.windows[w].y = r.top - area.top;
     s.windows[w].zoom = dialogs[w]->Zoom();
   }
-  s.windows[1].open = state.distribution_window_open;
-  s.windows[2].open = state.samples_window_open;
-  s.windows[3].open = state.intervals_window_open;
+  s.windows[1].open = state.options.distribution_window_open;
+  s.windows[2].open = state.options.samples_window_open;
+  s.windows[3].open = state.options.intervals_window_open;
   return s;
 }
 
@@ -321,7 +336,7 @@ void ApplySession(CMainFrame& frame, ProgramState& state, ProgramWindows& window
   frame.PaintNow();
   fw::Dialog* active = WindowsOf(frame, s.mode)[static_cast<int>(s.active_window)];
   if (active != nullptr && active->IsVisible()) active->BringToTop();
-  state.active_window_tag = s.active_window;
+  state.options.active_window_tag = s.active_window;
 }
 
 }  // namespace orvane

@@ -6,6 +6,12 @@
 
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -13,12 +19,13 @@ namespace orvane {
 void CDistributionDlg::UpdateLatestBar() {
   ProgramState& state = context_.state;
   // A sample without a bar (a t value beyond the axis) adds nothing to draw.
-  if (state.last_bin < 1 || state.last_bin > kMaxBins) return;
-  const int height = BarHeight(state.bin_counts[state.last_bin], state.pixels_per_count);
-  if (height > state.plot_height) {
-    state.bar_erase_pending = 1;
+  if (state.series_store.last_bin < 1 || state.series_store.last_bin > kMaxBins) return;
+  const int height = BarHeight(state.series_store.bin_counts[state.series_store.last_bin],
+                               state.distribution_view.pixels_per_count);
+  if (height > state.distribution_plot.plot_height) {
+    state.series_mode.bar_erase_pending = 1;
     PlotHistogram();
-    InvalidateRect(state.plot_frame, fw::EraseBackground::kNo);
+    InvalidateRect(state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
     UpdateWindow();
     return;
   }
@@ -32,18 +39,18 @@ void CDistributionDlg::DrawBarIncrement() {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
-  const int bin = state.last_bin;
-  const std::optional<Rect> slab = SlabRect(state, View(), bin, state.bin_counts[bin]);
+  const int bin = state.series_store.last_bin;
+  const std::optional<Rect> slab = SlabRect(state, View(), bin, state.series_store.bin_counts[bin]);
   if (slab) {
-    if (state.bar_erase_pending) {
-      state.bar_erase_pending = 0;
+    if (state.series_mode.bar_erase_pending) {
+      state.series_mode.bar_erase_pending = 0;
     } else {
-      image.FillRect(state.bar_increment_rect, gfx.brush_green);
-      DrawMarkersThrough(state.bar_increment_rect);
-      InvalidateRect(state.bar_increment_rect, fw::EraseBackground::kNo);
+      image.FillRect(state.series_mode.bar_increment_rect, gfx.brush_green);
+      DrawMarkersThrough(state.series_mode.bar_increment_rect);
+      InvalidateRect(state.series_mode.bar_increment_rect, fw::EraseBackground::kNo);
       UpdateWindow();
     }
-    state.bar_increment_rect = *slab;
+    state.series_mode.bar_increment_rect = *slab;
     image.FillRect(*slab, gfx.brush_black);
     DrawMarkersThrough(*slab);
     InvalidateRect(*slab, fw::EraseBackground::kNo);
@@ -61,15 +68,18 @@ void CDistributionDlg::DrawMarkersThrough(const Rect& area) {
   const AxisView view = View();
   const auto through = [&](const fw::Pen& pen, float value) {
     const int x = AxisMarkerX(state, view, value);
-    if (x < area.left || x >= area.right || x < state.axis_left || x > state.axis_right) return;
+    if (x < area.left || x >= area.right || x < state.distribution_plot.axis_left ||
+        x > state.distribution_plot.axis_right)
+      return;
     // As DrawAxes draws them: from the baseline up to, not including, the axis' top row.
-    const int top = std::max(area.top, state.axis_top + 1);
+    const int top = std::max(area.top, state.distribution_plot.axis_top + 1);
     image.SelectPen(pen);
     image.MoveTo(x, area.bottom - 1);
     image.LineTo(x, top - 1);
   };
-  if (!IsBinomial(state)) through(gfx.pen_red_1, state.population_median);
-  through(gfx.pen_blue_1, state.population_mean);
+  if (!IsBinomial(state.population))
+    through(gfx.pen_red_1, state.population_stats.population_median);
+  through(gfx.pen_blue_1, state.population_stats.population_mean);
 }
 
 }  // namespace orvane

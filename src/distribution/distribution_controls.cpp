@@ -10,6 +10,11 @@
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/core/series_limits.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_mode_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -84,15 +89,16 @@ void CDistributionDlg::OnEditChange(int control) {
 // The scroll bar is set before the recount, so that the recount and the plot see the new axis.
 void CDistributionDlg::ChooseWidth(HistogramWidth width) {
   ProgramState& state = context_.state;
-  state.histogram_width = width;
-  state.highlight_pending = 1;
+  state.distribution_view.histogram_width = width;
+  state.distribution_view.highlight_pending = 1;
   const WidthScroll scroll =
-      ScrollForWidth(width, state.zoom_level, state.scroll_max, GetScrollPos(id::kScrollBar));
+      ScrollForWidth(width, state.distribution_plot.zoom_level, state.distribution_plot.scroll_max,
+                     GetScrollPos(id::kScrollBar));
   if (scroll.shown) {
     SetScrollRange(id::kScrollBar, 1, scroll.range_max);
     SetScrollPos(id::kScrollBar, scroll.position);
-    state.scroll_max = scroll.range_max;
-    state.zoom_level = scroll.zoom_level;
+    state.distribution_plot.scroll_max = scroll.range_max;
+    state.distribution_plot.zoom_level = scroll.zoom_level;
   }
   ShowControl(id::kScrollBar, scroll.shown ? fw::Visibility::kShown : fw::Visibility::kHidden);
   Rebin();
@@ -104,27 +110,27 @@ void CDistributionDlg::OnHScroll(int control, fw::ScrollCode code, int pos) {
   if (control != id::kScrollBar) return;
   ProgramState& state = context_.state;
   const int old = GetScrollPos(id::kScrollBar);
-  const int moved =
-      ScrolledPosition(state.histogram_width, RequestOf(code), old, pos, state.scroll_max);
+  const int moved = ScrolledPosition(state.distribution_view.histogram_width, RequestOf(code), old,
+                                     pos, state.distribution_plot.scroll_max);
   SetScrollPos(id::kScrollBar, moved);
   // The selected sample's cell moves with its bar; found afresh, it also leaves the plot cleanly
   // when its bar scrolls out of view.
-  if (moved != old) state.highlight_pending = 1;
+  if (moved != old) state.distribution_view.highlight_pending = 1;
   RepaintPlot();
 }
 
 void CDistributionDlg::ToggleOutline(int control) {
   ProgramState& state = context_.state;
-  int& shown =
-      control == id::kNormalOutline ? state.show_normal_outline : state.show_population_outline;
+  int& shown = control == id::kNormalOutline ? state.distribution_plot.show_normal_outline
+                                             : state.distribution_plot.show_population_outline;
   shown = shown ? 0 : 1;
   PlaceSlider(1);
-  if (!state.one_slider) PlaceSlider(2);
+  if (!state.options.one_slider) PlaceSlider(2);
   Refresh();
 }
 
 void CDistributionDlg::ChooseSpeed(DrawSpeed speed) {
-  context_.state.draw_speed = speed;
+  context_.state.series_mode.draw_speed = speed;
   SyncSpeedButtons();
   context_.windows.SyncSamplesSpeedButtons();
   context_.windows.SyncIntervalsSpeedButtons();
@@ -134,7 +140,8 @@ void CDistributionDlg::ToggleSeriesModeClicked() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
   const std::optional<int> corrected = ToggleSeriesMode(state, ReadFieldInteger(sample_count_text));
-  state.add_more_caption = state.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
+  state.series_mode.add_more_caption =
+      state.series_mode.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
   if (corrected) {
     context_.windows.ShowMessage(kSampleCountLimitMessage);
     sample_count_text = Format("%i", *corrected);
@@ -168,13 +175,13 @@ void CDistributionDlg::SampleSizeChanged() {
                 EngineField::kIntervalsSampleSize);
   ResetSamples(state, context_.windows);
   // ResetSamples redrew the Intervals window if it is open; a closed one is brought up to date.
-  if (!state.intervals_window_open) context_.windows.RedrawIntervals();
+  if (!state.options.intervals_window_open) context_.windows.RedrawIntervals();
 }
 
 void CDistributionDlg::SampleCountChanged() {
   ProgramState& state = context_.state;
   PlaceSlider(1);
-  if (!state.one_slider) PlaceSlider(2);
+  if (!state.options.one_slider) PlaceSlider(2);
   Refresh();
   HoldToLimit(context_.windows, sample_count_text,
               CheckSampleCount(state, ReadFieldInteger(sample_count_text)),
@@ -191,11 +198,12 @@ void CDistributionDlg::CopySampleCount() {
 
 void CDistributionDlg::OnLButtonDown(Point client, fw::KeyState) {
   ProgramState& state = context_.state;
-  state.active_window_tag = ActiveWindow::kDistribution;
-  state.dragging_slider1 = 0;
-  state.dragging_slider2 = 0;
-  const Rect selectable{state.axis_left, state.plot_frame.top, state.plot_frame.right,
-                        state.axis_baseline};
+  state.options.active_window_tag = ActiveWindow::kDistribution;
+  state.distribution_sliders.dragging_slider1 = 0;
+  state.distribution_sliders.dragging_slider2 = 0;
+  const Rect selectable{state.distribution_plot.axis_left, state.distribution_plot.plot_frame.top,
+                        state.distribution_plot.plot_frame.right,
+                        state.distribution_plot.axis_baseline};
   if (selectable.Contains(client)) SelectSampleAt(client);
   PressSliderGrips(client);
 }

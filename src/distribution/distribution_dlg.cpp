@@ -10,6 +10,12 @@
 #include "logic/distribution/standard_error_math.h"
 #include "logic/distribution/statistic_view.h"
 #include "logic/reading/plot_reading.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/design_sizes.h"
@@ -51,35 +57,35 @@ CDistributionDlg::CDistributionDlg(const WindowContext& context, fw::WindowArea&
 void CDistributionDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  state.dist_x_scale =
+  state.distribution_plot.dist_x_scale =
       static_cast<float>(client.Width()) / static_cast<float>(res::kDistributionDesign.width);
-  state.dist_y_scale =
+  state.distribution_plot.dist_y_scale =
       static_cast<float>(client.Height()) / static_cast<float>(res::kDistributionDesign.height);
   SyncSpeedButtons();
-  state.seed_offset = fw::Rand();
-  state.draw_speed = DrawSpeed::k4;
-  state.zoom_level = 0;
-  state.shading_enabled = 1;
-  state.histogram_width = HistogramWidth::k51;
-  state.show_normal_outline = 0;
-  state.show_population_outline = 0;
-  state.bar_erase_pending = 1;
+  state.series_seeds.seed_offset = fw::Rand();
+  state.series_mode.draw_speed = DrawSpeed::k4;
+  state.distribution_plot.zoom_level = 0;
+  state.series_mode.shading_enabled = 1;
+  state.distribution_view.histogram_width = HistogramWidth::k51;
+  state.distribution_plot.show_normal_outline = 0;
+  state.distribution_plot.show_population_outline = 0;
+  state.series_mode.bar_erase_pending = 1;
   InitialiseDistributionGeometry(state);
   sample_size_text = std::string(kStartFieldText);
   sample_count_text = std::string(kStartFieldText);
-  state.dist_sample_size = 1;
-  standard_error_text = Format("%.4f", static_cast<double>(state.population_sd));
+  state.distribution_plot.dist_sample_size = 1;
+  standard_error_text = Format("%.4f", static_cast<double>(state.population_stats.population_sd));
   UpdateData(fw::DataExchange::kToFields);
   SetScrollRange(id::kScrollBar, 1, 151);
-  state.scroll_max = 151;
+  state.distribution_plot.scroll_max = 151;
   PlaceSlider(1);
-  if (!state.one_slider) PlaceSlider(2);
+  if (!state.options.one_slider) PlaceSlider(2);
   Redraw();
   initialised_ = true;
 }
 
 void CDistributionDlg::SyncSpeedButtons() {
-  CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
+  CheckSpeedButton(*this, kSpeedButtons, context_.state.series_mode.draw_speed);
 }
 
 AxisView CDistributionDlg::View() const {
@@ -121,7 +127,7 @@ void CDistributionDlg::OnPaint(fw::DeviceContext& dc) {
 
 std::vector<fw::PicturePart> CDistributionDlg::OnPictureParts() {
   const Rect client = GetClientRect();
-  const int plot_left = context_.state.plot_frame.left;
+  const int plot_left = context_.state.distribution_plot.plot_frame.left;
   return {{"Histogram",
            {plot_left, client.top, client.right, client.bottom},
            HistogramReading(context_.state)},
@@ -129,7 +135,7 @@ std::vector<fw::PicturePart> CDistributionDlg::OnPictureParts() {
 }
 
 void CDistributionDlg::OnMove() {
-  context_.state.active_window_tag = ActiveWindow::kDistribution;
+  context_.state.options.active_window_tag = ActiveWindow::kDistribution;
 }
 
 // While the window is closed the series and the population can change without it (the engine and
@@ -142,7 +148,7 @@ void CDistributionDlg::OnShowWindow(bool shown) {
 
 void CDistributionDlg::OnClose() {
   Hide();
-  context_.state.distribution_window_open = 0;
+  context_.state.options.distribution_window_open = 0;
 }
 
 }  // namespace orvane

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "framework/dialog.h"
+#include "logic/core/draw_speed.h"
 #include "logic/core/program_windows.h"
 #include "logic/distribution/histogram_math.h"
 #include "logic/distribution/region_math.h"
-#include "logic/state/series_state.h"
 #include "window_common/sampling_dlg.h"
 #include "window_common/window_context.h"
 

@@ -5,6 +5,10 @@
 
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_view_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -56,7 +60,7 @@ void CDistributionDlg::OnDrawItem(int control, fw::DeviceContext& dc) {
 
 void CDistributionDlg::DrawWidthFace(int control, fw::DeviceContext& dc, const Rect& face) {
   const DrawingResources& gfx = context_.gfx;
-  const HistogramWidth width = context_.state.histogram_width;
+  const HistogramWidth width = context_.state.distribution_view.histogram_width;
   const bool selected = (control == id::kWidth21 && width == HistogramWidth::k21) ||
                         (control == id::kWidth51 && width == HistogramWidth::k51) ||
                         (control == id::kWidth101 && width == HistogramWidth::k101) ||
@@ -74,12 +78,12 @@ void CDistributionDlg::DrawWidthFace(int control, fw::DeviceContext& dc, const R
 void CDistributionDlg::DrawNormalFace(fw::DeviceContext& dc, const Rect& face) {
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
-  const bool on = state.show_normal_outline != 0;
+  const bool on = state.distribution_plot.show_normal_outline != 0;
   SetCheck(id::kNormalOutline, on);
   const Rect inner = DrawFrame(dc, gfx, face, on).Inflated(-1);
   dc.FillRect(inner, on ? gfx.brush_blue : gfx.brush_grey210);
-  const double sx = state.dist_x_scale;
-  const double sy = state.dist_y_scale;
+  const double sx = state.distribution_plot.dist_x_scale;
+  const double sy = state.distribution_plot.dist_y_scale;
   const int y0 = inner.bottom - static_cast<int>(3 * sy);
   const int c = static_cast<int>((inner.right - inner.left) / 2.0 + 2 * sx);
   const int x0 = inner.left + static_cast<int>(2 * sx);
@@ -103,7 +107,7 @@ void CDistributionDlg::DrawPopulationFace(fw::DeviceContext& dc, const Rect& fac
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
-  const bool on = state.show_population_outline != 0;
+  const bool on = state.distribution_plot.show_population_outline != 0;
   SetCheck(id::kPopulationOutline, on);
   const Rect inner = DrawFrame(dc, gfx, face, on).Inflated(-1);
   dc.FillRect(inner, on ? gfx.brush_purple : gfx.brush_grey210);
@@ -113,10 +117,11 @@ void CDistributionDlg::DrawPopulationFace(fw::DeviceContext& dc, const Rect& fac
   const int x0 = inner.left + d.X(3);
   const auto y = [&](int k) {
     return t + 1 +
-           static_cast<int>((state.population_top_y[k] - 10 * static_cast<double>(d.sy)) / 11);
+           static_cast<int>(
+               (state.population_view.population_top_y[k] - 10 * static_cast<double>(d.sy)) / 11);
   };
   const int bottom = t + 1 + d.Y(26);
-  switch (state.measurement_mode) {
+  switch (state.population.measurement_mode) {
     case MeasurementMode::kContinuous: {
       const int lowest = inner.bottom - 2;
       std::vector<Point> outline{{x0 + 1, std::min(y(1), lowest)}};

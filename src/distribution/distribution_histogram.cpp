@@ -16,12 +16,21 @@
 #include "logic/distribution/distribution_texts.h"
 #include "logic/distribution/selection_math.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
 namespace {
 
-constexpr int kBarSlots = static_cast<int>(sizeof(ProgramState::bar_rects) / sizeof(Rect));
+constexpr int kBarSlots = static_cast<int>(sizeof(DistributionViewState::bar_rects) / sizeof(Rect));
 
 bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
   return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
@@ -34,10 +43,10 @@ bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
 void CDistributionDlg::Rebin() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
-  state.dist_sample_size = ReadFieldInteger(sample_size_text);
+  state.distribution_plot.dist_sample_size = ReadFieldInteger(sample_size_text);
   orvane::Rebin(state);
   // Other bars: the selected sample's cell is somewhere else now.
-  state.highlight_pending = 1;
+  state.distribution_view.highlight_pending = 1;
 }
 
 void CDistributionDlg::PlotHistogram() {
@@ -46,34 +55,34 @@ void CDistributionDlg::PlotHistogram() {
   fw::MemoryDC& image = Image();
   image.SetBkColor(palette::kWhite);
   image.SelectFont(gfx.font_arial_bold_9_5);
-  image.FillRect(state.plot_frame, gfx.brush_white);
-  image.FrameRect(state.plot_frame, gfx.brush_black);
+  image.FillRect(state.distribution_plot.plot_frame, gfx.brush_white);
+  image.FrameRect(state.distribution_plot.plot_frame, gfx.brush_black);
   DrawSeparatorLines();
   const AxisView view = View();
   ApplyVerticalScale(state);
   // Whatever slab a draw showed last is gone from the picture now.
-  state.bar_erase_pending = 1;
+  state.series_mode.bar_erase_pending = 1;
   DrawBars(view);
-  if (state.shading_enabled) ShadeRegion();
+  if (state.series_mode.shading_enabled) ShadeRegion();
   DrawVerticalCaption();
   DrawYTickLabels();
   // The population outline describes single values, not medians or spreads; the normal outline of
   // such a statistic comes from the series itself and has no area before it.
   const bool other_statistic = ShowsOtherStatistic(state);
-  if (state.show_normal_outline) {
-    if (state.samples_drawn == 0 && !other_statistic) ShadeNormalRegion();
+  if (state.distribution_plot.show_normal_outline) {
+    if (state.series_totals.samples_drawn == 0 && !other_statistic) ShadeNormalRegion();
     DrawNormalOutline();
   }
-  if (state.show_population_outline && !other_statistic) DrawPopulationOutline();
+  if (state.distribution_plot.show_population_outline && !other_statistic) DrawPopulationOutline();
   if (other_statistic) DrawBeyondTheAxisNote();
-  if (state.highlight_pending) {
-    state.highlight_pending = 0;
+  if (state.distribution_view.highlight_pending) {
+    state.distribution_view.highlight_pending = 0;
     RelocateHighlight();
   }
-  if (state.highlight_rect.left > state.axis_left) {
-    image.FillRect(state.highlight_rect, gfx.brush_black);
+  if (state.distribution_view.highlight_rect.left > state.distribution_plot.axis_left) {
+    image.FillRect(state.distribution_view.highlight_rect, gfx.brush_black);
   }
-  if (state.sample_selected) DrawSelectedSampleLabel();
+  if (state.distribution_view.sample_selected) DrawSelectedSampleLabel();
   DrawAxes();
 }
 
@@ -83,16 +92,18 @@ void CDistributionDlg::PlotHistogram() {
 void CDistributionDlg::DrawBars(const AxisView& view) {
   ProgramState& state = context_.state;
   fw::MemoryDC& image = Image();
-  std::fill(std::begin(state.bar_rects), std::end(state.bar_rects), Rect{});
-  std::fill(std::begin(state.bar_bins), std::end(state.bar_bins), 0);
+  std::fill(std::begin(state.distribution_view.bar_rects),
+            std::end(state.distribution_view.bar_rects), Rect{});
+  std::fill(std::begin(state.distribution_view.bar_bins),
+            std::end(state.distribution_view.bar_bins), 0);
   for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
     const int j = bin - view.first_bin;
     if (j >= kBarSlots) break;
-    const std::optional<Rect> bar = BarRect(state, view, bin, state.bin_counts[bin]);
+    const std::optional<Rect> bar = BarRect(state, view, bin, state.series_store.bin_counts[bin]);
     if (!bar) continue;
     image.FillRect(*bar, context_.gfx.brush_green);
-    state.bar_rects[j] = {bar->left, bar->top, bar->right, bar->bottom + 1};
-    state.bar_bins[j] = bin;
+    state.distribution_view.bar_rects[j] = {bar->left, bar->top, bar->right, bar->bottom + 1};
+    state.distribution_view.bar_bins[j] = bin;
   }
 }
 
@@ -101,8 +112,8 @@ void CDistributionDlg::DrawVerticalCaption() {
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
   image.SelectFont(context_.gfx.font_arial_bold_9_5);
-  const int x = state.plot_frame.left + d.X(4);
-  int y = state.plot_frame.top + d.Y(115);
+  const int x = state.distribution_plot.plot_frame.left + d.X(4);
+  int y = state.distribution_plot.plot_frame.top + d.Y(115);
   for (const char* letter : {"F", "R", "E", "Q", "U", "E", "N", "C", "Y"}) {
     image.TextOut(x, y, letter);
     y += d.Y(18);
@@ -114,12 +125,14 @@ void CDistributionDlg::DrawYTickLabels() {
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
   image.SelectFont(context_.gfx.font_arial_7_5);
-  for (int i = 1; i <= state.y_tick_count; ++i) {
-    const std::string text = Format("%i", i * state.y_tick_step);
+  for (int i = 1; i <= state.distribution_view.y_tick_count; ++i) {
+    const std::string text = Format("%i", i * state.distribution_view.y_tick_step);
     const int width = image.GetTextExtent(text).width;
-    const int top = state.axis_baseline -
-                    static_cast<int>(state.y_tick_step * i * state.pixels_per_count) + d.Y(4);
-    image.TextOut(state.axis_left - d.X(2) - d.X(3) - width, top, text);
+    const int top = state.distribution_plot.axis_baseline -
+                    static_cast<int>(state.distribution_view.y_tick_step * i *
+                                     state.distribution_view.pixels_per_count) +
+                    d.Y(4);
+    image.TextOut(state.distribution_plot.axis_left - d.X(2) - d.X(3) - width, top, text);
   }
 }
 
@@ -128,13 +141,13 @@ void CDistributionDlg::DrawSelectedSampleLabel() {
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  const int left = state.plot_frame.left;
-  const int top = state.plot_frame.top;
+  const int left = state.distribution_plot.plot_frame.left;
+  const int top = state.distribution_plot.plot_frame.top;
   image.SelectFont(gfx.font_arial_7_5);
   image.TextOut(left + d.X(5), top + d.Y(2), SelectedSampleLabel(state));
   // The bar of x̄ or the hat of p̂ over the first letter.
   image.SelectPen(gfx.pen_black_1);
-  if (IsBinomial(state)) {
+  if (IsBinomial(state.population)) {
     const Point hat[] = {{left + d.X(5), top + d.Y(6)},
                          {left + d.X(7), top + d.Y(4)},
                          {left + d.X(10), top + d.Y(7)}};
@@ -158,10 +171,10 @@ void CDistributionDlg::DrawAxes() {
   DrawMarkers(view);
   image.SetTextColor(fw::kBlack);
   image.SelectPen(gfx.pen_black_1);
-  image.MoveTo(state.axis_left, state.axis_baseline);
-  image.LineTo(state.axis_right, state.axis_baseline);
-  image.MoveTo(state.axis_left, state.axis_baseline);
-  image.LineTo(state.axis_left, state.axis_top);
+  image.MoveTo(state.distribution_plot.axis_left, state.distribution_plot.axis_baseline);
+  image.LineTo(state.distribution_plot.axis_right, state.distribution_plot.axis_baseline);
+  image.MoveTo(state.distribution_plot.axis_left, state.distribution_plot.axis_baseline);
+  image.LineTo(state.distribution_plot.axis_left, state.distribution_plot.axis_top);
 }
 
 // The title centred over the plot, in the selected font. After a SET to large numbers the label of
@@ -171,9 +184,9 @@ Rect CDistributionDlg::TitleBox() {
   const ProgramState& state = context_.state;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  const Rect& frame = state.plot_frame;
+  const Rect& frame = state.distribution_plot.plot_frame;
   const Rect centred{frame.left + 10, frame.top + d.Y(2), frame.right, d.Y(22)};
-  if (!state.sample_selected) return centred;
+  if (!state.distribution_view.sample_selected) return centred;
   const int title_width = image.GetTextExtent(HistogramTitle(state)).width;
   const fw::Font title_font = image.SelectFont(context_.gfx.font_arial_7_5);
   const int label_end =
@@ -199,16 +212,16 @@ void CDistributionDlg::DrawXTickLabels(const AxisView& view) {
   // A label that would run past the plot's right edge, or that a slider's line would cross, is
   // left out rather than cut or struck through.
   const SliderCovers covers = CoveredBySliders(view);
-  const int top = state.axis_baseline + d.Y(2);
+  const int top = state.distribution_plot.axis_baseline + d.Y(2);
   const int height = image.GetTextExtent("0").height;
-  int last_right = state.plot_frame.left;
+  int last_right = state.distribution_plot.plot_frame.left;
   for (int i = first; i <= 10; ++i) {
     const TickLabel& label = labels[i];
     if (!label.drawn || !DrawsAxisLabel(label.tick, step)) continue;
     int left = label.centre - widths[i - first] / 2;
     // A label that would reach the plot's frame keeps a gap from it, moved in by at most a
     // quarter of its width and never up to the label before it; otherwise it is left out.
-    const int room_right = state.plot_frame.right - 1 - d.X(2);
+    const int room_right = state.distribution_plot.plot_frame.right - 1 - d.X(2);
     if (left + widths[i - first] > room_right) {
       const int shift = left + widths[i - first] - room_right;
       if (shift > widths[i - first] / 4 || left - shift < last_right + d.X(2)) continue;
@@ -228,24 +241,27 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  const int label_y = state.plot_frame.bottom - d.Y(18);
-  const auto on_axis = [&state](int x) { return x >= state.axis_left && x <= state.axis_right; };
+  const int label_y = state.distribution_plot.plot_frame.bottom - d.Y(18);
+  const auto on_axis = [&state](int x) {
+    return x >= state.distribution_plot.axis_left && x <= state.distribution_plot.axis_right;
+  };
   const auto line = [&](const fw::Pen& pen, int x) {
     image.SelectPen(pen);
-    image.MoveTo(x, state.axis_baseline);
-    image.LineTo(x, state.axis_top);
+    image.MoveTo(x, state.distribution_plot.axis_baseline);
+    image.LineTo(x, state.distribution_plot.axis_top);
   };
   if (ShowsOtherStatistic(state)) return DrawStatisticMarkers(view);
-  const int mean_x = AxisMarkerX(state, view, state.population_mean);
-  if (IsBinomial(state)) {
+  const int mean_x = AxisMarkerX(state, view, state.population_stats.population_mean);
+  if (IsBinomial(state.population)) {
     if (!on_axis(mean_x)) return;
     line(gfx.pen_blue_1, mean_x);
     image.SetTextColor(palette::kMeanBlue);
     image.TextOut(mean_x - image.GetTextExtent("p").width / 2, label_y, "p");
     return;
   }
-  const int median_x = AxisMarkerX(state, view, state.population_median);
-  const bool mean_right = state.population_mean >= state.population_median;
+  const int median_x = AxisMarkerX(state, view, state.population_stats.population_median);
+  const bool mean_right =
+      state.population_stats.population_mean >= state.population_stats.population_median;
   // A letter that a slider's label would cover is left out while the slider stands there.
   const SliderCovers covers = CoveredBySliders(view);
   const auto cell_at = [&](int x, std::string_view text) {
@@ -292,16 +308,17 @@ void CDistributionDlg::DrawMarkers(const AxisView& view) {
 
 void CDistributionDlg::RelocateHighlight() {
   ProgramState& state = context_.state;
-  state.highlight_rect = Rect{};
-  if (!state.sample_selected) return;
-  const std::optional<BarCell> cell = CellOfRank(state, state.selected_rank);
+  state.distribution_view.highlight_rect = Rect{};
+  if (!state.distribution_view.sample_selected) return;
+  const std::optional<BarCell> cell = CellOfRank(state, state.distribution_view.selected_rank);
   if (!cell) return;
-  const int j = cell->bin - state.bar_bins[0];
-  if (j >= 0 && j < kBarSlots && state.bar_bins[j] == cell->bin) {
-    state.highlight_rect = CellOfIndex(state, state.bar_rects[j], cell->index);
+  const int j = cell->bin - state.distribution_view.bar_bins[0];
+  if (j >= 0 && j < kBarSlots && state.distribution_view.bar_bins[j] == cell->bin) {
+    state.distribution_view.highlight_rect =
+        CellOfIndex(state, state.distribution_view.bar_rects[j], cell->index);
   } else {
     // Its bar is out of view: try again at the next plot.
-    state.highlight_pending = 1;
+    state.distribution_view.highlight_pending = 1;
   }
 }
 
@@ -310,34 +327,35 @@ void CDistributionDlg::SelectSampleAt(Point click) {
   ProgramWindows& windows = context_.windows;
   std::optional<int> rank;
   for (int j = 0; j < kBarSlots && !rank; ++j) {
-    const Rect& bar = state.bar_rects[j];
-    const int bin = state.bar_bins[j];
+    const Rect& bar = state.distribution_view.bar_rects[j];
+    const int bin = state.distribution_view.bar_bins[j];
     // An empty bin has no cell to select: a click on its baseline row selects nothing.
-    if (!bar.Contains(click) || bin < 1 || state.bin_counts[bin] < 1) continue;
-    const ClickedCell cell = CellAtClick(state, bar, state.bin_counts[bin], click.y);
+    if (!bar.Contains(click) || bin < 1 || state.series_store.bin_counts[bin] < 1) continue;
+    const ClickedCell cell = CellAtClick(state, bar, state.series_store.bin_counts[bin], click.y);
     rank = RankInBar(state, bin, cell.q);
-    if (rank) state.highlight_rect = cell.rect;
+    if (rank) state.distribution_view.highlight_rect = cell.rect;
   }
   if (rank) {
-    state.sample_selected = 1;
-    state.selected_rank = *rank;
+    state.distribution_view.sample_selected = 1;
+    state.distribution_view.selected_rank = *rank;
     RepaintPlot();
     windows.ShowSelectedSample();
   } else {
-    state.sample_selected = 0;
-    state.highlight_rect = Rect{};
-    state.selected_rank = 0;
+    state.distribution_view.sample_selected = 0;
+    state.distribution_view.highlight_rect = Rect{};
+    state.distribution_view.selected_rank = 0;
     RepaintPlot();
   }
   const bool page_moved = PointIntervalsAtSelection(state);
   windows.RedrawSamples();
-  if (page_moved) windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals_scroll_pos);
-  if (state.intervals_window_open) windows.RedrawIntervals();
+  if (page_moved)
+    windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals.intervals_scroll_pos);
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
 }
 
 void CDistributionDlg::RepaintPlot() {
   Redraw();
-  InvalidateRect(context_.state.plot_frame, fw::EraseBackground::kNo);
+  InvalidateRect(context_.state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
   UpdateWindow();
 }
 

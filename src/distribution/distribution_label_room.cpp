@@ -7,6 +7,7 @@
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_labels.h"
+#include "logic/state/options_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -16,7 +17,7 @@ CDistributionDlg::SliderCovers CDistributionDlg::CoveredBySliders(const AxisView
   fw::MemoryDC& image = Image();
   const fw::Font font = image.SelectFont(context_.gfx.font_arial_7_5);
   SliderCovers covers;
-  for (int slider = 1; slider <= (state.one_slider ? 1 : 2); ++slider) {
+  for (int slider = 1; slider <= (state.options.one_slider ? 1 : 2); ++slider) {
     const SliderMark mark = MarkSlider(state, view, slider);
     const std::string text =
         FittedSliderLabel(state, slider, mark.short_label, SliderLabelRoom(state, slider, mark),

@@ -10,6 +10,7 @@
 #include "logic/core/program_state.h"
 #include "logic/distribution/outline_math.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/state/distribution_plot_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -35,7 +36,7 @@ void CDistributionDlg::DrawNormalOutline() {
   }
   fw::MemoryDC& image = Image();
   image.SelectPen(context_.gfx.pen_blue_2);
-  image.SetClipRect(InsideOf(state.plot_frame));
+  image.SetClipRect(InsideOf(state.distribution_plot.plot_frame));
   image.Polyline(NormalOutlinePoints(state, view, scale));
   image.ClearClip();
   image.SelectPen(context_.gfx.pen_black_1);
@@ -72,7 +73,7 @@ void CDistributionDlg::DrawPopulationOutline() {
   const int samples = OutlineSampleCount(state, ReadFieldInteger(sample_count_text));
   fw::MemoryDC& image = Image();
   image.SelectPen(context_.gfx.pen_purple_2);
-  image.SetClipRect(InsideOf(state.plot_frame));
+  image.SetClipRect(InsideOf(state.distribution_plot.plot_frame));
   for (const std::vector<Point>& outline : PopulationOutlines(state, View(), samples)) {
     image.Polyline(outline);
   }

@@ -8,6 +8,12 @@
 #include "logic/distribution/distribution_texts.h"
 #include "logic/distribution/outline_math.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -31,7 +37,7 @@ void CDistributionDlg::Redraw() {
   fw::MemoryDC& image = Image();
   // The panel's grey around the plot frame; PlotHistogram fills the frame itself.
   const Rect client = GetClientRect();
-  const Rect& frame = state.plot_frame;
+  const Rect& frame = state.distribution_plot.plot_frame;
   for (const Rect& part : {Rect{client.left, client.top, frame.left, client.bottom},
                            Rect{frame.left, client.top, frame.right, frame.top},
                            Rect{frame.right, client.top, client.right, client.bottom},
@@ -39,22 +45,23 @@ void CDistributionDlg::Redraw() {
     image.FillRect(part, gfx.brush_grey190);
   }
   image.SetBkColor(palette::kGrey190);
-  state.add_more_caption = state.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
+  state.series_mode.add_more_caption =
+      state.series_mode.add_more_mode ? "ADD\nMORE" : "NEW\nSERIES";
   DrawPanelCaptions();
   DrawStandardErrorFormula();
-  SetControlText(id::kSeriesMode, state.add_more_caption);
+  SetControlText(id::kSeriesMode, state.series_mode.add_more_caption);
   SetControlText(id::kDrawSamples, "DRAW\nSAMPLES");
-  if (state.samples_drawn == 0) ClearSeriesReadouts();
-  if (state.histogram_width == HistogramWidth::k21 ||
-      state.histogram_width == HistogramWidth::k51) {
+  if (state.series_totals.samples_drawn == 0) ClearSeriesReadouts();
+  if (state.distribution_view.histogram_width == HistogramWidth::k21 ||
+      state.distribution_view.histogram_width == HistogramWidth::k51) {
     DrawXAxisTitle();
   }
   RefreshFaces();
   FrameReadouts();
-  state.mean_axis_x = MeanAxisX(state);
+  state.distribution_plot.mean_axis_x = MeanAxisX(state);
   PlotHistogram();
   PlaceSlider(1);
-  if (!state.one_slider) PlaceSlider(2);
+  if (!state.options.one_slider) PlaceSlider(2);
   UpdateSliderReadouts();
 }
 
@@ -136,7 +143,7 @@ void CDistributionDlg::DrawStandardErrorFormula() {
     image.DrawText(ParameterLetter(state), d.Box(45, 314, 75, 334));
     return;
   }
-  const bool proportions = IsBinomial(state);
+  const bool proportions = IsBinomial(state.population);
   const Formula& f = proportions ? kProportionFormula : kSigmaFormula;
   const auto box = [&d](const Rect& r) { return d.Box(r.left, r.top, r.right, r.bottom); };
   image.SelectFont(proportions ? gfx.font_arial_bold_9_5 : gfx.font_symbol_10);
@@ -166,7 +173,7 @@ void CDistributionDlg::DrawXAxisTitle() {
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  const Rect& frame = state.plot_frame;
+  const Rect& frame = state.distribution_plot.plot_frame;
   const AxisTitle title = XAxisTitle(state);
   image.SelectFont(gfx.font_arial_bold_9_5);
   image.SetBkColor(palette::kGrey190);
@@ -175,7 +182,7 @@ void CDistributionDlg::DrawXAxisTitle() {
   // The bar over the x or the p near the end of the title.
   const int c = image.GetTextExtent(title.text).width;
   int x = (frame.right + c - frame.left) / 2 + frame.left - d.X(20);
-  if (IsBinomial(state)) --x;
+  if (IsBinomial(state.population)) --x;
   const int y = frame.bottom + d.Y(3);
   image.SelectPen(gfx.pen_black_1);
   image.MoveTo(x, y);
@@ -202,7 +209,7 @@ void CDistributionDlg::DrawSeparatorLines() {
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
   image.SelectPen(context_.gfx.pen_black_2);
-  const int right = state.plot_frame.left;
+  const int right = state.distribution_plot.plot_frame.left;
   image.MoveTo(0, d.Y(75));
   image.LineTo(right, d.Y(75));
   image.MoveTo(d.X(115), d.Y(0));

@@ -16,6 +16,12 @@
 #include "logic/distribution/region_math.h"
 #include "logic/distribution/slider_labels.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -49,7 +55,8 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
   const DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& image = Image();
   const SliderMark mark = MarkSlider(state, View(), slider);
-  (slider == 1 ? state.slider1_rect : state.slider2_rect) = mark.grip;
+  (slider == 1 ? state.distribution_sliders.slider1_rect
+               : state.distribution_sliders.slider2_rect) = mark.grip;
   image.SelectFont(gfx.font_arial_7_5);
   image.SetTextColor(fw::kBlack);
   image.SetBkColor(palette::kWhite);
@@ -74,14 +81,15 @@ void CDistributionDlg::DrawSliderLabel(int slider) {
 void CDistributionDlg::UpdateSliderReadouts() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
-  state.dist_sample_size = ReadFieldInteger(sample_size_text);
+  state.distribution_plot.dist_sample_size = ReadFieldInteger(sample_size_text);
   const int sample_count = ReadFieldInteger(sample_count_text);
-  if (!state.one_slider) DrawSliderLabel(2);
+  if (!state.options.one_slider) DrawSliderLabel(2);
   DrawSliderLabel(1);
   // With shading on, the plot drawn just before has counted the region for the same sliders.
-  const RegionCounts counts = state.shading_enabled ? shaded_counts_ : CountRegion(state);
+  const RegionCounts counts =
+      state.series_mode.shading_enabled ? shaded_counts_ : CountRegion(state);
   const RegionReadouts texts =
-      ComputeRegionReadouts(state, counts, state.dist_sample_size, sample_count);
+      ComputeRegionReadouts(state, counts, state.distribution_plot.dist_sample_size, sample_count);
   observed_count_text = texts.observed_count;
   observed_proportion_text = texts.observed_share;
   normal_count_text = texts.normal_count;
@@ -98,12 +106,13 @@ void CDistributionDlg::ShadeRegion() {
   shaded_counts_ = CountRegion(state);
   const ShadingPlan plan = PlanShading(state, shaded_counts_);
   for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
-    const int count = state.bin_counts[bin];
+    const int count = state.series_store.bin_counts[bin];
     const std::optional<Rect> bar = BarRect(state, view, bin, count);
     if (count <= 0 || !bar) continue;
     const BarShading shading = ShadingOfBin(plan, bin);
     for (const ShareBand& band : {shading.first, shading.second}) {
-      const ShadeRows rows = BandRows(band, count, state.pixels_per_count, state.axis_baseline);
+      const ShadeRows rows = BandRows(band, count, state.distribution_view.pixels_per_count,
+                                      state.distribution_plot.axis_baseline);
       if (rows.top < rows.bottom) {
         image.FillRect({bar->left, rows.top, bar->right, rows.bottom}, context_.gfx.brush_red);
       }
@@ -115,24 +124,29 @@ void CDistributionDlg::ShadeRegion() {
 // not a press on a slider.
 void CDistributionDlg::PressSliderGrips(Point client) {
   ProgramState& state = context_.state;
-  state.dragging_slider1 = state.slider1_rect.Contains(client) ? 1 : 0;
-  state.dragging_slider2 = !state.one_slider && state.slider2_rect.Contains(client) ? 1 : 0;
+  state.distribution_sliders.dragging_slider1 =
+      state.distribution_sliders.slider1_rect.Contains(client) ? 1 : 0;
+  state.distribution_sliders.dragging_slider2 =
+      !state.options.one_slider && state.distribution_sliders.slider2_rect.Contains(client) ? 1 : 0;
   slider_press_x_ = client.x;
 }
 
 void CDistributionDlg::DragSlider(Point client) {
   ProgramState& state = context_.state;
-  if (state.one_slider) state.dragging_slider2 = 0;
-  if (state.dragging_slider1 && state.dragging_slider2) {
+  if (state.options.one_slider) state.distribution_sliders.dragging_slider2 = 0;
+  if (state.distribution_sliders.dragging_slider1 && state.distribution_sliders.dragging_slider2) {
     // Grips on top of each other: a move to the right takes slider 2, to the left slider 1, so
     // that two sliders pushed together can be parted again.
     if (client.x == slider_press_x_) return;
-    (client.x > slider_press_x_ ? state.dragging_slider1 : state.dragging_slider2) = 0;
+    (client.x > slider_press_x_ ? state.distribution_sliders.dragging_slider1
+                                : state.distribution_sliders.dragging_slider2) = 0;
   }
-  if (!state.dragging_slider1 && !state.dragging_slider2) return;
+  if (!state.distribution_sliders.dragging_slider1 && !state.distribution_sliders.dragging_slider2)
+    return;
   const DesignScale d = DistributionScale(state);
-  const int x = std::clamp(client.x, state.axis_left - d.X(25), state.plot_frame.right - d.X(6));
-  MoveSlider(x, state.dragging_slider1 ? 1 : 2);
+  const int x = std::clamp(client.x, state.distribution_plot.axis_left - d.X(25),
+                           state.distribution_plot.plot_frame.right - d.X(6));
+  MoveSlider(x, state.distribution_sliders.dragging_slider1 ? 1 : 2);
   RedrawPlotOfSliders();
 }
 
@@ -143,19 +157,20 @@ void CDistributionDlg::RedrawPlotOfSliders() {
   ProgramState& state = context_.state;
   PlotHistogram();
   PlaceSlider(1);
-  if (!state.one_slider) PlaceSlider(2);
+  if (!state.options.one_slider) PlaceSlider(2);
   UpdateSliderReadouts();
-  InvalidateRect(state.plot_frame, fw::EraseBackground::kNo);
+  InvalidateRect(state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
   UpdateWindow();
 }
 
 int CDistributionDlg::SliderAt(Point client) const {
   const ProgramState& state = context_.state;
-  const bool on1 = state.slider1_rect.Contains(client);
-  const bool on2 = !state.one_slider && state.slider2_rect.Contains(client);
+  const bool on1 = state.distribution_sliders.slider1_rect.Contains(client);
+  const bool on2 =
+      !state.options.one_slider && state.distribution_sliders.slider2_rect.Contains(client);
   if (on1 && on2) {
-    return std::abs(client.x - Centre(state.slider1_rect)) <=
-                   std::abs(client.x - Centre(state.slider2_rect))
+    return std::abs(client.x - Centre(state.distribution_sliders.slider1_rect)) <=
+                   std::abs(client.x - Centre(state.distribution_sliders.slider2_rect))
                ? 1
                : 2;
   }
@@ -167,8 +182,8 @@ void CDistributionDlg::OnLButtonDblClk(Point client, fw::KeyState keys) {
   const int slider = SliderAt(client);
   if (slider == 0) return;
   // The button is up again when the entry closes: nothing is being dragged.
-  context_.state.dragging_slider1 = 0;
-  context_.state.dragging_slider2 = 0;
+  context_.state.distribution_sliders.dragging_slider1 = 0;
+  context_.state.distribution_sliders.dragging_slider2 = 0;
   EnterSliderValue(slider);
 }
 
@@ -201,12 +216,15 @@ void CDistributionDlg::EnterSliderValue(int slider) {
 fw::AreaValue CDistributionDlg::OnQueryValue(int control) {
   const ProgramState& state = context_.state;
   const int slider = SliderOfControl(control);
-  if (slider == 0 || (slider == 2 && state.one_slider)) return {};
+  if (slider == 0 || (slider == 2 && state.options.one_slider)) return {};
   const AxisView view = View();
-  const double low = SliderShownValue(state, ZAtPixel(state, view, state.axis_left));
-  const double high = SliderShownValue(state, ZAtPixel(state, view, state.axis_right));
+  const double low =
+      SliderShownValue(state, ZAtPixel(state, view, state.distribution_plot.axis_left));
+  const double high =
+      SliderShownValue(state, ZAtPixel(state, view, state.distribution_plot.axis_right));
   const int pixel = std::max(1, static_cast<int>(std::lround(DisplayScale())));
-  const double one_step = SliderShownValue(state, ZAtPixel(state, view, state.axis_left + pixel));
+  const double one_step =
+      SliderShownValue(state, ZAtPixel(state, view, state.distribution_plot.axis_left + pixel));
   fw::AreaValue area;
   area.shown = true;
   area.rect = slider_areas_[slider - 1];
@@ -236,11 +254,12 @@ void CDistributionDlg::OnStepValue(int control, int pixels) {
   if (slider == 0) return;
   UpdateStandardError();
   const double at = PixelOfZ(state, View(), SliderZ(state, slider));
-  const int from = static_cast<int>(std::lround(
-      std::clamp(at, static_cast<double>(state.axis_left), static_cast<double>(state.axis_right))));
+  const int from = static_cast<int>(
+      std::lround(std::clamp(at, static_cast<double>(state.distribution_plot.axis_left),
+                             static_cast<double>(state.distribution_plot.axis_right))));
   const DesignScale d = DistributionScale(state);
-  const int x =
-      std::clamp(from + pixels, state.axis_left - d.X(25), state.plot_frame.right - d.X(6));
+  const int x = std::clamp(from + pixels, state.distribution_plot.axis_left - d.X(25),
+                           state.distribution_plot.plot_frame.right - d.X(6));
   MoveSlider(x, slider);
   RedrawPlotOfSliders();
 }

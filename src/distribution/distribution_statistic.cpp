@@ -8,6 +8,9 @@
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -17,20 +20,23 @@ void CDistributionDlg::DrawStatisticMarkers(const AxisView& view) {
   const DrawingResources& gfx = context_.gfx;
   const DesignScale d = DistributionScale(state);
   fw::MemoryDC& image = Image();
-  const int label_y = state.plot_frame.bottom - d.Y(18);
-  const auto on_axis = [&state](int x) { return x >= state.axis_left && x <= state.axis_right; };
+  const int label_y = state.distribution_plot.plot_frame.bottom - d.Y(18);
+  const auto on_axis = [&state](int x) {
+    return x >= state.distribution_plot.axis_left && x <= state.distribution_plot.axis_right;
+  };
   const auto line = [&](const fw::Pen& pen, int x) {
     image.SelectPen(pen);
-    image.MoveTo(x, state.axis_baseline);
-    image.LineTo(x, state.axis_top);
+    image.MoveTo(x, state.distribution_plot.axis_baseline);
+    image.LineTo(x, state.distribution_plot.axis_top);
   };
   const double parameter = PopulationParameterOf(state);
   const int parameter_x = AxisMarkerX(state, view, static_cast<float>(parameter));
-  const bool has_mean = state.samples_drawn >= 1 && state.statistic_counted >= 1;
-  const int mean_x = AxisMarkerX(state, view, state.mean_of_statistic);
+  const bool has_mean =
+      state.series_totals.samples_drawn >= 1 && state.statistic_summary.statistic_counted >= 1;
+  const int mean_x = AxisMarkerX(state, view, state.statistic_summary.mean_of_statistic);
   // Each label on the side away from the other line; one that a slider's label would cover is
   // left out while the slider stands there.
-  const bool mean_right = !has_mean || state.mean_of_statistic >= parameter;
+  const bool mean_right = !has_mean || state.statistic_summary.mean_of_statistic >= parameter;
   const SliderCovers covers = CoveredBySliders(view);
   const auto label = [&](int line_x, bool right, std::string_view text) {
     const fw::TextSize size = image.GetTextExtent(text);
@@ -67,7 +73,8 @@ void CDistributionDlg::DrawObservedNormalCaption() {
   image.SetTextColor(palette::kBlue);
   const std::string text = "Normal from observed mean and SD";
   const int width = image.GetTextExtent(text).width;
-  image.TextOut(state.plot_frame.right - width - d.X(6), state.plot_frame.top + d.Y(24), text);
+  image.TextOut(state.distribution_plot.plot_frame.right - width - d.X(6),
+                state.distribution_plot.plot_frame.top + d.Y(24), text);
   image.SetTextColor(fw::kBlack);
 }
 
@@ -80,7 +87,8 @@ void CDistributionDlg::DrawBeyondTheAxisNote() {
   image.SelectFont(context_.gfx.font_arial_7_5);
   image.SetTextColor(fw::kBlack);
   const int width = image.GetTextExtent(text).width;
-  image.TextOut(state.plot_frame.right - width - d.X(6), state.plot_frame.top + d.Y(36), text);
+  image.TextOut(state.distribution_plot.plot_frame.right - width - d.X(6),
+                state.distribution_plot.plot_frame.top + d.Y(36), text);
 }
 
 }  // namespace orvane

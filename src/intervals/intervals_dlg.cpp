@@ -13,6 +13,12 @@
 #include "logic/intervals/interval_logic.h"
 #include "logic/intervals/possible_mu.h"
 #include "logic/reading/plot_reading.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
@@ -46,24 +52,24 @@ CIntervalsDlg::CIntervalsDlg(const WindowContext& context, fw::WindowArea& area)
 void CIntervalsDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   mu_region_ = fw::Region();
-  state.mu_drag_x = 0;
-  state.dragging_mu = 0;
-  state.hypothesised_mean = 5.0f;
-  state.selected_low = 0;
-  state.selected_high = 10;
-  state.mu_plausible = 1;
+  state.intervals.mu_drag_x = 0;
+  state.intervals.dragging_mu = 0;
+  state.population.hypothesised_mean = 5.0f;
+  state.intervals.selected_low = 0;
+  state.intervals.selected_high = 10;
+  state.intervals.mu_plausible = 1;
 
   SetIntervalsGeometry(state, GetClientRect());
-  state.intervals_scroll_pos = 1;
+  state.intervals.intervals_scroll_pos = 1;
   SetScrollRange(id::kScrollBar, 1, 1);
-  state.use_z = 1;
-  state.low_end = 0;
-  state.one_sided = 0;
-  state.sigma_known = 1;
-  state.sort_intervals = 0;
-  state.intervals_in_count = state.intervals_out_count = 0;
-  state.intervals_selected_row = 1;
-  state.intervals_first_shown = 1;
+  state.intervals.use_z = 1;
+  state.intervals.low_end = 0;
+  state.intervals.one_sided = 0;
+  state.intervals.sigma_known = 1;
+  state.intervals.sort_intervals = 0;
+  state.intervals.intervals_in_count = state.intervals.intervals_out_count = 0;
+  state.intervals.intervals_selected_row = 1;
+  state.intervals.intervals_first_shown = 1;
 
   sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
   sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
@@ -77,7 +83,7 @@ void CIntervalsDlg::OnInitDialog() {
 }
 
 void CIntervalsDlg::SyncSpeedButtons() {
-  CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
+  CheckSpeedButton(*this, kSpeedButtons, context_.state.series_mode.draw_speed);
 }
 
 int CIntervalsDlg::SampleSize() const {
@@ -95,8 +101,8 @@ int CIntervalsDlg::Level() const {
 void CIntervalsDlg::ComputeCriticalValue() {
   ProgramState& state = context_.state;
   UpdateData(fw::DataExchange::kFromFields);
-  const CriticalInputs inputs{SampleSize(), Level(), state.one_sided, state.use_z,
-                              IsBinomial(state)};
+  const CriticalInputs inputs{SampleSize(), Level(), state.intervals.one_sided,
+                              state.intervals.use_z, IsBinomial(state.population)};
   if (inputs != critical_inputs_) {
     orvane::ComputeCriticalValue(state, inputs.sample_size, inputs.level);
     critical_inputs_ = inputs;
@@ -115,9 +121,9 @@ void CIntervalsDlg::Recount() {
   ProgramState& state = context_.state;
   if (!series_copy_.IsOf(state)) series_copy_.Take(state);
   const CoverageCounts counts = orvane::CountCoverage(state, SampleSize(), series_copy_);
-  const CoverageTexts texts = FormatCoverage(counts, state.samples_drawn);
+  const CoverageTexts texts = FormatCoverage(counts, state.series_totals.samples_drawn);
   // Whichever window's DRAW SAMPLES ran, the total is up to date once the series is counted.
-  total_drawn_text = Format("%i", state.samples_drawn);
+  total_drawn_text = Format("%i", state.series_totals.samples_drawn);
   in_count_text = texts.in;
   out_count_text = texts.out;
   in_percent_text = texts.in_percent;
@@ -133,16 +139,16 @@ void CIntervalsDlg::OnCommand(int id) {
     case id::kSeriesMode:
       return SeriesModeClicked();
     case id::kSided:
-      state.one_sided = 1 - state.one_sided;
+      state.intervals.one_sided = 1 - state.intervals.one_sided;
       return SettingChanged();
     case id::kEnd:
-      state.low_end = 1 - state.low_end;
+      state.intervals.low_end = 1 - state.intervals.low_end;
       return SettingChanged();
     case id::kSigmaKnown:
-      state.sigma_known = 1 - state.sigma_known;
+      state.intervals.sigma_known = 1 - state.intervals.sigma_known;
       return SettingChanged();
     case id::kCriticalKind:
-      state.use_z = 1 - state.use_z;
+      state.intervals.use_z = 1 - state.intervals.use_z;
       return SettingChanged();
     case id::kDrawSamples:
       return DrawSamplesClicked();
@@ -186,9 +192,9 @@ void CIntervalsDlg::SettingChanged() {
 void CIntervalsDlg::SampleSizeChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
-  if (state.distribution_window_open) {
+  if (state.options.distribution_window_open) {
     windows.PlaceSlider(1);
-    if (!state.one_slider) windows.PlaceSlider(2);
+    if (!state.options.one_slider) windows.PlaceSlider(2);
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
@@ -205,7 +211,7 @@ void CIntervalsDlg::SampleSizeChanged() {
 void CIntervalsDlg::SampleCountChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
-  if (state.distribution_window_open) {
+  if (state.options.distribution_window_open) {
     windows.RepaintDistribution();
     windows.RefreshFaces();
   }
@@ -225,7 +231,7 @@ void CIntervalsDlg::SeriesModeClicked() {
   UpdateData(fw::DataExchange::kFromFields);
   const std::optional<int> corrected =
       orvane::ToggleSeriesMode(state, ReadFieldInteger(sample_count_text));
-  state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
+  state.series_mode.add_more_caption = state.series_mode.add_more_mode ? "ADD" : "NEW";
   if (corrected) {
     windows.ShowMessage(kSampleCountLimitMessage);
     sample_count_text = Format("%i", *corrected);
@@ -235,13 +241,13 @@ void CIntervalsDlg::SeriesModeClicked() {
   }
   RedrawIntervals();
   windows.RedrawSamples();
-  if (state.distribution_window_open) windows.Refresh();
+  if (state.options.distribution_window_open) windows.Refresh();
 }
 
 void CIntervalsDlg::DrawSamplesClicked() {
   ShowDrawSamplesPressed(*this, id::kDrawSamples, context_.gfx);
   orvane::DrawSamplesClicked(context_.state, context_.windows, SamplingWindow::kIntervals);
-  total_drawn_text = Format("%i", context_.state.samples_drawn);
+  total_drawn_text = Format("%i", context_.state.series_totals.samples_drawn);
   UpdateData(fw::DataExchange::kToFields);
   // The redraws repaint only the plot and the strip; the button's face comes back here.
   RedrawControl(id::kDrawSamples);
@@ -249,7 +255,8 @@ void CIntervalsDlg::DrawSamplesClicked() {
 
 void CIntervalsDlg::SpeedChosen(int id) {
   for (int speed = 0; speed < 5; ++speed) {
-    if (kSpeedButtons[speed] == id) context_.state.draw_speed = static_cast<DrawSpeed>(speed);
+    if (kSpeedButtons[speed] == id)
+      context_.state.series_mode.draw_speed = static_cast<DrawSpeed>(speed);
   }
   context_.windows.SyncSamplesSpeedButtons();
   context_.windows.SyncDistributionSpeedButtons();
@@ -258,11 +265,11 @@ void CIntervalsDlg::SpeedChosen(int id) {
 void CIntervalsDlg::OnVScroll(int id, fw::ScrollCode code, int pos) {
   if (id != id::kScrollBar) return;
   ProgramState& state = context_.state;
-  const int p =
-      ScrolledPosition(state.intervals_scroll_pos, StepOf(code), pos, state.samples_drawn);
-  state.intervals_scroll_pos = p;
+  const int p = ScrolledPosition(state.intervals.intervals_scroll_pos, StepOf(code), pos,
+                                 state.series_totals.samples_drawn);
+  state.intervals.intervals_scroll_pos = p;
   SetScrollPos(id, p);
-  state.intervals_first_shown = FirstShownAt(p, state.samples_drawn);
+  state.intervals.intervals_first_shown = FirstShownAt(p, state.series_totals.samples_drawn);
   RedrawIntervals();
 }
 
@@ -275,23 +282,24 @@ void CIntervalsDlg::OnLButtonDown(Point client, fw::KeyState) {
 void CIntervalsDlg::PickInterval(Point client) {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
-  state.active_window_tag = ActiveWindow::kIntervals;
-  state.dragging_mu = 0;
+  state.options.active_window_tag = ActiveWindow::kIntervals;
+  state.intervals.dragging_mu = 0;
   if (mu_region_.Contains(client)) {
-    state.mu_drag_x = client.x;
-    state.dragging_mu = 1;
+    state.intervals.mu_drag_x = client.x;
+    state.intervals.dragging_mu = 1;
   }
   const RowPick pick = PickRow(state, client);
   switch (pick.kind) {
     case RowPick::Kind::kOutsidePlot:
       break;
     case RowPick::Kind::kDeselect:
-      state.sample_selected = 0;
+      state.distribution_view.sample_selected = 0;
       break;
     case RowPick::Kind::kRow:
-      state.sample_selected = 1;
-      state.intervals_selected_row = pick.row;
-      state.selected_rank = state.sort_intervals ? pick.row : RankOfRecord(state, pick.row);
+      state.distribution_view.sample_selected = 1;
+      state.intervals.intervals_selected_row = pick.row;
+      state.distribution_view.selected_rank =
+          state.intervals.sort_intervals ? pick.row : RankOfRecord(state, pick.row);
       windows.RelocateHighlight();
       windows.ShowSelectedSample();
       break;
@@ -304,15 +312,16 @@ void CIntervalsDlg::PickInterval(Point client) {
 
 void CIntervalsDlg::OnMouseMove(Point client, fw::KeyState keys) {
   ProgramState& state = context_.state;
-  if (!keys.LeftButtonAlone() || !state.dragging_mu) return;
-  state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, client.x - state.mu_drag_x);
-  state.mu_drag_x = client.x;
+  if (!keys.LeftButtonAlone() || !state.intervals.dragging_mu) return;
+  state.population.hypothesised_mean =
+      DraggedMean(state, state.population.hypothesised_mean, client.x - state.intervals.mu_drag_x);
+  state.intervals.mu_drag_x = client.x;
   MuMoved();
 }
 
 void CIntervalsDlg::MuMoved() {
   RedrawIntervals();
-  InvalidateRect(context_.state.intervals_strip_rect, fw::EraseBackground::kNo);
+  InvalidateRect(context_.state.intervals.intervals_strip_rect, fw::EraseBackground::kNo);
   UpdateWindow();
 }
 
@@ -325,17 +334,17 @@ void CIntervalsDlg::OnPaint(fw::DeviceContext& dc) {
 
 std::vector<fw::PicturePart> CIntervalsDlg::OnPictureParts() {
   const ProgramState& state = context_.state;
-  return {{"Intervals", state.intervals_plot_rect, MissesReading(state, SampleSize())},
-          {"Selected interval", state.intervals_strip_rect}};
+  return {{"Intervals", state.intervals.intervals_plot_rect, MissesReading(state, SampleSize())},
+          {"Selected interval", state.intervals.intervals_strip_rect}};
 }
 
 void CIntervalsDlg::OnMove() {
-  context_.state.active_window_tag = ActiveWindow::kIntervals;
+  context_.state.options.active_window_tag = ActiveWindow::kIntervals;
 }
 
 void CIntervalsDlg::OnClose() {
   Hide();
-  context_.state.intervals_window_open = 0;
+  context_.state.options.intervals_window_open = 0;
 }
 
 }  // namespace orvane

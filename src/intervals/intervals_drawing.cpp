@@ -11,6 +11,12 @@
 #include "logic/intervals/enlarged_interval.h"
 #include "logic/intervals/interval_geometry.h"
 #include "logic/intervals/interval_logic.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/control_ids.h"
 #include "window_common/draw_samples_button.h"
 #include "window_common/drawing_resources.h"
@@ -29,27 +35,28 @@ constexpr int kSeparatorRows[] = {90, 210, 280, 396, 454};
 void CIntervalsDlg::RedrawIntervals() {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
-  ShowControl(id::kEnd, state.one_sided ? fw::Visibility::kShown : fw::Visibility::kHidden);
-  if (IsBinomial(state)) state.use_z = 1;
+  ShowControl(id::kEnd,
+              state.intervals.one_sided ? fw::Visibility::kShown : fw::Visibility::kHidden);
+  if (IsBinomial(state.population)) state.intervals.use_z = 1;
   ComputeCriticalValue();
-  if (state.samples_drawn == 0) ClearSeriesReadouts();
+  if (state.series_totals.samples_drawn == 0) ClearSeriesReadouts();
 
-  state.critical_caption = state.use_z ? "z-value =" : "t-value =";
-  state.end_caption = state.low_end ? "Low End" : "High End";
-  state.sided_caption = state.one_sided ? "One Sided" : "Two Sided";
-  state.known_caption = state.sigma_known ? "Known" : "Unknown";
-  SetCaption(id::kSeriesMode, state.add_more_mode ? "ADD MORE" : "NEW SERIES");
-  SetCaption(id::kCriticalKind, state.critical_caption);
-  SetCaption(id::kSided, state.sided_caption);
-  SetCaption(id::kEnd, state.end_caption);
-  if (SetCaption(id::kSigmaKnown, state.known_caption)) RedrawControl(id::kSigmaKnown);
-  SetCheck(id::kSortOn, state.sort_intervals == 1);
-  SetCheck(id::kSortOff, state.sort_intervals != 1);
+  state.intervals.critical_caption = state.intervals.use_z ? "z-value =" : "t-value =";
+  state.intervals.end_caption = state.intervals.low_end ? "Low End" : "High End";
+  state.intervals.sided_caption = state.intervals.one_sided ? "One Sided" : "Two Sided";
+  state.intervals.known_caption = state.intervals.sigma_known ? "Known" : "Unknown";
+  SetCaption(id::kSeriesMode, state.series_mode.add_more_mode ? "ADD MORE" : "NEW SERIES");
+  SetCaption(id::kCriticalKind, state.intervals.critical_caption);
+  SetCaption(id::kSided, state.intervals.sided_caption);
+  SetCaption(id::kEnd, state.intervals.end_caption);
+  if (SetCaption(id::kSigmaKnown, state.intervals.known_caption)) RedrawControl(id::kSigmaKnown);
+  SetCheck(id::kSortOn, state.intervals.sort_intervals == 1);
+  SetCheck(id::kSortOff, state.intervals.sort_intervals != 1);
 
   fw::MemoryDC& dc = gfx.intervals_image;
   const Rect client = GetClientRect();
-  const Rect& plot = state.intervals_plot_rect;
-  const Rect& strip = state.intervals_strip_rect;
+  const Rect& plot = state.intervals.intervals_plot_rect;
+  const Rect& strip = state.intervals.intervals_strip_rect;
   dc.SetBkColor(gfx.brush_white.color);
   // The grey background around the plot (the control column and the margin at its right); the
   // plot and the strip below are the program's white.
@@ -60,14 +67,14 @@ void CIntervalsDlg::RedrawIntervals() {
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(gfx.brush_black.color);
   for (int v : kSeparatorRows) {
-    const int y = DesignToPixel(v, state.intervals_scale_y);
+    const int y = DesignToPixel(v, state.intervals.intervals_scale_y);
     dc.MoveTo(0, y);
     dc.LineTo(plot.left, y);
   }
   dc.FrameRect(plot, gfx.brush_black);
   DrawIntervalPage();
-  if (state.possible_mu) {
-    DrawPossibleMu(state.hypothesised_mean);
+  if (state.options.possible_mu) {
+    DrawPossibleMu(state.population.hypothesised_mean);
   } else {
     // No curve on screen, nothing to drag.
     mu_region_ = fw::Region();
@@ -104,8 +111,8 @@ void CIntervalsDlg::DrawIntervalPage() {
   const ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& dc = gfx.intervals_image;
-  const Rect& plot = state.intervals_plot_rect;
-  const float sy = state.intervals_scale_y;
+  const Rect& plot = state.intervals.intervals_plot_rect;
+  const float sy = state.intervals.intervals_scale_y;
   const int n = SampleSize();
 
   dc.SelectPen(gfx.pen_black_2);
@@ -120,17 +127,19 @@ void CIntervalsDlg::DrawIntervalPage() {
 
   dc.SelectPen(gfx.pen_black_1);
   plot_drawn_ = plot;
-  for (int r = state.intervals_first_shown; r <= LastRowOnPage(state); ++r) DrawIntervalRow(n, r);
+  for (int r = state.intervals.intervals_first_shown; r <= LastRowOnPage(state); ++r)
+    DrawIntervalRow(n, r);
   DrawAxisLabels();
-  if (state.sample_selected) DrawSelectedInterval();
+  if (state.distribution_view.sample_selected) DrawSelectedInterval();
 }
 
 void CIntervalsDlg::DrawAxisLabels() {
   const ProgramState& state = context_.state;
   fw::MemoryDC& dc = context_.gfx.intervals_image;
   dc.SelectFont(context_.gfx.font_arial_7_5);
-  DrawScaleLabels(dc, state.ci_axis_left, AxisLabelSpacing(state),
-                  DesignToPixel(435, state.intervals_scale_y), state.intervals_plot_rect);
+  DrawScaleLabels(dc, state.intervals.ci_axis_left, AxisLabelSpacing(state),
+                  DesignToPixel(435, state.intervals.intervals_scale_y),
+                  state.intervals.intervals_plot_rect);
 }
 
 // The labels of the values 0 to 10 centred on ticks `spacing` apart from x0; only every second (or
@@ -147,7 +156,7 @@ void CIntervalsDlg::DrawScaleLabels(fw::DeviceContext& dc, int x0, int spacing, 
     widths[i] = LabelWidth(dc, labels[i]);
   }
   const AxisLabelRow row =
-      LayOutAxisLabels(widths, x0, spacing, DesignToPixel(2, state.intervals_scale_x),
+      LayOutAxisLabels(widths, x0, spacing, DesignToPixel(2, state.intervals.intervals_scale_x),
                        frame.left + 1, frame.right - 1);
   for (int i = 0; i <= 10; ++i) {
     if (DrawsAxisLabel(i, row.step)) dc.TextOut(row.lefts[i], top, labels[i]);
@@ -169,11 +178,12 @@ int CIntervalsDlg::LabelWidth(const fw::DeviceContext& dc, const std::string& la
 void CIntervalsDlg::DrawIntervalRow(int sample_size, int row) {
   const ProgramState& state = context_.state;
   const std::optional<RowLine> line = RowLineOf(state, row, sample_size);
-  if (!line || !state.intervals_window_open) return;
+  if (!line || !state.options.intervals_window_open) return;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& dc = gfx.intervals_image;
   // The selected sample's row is drawn thicker.
-  const bool thick = state.sample_selected && row == state.intervals_selected_row;
+  const bool thick =
+      state.distribution_view.sample_selected && row == state.intervals.intervals_selected_row;
   if (line->covers) {
     dc.SelectPen(thick ? gfx.pen_black_2 : gfx.pen_black_1);
   } else {
@@ -186,7 +196,7 @@ void CIntervalsDlg::DrawIntervalRow(int sample_size, int row) {
   dc.LineTo(line->mean_x + 1, line->y);
   dc.SelectPen(gfx.pen_black_1);
   // The band of the row, with room for the thick pen on either side.
-  const Rect& plot = state.intervals_plot_rect;
+  const Rect& plot = state.intervals.intervals_plot_rect;
   const Rect band{plot.left, std::max(plot.top, line->y - 2), plot.right,
                   std::min(plot.bottom, line->y + 3)};
   if (band.IsEmpty()) return;
@@ -214,12 +224,12 @@ void CIntervalsDlg::DrawSelectedInterval() {
   fw::MemoryDC& dc = gfx.intervals_image;
   dc.SelectFont(gfx.font_arial_9_5);
   if (e->has_low) {
-    state.selected_low = e->shown_low;
+    state.intervals.selected_low = e->shown_low;
     const int width = dc.GetTextExtent(e->low_text).width;
     dc.TextOut(LowLabelLeft(*e, state, width), e->end_label_top, e->low_text);
   }
   if (e->has_high) {
-    state.selected_high = e->shown_high;
+    state.intervals.selected_high = e->shown_high;
     const int width = dc.GetTextExtent(e->high_text).width;
     dc.TextOut(HighLabelLeft(*e, state, width), e->end_label_top, e->high_text);
   }
@@ -239,7 +249,7 @@ void CIntervalsDlg::DrawSelectedInterval() {
   dc.TextOut(MeanLabelLeft(*e, state, mean_width), e->mean_label_top, e->mean_text);
   dc.MoveTo(e->x0, e->scale_y);
   dc.LineTo(e->scale_right, e->scale_y);
-  DrawScaleLabels(dc, e->x0, e->k, e->scale_label_top, state.intervals_strip_rect);
+  DrawScaleLabels(dc, e->x0, e->k, e->scale_label_top, state.intervals.intervals_strip_rect);
   if (!e->sd_text.empty()) dc.TextOut(e->sd_label.x, e->sd_label.y, e->sd_text);
 }
 
@@ -249,7 +259,7 @@ void CIntervalsDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
   if (id == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
   if (id == id::kSigmaKnown) {
     // Checked while σ is known, for screen readers; the face says it too.
-    SetCheck(id, context_.state.sigma_known != 0);
+    SetCheck(id, context_.state.intervals.sigma_known != 0);
     DrawSigmaFace(dc);
   }
 }
@@ -265,7 +275,8 @@ void CIntervalsDlg::DrawSigmaFace(fw::DeviceContext& dc) {
   dc.TextOut(r.left + 3, r.top - 1, "s");
   const int sigma_width = dc.GetTextExtent("s").width;
   dc.SelectFont(gfx.font_arial_7_5);
-  dc.TextOut(r.left + sigma_width + 7, r.top + 3, context_.state.sigma_known ? "Known" : "Unknown");
+  dc.TextOut(r.left + sigma_width + 7, r.top + 3,
+             context_.state.intervals.sigma_known ? "Known" : "Unknown");
   const auto line = [&dc](int x0, int y0, int x1, int y1) {
     dc.MoveTo(x0, y0);
     dc.LineTo(x1, y1);

@@ -10,6 +10,9 @@
 #include "logic/intervals/interval_geometry.h"
 #include "logic/intervals/possible_mu.h"
 #include "logic/population/population_model.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
 #include "resources/control_ids.h"
 #include "window_common/drawing_resources.h"
 
@@ -19,11 +22,11 @@ void CIntervalsDlg::DrawPossibleMu(double m) {
   ProgramState& state = context_.state;
   DrawingResources& gfx = context_.gfx;
   fw::MemoryDC& dc = gfx.intervals_image;
-  const float sy = state.intervals_scale_y;
-  const Rect& strip = state.intervals_strip_rect;
+  const float sy = state.intervals.intervals_scale_y;
+  const Rect& strip = state.intervals.intervals_strip_rect;
   const MuCurve curve = MuCurveOf(state, SampleSize(), m);
   const bool plausible = MuPlausible(state, m);
-  state.mu_plausible = plausible ? 1 : 0;
+  state.intervals.mu_plausible = plausible ? 1 : 0;
   BuildMuRegion(curve);
 
   dc.SelectPen(gfx.pen_black_2);
@@ -89,11 +92,14 @@ void CIntervalsDlg::BuildMuRegion(const MuCurve& curve) {
 // drag does not bound it; its range is the scale under the plot, or as far as m has gone.
 fw::AreaValue CIntervalsDlg::OnQueryValue(int control) {
   const ProgramState& state = context_.state;
-  if (control != res::intervals::kPossibleMu || !state.possible_mu) return {};
-  const double m = state.hypothesised_mean;
-  const double k = std::max(1, state.mu_px_per_unit) * (IsBinomial(state) ? 10.0 : 1.0);
-  const double m_at_left = (state.intervals_strip_rect.left - 70.0 * state.intervals_scale_x) / k;
-  const double m_at_right = (state.intervals_strip_rect.right - 70.0 * state.intervals_scale_x) / k;
+  if (control != res::intervals::kPossibleMu || !state.options.possible_mu) return {};
+  const double m = state.population.hypothesised_mean;
+  const double k =
+      std::max(1, state.intervals.mu_px_per_unit) * (IsBinomial(state.population) ? 10.0 : 1.0);
+  const double m_at_left =
+      (state.intervals.intervals_strip_rect.left - 70.0 * state.intervals.intervals_scale_x) / k;
+  const double m_at_right =
+      (state.intervals.intervals_strip_rect.right - 70.0 * state.intervals.intervals_scale_x) / k;
   const int pixel = std::max(1, static_cast<int>(std::lround(DisplayScale())));
   const double shown = DisplayValue(state, m);
   const double left = DisplayValue(state, std::min(m, m_at_left));
@@ -104,8 +110,8 @@ fw::AreaValue CIntervalsDlg::OnQueryValue(int control) {
   area.value = shown;
   area.minimum = std::min(left, right);
   area.maximum = std::max(left, right);
-  area.step =
-      std::fabs(DisplayValue(state, DraggedMean(state, state.hypothesised_mean, pixel)) - shown);
+  area.step = std::fabs(
+      DisplayValue(state, DraggedMean(state, state.population.hypothesised_mean, pixel)) - shown);
   area.text = MuLabel(state, m);
   // The Symbol face shows the "m" of the label as μ.
   if (area.text.starts_with('m')) area.text.replace(0, 1, "μ");
@@ -114,14 +120,16 @@ fw::AreaValue CIntervalsDlg::OnQueryValue(int control) {
 
 void CIntervalsDlg::OnSetValue(int control, double value) {
   if (control != res::intervals::kPossibleMu) return;
-  context_.state.hypothesised_mean = static_cast<float>(InternalValue(context_.state, value));
+  context_.state.population.hypothesised_mean =
+      static_cast<float>(InternalValue(context_.state, value));
   MuMoved();
 }
 
 void CIntervalsDlg::OnStepValue(int control, int pixels) {
   ProgramState& state = context_.state;
   if (control != res::intervals::kPossibleMu) return;
-  state.hypothesised_mean = DraggedMean(state, state.hypothesised_mean, pixels);
+  state.population.hypothesised_mean =
+      DraggedMean(state, state.population.hypothesised_mean, pixels);
   MuMoved();
 }
 

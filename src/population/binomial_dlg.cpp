@@ -5,6 +5,10 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/data_source_text.h"
 #include "population/statistics_panel.h"
 #include "resources/command_ids.h"
@@ -27,30 +31,30 @@ CBinomialDlg::CBinomialDlg(const WindowContext& context, fw::WindowArea& area)
 void CBinomialDlg::OnInitDialog() {
   fw::Dialog::OnInitDialog();
   ProgramState& state = ctx_.state;
-  state.binom_hover = state.binom_hover_prev = 0;
+  state.population_view.binom_hover = state.population_view.binom_hover_prev = 0;
   InitialiseBinomialGeometry(state, GetClientRect().Width());
   ComputeHandleRects(state);
   // The shared picture still shows the Population window's plot until the first DrawBinomial.
-  if (IsBinomial(state)) DrawBinomial();
+  if (IsBinomial(state.population)) DrawBinomial();
 }
 
 void CBinomialDlg::DrawBinomial() {
   ProgramState& state = ctx_.state;
   DrawingResources& gfx = ctx_.gfx;
   fw::MemoryDC& dc = gfx.population_image;
-  const float sx = state.pop_scale_x;
-  const float sy = state.pop_scale_y;
-  const int left = state.pop_plot_rect.left;
-  const int axis_y = state.pop_axis_y;
+  const float sx = state.population_view.pop_scale_x;
+  const float sy = state.population_view.pop_scale_y;
+  const int left = state.population_view.pop_plot_rect.left;
+  const int axis_y = state.population_view.pop_axis_y;
 
   dc.FillRect(GetClientRect(), gfx.brush_grey190);
-  dc.FillRect(state.pop_plot_area, gfx.brush_grey190);
-  dc.FillRect(state.binom_plot_area, gfx.brush_white);
+  dc.FillRect(state.population_view.pop_plot_area, gfx.brush_grey190);
+  dc.FillRect(state.population_view.binom_plot_area, gfx.brush_white);
 
   dc.SelectPen(gfx.pen_black_1);
-  dc.MoveTo(left, state.pop_plot_rect.top);
+  dc.MoveTo(left, state.population_view.pop_plot_rect.top);
   dc.LineTo(left, axis_y);
-  dc.LineTo(state.pop_plot_rect.right, axis_y);
+  dc.LineTo(state.population_view.pop_plot_rect.right, axis_y);
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SetTextColor(fw::kBlack);
@@ -65,15 +69,18 @@ void CBinomialDlg::DrawBinomial() {
   // 0.5..1.
   const int h0 = left + Scaled(10, sx);
   const int bars_bottom = axis_y - Scaled(1, sy);
-  dc.FillRect({h0, state.population_top_y[1], h0 + Scaled(99, sx), bars_bottom}, gfx.brush_grey150);
-  dc.FillRect({h0 + Scaled(100, sx), state.population_top_y[2], h0 + Scaled(199, sx), bars_bottom},
+  dc.FillRect({h0, state.population_view.population_top_y[1], h0 + Scaled(99, sx), bars_bottom},
+              gfx.brush_grey150);
+  dc.FillRect({h0 + Scaled(100, sx), state.population_view.population_top_y[2],
+               h0 + Scaled(199, sx), bars_bottom},
               gfx.brush_grey150);
 
   int bar_left[2] = {h0, h0 + Scaled(100, sx)};
   DrawBinomialValueNames(state, gfx, bar_left, Scaled(99, sx));
   DrawDataSource(state, gfx);
 
-  dc.FillRect(state.handle_rects[state.binom_hover], gfx.brush_black);
+  dc.FillRect(state.population_view.handle_rects[state.population_view.binom_hover],
+              gfx.brush_black);
   DrawStatisticsPanel(state, gfx, PanelRightEdge());
 }
 
@@ -86,23 +93,24 @@ void CBinomialDlg::RefreshAfterModeChange() {
 
 int CBinomialDlg::PanelRightEdge() const {
   // The labels keep within the Population window's width, which this window shares.
-  const int population_width = ctx_.state.pop_client_width;
+  const int population_width = ctx_.state.population_view.pop_client_width;
   return population_width > 0 ? population_width : GetClientRect().right;
 }
 
 void CBinomialDlg::RepaintPlot() {
-  InvalidateRect(ctx_.state.pop_plot_area);
+  InvalidateRect(ctx_.state.population_view.pop_plot_area);
   UpdateWindow();
 }
 
 void CBinomialDlg::RefreshDistribution() {
-  if (ctx_.state.distribution_window_open) ctx_.windows.Refresh();
+  if (ctx_.state.options.distribution_window_open) ctx_.windows.Refresh();
 }
 
 void CBinomialDlg::OnPaint(fw::DeviceContext& dc) {
   const ProgramState& state = ctx_.state;
-  const Rect from{state.binom_plot_area.left, state.binom_plot_area.top, state.pop_plot_area.right,
-                  state.pop_plot_area.bottom};
+  const Rect from{
+      state.population_view.binom_plot_area.left, state.population_view.binom_plot_area.top,
+      state.population_view.pop_plot_area.right, state.population_view.pop_plot_area.bottom};
   dc.BitBlt(from.left, from.top, from.Width(), from.Height(), ctx_.gfx.population_image, from.left,
             from.top);
 }
@@ -119,44 +127,44 @@ void CBinomialDlg::OnCommand(int id) {
   ComputeHandleRects(state);
   DrawBinomial();
   RepaintPlot();
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
   ResetSamples(state, ctx_.windows);
   RefreshDistribution();
 }
 
 void CBinomialDlg::OnLButtonDown(Point client, fw::KeyState) {
   ProgramState& state = ctx_.state;
-  state.binom_dragging = 0;
+  state.population_view.binom_dragging = 0;
   for (int j = 1; j <= 2; ++j) {
-    if (!state.handle_rects[j].Contains(client)) continue;
-    state.binom_dragging = 1;
-    state.binom_dragged = j;
+    if (!state.population_view.handle_rects[j].Contains(client)) continue;
+    state.population_view.binom_dragging = 1;
+    state.population_view.binom_dragged = j;
     ResetSamples(state, ctx_.windows);
   }
 }
 
 void CBinomialDlg::OnMouseMove(Point client, fw::KeyState keys) {
   ProgramState& state = ctx_.state;
-  state.binom_hover = HandleAt(state, client, 2);
-  if (state.binom_hover != state.binom_hover_prev) {
+  state.population_view.binom_hover = HandleAt(state, client, 2);
+  if (state.population_view.binom_hover != state.population_view.binom_hover_prev) {
     DrawBinomial();
     RepaintPlot();
   }
-  state.binom_hover_prev = state.binom_hover;
-  if (!keys.LeftButtonAlone() || !state.binom_dragging) return;
+  state.population_view.binom_hover_prev = state.population_view.binom_hover;
+  if (!keys.LeftButtonAlone() || !state.population_view.binom_dragging) return;
 
   // The other bar takes the rest of the full height, so the two always add up to it.
-  const int dragged = state.binom_dragged;
+  const int dragged = state.population_view.binom_dragged;
   SetPointTop(state, dragged, ClampToPlot(state, client.y));
-  state.population_height[dragged == 1 ? 2 : 1] =
-      kDesignFullHeight - state.population_height[dragged];
+  state.population.population_height[dragged == 1 ? 2 : 1] =
+      kDesignFullHeight - state.population.population_height[dragged];
   PlacePopulationTops(state);
   ComputeBinomialStatistics(state);
   ComputeHandleRects(state);
   DrawBinomial();
   RepaintPlot();
   RefreshDistribution();
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
   ctx_.windows.RedrawIntervals();
 }
 

@@ -6,6 +6,8 @@
 #include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/data/data_population.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/population_view_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -45,18 +47,20 @@ std::string Fitted(fw::MemoryDC& dc, const std::string& line, int room) {
 
 std::vector<std::string> DataSourceLines(const ProgramState& state) {
   if (!DataPopulationInForce(state)) return {};
-  std::string source = state.data_source_name;
-  if (!state.data_column_name.empty()) source += " (" + state.data_column_name + ")";
-  if (state.data_mode == MeasurementMode::kBinomial) {
-    const int successes =
-        static_cast<int>(std::lround(state.data_shares[2] * state.data_value_count));
-    return {source, Format("N = %i: %i %s, %i %s", state.data_value_count, successes,
-                           state.data_success_label.c_str(), state.data_value_count - successes,
-                           state.data_failure_label.c_str())};
+  std::string source = state.data_source.data_source_name;
+  if (!state.data_source.data_column_name.empty())
+    source += " (" + state.data_source.data_column_name + ")";
+  if (state.data_source.data_mode == MeasurementMode::kBinomial) {
+    const int successes = static_cast<int>(
+        std::lround(state.data_source.data_shares[2] * state.data_source.data_value_count));
+    return {source, Format("N = %i: %i %s, %i %s", state.data_source.data_value_count, successes,
+                           state.data_source.data_success_label.c_str(),
+                           state.data_source.data_value_count - successes,
+                           state.data_source.data_failure_label.c_str())};
   }
-  const int decimals = DecimalsFor(state.data_sd);
-  return {source, Format("N = %i, mean %.*f, SD %.*f", state.data_value_count, decimals,
-                         state.data_mean, decimals, state.data_sd)};
+  const int decimals = DecimalsFor(state.data_source.data_sd);
+  return {source, Format("N = %i, mean %.*f, SD %.*f", state.data_source.data_value_count, decimals,
+                         state.data_source.data_mean, decimals, state.data_source.data_sd)};
 }
 
 void DrawDataSource(const ProgramState& state, DrawingResources& gfx) {
@@ -64,9 +68,9 @@ void DrawDataSource(const ProgramState& state, DrawingResources& gfx) {
   if (lines.empty()) return;
   fw::MemoryDC& dc = gfx.population_image;
   dc.SelectFont(gfx.font_arial_7_5);
-  const int x = state.pop_plot_left + Scaled(6, state.pop_scale_x);
-  int y = state.pop_plot_rect.top + Scaled(2, state.pop_scale_y);
-  const int room = state.pop_plot_right - x;
+  const int x = state.population_view.pop_plot_left + Scaled(6, state.population_view.pop_scale_x);
+  int y = state.population_view.pop_plot_rect.top + Scaled(2, state.population_view.pop_scale_y);
+  const int room = state.population_view.pop_plot_right - x;
   for (const std::string& line : lines) {
     const std::string shown = Fitted(dc, line, room);
     dc.TextOut(x, y, shown);
@@ -79,9 +83,9 @@ void DrawBinomialValueNames(const ProgramState& state, DrawingResources& gfx, in
   if (!DataPopulationInForce(state)) return;
   fw::MemoryDC& dc = gfx.population_image;
   dc.SelectFont(gfx.font_arial_7_5);
-  const std::string names[2] = {"failure: " + state.data_failure_label,
-                                "success: " + state.data_success_label};
-  const int y = state.pop_axis_y - Scaled(16, state.pop_scale_y);
+  const std::string names[2] = {"failure: " + state.data_source.data_failure_label,
+                                "success: " + state.data_source.data_success_label};
+  const int y = state.population_view.pop_axis_y - Scaled(16, state.population_view.pop_scale_y);
   const fw::BackgroundMode mode = dc.SetBkMode(fw::BackgroundMode::kTransparent);
   for (int i = 0; i < 2; ++i) {
     const int width = dc.GetTextExtent(names[i]).width;

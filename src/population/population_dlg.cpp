@@ -11,6 +11,11 @@
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
 #include "logic/population/smoothing.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_drawing.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -87,7 +92,7 @@ void CPopulationDlg::OnInitDialog() {
        PictureOf(res::kIntervalsDesign, scale, res::kPossibleMuDesignHeight)},
       scale);
 
-  state.hover_handle = state.hover_handle_prev = 0;
+  state.population_view.hover_handle = state.population_view.hover_handle_prev = 0;
   RenderPicture();
   Invalidate();
   UpdateWindow();
@@ -106,11 +111,11 @@ void CPopulationDlg::UpdateHandleRects() {
 void CPopulationDlg::PopulationRefresh() {
   // A Measurement command was chosen from the menu, so the mouse is not over a bar top: a hover
   // mark left from before would otherwise reappear on the new bars.
-  ctx_.state.hover_handle = ctx_.state.hover_handle_prev = 0;
+  ctx_.state.population_view.hover_handle = ctx_.state.population_view.hover_handle_prev = 0;
   UpdateHandleRects();
   RenderPicture();
-  InvalidateRect(ctx_.state.pop_plot_area);
-  InvalidateRect(ctx_.state.pop_name_box);
+  InvalidateRect(ctx_.state.population_view.pop_plot_area);
+  InvalidateRect(ctx_.state.population_view.pop_name_box);
   UpdateWindow();
   for (int id : kExampleButtons) DrawExampleButton(id);
 }
@@ -123,7 +128,7 @@ void CPopulationDlg::ApplyShapeCommand(int command_id) {
   ProgramState& state = ctx_.state;
   const ShapeCommand* command = FindShapeCommand(command_id);
   // The window is hidden in Binomial mode, which has no shapes.
-  if (!command || IsBinomial(state)) return;
+  if (!command || IsBinomial(state.population)) return;
 
   shape_name_ = command->name;
   if (!command->preset) {
@@ -134,18 +139,18 @@ void CPopulationDlg::ApplyShapeCommand(int command_id) {
     ComputePopulationStatistics(state);
   }
   ResetDisplayTransform(state);
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
 
   if (!command->preset) {
     ctx_.windows.SetSettingsFields(ProgramState::empty_text, ProgramState::empty_text);
   } else {
-    ctx_.windows.SetSettingsFields(Format("%s%.2f", "  ", state.population_mean),
-                                   Format("%s%.3f", "  ", state.population_sd));
+    ctx_.windows.SetSettingsFields(Format("%s%.2f", "  ", state.population_stats.population_mean),
+                                   Format("%s%.3f", "  ", state.population_stats.population_sd));
   }
 
   RenderPicture();
-  InvalidateRect(state.pop_plot_area);
-  InvalidateRect(state.pop_name_box);
+  InvalidateRect(state.population_view.pop_plot_area);
+  InvalidateRect(state.population_view.pop_name_box);
   UpdateWindow();
   ResetSamples(state, ctx_.windows);
   RefreshDistribution();
@@ -172,20 +177,20 @@ void CPopulationDlg::DrawExampleButton(int id) {
 }
 
 void CPopulationDlg::CopyPlot(fw::DeviceContext& dc) {
-  const Rect& area = ctx_.state.pop_plot_area;
+  const Rect& area = ctx_.state.population_view.pop_plot_area;
   dc.BitBlt(area.left, area.top, area.Width(), area.Height(), ctx_.gfx.population_image, area.left,
             area.top);
 }
 
 void CPopulationDlg::RefreshDistribution() {
-  if (ctx_.state.distribution_window_open) ctx_.windows.Refresh();
+  if (ctx_.state.options.distribution_window_open) ctx_.windows.Refresh();
 }
 
 void CPopulationDlg::RenderNameBox() {
   // The box is drawn with the plain pen, brush and font of a fresh device context (a black
   // outline round a pure white box) on the window's own face colour, as if on the window itself.
   fw::DeviceContext dc(ctx_.gfx.population_image.GetImage(), DisplayScale());
-  const Rect& box = ctx_.state.pop_name_box;
+  const Rect& box = ctx_.state.population_view.pop_name_box;
   dc.FillRect(box, fw::Brush(fw::kDialogFace));
   dc.RoundRect(box, 2, 2);
   dc.SetBkColor(palette::kWhite);
@@ -198,19 +203,19 @@ void CPopulationDlg::RenderPicture() {
   ProgramState& state = ctx_.state;
   ctx_.gfx.population_image.SetBkColor(palette::kWhite);
   RenderNameBox();
-  if (IsContinuous(state)) {
+  if (IsContinuous(state.population)) {
     RenderContinuousPopulation(state, ctx_.gfx, GetClientRect().right);
-  } else if (IsDiscrete(state)) {
+  } else if (IsDiscrete(state.population)) {
     RenderDiscretePopulation(state, ctx_.gfx, GetClientRect().right);
   }
 }
 
 void CPopulationDlg::OnPaint(fw::DeviceContext& dc) {
-  const Rect& box = ctx_.state.pop_name_box;
+  const Rect& box = ctx_.state.population_view.pop_name_box;
   dc.BitBlt(box.left, box.top, box.Width(), box.Height(), ctx_.gfx.population_image, box.left,
             box.top);
   // In Binomial mode the picture holds the Binomial window's plot.
-  if (!IsBinomial(ctx_.state)) CopyPlot(dc);
+  if (!IsBinomial(ctx_.state.population)) CopyPlot(dc);
 }
 
 void CPopulationDlg::OnDrawItem(int id, fw::DeviceContext& dc) {
@@ -224,25 +229,25 @@ void CPopulationDlg::OnCommand(int id) {
 
 void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
   ProgramState& state = ctx_.state;
-  state.active_window_tag = ActiveWindow::kPopulation;
+  state.options.active_window_tag = ActiveWindow::kPopulation;
   const Point screen = ClientToScreen(client);
 
-  state.pop_dragging = 0;
+  state.population_view.pop_dragging = 0;
   // Overlapping handles (tall neighbouring bars, or an empty population whose handles all lie on
   // the axis) leave the highest-numbered one dragged; each of them empties the series.
   for (int j = 1; j <= 11; ++j) {
-    if (!state.handle_rects[j].Contains(client)) continue;
-    state.pop_dragging = 1;
-    state.dragged_handle = j;
+    if (!state.population_view.handle_rects[j].Contains(client)) continue;
+    state.population_view.pop_dragging = 1;
+    state.population_view.dragged_handle = j;
     ResetSamples(state, ctx_.windows);
     shape_name_ = kDrawnShapeName;
     RenderNameBox();
-    InvalidateRect(state.pop_name_box);
+    InvalidateRect(state.population_view.pop_name_box);
     UpdateWindow();
   }
 
-  const bool in_name_box = state.pop_name_box.Contains(client);
-  if (!state.pop_plot_rect.Contains(client) && !in_name_box) RedrawPopulation();
+  const bool in_name_box = state.population_view.pop_name_box.Contains(client);
+  if (!state.population_view.pop_plot_rect.Contains(client) && !in_name_box) RedrawPopulation();
   if (in_name_box) {
     if (const res::MenuTemplate* menu = res::FindMenuTemplate(res::kMenuShapePopup)) {
       TrackPopupMenu(*menu, screen);
@@ -253,37 +258,40 @@ void CPopulationDlg::OnLButtonDown(Point client, fw::KeyState) {
 
 void CPopulationDlg::OnMouseMove(Point client, fw::KeyState keys) {
   ProgramState& state = ctx_.state;
-  if (IsBinomial(state)) return;
-  if (IsDiscrete(state)) {
-    state.hover_handle = HandleAt(state, client, 11);
-    if (state.hover_handle != state.hover_handle_prev) DrawDiscretePopulation();
-    state.hover_handle_prev = state.hover_handle;
+  if (IsBinomial(state.population)) return;
+  if (IsDiscrete(state.population)) {
+    state.population_view.hover_handle = HandleAt(state, client, 11);
+    if (state.population_view.hover_handle != state.population_view.hover_handle_prev)
+      DrawDiscretePopulation();
+    state.population_view.hover_handle_prev = state.population_view.hover_handle;
   }
-  if (!keys.LeftButtonAlone() || !state.pop_dragging) return;
+  if (!keys.LeftButtonAlone() || !state.population_view.pop_dragging) return;
 
-  if (IsContinuous(state)) {
-    SetPointTop(state, 5 * state.dragged_handle - 4, ClampToPlot(state, client.y));
+  if (IsContinuous(state.population)) {
+    SetPointTop(state, 5 * state.population_view.dragged_handle - 4, ClampToPlot(state, client.y));
     SmoothCurve(state);
     ComputeContinuousStatistics(state);
     // A drag keeps the display transform, so the fields show the new mean and SD through it.
     ctx_.windows.SetSettingsFields(
-        Format("%s%.2f", "  ", DisplayValue(state, state.population_mean)),
-        Format("%s%.3f", "  ", state.population_sd * static_cast<double>(state.display_scale)));
+        Format("%s%.2f", "  ", DisplayValue(state, state.population_stats.population_mean)),
+        Format("%s%.3f", "  ",
+               state.population_stats.population_sd *
+                   static_cast<double>(state.display_transform.display_scale)));
   } else {
-    SetPointTop(state, state.dragged_handle, ClampToPlot(state, client.y));
+    SetPointTop(state, state.population_view.dragged_handle, ClampToPlot(state, client.y));
     ComputeDiscreteStatistics(state);
   }
   RenderPicture();
-  InvalidateRect(state.pop_plot_area, fw::EraseBackground::kNo);
+  InvalidateRect(state.population_view.pop_plot_area, fw::EraseBackground::kNo);
   UpdateWindow();
   RefreshDistribution();
 
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
   ctx_.windows.RedrawIntervals();
 }
 
 void CPopulationDlg::OnMove() {
-  ctx_.state.active_window_tag = ActiveWindow::kPopulation;
+  ctx_.state.options.active_window_tag = ActiveWindow::kPopulation;
   RefreshDistribution();
 }
 
@@ -293,9 +301,9 @@ void CPopulationDlg::OnClose() {
 }
 
 void CPopulationDlg::RedrawPopulation() {
-  if (IsContinuous(ctx_.state)) {
+  if (IsContinuous(ctx_.state.population)) {
     DrawContinuousPopulation();
-  } else if (IsDiscrete(ctx_.state)) {
+  } else if (IsDiscrete(ctx_.state.population)) {
     DrawDiscretePopulation();
   }
 }

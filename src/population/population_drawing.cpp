@@ -12,6 +12,10 @@
 #include "logic/core/program_state.h"
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/data_source_text.h"
 #include "population/statistics_panel.h"
 #include "resources/control_ids.h"
@@ -85,17 +89,17 @@ void DrawLabelRow(const ProgramState& state, fw::MemoryDC& dc,
                   const std::vector<std::string>& labels, TickSpacing ticks, int y) {
   std::vector<int> widths;
   for (const std::string& label : labels) widths.push_back(dc.GetTextExtent(label).width);
-  const float sx = state.pop_scale_x;
+  const float sx = state.population_view.pop_scale_x;
   const AxisLabelRow row =
       LayOutAxisLabels(widths, ticks.first_centre, ticks.spacing, ticks.gap,
-                       state.pop_plot_rect.left - Scaled(6, sx), Scaled(298, sx));
+                       state.population_view.pop_plot_rect.left - Scaled(6, sx), Scaled(298, sx));
   for (std::size_t n = 0; n < labels.size(); ++n) {
     if (DrawsAxisLabel(static_cast<int>(n), row.step)) dc.TextOut(row.lefts[n], y, labels[n]);
   }
 }
 
 void FillHandles(fw::MemoryDC& dc, const ProgramState& state, const fw::Brush& brush) {
-  for (int j = 1; j <= 11; ++j) dc.FillRect(state.handle_rects[j], brush);
+  for (int j = 1; j <= 11; ++j) dc.FillRect(state.population_view.handle_rects[j], brush);
 }
 
 // The two edges a raised tile shows: bottom, then right, each ending just past the corner.
@@ -109,12 +113,12 @@ void BottomRightEdges(fw::DeviceContext& dc, const Rect& r) {
 
 void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   fw::MemoryDC& dc = gfx.population_image;
-  const float sx = state.pop_scale_x;
-  const float sy = state.pop_scale_y;
-  const Rect& plot = state.pop_plot_rect;
-  const int axis_y = state.pop_axis_y;
+  const float sx = state.population_view.pop_scale_x;
+  const float sy = state.population_view.pop_scale_y;
+  const Rect& plot = state.population_view.pop_plot_rect;
+  const int axis_y = state.population_view.pop_axis_y;
 
-  dc.FillRect(state.pop_plot_area, gfx.brush_white);
+  dc.FillRect(state.population_view.pop_plot_area, gfx.brush_white);
   dc.SelectPen(gfx.pen_black_1);
   dc.MoveTo(plot.left, plot.top);
   dc.LineTo(plot.left, axis_y);
@@ -125,8 +129,9 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   dc.SetBkColor(palette::kWhite);
   dc.SetBkMode(fw::BackgroundMode::kOpaque);
   const int first = plot.left + Scaled(10, sx);
-  const bool user_scale = state.display_shift != 0 || state.display_scale != 1;
-  if (IsContinuous(state) && user_scale) {
+  const bool user_scale =
+      state.display_transform.display_shift != 0 || state.display_transform.display_scale != 1;
+  if (IsContinuous(state.population) && user_scale) {
     // Every second value; fewer where long numbers would run together.
     std::vector<std::string> labels;
     for (int n = 0; n <= 5; ++n) {
@@ -142,30 +147,31 @@ void DrawPopulationAxes(const ProgramState& state, DrawingResources& gfx) {
   for (int i = 0; i <= 10; ++i) {
     labels.push_back(WithoutNegativeZero(Format("%.0f", DisplayValue(state, i))));
   }
-  const int label_y = axis_y + (IsContinuous(state) ? Scaled(2, sy) : Scaled(2, sx));
+  const int label_y = axis_y + (IsContinuous(state.population) ? Scaled(2, sy) : Scaled(2, sx));
   DrawLabelRow(state, dc, labels, {first, Scaled(20, sx), 1}, label_y);
 }
 
 // An empty population says where its curve will come from: two lines over the middle of the
 // axis, right of the mean's line at 0, on the plot's white (the lines behind them broken off).
 void DrawEmptyHint(const ProgramState& state, DrawingResources& gfx) {
-  if (state.population_total != 0) return;
+  if (state.population_stats.population_total != 0) return;
   fw::MemoryDC& dc = gfx.population_image;
-  const Rect& plot = state.pop_plot_rect;
-  const int middle = plot.left + Scaled(113, state.pop_scale_x);
+  const Rect& plot = state.population_view.pop_plot_rect;
+  const int middle = plot.left + Scaled(113, state.population_view.pop_scale_x);
   const int y = plot.top + plot.Height() * 2 / 5;
   dc.SelectFont(gfx.font_arial_6_5);
   dc.SetTextColor(fw::Color{90, 90, 90});
   dc.SetBkColor(palette::kWhite);
   CentredText(dc, middle, y, "Pick a shape in the DISTRIBUTION box,");
-  CentredText(dc, middle, y + Scaled(11, state.pop_scale_y), "or draw one with the mouse");
+  CentredText(dc, middle, y + Scaled(11, state.population_view.pop_scale_y),
+              "or draw one with the mouse");
   dc.SetTextColor(fw::kBlack);
 }
 
 void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
   fw::MemoryDC& dc = gfx.population_image;
-  const int* top = state.population_top_y;
-  const int bottom = state.pop_axis_y - 1;
+  const int* top = state.population_view.population_top_y;
+  const int bottom = state.population_view.pop_axis_y - 1;
 
   std::array<Point, kContinuousPoints + 2> outline;
   outline[0] = {ContinuousPointX(state, 1), bottom};
@@ -180,7 +186,7 @@ void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int 
   for (int k = 2; k <= kContinuousPoints; ++k) dc.LineTo(outline[k].x, outline[k].y);
 
   ComputeHandleRects(state);
-  if (state.show_handles) FillHandles(dc, state, gfx.brush_red);
+  if (state.population.show_handles) FillHandles(dc, state, gfx.brush_red);
   DrawStatisticsPanel(state, gfx, client_right);
   DrawEmptyHint(state, gfx);
   DrawDataSource(state, gfx);
@@ -189,10 +195,11 @@ void RenderContinuousPopulation(ProgramState& state, DrawingResources& gfx, int 
 void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int client_right) {
   fw::MemoryDC& dc = gfx.population_image;
   DrawPopulationAxes(state, gfx);
-  const int width = Scaled(17, state.pop_scale_x);
+  const int width = Scaled(17, state.population_view.pop_scale_x);
   for (int k = 1; k <= kDiscretePoints; ++k) {
     const int left = DiscreteBarLeft(state, k);
-    dc.FillRect({left, state.population_top_y[k], left + width, state.pop_axis_y},
+    dc.FillRect({left, state.population_view.population_top_y[k], left + width,
+                 state.population_view.pop_axis_y},
                 gfx.brush_grey150);
   }
   ComputeHandleRects(state);
@@ -200,7 +207,8 @@ void RenderDiscretePopulation(ProgramState& state, DrawingResources& gfx, int cl
   DrawEmptyHint(state, gfx);
   DrawDataSource(state, gfx);
   // Index 0 is the empty rectangle: no bar under the mouse, no mark.
-  dc.FillRect(state.handle_rects[state.hover_handle], gfx.brush_black);
+  dc.FillRect(state.population_view.handle_rects[state.population_view.hover_handle],
+              gfx.brush_black);
 }
 
 void PaintExampleButton(const ProgramState& state, const DrawingResources& gfx, int id,
@@ -221,16 +229,16 @@ void PaintExampleButton(const ProgramState& state, const DrawingResources& gfx, 
   dc.FillRect(face, gfx.brush_grey210);
   const int inner_width = face.right - face.left;
 
-  const float sx = state.pop_scale_x;
-  const float sy = state.pop_scale_y;
-  if (IsContinuous(state)) {
+  const float sx = state.population_view.pop_scale_x;
+  const float sy = state.population_view.pop_scale_y;
+  if (IsContinuous(state.population)) {
     const float step = static_cast<float>(inner_width * 0.04f);
     dc.SelectPen(gfx.*miniature->pen);
     dc.MoveTo(Scaled(2, sx) + miniature->start_dx, Scaled(miniature->start_y, sy));
     for (int i = 1; i <= 25; ++i) {
       dc.LineTo(Scaled(i, step) + Scaled(2, sx), Scaled(miniature->line[i - 1], sy) + 1);
     }
-  } else if (IsDiscrete(state)) {
+  } else if (IsDiscrete(state.population)) {
     const float step = static_cast<float>(inner_width * 0.09090909f);
     const fw::Brush& brush = gfx.*miniature->brush;
     int x = Scaled(4, sx);

@@ -11,6 +11,9 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/data/data_population.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 
@@ -30,8 +33,9 @@ constexpr std::string_view kTooLargeReason =
 
 // Why the typed mean and SD cannot set the display transform, or an empty text when they can.
 std::string_view RefusalReason(const ProgramState& state, double mean, double sd) {
-  const double population_sd = state.population_sd;
-  if (state.population_total <= 0 || !(population_sd > 0) || !std::isfinite(population_sd)) {
+  const double population_sd = state.population_stats.population_sd;
+  if (state.population_stats.population_total <= 0 || !(population_sd > 0) ||
+      !std::isfinite(population_sd)) {
     return kNoSpreadReason;
   }
   if (!std::isfinite(mean) || !std::isfinite(sd) || std::fabs(mean) > kLargestTypedNumber ||
@@ -58,7 +62,7 @@ void CSettingsDlg::ClearFields() {
 }
 
 void CSettingsDlg::OnLButtonDown(Point, fw::KeyState) {
-  ctx_.state.active_window_tag = ActiveWindow::kSettings;
+  ctx_.state.options.active_window_tag = ActiveWindow::kSettings;
 }
 
 void CSettingsDlg::OnCommand(int id) {
@@ -85,10 +89,12 @@ void CSettingsDlg::Set() {
     fw::ShowMessageBox(reason);
     return;
   }
-  state.display_mean = static_cast<float>(mean);
-  state.display_center = state.population_mean;
-  state.display_shift = static_cast<float>(mean - state.population_mean);
-  state.display_scale = static_cast<float>(sd / state.population_sd);
+  state.display_transform.display_mean = static_cast<float>(mean);
+  state.display_transform.display_center = state.population_stats.population_mean;
+  state.display_transform.display_shift =
+      static_cast<float>(mean - state.population_stats.population_mean);
+  state.display_transform.display_scale =
+      static_cast<float>(sd / state.population_stats.population_sd);
   RedrawAll();
 }
 
@@ -96,16 +102,18 @@ void CSettingsDlg::Default() {
   ProgramState& state = ctx_.state;
   // A population made from data returns to the data's units, any other to the internal scale.
   ResetToDefaultUnits(state);
-  mean_text = Format("%.2f", DisplayValue(state, state.population_mean));
-  sd_text = Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
+  mean_text = Format("%.2f", DisplayValue(state, state.population_stats.population_mean));
+  sd_text = Format("%.3f", state.population_stats.population_sd *
+                               static_cast<double>(state.display_transform.display_scale));
   UpdateData(fw::DataExchange::kToFields);
   RedrawAll();
 }
 
 void CSettingsDlg::Cancel() {
   const ProgramState& state = ctx_.state;
-  mean_text = Format("%.2f", DisplayValue(state, state.population_mean));
-  sd_text = Format("%.3f", state.population_sd * static_cast<double>(state.display_scale));
+  mean_text = Format("%.2f", DisplayValue(state, state.population_stats.population_mean));
+  sd_text = Format("%.3f", state.population_stats.population_sd *
+                               static_cast<double>(state.display_transform.display_scale));
   UpdateData(fw::DataExchange::kToFields);
   RedrawAll();
 }

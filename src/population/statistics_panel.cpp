@@ -8,6 +8,10 @@
 #include "logic/core/program_state.h"
 #include "logic/population/population_geometry.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -26,8 +30,8 @@ class PanelPainter {
   PanelPainter(const ProgramState& state, DrawingResources& gfx, int client_right)
       : state_(state), dc_(gfx.population_image), client_right_(client_right) {}
 
-  int Sx(double units) const { return Scaled(units, state_.pop_scale_x); }
-  int Sy(double units) const { return Scaled(units, state_.pop_scale_y); }
+  int Sx(double units) const { return Scaled(units, state_.population_view.pop_scale_x); }
+  int Sy(double units) const { return Scaled(units, state_.population_view.pop_scale_y); }
 
   void VerticalLine(int x, int from_y, int to_y) {
     dc_.MoveTo(x, from_y);
@@ -45,7 +49,7 @@ class PanelPainter {
 
   LabelSide Choose(int anchor, const LabelTexts& texts) const {
     return ChooseLabelSide(anchor, Width(texts.name), Width(texts.value), client_right_,
-                           state_.pop_scale_x);
+                           state_.population_view.pop_scale_x);
   }
 
   // Where the label goes on the given side (on the right the name starts at `right_anchor`, on
@@ -104,27 +108,29 @@ class PanelPainter {
 
 void DrawBinomialPanel(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
   fw::MemoryDC& dc = panel.dc();
-  const int axis_y = state.pop_axis_y;
-  const int xp = AxisX(state, AxisRange::kZeroToOne, state.population_mean);
+  const int axis_y = state.population_view.pop_axis_y;
+  const int xp = AxisX(state, AxisRange::kZeroToOne, state.population_stats.population_mean);
 
   dc.SelectFont(gfx.font_arial_7_5);
   dc.SelectPen(gfx.pen_blue_1);
   dc.SetTextColor(palette::kBlue);
   panel.VerticalLine(xp, axis_y, panel.Sy(10));
   // p is a proportion on the internal scale and is never transformed for display.
-  panel.ChosenLabel({"p = ", " = p", Format("%.3f", state.population_mean)}, axis_y + panel.Sy(18),
-                    xp, panel.Sx(3));
+  panel.ChosenLabel({"p = ", " = p", Format("%.3f", state.population_stats.population_mean)},
+                    axis_y + panel.Sy(18), xp, panel.Sx(3));
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  const double sx = state.pop_scale_x;
-  const double axis_width =
-      state.pop_plot_rect.right - 10 * sx - (state.pop_plot_rect.left + 10 * sx);
-  const int half = static_cast<int>(axis_width * state.population_sd);
+  const double sx = state.population_view.pop_scale_x;
+  const double axis_width = state.population_view.pop_plot_rect.right - 10 * sx -
+                            (state.population_view.pop_plot_rect.left + 10 * sx);
+  const int half = static_cast<int>(axis_width * state.population_stats.population_sd);
   panel.Bracket(xp, half, axis_y + panel.Sy(38), axis_y + panel.Sy(43));
 
   dc.SelectFont(gfx.font_symbol_8);
-  panel.SdLabel({"s = ", " = s", Format("%.3f", state.display_scale * state.population_sd)},
+  panel.SdLabel({"s = ", " = s",
+                 Format("%.3f", state.display_transform.display_scale *
+                                    state.population_stats.population_sd)},
                 axis_y + panel.Sy(33), xp, half);
 }
 
@@ -138,14 +144,15 @@ std::string Shown(const ProgramState& state, const char* format, double v) {
 
 void DrawMedian(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
   fw::MemoryDC& dc = panel.dc();
-  const int x_median = LocationX(state, state.population_median);
+  const int x_median = LocationX(state, state.population_stats.population_median);
   dc.SelectPen(gfx.pen_red_2);
   dc.SetTextColor(palette::kRed);
   // The median line reaches up to ten horizontal design units, the others to ten vertical ones;
   // the two agree in the window's own proportions.
-  panel.VerticalLine(x_median, state.population_baseline_y, panel.Sx(10));
-  panel.ChosenLabel({"M = ", " = M", Shown(state, "%.1f", state.population_median)},
-                    state.pop_axis_y + panel.Sy(42), x_median, panel.Sx(3));
+  panel.VerticalLine(x_median, state.population_view.population_baseline_y, panel.Sx(10));
+  panel.ChosenLabel(
+      {"M = ", " = M", Shown(state, "%.1f", state.population_stats.population_median)},
+      state.population_view.pop_axis_y + panel.Sy(42), x_median, panel.Sx(3));
 }
 
 // One quartile: its green line, then its label in black.
@@ -154,20 +161,22 @@ void DrawQuartile(const ProgramState& state, DrawingResources& gfx, PanelPainter
   fw::MemoryDC& dc = panel.dc();
   dc.SelectPen(gfx.pen_green_2);
   dc.SetTextColor(palette::kGreen);
-  panel.VerticalLine(x, state.population_baseline_y, panel.Sy(10));
+  panel.VerticalLine(x, state.population_view.population_baseline_y, panel.Sy(10));
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  panel.Write(side, texts, label, state.pop_axis_y + panel.Sy(56));
+  panel.Write(side, texts, label, state.population_view.pop_axis_y + panel.Sy(56));
 }
 
 // The quartile labels always stand outside their lines: Q1's on the left, Q3's on the right.
 // One that would cross the window's edge moves inside, and when that runs it into the other
 // (both quartiles at one end, as in an empty population), the other makes room.
 void DrawQuartiles(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
-  const int x_q1 = LocationX(state, state.population_q1);
-  const int x_q3 = LocationX(state, state.population_q3);
-  const LabelTexts q1_texts{"Q1 = ", " = Q1", Shown(state, "%.2f", state.population_q1)};
-  const LabelTexts q3_texts{"Q3 = ", " = Q3", Shown(state, "%.2f", state.population_q3)};
+  const int x_q1 = LocationX(state, state.population_stats.population_q1);
+  const int x_q3 = LocationX(state, state.population_stats.population_q3);
+  const LabelTexts q1_texts{"Q1 = ", " = Q1",
+                            Shown(state, "%.2f", state.population_stats.population_q1)};
+  const LabelTexts q3_texts{"Q3 = ", " = Q3",
+                            Shown(state, "%.2f", state.population_stats.population_q3)};
   PlacedLabel q1 = panel.Place(LabelSide::kLeft, q1_texts, x_q1, x_q1, 0);
   PlacedLabel q3 = panel.Place(LabelSide::kRight, q3_texts, x_q3, x_q3, panel.Sx(6));
   const int q1_shift = panel.KeepInside(q1);
@@ -180,24 +189,27 @@ void DrawQuartiles(const ProgramState& state, DrawingResources& gfx, PanelPainte
 // The mean's line and label, then the bracket of one SD either side of it and its label.
 void DrawMeanAndSd(const ProgramState& state, DrawingResources& gfx, PanelPainter& panel) {
   fw::MemoryDC& dc = panel.dc();
-  const int axis_y = state.pop_axis_y;
-  const int baseline = state.population_baseline_y;
-  const int x_mean = LocationX(state, state.population_mean);
+  const int axis_y = state.population_view.pop_axis_y;
+  const int baseline = state.population_view.population_baseline_y;
+  const int x_mean = LocationX(state, state.population_stats.population_mean);
   dc.SelectPen(gfx.pen_blue_2);
   dc.SetTextColor(palette::kBlue);
   panel.VerticalLine(x_mean, axis_y, panel.Sy(10));
   dc.SelectFont(gfx.font_symbol_8);
-  panel.ChosenLabel({"m = ", " = m", Shown(state, "%.2f", state.population_mean)},
+  panel.ChosenLabel({"m = ", " = m", Shown(state, "%.2f", state.population_stats.population_mean)},
                     axis_y + panel.Sy(14), x_mean, panel.Sx(1));
 
   dc.SelectPen(gfx.pen_black_1);
   dc.SetTextColor(fw::kBlack);
-  const double sx = state.pop_scale_x;
-  const double axis_width = state.pop_plot_rect.right - 20 * sx - state.pop_plot_rect.left;
-  const int half = static_cast<int>(axis_width * state.population_sd / 10);
+  const double sx = state.population_view.pop_scale_x;
+  const double axis_width = state.population_view.pop_plot_rect.right - 20 * sx -
+                            state.population_view.pop_plot_rect.left;
+  const int half = static_cast<int>(axis_width * state.population_stats.population_sd / 10);
   // No spread, no bracket: collapsed to its middle it would read as a stray tick.
   if (half > 0) panel.Bracket(x_mean, half, baseline + panel.Sy(33), baseline + panel.Sy(38));
-  panel.SdLabel({"s = ", " = s", Format("%.3f", state.display_scale * state.population_sd)},
+  panel.SdLabel({"s = ", " = s",
+                 Format("%.3f", state.display_transform.display_scale *
+                                    state.population_stats.population_sd)},
                 axis_y + panel.Sy(27), x_mean, half);
 }
 
@@ -214,7 +226,7 @@ void DrawStatisticsPanel(const ProgramState& state, DrawingResources& gfx, int c
   gfx.population_image.SetBkColor(palette::kWhite);
   gfx.population_image.SetBkMode(fw::BackgroundMode::kOpaque);
   PanelPainter panel(state, gfx, client_right);
-  if (IsBinomial(state)) {
+  if (IsBinomial(state.population)) {
     DrawBinomialPanel(state, gfx, panel);
   } else {
     DrawLocationPanel(state, gfx, panel);

@@ -13,6 +13,14 @@
 #include "logic/population/population_model.h"
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/design_sizes.h"
@@ -41,18 +49,20 @@ CSamplesDlg::CSamplesDlg(const WindowContext& context, fw::WindowArea& area)
 void CSamplesDlg::OnInitDialog() {
   ProgramState& state = context_.state;
   const Rect client = GetClientRect();
-  state.samples_scale_x = static_cast<float>(client.Width()) * (1.0f / res::kSamplesDesign.width);
-  state.samples_scale_y = static_cast<float>(client.Height()) * (1.0f / res::kSamplesDesign.height);
-  state.limit_low_rect = StartLowGrip(ScaleOf(state));
-  state.limit_low = 0;
-  state.limit_high_rect = StartHighGrip(ScaleOf(state));
-  state.limit_high = 10.0f;
+  state.samples_view.samples_scale_x =
+      static_cast<float>(client.Width()) * (1.0f / res::kSamplesDesign.width);
+  state.samples_view.samples_scale_y =
+      static_cast<float>(client.Height()) * (1.0f / res::kSamplesDesign.height);
+  state.samples_view.limit_low_rect = StartLowGrip(ScaleOf(state));
+  state.samples_view.limit_low = 0;
+  state.samples_view.limit_high_rect = StartHighGrip(ScaleOf(state));
+  state.samples_view.limit_high = 10.0f;
   SyncSpeedButtons();
-  state.samples_single_view = 1;
-  state.samples_strip_only = 0;
-  state.dragging_limit_low = 0;
-  state.dragging_limit_high = 0;
-  state.samples_scroll_pos = 1;
+  state.samples_view.samples_single_view = 1;
+  state.samples_view.samples_strip_only = 0;
+  state.samples_view.dragging_limit_low = 0;
+  state.samples_view.dragging_limit_high = 0;
+  state.samples_view.samples_scroll_pos = 1;
   SetScrollRange(id::kScrollBar, 1, 1);
   sample_size_text = context_.windows.FieldText(EngineField::kDistSampleSize);
   sample_count_text = context_.windows.FieldText(EngineField::kDistSampleCount);
@@ -62,7 +72,7 @@ void CSamplesDlg::OnInitDialog() {
 }
 
 void CSamplesDlg::SyncSpeedButtons() {
-  CheckSpeedButton(*this, kSpeedButtons, context_.state.draw_speed);
+  CheckSpeedButton(*this, kSpeedButtons, context_.state.series_mode.draw_speed);
 }
 
 // --- Drawing
@@ -83,13 +93,13 @@ void CSamplesDlg::RedrawSamples() {
     strip_drawn_ = true;
   }
 
-  if (state.samples_single_view) {
-    const int shown = state.samples_scroll_pos;
-    const bool in_series = shown >= 1 && shown <= state.samples_drawn;
+  if (state.samples_view.samples_single_view) {
+    const int shown = state.samples_view.samples_scroll_pos;
+    const bool in_series = shown >= 1 && shown <= state.series_totals.samples_drawn;
     PaintSingleView(in_series ? shown : 0);
     if (in_series && IsSelectedRecord(state, shown)) {
-      state.samples_highlight_rect = SingleHighlightRect(client, scale);
-      gfx.samples_image.FrameRect(state.samples_highlight_rect, gfx.brush_black);
+      state.samples_view.samples_highlight_rect = SingleHighlightRect(client, scale);
+      gfx.samples_image.FrameRect(state.samples_view.samples_highlight_rect, gfx.brush_black);
     }
   } else {
     DrawSamplePage();
@@ -97,13 +107,13 @@ void CSamplesDlg::RedrawSamples() {
 
   // The series-mode button names the mode in force, also after a reset that changed the mode
   // without a click on any series-mode button.
-  SetControlText(id::kSeriesMode, state.add_more_mode ? "ADD" : "NEW");
+  SetControlText(id::kSeriesMode, state.series_mode.add_more_mode ? "ADD" : "NEW");
   if (LimitsShown()) DrawLimitsReadout();
 
-  if (state.samples_strip_only) {
+  if (state.samples_view.samples_strip_only) {
     InvalidateRect(strip, fw::EraseBackground::kYes);
     UpdateWindow();
-    state.samples_strip_only = 0;
+    state.samples_view.samples_strip_only = 0;
   } else {
     // Only the part above the strip and left of the scroll bar changes; repainting the whole
     // window would redraw every control too. (The selection frame reaches a pixel past the
@@ -142,8 +152,8 @@ void CSamplesDlg::DrawLimitsReadout() {
 
 bool CSamplesDlg::LimitsShown() const {
   const ProgramState& state = context_.state;
-  return state.samples_single_view && state.samples_exist && !IsBinomial(state) &&
-         state.samples_drawn >= 1;
+  return state.samples_view.samples_single_view && state.series_totals.samples_exist &&
+         !IsBinomial(state.population) && state.series_totals.samples_drawn >= 1;
 }
 
 void CSamplesDlg::OnPaint(fw::DeviceContext& dc) {
@@ -156,7 +166,7 @@ void CSamplesDlg::OnDrawItem(int control, fw::DeviceContext& dc) {
   const Rect face{0, 0, r.Width(), r.Height()};
   if (control == id::kViewToggle) {
     // Checked while six samples are shown to a page, for screen readers.
-    SetCheck(control, context_.state.samples_single_view == 0);
+    SetCheck(control, context_.state.samples_view.samples_single_view == 0);
     PaintViewButton(context_.state, context_.gfx, dc, face);
   }
   if (control == id::kDrawSamples) DrawDrawSamplesFace(dc, face, context_.gfx);
@@ -171,7 +181,8 @@ void CSamplesDlg::OnCommand(int control) {
     case id::kSeriesMode:
       return SeriesModeButton();
     case id::kViewToggle:
-      context_.state.samples_single_view = 1 - context_.state.samples_single_view;
+      context_.state.samples_view.samples_single_view =
+          1 - context_.state.samples_view.samples_single_view;
       RedrawSamples();
       return RedrawControl(id::kViewToggle);
     case id::kSpeedF:
@@ -197,7 +208,7 @@ void CSamplesDlg::SeriesModeButton() {
   ProgramWindows& windows = context_.windows;
   UpdateData(fw::DataExchange::kFromFields);
   const std::optional<int> corrected = ToggleSeriesMode(state, ReadFieldInteger(sample_count_text));
-  state.add_more_caption = state.add_more_mode ? "ADD" : "NEW";
+  state.series_mode.add_more_caption = state.series_mode.add_more_mode ? "ADD" : "NEW";
   if (corrected) {
     windows.ShowMessage(kSampleCountLimitMessage);
     sample_count_text = Format("%i", *corrected);
@@ -205,16 +216,17 @@ void CSamplesDlg::SeriesModeButton() {
     windows.SetFieldText(EngineField::kDistSampleCount, sample_count_text);
     windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
   }
-  state.samples_strip_only = 1;
+  state.samples_view.samples_strip_only = 1;
   RedrawSamples();
   // The Intervals window follows the mode whether it is shown or not.
   windows.RedrawIntervals();
-  if (state.distribution_window_open) windows.Refresh();
+  if (state.options.distribution_window_open) windows.Refresh();
 }
 
 void CSamplesDlg::SpeedChosen(int control) {
   for (int speed = 0; speed < 5; ++speed) {
-    if (kSpeedButtons[speed] == control) context_.state.draw_speed = static_cast<DrawSpeed>(speed);
+    if (kSpeedButtons[speed] == control)
+      context_.state.series_mode.draw_speed = static_cast<DrawSpeed>(speed);
   }
   context_.windows.SyncDistributionSpeedButtons();
   context_.windows.SyncIntervalsSpeedButtons();
@@ -230,9 +242,9 @@ void CSamplesDlg::OnEditChange(int control) {
 void CSamplesDlg::SampleSizeChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
-  if (state.distribution_window_open) {
+  if (state.options.distribution_window_open) {
     windows.PlaceSlider(1);
-    if (!state.one_slider) windows.PlaceSlider(2);
+    if (!state.options.one_slider) windows.PlaceSlider(2);
     windows.Refresh();
   }
   UpdateData(fw::DataExchange::kFromFields);
@@ -249,7 +261,7 @@ void CSamplesDlg::SampleSizeChanged() {
 void CSamplesDlg::SampleCountChanged() {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
-  if (state.distribution_window_open) {
+  if (state.options.distribution_window_open) {
     windows.RepaintDistribution();
     windows.RefreshFaces();
   }
@@ -266,9 +278,10 @@ void CSamplesDlg::SampleCountChanged() {
 void CSamplesDlg::OnVScroll(int control, fw::ScrollCode code, int pos) {
   if (control != id::kScrollBar) return;
   ProgramState& state = context_.state;
-  state.samples_scroll_pos = ScrolledPosition(ViewOf(state), StepOf(code), state.samples_scroll_pos,
-                                              pos, state.samples_drawn);
-  SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
+  state.samples_view.samples_scroll_pos =
+      ScrolledPosition(ViewOf(state), StepOf(code), state.samples_view.samples_scroll_pos, pos,
+                       state.series_totals.samples_drawn);
+  SetScrollPos(id::kScrollBar, state.samples_view.samples_scroll_pos);
   RedrawSamples();
 }
 
@@ -281,64 +294,65 @@ void CSamplesDlg::PickSample(Point client) {
   auto select = [&](int record) {
     const std::optional<int> position = SortedPositionOf(state, record);
     if (!position) return;
-    state.selected_rank = *position;
-    state.intervals_selected_row = state.sort_intervals ? *position : record;
+    state.distribution_view.selected_rank = *position;
+    state.intervals.intervals_selected_row = state.intervals.sort_intervals ? *position : record;
   };
-  if (state.samples_single_view) {
+  if (state.samples_view.samples_single_view) {
     if (SinglePickRect(GetClientRect(), ScaleOf(state)).Contains(client)) {
-      select(state.samples_scroll_pos);
+      select(state.samples_view.samples_scroll_pos);
     }
   } else {
     const SamplePage page = PageOf(state);
     for (int j = 0; j <= page.last - page.first; ++j) {
-      if (state.samples_slot_rects[j].Contains(client)) select(page.first + j);
+      if (state.samples_view.samples_slot_rects[j].Contains(client)) select(page.first + j);
     }
   }
 
   // Set before the redraw, so that the redraw frames the sample just selected. A click beside
   // the samples keeps the selection in force; without one (an empty series, a selection the last
   // draw or a click elsewhere cleared) nothing is selected, rather than a stale or empty position.
-  state.sample_selected = SelectedRecord(state) ? 1 : 0;
+  state.distribution_view.sample_selected = SelectedRecord(state) ? 1 : 0;
   RedrawSamples();
   windows.RelocateHighlight();
-  if (state.distribution_window_open) windows.Refresh();
-  if (state.sample_selected) {
+  if (state.options.distribution_window_open) windows.Refresh();
+  if (state.distribution_view.sample_selected) {
     if (const std::optional<int> scroll = KeepSelectedRowOnIntervalsPage(state)) {
       windows.SetScrollPos(EngineScrollBar::kIntervals, *scroll);
     }
   }
-  if (state.intervals_window_open) windows.RedrawIntervals();
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
 }
 
 void CSamplesDlg::ShowSelectedSample() {
   ProgramState& state = context_.state;
-  state.samples_scroll_pos = PositionShowingSelection(state);
-  SetScrollPos(id::kScrollBar, state.samples_scroll_pos);
+  state.samples_view.samples_scroll_pos = PositionShowingSelection(state);
+  SetScrollPos(id::kScrollBar, state.samples_view.samples_scroll_pos);
 }
 
 void CSamplesDlg::OnLButtonDown(Point client, fw::KeyState) {
   ProgramState& state = context_.state;
-  state.active_window_tag = ActiveWindow::kSamples;
-  state.dragging_limit_low = 0;
-  state.dragging_limit_high = 0;
+  state.options.active_window_tag = ActiveWindow::kSamples;
+  state.samples_view.dragging_limit_low = 0;
+  state.samples_view.dragging_limit_high = 0;
   PickSample(client);
-  if (state.limit_low_rect.Contains(client)) state.dragging_limit_low = 1;
-  if (state.limit_high_rect.Contains(client)) state.dragging_limit_high = 1;
+  if (state.samples_view.limit_low_rect.Contains(client)) state.samples_view.dragging_limit_low = 1;
+  if (state.samples_view.limit_high_rect.Contains(client))
+    state.samples_view.dragging_limit_high = 1;
 }
 
 void CSamplesDlg::OnMouseMove(Point client, fw::KeyState keys) {
   ProgramState& state = context_.state;
   if (!keys.LeftButtonAlone()) return;
   // Proportions have no limits: the drag redraws, the limits stay.
-  if (state.dragging_limit_low) {
-    if (!IsBinomial(state)) {
+  if (state.samples_view.dragging_limit_low) {
+    if (!IsBinomial(state.population)) {
       DragLowLimit(state, client.x);
       DrawLimitsReadout();
     }
     RedrawSamples();
   }
-  if (state.dragging_limit_high) {
-    if (!IsBinomial(state)) {
+  if (state.samples_view.dragging_limit_high) {
+    if (!IsBinomial(state.population)) {
       DragHighLimit(state, client.x);
       DrawLimitsReadout();
     }
@@ -362,10 +376,12 @@ fw::AreaValue CSamplesDlg::OnQueryValue(int control) {
   fw::AreaValue area;
   area.shown = true;
   area.rect = low ? limit_areas_.low : limit_areas_.high;
-  area.value = DisplayValue(state, low ? state.limit_low : state.limit_high);
+  area.value =
+      DisplayValue(state, low ? state.samples_view.limit_low : state.samples_view.limit_high);
   area.minimum = std::min(DisplayValue(state, 0), DisplayValue(state, 10));
   area.maximum = std::max(DisplayValue(state, 0), DisplayValue(state, 10));
-  area.step = std::fabs(state.display_scale) * pixel / (22.0 * state.samples_scale_x);
+  area.step = std::fabs(state.display_transform.display_scale) * pixel /
+              (22.0 * state.samples_view.samples_scale_x);
   area.text = low ? LowLimitLabel(state) : HighLimitLabel(state);
   return area;
 }
@@ -380,9 +396,10 @@ void CSamplesDlg::OnSetValue(int control, double value) {
 
 void CSamplesDlg::OnStepValue(int control, int pixels) {
   ProgramState& state = context_.state;
-  if (control == id::kLowLimit) DragLowLimit(state, LimitPixel(state, state.limit_low) + pixels);
+  if (control == id::kLowLimit)
+    DragLowLimit(state, LimitPixel(state, state.samples_view.limit_low) + pixels);
   if (control == id::kHighLimit) {
-    DragHighLimit(state, LimitPixel(state, state.limit_high) + pixels);
+    DragHighLimit(state, LimitPixel(state, state.samples_view.limit_high) + pixels);
   }
   LimitMoved();
 }
@@ -393,7 +410,7 @@ void CSamplesDlg::LimitMoved() {
 }
 
 void CSamplesDlg::OnMove() {
-  context_.state.active_window_tag = ActiveWindow::kSamples;
+  context_.state.options.active_window_tag = ActiveWindow::kSamples;
 }
 
 // While the window is hidden the series can change without it (the engine and ResetSamples redraw
@@ -404,7 +421,7 @@ void CSamplesDlg::OnShowWindow(bool shown) {
 
 void CSamplesDlg::OnClose() {
   Hide();
-  context_.state.samples_window_open = 0;
+  context_.state.options.samples_window_open = 0;
 }
 
 }  // namespace orvane

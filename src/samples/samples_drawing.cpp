@@ -12,6 +12,10 @@
 #include "logic/core/program_state.h"
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/population_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "window_common/drawing_resources.h"
 
 namespace orvane {
@@ -38,7 +42,7 @@ void DrawBars(const ProgramState& state, DrawingResources& gfx, HistogramSize si
               const Rect& room) {
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
-  const bool binomial = IsBinomial(state);
+  const bool binomial = IsBinomial(state.population);
   const int cells = binomial ? 2 : kSampleCells;
   for (int c = 1; c <= cells; ++c) {
     const Rect bar =
@@ -94,15 +98,15 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
   dc.SetTextColor(palette::kMeanBlue);
   const TextWidth width = [&dc](std::string_view t) { return dc.GetTextExtent(t).width; };
   std::string label = MeanLabelText(state, record.mean);
-  MeanMark m =
-      LayoutMeanMark(size, IsBinomial(state), record.mean, x0, base, width(label), ScaleOf(state));
+  MeanMark m = LayoutMeanMark(size, IsBinomial(state.population), record.mean, x0, base,
+                              width(label), ScaleOf(state));
   if (m.label.x < room.left || m.label.x + width(label) > room.right) {
     // The room on the label's side of the marker, as the layout leaves it.
     const int gap = m.label.x + width(label) <= m.x ? m.x - (m.label.x + width(label)) : 0;
     const int available =
         m.side == LabelSide::kLeft ? m.x - gap - room.left : room.right - m.label.x;
     label = FittedMeanLabelText(state, record.mean, available, width);
-    m = LayoutMeanMark(size, IsBinomial(state), record.mean, x0, base, width(label),
+    m = LayoutMeanMark(size, IsBinomial(state.population), record.mean, x0, base, width(label),
                        ScaleOf(state));
   }
   dc.MoveTo(m.marker_top.x, m.marker_top.y);
@@ -111,7 +115,8 @@ void DrawMeanMark(const ProgramState& state, DrawingResources& gfx, HistogramSiz
   dc.TextOut(m.label.x, m.label.y, label);
   // With the median chosen in the Distribution window, each sample shows its median as a purple
   // line beside the mean's.
-  if (state.sample_statistic == SampleStatistic::kMedian && !IsBinomial(state)) {
+  if (state.statistic_choice.sample_statistic == SampleStatistic::kMedian &&
+      !IsBinomial(state.population)) {
     const MeanMark median = LayoutMeanMark(size, false, record.median, x0, base, 0, ScaleOf(state));
     dc.SelectPen(gfx.pen_purple_1);
     // From under the axis up through the bars, so that it stands apart from the mean's marker.
@@ -190,11 +195,11 @@ void PaintSampleLarge(const ProgramState& state, DrawingResources& gfx, const Re
   fw::MemoryDC& dc = gfx.samples_image;
   const SamplesScale s = ScaleOf(state);
   StartListing(state, gfx, client);
-  const SampleRecord& sample = state.sample_store[record];
+  const SampleRecord& sample = state.series_store.sample_store[record];
   const int x0 = Px(35, s.sx);
   const int base = Px(230, s.sy);
   const CountScale scale =
-      CountScaleFor(FullestCell(sample, IsBinomial(state)), HistogramSize::kLarge, s.sy);
+      CountScaleFor(FullestCell(sample, IsBinomial(state.population)), HistogramSize::kLarge, s.sy);
 
   dc.SelectFont(gfx.font_arial_6);
   DrawBars(state, gfx, HistogramSize::kLarge, sample, x0, base, scale, ListingArea(client, s));
@@ -213,7 +218,8 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
   const SamplesScale s = ScaleOf(state);
   StartListing(state, gfx, client);
   dc.SelectFont(gfx.font_arial_6);
-  const CountScale scale = CountScaleFor(state.series_fullest_cell, HistogramSize::kSmall, s.sy);
+  const CountScale scale =
+      CountScaleFor(state.series_store.series_fullest_cell, HistogramSize::kSmall, s.sy);
 
   const SamplePage page = PageOf(state);
   for (int j = page.first; j <= page.last; ++j) {
@@ -221,7 +227,7 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
     const Point origin = SlotOrigin(slot, s);
     const int x0 = origin.x;
     const int base = origin.y;
-    const SampleRecord& sample = state.sample_store[j];
+    const SampleRecord& sample = state.series_store.sample_store[j];
     dc.SelectPen(gfx.pen_black_1);
     dc.SetTextColor(fw::kBlack);
     dc.SelectFont(gfx.font_arial_6);
@@ -229,14 +235,14 @@ void PaintSamplePage(ProgramState& state, DrawingResources& gfx, const Rect& cli
     DrawBars(state, gfx, HistogramSize::kSmall, sample, x0, base, scale,
              SlotRect(origin, s).Inflated(-1));
     dc.SelectFont(gfx.font_arial_6_5);
-    state.samples_slot_rects[slot] = SlotRect(origin, s);
+    state.samples_view.samples_slot_rects[slot] = SlotRect(origin, s);
     DrawAxes(gfx, x0, base, base - Px(80, s.sy), x0 + Px(105, s.sx));
     DrawTitleAndAxisNumbers(state, gfx, HistogramSize::kSmall, j, x0, base, scale);
     DrawMeanMark(state, gfx, HistogramSize::kSmall, sample, x0, base,
                  SlotRect(origin, s).Inflated(-1));
     if (IsSelectedRecord(state, j)) {
-      dc.FrameRect(state.samples_slot_rects[slot], gfx.brush_black);
-      state.samples_highlight_rect = state.samples_slot_rects[slot];
+      dc.FrameRect(state.samples_view.samples_slot_rects[slot], gfx.brush_black);
+      state.samples_view.samples_highlight_rect = state.samples_view.samples_slot_rects[slot];
     }
   }
   dc.SelectPen(gfx.pen_black_1);
@@ -254,7 +260,7 @@ LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, 
 
   // The low label stands left of its grip and the high one right of it; a long number (after a
   // SET) that the listing's edge would cut goes to the grip's other side.
-  const Rect& low = state.limit_low_rect;
+  const Rect& low = state.samples_view.limit_low_rect;
   const std::string low_label = LowLimitLabel(state);
   const int low_w = dc.GetTextExtent(low_label).width;
   int low_label_x = low.left - Px(1, s.sx) - low_w;
@@ -265,7 +271,7 @@ LimitAreas PaintLimitsReadout(const ProgramState& state, DrawingResources& gfx, 
            low.right - Px(2, s.sx), low, low.left, {low_label_x, low.bottom - Px(10, s.sy)},
            low_label, gfx.brush_white);
 
-  const Rect& high = state.limit_high_rect;
+  const Rect& high = state.samples_view.limit_high_rect;
   const std::string high_label = HighLimitLabel(state);
   const int high_w = dc.GetTextExtent(high_label).width;
   int high_label_x = high.right + Px(4, s.sx);
@@ -311,8 +317,8 @@ void PaintStripCaptions(const ProgramState& state, DrawingResources& gfx) {
 
 void PaintViewButton(const ProgramState& state, const DrawingResources& gfx, fw::DeviceContext& dc,
                      const Rect& face) {
-  const float sx = state.samples_scale_x;
-  const float sy = state.samples_scale_y;
+  const float sx = state.samples_view.samples_scale_x;
+  const float sy = state.samples_view.samples_scale_y;
   dc.FillRect(face, gfx.brush_white);
   dc.FrameRect(face, gfx.brush_black);
   // A bar of the picture from `bottom` up to `top`, at x.
@@ -320,7 +326,7 @@ void PaintViewButton(const ProgramState& state, const DrawingResources& gfx, fw:
     dc.MoveTo(x, bottom);
     dc.LineTo(x, top);
   };
-  if (state.samples_single_view) {
+  if (state.samples_view.samples_single_view) {
     constexpr int kHeights[] = {12, 6, 18, 15, 10, 4, 6, 9, 7};
     const Rect box{face.left + Px(3, sx), face.top + Px(8, sy), face.right - Px(3, sx),
                    face.bottom - Px(7, sy)};

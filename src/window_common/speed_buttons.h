@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/dialog.h"
-#include "logic/state/series_state.h"
+#include "logic/core/draw_speed.h"
 
 namespace orvane {
 

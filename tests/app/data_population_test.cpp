@@ -30,6 +30,12 @@
 #include "logic/core/program_state.h"
 #include "logic/data/data_population.h"
 #include "logic/population/population_model.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/data_source_text.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -72,8 +78,8 @@ TEST(AppDataPopulation, TheExampleFilesOpenInTheirModeAndUnits) {
     picture.EnableTextRecord();
     app.Frame().OpenDataFile(Example(c.file), c.column);
     const ProgramState& state = app.State();
-    EXPECT_EQ(state.measurement_mode, c.mode);
-    EXPECT_EQ(state.data_value_count, c.count);
+    EXPECT_EQ(state.population.measurement_mode, c.mode);
+    EXPECT_EQ(state.data_source.data_value_count, c.count);
     // The window shows where its population came from.
     const std::vector<std::string> lines = DataSourceLines(state);
     ASSERT_EQ(lines.size(), 2u);
@@ -88,8 +94,8 @@ TEST(AppDataPopulation, TheExampleFilesOpenInTheirModeAndUnits) {
     EXPECT_TRUE(named) << lines[0];
     if (c.mode == MeasurementMode::kBinomial) {
       // 711 of the 2201 aboard survived; "yes" counts as the success.
-      EXPECT_FLOAT_EQ(state.population_mean, 711.0f / 2201);
-      EXPECT_EQ(state.data_success_label, "yes");
+      EXPECT_FLOAT_EQ(state.population_stats.population_mean, 711.0f / 2201);
+      EXPECT_EQ(state.data_source.data_success_label, "yes");
       EXPECT_TRUE(app.Frame().QueryCommand(res::kCmdEditSwapSuccess).enabled);
       EXPECT_EQ(lines[1], "N = 2201: 711 yes, 1490 no");
     }
@@ -106,7 +112,7 @@ TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
     ASSERT_EQ(answers.Windows().size(), 1u);
     EXPECT_TRUE(answers.Windows()[0].closed_by_user);
     // The first column, income, was checked: from 377 to 4957 Belgian francs, shown on 0..5000.
-    EXPECT_EQ(app.State().data_column_name, "income");
+    EXPECT_EQ(app.State().data_source.data_column_name, "income");
     EXPECT_NEAR(DisplayValue(app.State(), 10), 5000, 0.01);
   }
 
@@ -116,7 +122,7 @@ TEST(AppDataPopulation, TheColumnDialogAsksAndIsAnsweredWithAClick) {
   ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdEditPasteData));
   ASSERT_EQ(cancel.Windows().size(), 1u);
   EXPECT_EQ(cancel.Windows()[0].text, "Paste Data");
-  EXPECT_EQ(app.State().data_source_name, "engel_food_expenditure.csv");
+  EXPECT_EQ(app.State().data_source.data_source_name, "engel_food_expenditure.csv");
 }
 
 TEST(AppDataPopulation, DiscreteAxisLabelsNeitherRunTogetherNorShowMinusZero) {
@@ -137,8 +143,8 @@ TEST(AppDataPopulation, DiscreteAxisLabelsNeitherRunTogetherNorShowMinusZero) {
     picture.EnableTextRecord();
     fw::CopyTextToClipboard(c.paste);
     ASSERT_TRUE(fwt::ChooseMenuCommand(app.Frame(), res::kCmdEditPasteData));
-    ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
-    const int axis_y = app.State().pop_axis_y;
+    ASSERT_EQ(app.State().population.measurement_mode, MeasurementMode::kDiscrete);
+    const int axis_y = app.State().population_view.pop_axis_y;
     std::vector<fw::RecordedText> labels = picture.Texts().InRect({0, axis_y, 10000, axis_y + 5});
     ASSERT_GE(labels.size(), 2u);
     std::sort(labels.begin(), labels.end(),
@@ -159,7 +165,7 @@ TEST(AppDataPopulation, TheDataModeChosenAgainKeepsTheDataAndItsUnits) {
   // 21 .. 29 shown on 20 .. 30.
   fw::CopyTextToClipboard("21\n23\n25\n29\n");
   ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdEditPasteData));
-  ASSERT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+  ASSERT_EQ(app.State().population.measurement_mode, MeasurementMode::kDiscrete);
   ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdMeasureDiscrete));
   EXPECT_TRUE(DataPopulationInForce(app.State()));
   EXPECT_NEAR(DisplayValue(app.State(), 0), 20, 1e-4);
@@ -184,10 +190,10 @@ TEST(AppDataPopulation, AFileDroppedOnTheFrameOpens) {
   COrvaneApp app(test::SeededSession(1));
   app.InitInstance();
   ASSERT_TRUE(DropOnFrame(app.Frame(), Example("horse_kick_deaths.txt")));
-  EXPECT_EQ(app.State().measurement_mode, MeasurementMode::kDiscrete);
+  EXPECT_EQ(app.State().population.measurement_mode, MeasurementMode::kDiscrete);
   // 109, 65, 22, 3 and 1 of the 200 corps-years.
-  EXPECT_FLOAT_EQ(app.State().population_cum[1], 109.0f / 200);
-  EXPECT_FLOAT_EQ(app.State().population_mean, 122.0f / 200);
+  EXPECT_FLOAT_EQ(app.State().population_stats.population_cum[1], 109.0f / 200);
+  EXPECT_FLOAT_EQ(app.State().population_stats.population_mean, 122.0f / 200);
   EXPECT_EQ(app.Frame().StatusText(), "horse_kick_deaths.txt: 200 values read");
 }
 
@@ -245,9 +251,9 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
   ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kMeanEdit, "100"));
   ASSERT_TRUE(fwt::TypeText(*f.SettingsDialog(), res::settings::kSdEdit, "15"));
   ASSERT_TRUE(fwt::Click(*f.SettingsDialog(), res::settings::kSet));
-  const float mean = app.State().population_mean;
+  const float mean = app.State().population_stats.population_mean;
   const std::string shape = f.PopulationWindow()->ShapeName();
-  const MeasurementMode mode = app.State().measurement_mode;
+  const MeasurementMode mode = app.State().population.measurement_mode;
   const double shown_0 = DisplayValue(app.State(), 0), shown_10 = DisplayValue(app.State(), 10);
   for (const Case& c : cases) {
     fwt::UserAnswers answers(
@@ -260,10 +266,10 @@ TEST(AppDataPopulation, BadDataIsRefusedOnceAndChangesNothing) {
     }
     ASSERT_EQ(answers.Windows().size(), 1u) << c.message;
     EXPECT_EQ(answers.Windows()[0].text, c.message);
-    EXPECT_EQ(app.State().population_mean, mean);
-    EXPECT_EQ(app.State().samples_drawn, 20);
+    EXPECT_EQ(app.State().population_stats.population_mean, mean);
+    EXPECT_EQ(app.State().series_totals.samples_drawn, 20);
     EXPECT_EQ(f.PopulationWindow()->ShapeName(), shape);
-    EXPECT_EQ(app.State().measurement_mode, mode);
+    EXPECT_EQ(app.State().population.measurement_mode, mode);
     EXPECT_EQ(DisplayValue(app.State(), 0), shown_0);
     EXPECT_EQ(DisplayValue(app.State(), 10), shown_10);
   }
@@ -277,7 +283,7 @@ TEST(AppDataPopulation, ASeededDrawFromPastedDataReadsInItsUnits) {
   fw::CopyTextToClipboard("wait\n4,5\n12,25\n7\n3,5\n9\n15,75\nn/a\n6,5\n21\n8\n5,25\n11\n2,75\n");
   ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdEditPasteData));
   const ProgramState& state = app.State();
-  ASSERT_EQ(state.measurement_mode, MeasurementMode::kContinuous);
+  ASSERT_EQ(state.population.measurement_mode, MeasurementMode::kContinuous);
   EXPECT_EQ(f.StatusText(), "pasted data: 12 values read; 1 cell was not a number and was skipped");
   // 2.75 .. 21 minutes on the round range 0 .. 25.
   EXPECT_NEAR(DisplayValue(state, 0), 0, 1e-4);
@@ -289,14 +295,16 @@ TEST(AppDataPopulation, ASeededDrawFromPastedDataReadsInItsUnits) {
   ASSERT_TRUE(fwt::TypeText(d, dist::kNumberOfSamples, "2000"));
   ASSERT_TRUE(fwt::Click(d, dist::kSpeedF));
   ASSERT_TRUE(fwt::Click(d, dist::kDrawSamples));
-  ASSERT_EQ(state.samples_drawn, 2000);
+  ASSERT_EQ(state.series_totals.samples_drawn, 2000);
   // The mean of 2000 sample means lies within four standard errors of μ, and their SD near σ/√n;
   // the read-outs show both in minutes.
-  const double mu = DisplayValue(state, state.population_mean);
-  const double se = state.population_sd * state.display_scale / 4.0;
-  const double mean_of_means = DisplayValue(state, state.mean_of_means);
+  const double mu = DisplayValue(state, state.population_stats.population_mean);
+  const double se =
+      state.population_stats.population_sd * state.display_transform.display_scale / 4.0;
+  const double mean_of_means = DisplayValue(state, state.series_totals.mean_of_means);
   EXPECT_NEAR(mean_of_means, mu, 4 * se / std::sqrt(2000.0));
-  EXPECT_NEAR(state.sd_of_means * state.display_scale, se, 0.1 * se);
+  EXPECT_NEAR(state.series_totals.sd_of_means * state.display_transform.display_scale, se,
+              0.1 * se);
   const std::string shown = d.GetControlText(dist::kMeanOfMeans);
   EXPECT_NEAR(std::stod(shown), mean_of_means, 0.01) << shown;
 }
@@ -310,11 +318,12 @@ TEST(AppDataPopulation, SettingsChangeTheUnitsAndDefaultReturnsToTheData) {
   ASSERT_TRUE(fwt::ChooseMenuCommand(f, res::kCmdWindowSettings));
   fw::Dialog& settings = *f.SettingsDialog();
   const std::string mean = settings.GetControlText(res::settings::kMeanEdit);
-  EXPECT_NEAR(std::stod(mean), DisplayValue(app.State(), app.State().population_mean), 0.005);
+  EXPECT_NEAR(std::stod(mean),
+              DisplayValue(app.State(), app.State().population_stats.population_mean), 0.005);
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
   ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
-  EXPECT_NEAR(DisplayValue(app.State(), app.State().population_mean), 100, 1e-3);
+  EXPECT_NEAR(DisplayValue(app.State(), app.State().population_stats.population_mean), 100, 1e-3);
   ASSERT_TRUE(fwt::Click(settings, res::settings::kDefault));
   // 3.5 .. 12.25 minutes on the round range 0..20.
   EXPECT_NEAR(DisplayValue(app.State(), 0), 0, 1e-4);

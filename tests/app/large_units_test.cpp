@@ -16,6 +16,11 @@
 #include "logic/core/program_state.h"
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
@@ -79,7 +84,7 @@ class Lesson {
 
   void DragSlider1To(int x) {
     CDistributionDlg& dist = *Frame().DistributionWindow();
-    const Rect& grip = State().slider1_rect;
+    const Rect& grip = State().distribution_sliders.slider1_rect;
     const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
     fwt::PressMouse(dist, from);
     fwt::MoveMouse(dist, {x, from.y}, {fw::KeyState::kLeftButton});
@@ -137,19 +142,19 @@ std::vector<Rect> FramesOf(Lesson& lesson, std::size_t window, const Rect& clien
     case 0:  // the Population window: off its border
       return {client.Inflated(-scale)};
     case 1:  // Distribution: the plot
-      return {s.plot_frame};
+      return {s.distribution_plot.plot_frame};
     case 2: {  // Samples: the listing, left of the scroll bar, and in six to a page each slot
       std::vector<Rect> frames{ListingArea(client, ScaleOf(s))};
-      if (!s.samples_single_view) {
+      if (!s.samples_view.samples_single_view) {
         const SamplePage page = PageOf(s);
         for (int slot = 0; slot <= page.last - page.first; ++slot) {
-          frames.push_back(s.samples_slot_rects[slot]);
+          frames.push_back(s.samples_view.samples_slot_rects[slot]);
         }
       }
       return frames;
     }
     default:  // Intervals: the plot and the strip under it
-      return {s.intervals_plot_rect, s.intervals_strip_rect};
+      return {s.intervals.intervals_plot_rect, s.intervals.intervals_strip_rect};
   }
 }
 
@@ -186,9 +191,9 @@ void CheckTexts(Lesson& lesson, int scale) {
 #ifndef _WIN32
   const ProgramState& s = lesson.State();
   const fw::Image& plot = pictures[1]->GetImage();
-  for (const fw::RecordedText& t :
-       plot.Texts().InRect({s.plot_frame.left, s.axis_baseline + 1, s.plot_frame.right,
-                            s.axis_baseline + 4 * scale})) {
+  for (const fw::RecordedText& t : plot.Texts().InRect(
+           {s.distribution_plot.plot_frame.left, s.distribution_plot.axis_baseline + 1,
+            s.distribution_plot.plot_frame.right, s.distribution_plot.axis_baseline + 4 * scale})) {
     constexpr fw::Color kRedLine{255, 0, 0};
     constexpr fw::Color kBlueLine{0, 0, 255};
     int crossed = 0;
@@ -224,14 +229,14 @@ TEST(LargeUnits, EveryTextKeepsInsideItsFrameAndApartAfterASetAndADraw) {
       Lesson lesson(scale);
       lesson.Set(u);
       lesson.Draw("10", "1000");
-      ASSERT_EQ(lesson.State().samples_drawn, 1000);
+      ASSERT_EQ(lesson.State().series_totals.samples_drawn, 1000);
       CheckTexts(lesson, scale);
       // The Samples window six to a page.
       ASSERT_TRUE(fwt::Click(*lesson.Frame().SamplesWindow(), res::samples::kViewToggle));
-      ASSERT_EQ(lesson.State().samples_single_view, 0);
+      ASSERT_EQ(lesson.State().samples_view.samples_single_view, 0);
       CheckTexts(lesson, scale);
       // Slider 1 dragged to the start of the axis, its label left of it.
-      lesson.DragSlider1To(lesson.State().axis_left + 2 * scale);
+      lesson.DragSlider1To(lesson.State().distribution_plot.axis_left + 2 * scale);
       CheckTexts(lesson, scale);
     }
   }

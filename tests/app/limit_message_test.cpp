@@ -13,6 +13,8 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -67,9 +69,9 @@ TEST(AppLimitMessageTest, TheBoxAfterADrawPastTenThousandClosesAndTheSeriesIsFil
     CDistributionDlg& d = *f.DistributionWindow();
     ASSERT_TRUE(fwt::TypeText(d, dist::kNumberOfSamples, "9999"));
     ASSERT_TRUE(fwt::Click(d, dist::kSeriesMode));
-    ASSERT_EQ(app.State().add_more_mode, 1);
+    ASSERT_EQ(app.State().series_mode.add_more_mode, 1);
     ASSERT_TRUE(fwt::Click(d, dist::kDrawSamples));
-    ASSERT_EQ(app.State().samples_drawn, 9999);
+    ASSERT_EQ(app.State().series_totals.samples_drawn, 9999);
 
     fwt::UserAnswers answers([reply](fwt::WaitingWindow& w) { fwt::ReplyToBox(w, reply); });
     road.draw(f);
@@ -77,7 +79,7 @@ TEST(AppLimitMessageTest, TheBoxAfterADrawPastTenThousandClosesAndTheSeriesIsFil
     EXPECT_EQ(answers.Windows()[0].text, kSampleCountLimitMessage) << what;
     EXPECT_TRUE(answers.Windows()[0].closed_by_user) << what;
     EXPECT_FALSE(answers.Windows()[0].while_input_held) << what;
-    EXPECT_EQ(app.State().samples_drawn, 10000) << what;
+    EXPECT_EQ(app.State().series_totals.samples_drawn, 10000) << what;
     EXPECT_EQ(d.GetControlText(dist::kNumberOfSamples), "1") << what;
     EXPECT_EQ(f.SamplesWindow()->GetControlText(res::samples::kNumberOfSamples), "1") << what;
 
@@ -112,7 +114,7 @@ TEST(AppLimitMessageTest, TheBoxesOfTheFieldAndOfTheModeToggleClose) {
     EXPECT_TRUE(box.closed_by_user);
     EXPECT_FALSE(box.while_input_held);
   }
-  EXPECT_EQ(app.State().add_more_mode, 1);
+  EXPECT_EQ(app.State().series_mode.add_more_mode, 1);
   EXPECT_EQ(d.GetControlText(dist::kNumberOfSamples), "1");
 }
 

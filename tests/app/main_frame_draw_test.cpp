@@ -14,6 +14,8 @@
 #include "framework/window_glue.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_mode_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "samples/samples_dlg.h"
@@ -69,7 +71,7 @@ TEST_F(AppDrawKeysTest, CtrlDAndCtrlMClickTheButtonsOfTheWindowWorkedIn) {
   Press("Ctrl+3");
   Press("Ctrl+D");
   EXPECT_EQ(clicks_["dist draw"], 1);
-  app_.State().active_window_tag = ActiveWindow::kPopulation;
+  app_.State().options.active_window_tag = ActiveWindow::kPopulation;
   Press("Ctrl+D");
   EXPECT_EQ(clicks_["dist draw"], 2);
 
@@ -83,7 +85,7 @@ TEST_F(AppDrawKeysTest, CtrlDAndCtrlMClickTheButtonsOfTheWindowWorkedIn) {
 TEST_F(AppDrawKeysTest, AddMoreIsCheckedInAddMoreModeAndTheWindowKeysOpenAndClose) {
   Press("Ctrl+4");
   EXPECT_FALSE(Item(res::kCmdDrawAddMore).checked);
-  app_.State().add_more_mode = 1;
+  app_.State().series_mode.add_more_mode = 1;
   EXPECT_TRUE(Item(res::kCmdDrawAddMore).checked);
   EXPECT_TRUE(Item(res::kCmdDrawAddMore).enabled);
 
@@ -92,10 +94,10 @@ TEST_F(AppDrawKeysTest, AddMoreIsCheckedInAddMoreModeAndTheWindowKeysOpenAndClos
   EXPECT_EQ(clicks_["intervals draw"], 1);
   Press("Ctrl+W");
   EXPECT_FALSE(frame().IntervalsWindow()->IsVisible());
-  EXPECT_EQ(app_.State().intervals_window_open, 0);
+  EXPECT_EQ(app_.State().options.intervals_window_open, 0);
   EXPECT_FALSE(Item(res::kCmdDrawSamples).enabled);
   Press("Ctrl+1");
-  EXPECT_EQ(ActiveWindowTag(app_.State().active_window_tag), "POP");
+  EXPECT_EQ(ActiveWindowTag(app_.State().options.active_window_tag), "POP");
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
 #include "population/population_session.h"
 #include "samples/samples_dlg.h"
 
@@ -111,12 +114,14 @@ TEST_F(AppScreenTest, DrawingSelectingAndRelabellingLeavesNoOldPicture) {
     fwt::Click(*dist, res::dist::kDrawSamples);
   };
   const auto select_in_bar = [&](int bin, int up) {
-    const Rect& bar = session_.State().bar_rects[bin];
-    fwt::PressMouse(*dist, {(bar.left + bar.right) / 2, session_.State().axis_baseline - up});
-    fwt::ReleaseMouse(*dist, {(bar.left + bar.right) / 2, session_.State().axis_baseline - up});
+    const Rect& bar = session_.State().distribution_view.bar_rects[bin];
+    fwt::PressMouse(
+        *dist, {(bar.left + bar.right) / 2, session_.State().distribution_plot.axis_baseline - up});
+    fwt::ReleaseMouse(
+        *dist, {(bar.left + bar.right) / 2, session_.State().distribution_plot.axis_baseline - up});
   };
   const auto drag_slider = [&](int dx) {
-    const Rect& grip = session_.State().slider1_rect;
+    const Rect& grip = session_.State().distribution_sliders.slider1_rect;
     const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
     fwt::PressMouse(*dist, from);
     fwt::MoveMouse(*dist, {from.x + dx / 2, from.y}, {fw::KeyState::kLeftButton});

@@ -15,6 +15,16 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -39,8 +49,8 @@ class AppFrameTest : public ::testing::Test {
   // The floating windows by the tag that names them.
   fw::Dialog* WindowOf(const std::string& tag) {
     if (tag == "POP") {
-      return IsBinomial(state()) ? static_cast<fw::Dialog*>(frame().BinomialWindow())
-                                 : static_cast<fw::Dialog*>(frame().PopulationWindow());
+      return IsBinomial(state().population) ? static_cast<fw::Dialog*>(frame().BinomialWindow())
+                                            : static_cast<fw::Dialog*>(frame().PopulationWindow());
     }
     if (tag == "CLT") return frame().DistributionWindow();
     if (tag == "SAMPLE") return frame().SamplesWindow();
@@ -66,16 +76,17 @@ TEST_F(AppFrameTest, StartUpShowsOnlyTheFrameAndThePopulationWindow) {
   EXPECT_EQ(frame().BinomialWindow(), nullptr);
 
   // The hidden windows already count as open, and Measurement > Continuous emptied the series.
-  EXPECT_EQ(state().distribution_window_open, 1);
-  EXPECT_EQ(state().samples_window_open, 1);
-  EXPECT_EQ(state().intervals_window_open, 1);
-  EXPECT_EQ(state().add_more_mode, 0);
-  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "CONT_SETTINGS");
+  EXPECT_EQ(state().options.distribution_window_open, 1);
+  EXPECT_EQ(state().options.samples_window_open, 1);
+  EXPECT_EQ(state().options.intervals_window_open, 1);
+  EXPECT_EQ(state().series_mode.add_more_mode, 0);
+  EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), "CONT_SETTINGS");
 
-  EXPECT_EQ(state().possible_mu_extra_height, static_cast<int>(100 * state().intervals_scale_y));
+  EXPECT_EQ(state().intervals.possible_mu_extra_height,
+            static_cast<int>(100 * state().intervals.intervals_scale_y));
   const Rect intervals = frame().IntervalsWindow()->GetWindowRect();
-  EXPECT_EQ(state().intervals_window_width, intervals.Width());
-  EXPECT_EQ(state().intervals_window_height, intervals.Height());
+  EXPECT_EQ(state().intervals.intervals_window_width, intervals.Width());
+  EXPECT_EQ(state().intervals.intervals_window_height, intervals.Height());
 }
 
 TEST_F(AppFrameTest, WindowsAppearRightOfThePopulationWindowWhenFirstChosen) {
@@ -93,7 +104,7 @@ TEST_F(AppFrameTest, WindowsAppearRightOfThePopulationWindowWhenFirstChosen) {
     ASSERT_TRUE(Choose(c.command)) << c.tag;
     fw::Dialog* window = WindowOf(c.tag);
     EXPECT_TRUE(window->IsVisible()) << c.tag;
-    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), c.tag);
     const Rect r = window->GetWindowRect();
     EXPECT_EQ(r.left, population.right) << c.tag;
     // Their templates put them at the top of the frame's area, one dialog unit above the
@@ -108,12 +119,12 @@ TEST_F(AppFrameTest, CloseWindowHidesTheWindowTheTagNames) {
   struct Case {
     int command;
     std::string tag;
-    int ProgramState::*open_flag;  // nullptr: the window has no open flag
+    int OptionsState::*open_flag;  // nullptr: the window has no open flag
   };
   const Case cases[] = {
-      {res::kCmdWindowSamples, "SAMPLE", &ProgramState::samples_window_open},
-      {res::kCmdWindowDistribution, "CLT", &ProgramState::distribution_window_open},
-      {res::kCmdWindowIntervals, "CI", &ProgramState::intervals_window_open},
+      {res::kCmdWindowSamples, "SAMPLE", &OptionsState::samples_window_open},
+      {res::kCmdWindowDistribution, "CLT", &OptionsState::distribution_window_open},
+      {res::kCmdWindowIntervals, "CI", &OptionsState::intervals_window_open},
       {res::kCmdWindowSettings, "CONT_SETTINGS", nullptr},
       {res::kCmdWindowPopulation, "POP", nullptr},
   };
@@ -123,14 +134,14 @@ TEST_F(AppFrameTest, CloseWindowHidesTheWindowTheTagNames) {
     ASSERT_TRUE(Choose(res::kCmdWindowClose));
     EXPECT_FALSE(WindowOf(c.tag)->IsVisible()) << c.tag;
     if (c.open_flag) {
-      EXPECT_EQ(state().*c.open_flag, 0) << c.tag;
+      EXPECT_EQ(state().options.*c.open_flag, 0) << c.tag;
     }
-    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), c.tag);
   }
   // Choosing a closed window again shows it and counts it as open.
   ASSERT_TRUE(Choose(res::kCmdWindowSamples));
   EXPECT_TRUE(frame().SamplesWindow()->IsVisible());
-  EXPECT_EQ(state().samples_window_open, 1);
+  EXPECT_EQ(state().options.samples_window_open, 1);
 }
 
 TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
@@ -142,7 +153,7 @@ TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
   ASSERT_TRUE(Choose(res::kCmdMeasureBinomial));
   ASSERT_NE(frame().BinomialWindow(), nullptr);
   CBinomialDlg& binomial = *frame().BinomialWindow();
-  EXPECT_EQ(state().measurement_mode, MeasurementMode::kBinomial);
+  EXPECT_EQ(state().population.measurement_mode, MeasurementMode::kBinomial);
   EXPECT_FALSE(population.IsVisible());
   EXPECT_TRUE(binomial.IsVisible());
   EXPECT_EQ(binomial.GetWindowRect().left, before.left);
@@ -150,7 +161,7 @@ TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
 
   // In Binomial mode Window > Population and Close Window mean the Binomial window.
   ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
-  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "POP");
+  EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), "POP");
   ASSERT_TRUE(Choose(res::kCmdWindowClose));
   EXPECT_FALSE(binomial.IsVisible());
   EXPECT_FALSE(population.IsVisible());
@@ -159,7 +170,7 @@ TEST_F(AppFrameTest, BinomialWindowTakesThePopulationWindowsPlaceAndBack) {
 
   binomial.MoveTo({before.left + 11, before.top + 5});
   ASSERT_TRUE(Choose(res::kCmdMeasureDiscrete));
-  EXPECT_EQ(state().measurement_mode, MeasurementMode::kDiscrete);
+  EXPECT_EQ(state().population.measurement_mode, MeasurementMode::kDiscrete);
   EXPECT_FALSE(binomial.IsVisible());
   EXPECT_TRUE(population.IsVisible());
   EXPECT_EQ(population.GetWindowRect().left, before.left + 11);
@@ -244,30 +255,32 @@ TEST_F(AppFrameTest, TwoSliderCommandsCorrectTheSliderPositions) {
   };
   // Round numbers: mean 5 and a standard error of 0.5 (an SD of 0.5 at the sample size 1 of the
   // Distribution window's field) put z = 0.4 at 5.2 on the identity display.
-  state().population_mean = 5.0f;
-  state().population_sd = 0.5f;
-  state().standard_error = 0.5f;
+  state().population_stats.population_mean = 5.0f;
+  state().population_stats.population_sd = 0.5f;
+  state().distribution_plot.standard_error = 0.5f;
   ResetDisplayTransform(state());
   for (const Case& c : cases) {
     ASSERT_TRUE(Choose(res::kCmdOptionsOneSlider));
-    state().slider1_z = c.z1;
-    state().slider2_z = c.z2;
+    state().distribution_sliders.slider1_z = c.z1;
+    state().distribution_sliders.slider2_z = c.z2;
     ASSERT_TRUE(Choose(c.command));
-    EXPECT_EQ(state().one_slider, 0);
+    EXPECT_EQ(state().options.one_slider, 0);
     // The refresh after the command keeps each slider at the value it shows (a float) and
     // recomputes its z from it: equal to a few units in the 7th digit.
-    EXPECT_NEAR(state().slider1_z, c.want_z1, 1e-5) << c.command << " " << c.z1;
-    EXPECT_NEAR(state().slider2_z, c.want_z2, 1e-5) << c.command << " " << c.z1;
-    EXPECT_NEAR(state().slider1_value, 5.0 + 0.5 * c.want_z1, 1e-5);
-    EXPECT_NEAR(state().slider2_value, 5.0 + 0.5 * c.want_z2, 1e-5);
+    EXPECT_NEAR(state().distribution_sliders.slider1_z, c.want_z1, 1e-5)
+        << c.command << " " << c.z1;
+    EXPECT_NEAR(state().distribution_sliders.slider2_z, c.want_z2, 1e-5)
+        << c.command << " " << c.z1;
+    EXPECT_NEAR(state().distribution_sliders.slider1_value, 5.0 + 0.5 * c.want_z1, 1e-5);
+    EXPECT_NEAR(state().distribution_sliders.slider2_value, 5.0 + 0.5 * c.want_z2, 1e-5);
   }
 }
 
 // A population the tests can recognise after a Measurement command.
 void GiveThePopulationAShape(ProgramState& state) {
-  for (int k = 1; k <= kContinuousPoints; ++k) state.population_top_y[k] = 100 + k;
-  state.population_mean = 3.25f;
-  state.population_total = 42.0f;
+  for (int k = 1; k <= kContinuousPoints; ++k) state.population_view.population_top_y[k] = 100 + k;
+  state.population_stats.population_mean = 3.25f;
+  state.population_stats.population_total = 42.0f;
 }
 
 TEST_F(AppFrameTest, ChoosingTheModeInForceKeepsThePopulationButEmptiesTheSeries) {
@@ -276,13 +289,13 @@ TEST_F(AppFrameTest, ChoosingTheModeInForceKeepsThePopulationButEmptiesTheSeries
       ASSERT_TRUE(Choose(mode));
     }
     GiveThePopulationAShape(state());
-    state().samples_drawn = 5;
-    state().add_more_mode = 1;
+    state().series_totals.samples_drawn = 5;
+    state().series_mode.add_more_mode = 1;
     ASSERT_TRUE(Choose(mode));
-    EXPECT_EQ(state().population_top_y[7], 107) << mode;
-    EXPECT_FLOAT_EQ(state().population_mean, 3.25f) << mode;
-    EXPECT_EQ(state().samples_drawn, 0) << mode;
-    EXPECT_EQ(state().add_more_mode, 0) << mode;
+    EXPECT_EQ(state().population_view.population_top_y[7], 107) << mode;
+    EXPECT_FLOAT_EQ(state().population_stats.population_mean, 3.25f) << mode;
+    EXPECT_EQ(state().series_totals.samples_drawn, 0) << mode;
+    EXPECT_EQ(state().series_mode.add_more_mode, 0) << mode;
   }
 }
 
@@ -292,45 +305,45 @@ TEST_F(AppFrameTest, ANewModeClearsThePopulationAndTheSettings) {
   ASSERT_TRUE(Choose(res::kCmdWindowSettings));
   GiveThePopulationAShape(state());
   population.SetShapeName("NORMAL");
-  state().display_scale = 8.0f;
-  state().display_shift = 95.0f;
+  state().display_transform.display_scale = 8.0f;
+  state().display_transform.display_shift = 95.0f;
   settings.mean_text = "  100.00";
   settings.UpdateData(fw::DataExchange::kToFields);
 
   ASSERT_TRUE(Choose(res::kCmdMeasureDiscrete));
-  EXPECT_EQ(state().population_total, 0.0f);
-  EXPECT_EQ(state().population_mean, 0.0f);
+  EXPECT_EQ(state().population_stats.population_total, 0.0f);
+  EXPECT_EQ(state().population_stats.population_mean, 0.0f);
   EXPECT_EQ(population.ShapeName(), "DISTRIBUTION");
   EXPECT_FALSE(settings.IsVisible());
   EXPECT_EQ(settings.mean_text, "");
-  EXPECT_EQ(state().display_scale, 1.0f);
-  EXPECT_EQ(state().display_shift, 0.0f);
+  EXPECT_EQ(state().display_transform.display_scale, 1.0f);
+  EXPECT_EQ(state().display_transform.display_shift, 0.0f);
 }
 
 TEST_F(AppFrameTest, PossibleMuMakesTheIntervalsWindowTallerAndBack) {
   CIntervalsDlg& intervals = *frame().IntervalsWindow();
   ASSERT_TRUE(Choose(res::kCmdWindowIntervals));
   const Rect start = intervals.GetWindowRect();
-  ASSERT_GT(state().possible_mu_extra_height, 0);
+  ASSERT_GT(state().intervals.possible_mu_extra_height, 0);
 
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
-  EXPECT_EQ(state().possible_mu, 1);
+  EXPECT_EQ(state().options.possible_mu, 1);
   Rect r = intervals.GetWindowRect();
   EXPECT_EQ(r.left, start.left);
   EXPECT_EQ(r.top, start.top);
   EXPECT_EQ(r.Width(), start.Width());
-  EXPECT_EQ(r.Height(), start.Height() + state().possible_mu_extra_height);
-  EXPECT_EQ(state().intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
+  EXPECT_EQ(r.Height(), start.Height() + state().intervals.possible_mu_extra_height);
+  EXPECT_EQ(state().intervals.intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
 
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
-  EXPECT_EQ(state().possible_mu, 0);
+  EXPECT_EQ(state().options.possible_mu, 0);
   EXPECT_EQ(intervals.GetWindowRect(), start);
-  EXPECT_EQ(state().intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
+  EXPECT_EQ(state().intervals.intervals_strip_rect.bottom, intervals.GetClientRect().bottom);
 
   // Growing in place is no move: Close Window still means the window chosen last.
   ASSERT_TRUE(Choose(res::kCmdWindowPopulation));
   ASSERT_TRUE(Choose(res::kCmdOptionsPossibleMu));
-  EXPECT_EQ(ActiveWindowTag(state().active_window_tag), "POP");
+  EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), "POP");
 }
 
 }  // namespace

@@ -23,6 +23,14 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/population/preset_shapes.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -49,15 +57,15 @@ class AppWindowsTest : public ::testing::Test {
 TEST_F(AppWindowsTest, CloseBoxHidesTheWindowAndCountsItClosed) {
   struct Case {
     int command;
-    int ProgramState::*open_flag;
+    int OptionsState::*open_flag;
     fw::Dialog* (*window)(CMainFrame&);
   };
   const Case cases[] = {
-      {res::kCmdWindowDistribution, &ProgramState::distribution_window_open,
+      {res::kCmdWindowDistribution, &OptionsState::distribution_window_open,
        [](CMainFrame& f) -> fw::Dialog* { return f.DistributionWindow(); }},
-      {res::kCmdWindowSamples, &ProgramState::samples_window_open,
+      {res::kCmdWindowSamples, &OptionsState::samples_window_open,
        [](CMainFrame& f) -> fw::Dialog* { return f.SamplesWindow(); }},
-      {res::kCmdWindowIntervals, &ProgramState::intervals_window_open,
+      {res::kCmdWindowIntervals, &OptionsState::intervals_window_open,
        [](CMainFrame& f) -> fw::Dialog* { return f.IntervalsWindow(); }},
   };
   for (const Case& c : cases) {
@@ -66,7 +74,7 @@ TEST_F(AppWindowsTest, CloseBoxHidesTheWindowAndCountsItClosed) {
     ASSERT_TRUE(window.IsVisible());
     fwt::CloseWindow(window);
     EXPECT_FALSE(window.IsVisible()) << c.command;
-    EXPECT_EQ(state().*c.open_flag, 0) << c.command;
+    EXPECT_EQ(state().options.*c.open_flag, 0) << c.command;
   }
 }
 
@@ -82,13 +90,13 @@ TEST_F(AppWindowsTest, ClickingOrMovingAWindowMakesItTheActiveOne) {
   for (const Case& c : cases) {
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowSettings));
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), c.command));
-    state().active_window_tag = ActiveWindow::kSettings;
+    state().options.active_window_tag = ActiveWindow::kSettings;
     fwt::PressMouse(*c.window, {5, 5});
-    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
-    state().active_window_tag = ActiveWindow::kSettings;
+    EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), c.tag);
+    state().options.active_window_tag = ActiveWindow::kSettings;
     const Rect r = c.window->GetWindowRect();
     c.window->MoveTo({r.left + 3, r.top + 4});
-    EXPECT_EQ(ActiveWindowTag(state().active_window_tag), c.tag);
+    EXPECT_EQ(ActiveWindowTag(state().options.active_window_tag), c.tag);
   }
 }
 
@@ -105,7 +113,7 @@ TEST_F(AppWindowsTest, FieldsStartFilledAndTypingReachesTheMembers) {
   EXPECT_EQ(intervals.GetControlText(res::intervals::kSampleSize), "1");
   EXPECT_EQ(intervals.GetControlText(res::intervals::kNumberOfSamples), "1");
   EXPECT_EQ(intervals.GetControlText(res::intervals::kConfidenceLevel), "95");
-  EXPECT_EQ(state().dist_sample_size, 1);
+  EXPECT_EQ(state().distribution_plot.dist_sample_size, 1);
 
   ASSERT_TRUE(fwt::ChooseMenuCommand(frame(), res::kCmdWindowDistribution));
   ASSERT_TRUE(fwt::TypeText(dist, res::dist::kNumberOfSamples, "250"));
@@ -154,7 +162,7 @@ TEST_F(AppWindowsTest, SpeedButtonOfTheStartSpeedIsChecked) {
 
 // A speed set elsewhere reaches each window's group when the interface asks it to follow.
 TEST_F(AppWindowsTest, EachWindowsSpeedButtonsFollowTheSharedSpeedWhenAsked) {
-  state().draw_speed = DrawSpeed::kS;
+  state().series_mode.draw_speed = DrawSpeed::kS;
   app_.Windows().SyncDistributionSpeedButtons();
   app_.Windows().SyncSamplesSpeedButtons();
   EXPECT_TRUE(frame().DistributionWindow()->GetCheck(res::dist::kSpeedS));
@@ -281,11 +289,11 @@ TEST(AppSeed, ASeededSessionChoosesTheSeedAndKeepsTheClock) {
   seeded.seed = 42;
   COrvaneApp fixed(seeded);
   fixed.InitInstance();
-  EXPECT_EQ(fixed.State().chosen_seed, 42u);
-  EXPECT_EQ(fixed.State().seed_offset, 0);
+  EXPECT_EQ(fixed.State().series_seeds.chosen_seed, 42u);
+  EXPECT_EQ(fixed.State().series_seeds.seed_offset, 0);
 
   COrvaneApp clock;
-  EXPECT_FALSE(clock.State().chosen_seed.has_value());
+  EXPECT_FALSE(clock.State().series_seeds.chosen_seed.has_value());
   const std::int64_t before = fw::Time();
   const std::int64_t now = clock.Windows().CalendarTime();
   EXPECT_GE(now, before);
@@ -320,7 +328,8 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
   DrawSamples(state, app.Windows());
 
   SeededDraw draw;
-  for (int r = 1; r <= state.samples_drawn; ++r) draw.means.push_back(state.sample_store[r].mean);
+  for (int r = 1; r <= state.series_totals.samples_drawn; ++r)
+    draw.means.push_back(state.series_store.sample_store[r].mean);
   draw.mean_of_means = dist.GetControlText(res::dist::kMeanOfMeans);
   draw.sd_of_means = dist.GetControlText(res::dist::kSdOfMeans);
   draw.mean_of_sds = dist.GetControlText(res::dist::kMeanOfSds);
@@ -335,10 +344,14 @@ SeededDraw DrawTwentySeeded(std::uint32_t seed) {
       app.Frame().IntervalsWindow()->GetScrollPos(res::intervals::kScrollBar);
 
   // The read-outs show the series summary in the formats of their labels.
-  EXPECT_EQ(draw.mean_of_means, Format("%.2f", DisplayValue(state, state.mean_of_means)));
-  EXPECT_EQ(draw.sd_of_means, Format("%.3f", state.sd_of_means * state.display_scale));
-  EXPECT_EQ(draw.mean_of_sds, Format("%.3f", state.mean_of_sds * state.display_scale));
-  EXPECT_EQ(draw.sd_of_sds, Format("%.3f", state.sd_of_sds * state.display_scale));
+  EXPECT_EQ(draw.mean_of_means,
+            Format("%.2f", DisplayValue(state, state.series_totals.mean_of_means)));
+  EXPECT_EQ(draw.sd_of_means, Format("%.3f", state.series_totals.sd_of_means *
+                                                 state.display_transform.display_scale));
+  EXPECT_EQ(draw.mean_of_sds, Format("%.3f", state.series_totals.mean_of_sds *
+                                                 state.display_transform.display_scale));
+  EXPECT_EQ(draw.sd_of_sds,
+            Format("%.3f", state.series_totals.sd_of_sds * state.display_transform.display_scale));
   return draw;
 }
 
@@ -379,7 +392,7 @@ TEST(AppScale, TheScaleEnlargesEveryWindow) {
     EXPECT_EQ(c.window->GetClientRect().Width(), c.width) << c.window->Caption();
     EXPECT_EQ(c.window->GetClientRect().Height(), c.height) << c.window->Caption();
   }
-  EXPECT_EQ(state.possible_mu_extra_height, 150);
+  EXPECT_EQ(state.intervals.possible_mu_extra_height, 150);
   EXPECT_EQ(app.Frame().SamplesWindow()->GetWindowRect().left,
             app.Frame().PopulationWindow()->GetWindowRect().right);
   // Later windows are built at the scale of the next start-up, not this one.

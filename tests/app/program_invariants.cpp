@@ -10,6 +10,16 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/intervals/interval_logic.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
@@ -33,30 +43,32 @@ class Findings {
 };
 
 void CheckSeries(const ProgramState& s, Findings& out) {
-  const int drawn = s.samples_drawn;
+  const int drawn = s.series_totals.samples_drawn;
   if (drawn < 0 || drawn > kMaxSamples) {
     out.Add("samples_drawn = ", drawn, " lies outside 0..", kMaxSamples);
     return;
   }
-  if (s.series_sample_size < 0 || s.series_sample_size > kMaxSampleSize) {
-    out.Add("series_sample_size = ", s.series_sample_size, " lies outside 0..", kMaxSampleSize);
+  if (s.series_totals.series_sample_size < 0 ||
+      s.series_totals.series_sample_size > kMaxSampleSize) {
+    out.Add("series_sample_size = ", s.series_totals.series_sample_size, " lies outside 0..",
+            kMaxSampleSize);
   }
   std::vector<bool> seen(drawn + 1, false);
   for (int i = 1; i <= drawn; ++i) {
-    const int row = s.sorted_rows[i];
+    const int row = s.series_store.sorted_rows[i];
     if (row < 1 || row > drawn || seen[row]) {
       out.Add("sorted_rows[", i, "] = ", row, " is not part of a permutation of 1..", drawn);
       return;
     }
     seen[row] = true;
-    if (s.sorted_means[i] != s.sample_store[row].mean) {
-      out.Add("sorted_means[", i, "] = ", s.sorted_means[i], " but record ", row, " has mean ",
-              s.sample_store[row].mean);
+    if (s.series_store.sorted_means[i] != s.series_store.sample_store[row].mean) {
+      out.Add("sorted_means[", i, "] = ", s.series_store.sorted_means[i], " but record ", row,
+              " has mean ", s.series_store.sample_store[row].mean);
       return;
     }
-    if (i > 1 && s.sorted_means[i - 1] > s.sorted_means[i]) {
-      out.Add("sorted_means falls from ", s.sorted_means[i - 1], " to ", s.sorted_means[i], " at ",
-              i);
+    if (i > 1 && s.series_store.sorted_means[i - 1] > s.series_store.sorted_means[i]) {
+      out.Add("sorted_means falls from ", s.series_store.sorted_means[i - 1], " to ",
+              s.series_store.sorted_means[i], " at ", i);
       return;
     }
   }
@@ -67,49 +79,56 @@ void CheckHistogram(const ProgramState& s, Findings& out) {
   const BinWidth width = SelectedBinWidth(s);
   int expected[kMaxBins + 1] = {};
   int binned = 0;
-  for (int r = 1; r <= s.samples_drawn; ++r) {
-    const SampleRecord& record = s.sample_store[r];
-    const int b = SampleBin(s, record, s.series_sample_size, width);
+  for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
+    const SampleRecord& record = s.series_store.sample_store[r];
+    const int b = SampleBin(s, record, s.series_totals.series_sample_size, width);
     if (b > 0) {
       ++expected[b];
       ++binned;
     }
   }
   int counted = 0;
-  for (int b = 1; b <= kMaxBins; ++b) counted += s.bin_counts[b];
+  for (int b = 1; b <= kMaxBins; ++b) counted += s.series_store.bin_counts[b];
   if (counted != binned) {
-    out.Add("the histogram counts ", counted, " samples, ", binned, " of the ", s.samples_drawn,
-            " stored have a bin");
+    out.Add("the histogram counts ", counted, " samples, ", binned, " of the ",
+            s.series_totals.samples_drawn, " stored have a bin");
     return;
   }
   for (int b = 1; b <= kMaxBins; ++b) {
-    if (s.bin_counts[b] != expected[b]) {
-      out.Add("bin ", b, " counts ", s.bin_counts[b], ", ", expected[b], " samples lie in it");
+    if (s.series_store.bin_counts[b] != expected[b]) {
+      out.Add("bin ", b, " counts ", s.series_store.bin_counts[b], ", ", expected[b],
+              " samples lie in it");
       return;
     }
   }
 }
 
 void CheckSelection(const ProgramState& s, Findings& out) {
-  const int drawn = s.samples_drawn;
-  if (s.sample_selected) {
-    if (s.selected_rank < 1 || s.selected_rank > drawn) {
-      out.Add("selected_rank = ", s.selected_rank, " with ", drawn, " samples drawn");
+  const int drawn = s.series_totals.samples_drawn;
+  if (s.distribution_view.sample_selected) {
+    if (s.distribution_view.selected_rank < 1 || s.distribution_view.selected_rank > drawn) {
+      out.Add("selected_rank = ", s.distribution_view.selected_rank, " with ", drawn,
+              " samples drawn");
     }
-    if (s.intervals_selected_row < 1 || s.intervals_selected_row > drawn) {
-      out.Add("intervals_selected_row = ", s.intervals_selected_row, " with ", drawn,
+    if (s.intervals.intervals_selected_row < 1 || s.intervals.intervals_selected_row > drawn) {
+      out.Add("intervals_selected_row = ", s.intervals.intervals_selected_row, " with ", drawn,
               " samples drawn");
     }
   }
   // The windows' view positions may stay where they were while the series is empty: every
   // reader shows nothing then.
-  if (drawn > 0 && (s.samples_scroll_pos < 1 || s.samples_scroll_pos > drawn)) {
-    out.Add("samples_scroll_pos = ", s.samples_scroll_pos, " with ", drawn, " samples drawn");
+  if (drawn > 0 &&
+      (s.samples_view.samples_scroll_pos < 1 || s.samples_view.samples_scroll_pos > drawn)) {
+    out.Add("samples_scroll_pos = ", s.samples_view.samples_scroll_pos, " with ", drawn,
+            " samples drawn");
   }
-  if (drawn > 0 && (s.intervals_first_shown < 1 || s.intervals_first_shown > drawn)) {
-    out.Add("intervals_first_shown = ", s.intervals_first_shown, " with ", drawn, " samples drawn");
+  if (drawn > 0 &&
+      (s.intervals.intervals_first_shown < 1 || s.intervals.intervals_first_shown > drawn)) {
+    out.Add("intervals_first_shown = ", s.intervals.intervals_first_shown, " with ", drawn,
+            " samples drawn");
   }
-  if (s.last_bin < 0 || s.last_bin > kMaxBins) out.Add("last_bin = ", s.last_bin);
+  if (s.series_store.last_bin < 0 || s.series_store.last_bin > kMaxBins)
+    out.Add("last_bin = ", s.series_store.last_bin);
 }
 
 // The three copies of n and of k: within the limits after their corrections, and the same number.
@@ -141,7 +160,8 @@ void CheckSeriesFields(RandomSession& session, Findings& out) {
 // The totals and the coverage shown are those of the stored series.
 void CheckSeriesReadouts(RandomSession& session, Findings& out) {
   ProgramState& s = session.State();
-  const std::string total = s.samples_drawn > 0 ? std::to_string(s.samples_drawn) : "";
+  const std::string total =
+      s.series_totals.samples_drawn > 0 ? std::to_string(s.series_totals.samples_drawn) : "";
   const struct {
     WindowName window;
     int id;
@@ -153,18 +173,18 @@ void CheckSeriesReadouts(RandomSession& session, Findings& out) {
     if (!window->IsVisible()) continue;
     const std::string shown = window->GetControlText(t.id);
     // An empty series may show its total of 0 (a draw of no samples) or nothing (start-up, reset).
-    if (shown != total && !(s.samples_drawn == 0 && shown == "0")) {
+    if (shown != total && !(s.series_totals.samples_drawn == 0 && shown == "0")) {
       out.Add("the ", NameOf(t.window), " window shows a total of \"", shown, "\" with ",
-              s.samples_drawn, " samples drawn");
+              s.series_totals.samples_drawn, " samples drawn");
     }
   }
   const int sample_size = ReadFieldInteger(
       session.Window(WindowName::kIntervals)->GetControlText(res::intervals::kSampleSize));
-  const int in = s.intervals_in_count;
-  const int outside = s.intervals_out_count;
+  const int in = s.intervals.intervals_in_count;
+  const int outside = s.intervals.intervals_out_count;
   const CoverageCounts counted = CountCoverage(s, sample_size);
-  s.intervals_in_count = in;
-  s.intervals_out_count = outside;
+  s.intervals.intervals_in_count = in;
+  s.intervals.intervals_out_count = outside;
   if (counted.in != in || counted.out != outside) {
     out.Add("the coverage counts ", in, " in and ", outside, " out; the stored series has ",
             counted.in, " and ", counted.out);
@@ -176,24 +196,24 @@ void CheckFinite(const ProgramState& s, Findings& out) {
     const char* name;
     float value;
   } numbers[] = {
-      {"display_scale", s.display_scale},
-      {"display_center", s.display_center},
-      {"display_mean", s.display_mean},
-      {"display_shift", s.display_shift},
-      {"population_mean", s.population_mean},
-      {"population_sd", s.population_sd},
-      {"population_median", s.population_median},
-      {"population_q1", s.population_q1},
-      {"population_q3", s.population_q3},
-      {"standard_error", s.standard_error},
-      {"slider1_value", s.slider1_value},
-      {"slider2_value", s.slider2_value},
-      {"mean_of_means", s.mean_of_means},
-      {"sd_of_means", s.sd_of_means},
-      {"mean_of_sds", s.mean_of_sds},
-      {"sd_of_sds", s.sd_of_sds},
-      {"critical_value", s.critical_value},
-      {"hypothesised_mean", s.hypothesised_mean},
+      {"display_scale", s.display_transform.display_scale},
+      {"display_center", s.display_transform.display_center},
+      {"display_mean", s.display_transform.display_mean},
+      {"display_shift", s.display_transform.display_shift},
+      {"population_mean", s.population_stats.population_mean},
+      {"population_sd", s.population_stats.population_sd},
+      {"population_median", s.population_stats.population_median},
+      {"population_q1", s.population_stats.population_q1},
+      {"population_q3", s.population_stats.population_q3},
+      {"standard_error", s.distribution_plot.standard_error},
+      {"slider1_value", s.distribution_sliders.slider1_value},
+      {"slider2_value", s.distribution_sliders.slider2_value},
+      {"mean_of_means", s.series_totals.mean_of_means},
+      {"sd_of_means", s.series_totals.sd_of_means},
+      {"mean_of_sds", s.series_totals.mean_of_sds},
+      {"sd_of_sds", s.series_totals.sd_of_sds},
+      {"critical_value", s.intervals.critical_value},
+      {"hypothesised_mean", s.population.hypothesised_mean},
   };
   for (const auto& n : numbers) {
     if (!std::isfinite(n.value)) out.Add(n.name, " = ", n.value);
@@ -278,12 +298,13 @@ std::vector<std::string> CheckProgram(RandomSession& session) {
   const ProgramState& s = session.State();
   Findings out;
   CheckSeries(s, out);
-  if (s.samples_drawn >= 0 && s.samples_drawn <= kMaxSamples) {
+  if (s.series_totals.samples_drawn >= 0 && s.series_totals.samples_drawn <= kMaxSamples) {
     CheckHistogram(s, out);
     CheckSelection(s, out);
   }
   CheckSeriesFields(session, out);
-  if (s.samples_drawn >= 0 && s.samples_drawn <= kMaxSamples) CheckSeriesReadouts(session, out);
+  if (s.series_totals.samples_drawn >= 0 && s.series_totals.samples_drawn <= kMaxSamples)
+    CheckSeriesReadouts(session, out);
   CheckFinite(s, out);
   CheckTexts(session, out);
   std::vector<std::string> found = out.Take();

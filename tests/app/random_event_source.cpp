@@ -8,6 +8,15 @@
 #include "logic/core/draw_speed.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
+#include "logic/core/series_limits.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/command_ids.h"
 #include "resources/resource_types.h"
 #include "support/junk_texts.h"
@@ -91,27 +100,32 @@ TargetGroups PlotTargets(RandomSession& session, WindowName window) {
   const ProgramState& s = session.State();
   switch (window) {
     case WindowName::kPopulation:
-      return {{std::begin(s.handle_rects), std::end(s.handle_rects)},
-              {s.pop_name_box},
-              {s.pop_plot_area, s.pop_plot_rect}};
+      return {
+          {std::begin(s.population_view.handle_rects), std::end(s.population_view.handle_rects)},
+          {s.population_view.pop_name_box},
+          {s.population_view.pop_plot_area, s.population_view.pop_plot_rect}};
     case WindowName::kBinomial:
-      return {{std::begin(s.handle_rects), std::end(s.handle_rects)},
-              {s.binom_plot_area},
-              {s.pop_name_box}};
+      return {
+          {std::begin(s.population_view.handle_rects), std::end(s.population_view.handle_rects)},
+          {s.population_view.binom_plot_area},
+          {s.population_view.pop_name_box}};
     case WindowName::kDistribution:
-      return {{s.plot_frame},
-              {s.slider1_rect},
-              {s.slider2_rect},
-              {s.highlight_rect},
-              {std::begin(s.bar_rects), std::end(s.bar_rects)}};
+      return {{s.distribution_plot.plot_frame},
+              {s.distribution_sliders.slider1_rect},
+              {s.distribution_sliders.slider2_rect},
+              {s.distribution_view.highlight_rect},
+              {std::begin(s.distribution_view.bar_rects), std::end(s.distribution_view.bar_rects)}};
     case WindowName::kSamples:
-      return {{std::begin(s.samples_slot_rects), std::end(s.samples_slot_rects)},
-              {s.limit_low_rect},
-              {s.limit_high_rect},
-              {s.samples_highlight_rect}};
+      return {{std::begin(s.samples_view.samples_slot_rects),
+               std::end(s.samples_view.samples_slot_rects)},
+              {s.samples_view.limit_low_rect},
+              {s.samples_view.limit_high_rect},
+              {s.samples_view.samples_highlight_rect}};
     case WindowName::kIntervals: {
       const auto* intervals = static_cast<CIntervalsDlg*>(session.Window(window));
-      return {{s.intervals_plot_rect}, {s.intervals_strip_rect}, {intervals->MuRegion().Bounds()}};
+      return {{s.intervals.intervals_plot_rect},
+              {s.intervals.intervals_strip_rect},
+              {intervals->MuRegion().Bounds()}};
     }
     case WindowName::kSettings:
       return {};
@@ -254,7 +268,8 @@ void RandomEventSource::PlanClick(RandomSession& session, WindowName window) {
   const std::vector<int> buttons = ReachableControls(*session.Window(window), IsButton);
   if (buttons.empty()) return PlanMenu(session, false);
   const int id = Pick(buttons);
-  if (IsDrawButton(window, id)) return PlanDraw(session, window, id, session.State().draw_speed, 1);
+  if (IsDrawButton(window, id))
+    return PlanDraw(session, window, id, session.State().series_mode.draw_speed, 1);
   RandomEvent e = OnControl(Kind::kClick, window, id);
   e.popup_choice = Between(-1, 9);
   if (Chance(20)) PlanModal(e);
@@ -368,7 +383,8 @@ void RandomEventSource::PlanMenu(RandomSession& session, bool window_menu_only) 
   RandomEvent e =
       OnControl(Kind::kMenu, WindowName::kPopulation, Pick(MenuCommands(window_menu_only)));
   // The menu's DRAW SAMPLES draws in the window worked in, at its speed.
-  if (e.id == res::kCmdDrawSamples && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+  if (e.id == res::kCmdDrawSamples &&
+      !PlanShortDraw(session, session.State().series_mode.draw_speed, 1)) {
     return PlanMenu(session, true);
   }
   PlanModal(e);
@@ -384,7 +400,9 @@ void RandomEventSource::PlanFile(RandomSession& session, RandomEvent& e) {
   const int roll = Below(100);
   if (roll < 35) return;
   const ProgramState& s = session.State();
-  const bool large = static_cast<long>(s.samples_drawn) * s.series_sample_size > 200000;
+  const bool large =
+      static_cast<long>(s.series_totals.samples_drawn) * s.series_totals.series_sample_size >
+      200000;
   if (roll < 85 && !large) {
     static const char* const kFiles[] = {"<scratch>/saved.csv", "<scratch>/saved.png",
                                          "<scratch>/lesson.orvane", "<scratch>/lesson.orvane"};
@@ -400,7 +418,8 @@ void RandomEventSource::PlanFocusKeys(RandomSession& session, WindowName window)
   if (targets.empty()) return PlanAccelerator(session);
   const int target = Pick(targets);
   // Space or Return on DRAW SAMPLES draws.
-  if (IsDrawButton(window, target) && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+  if (IsDrawButton(window, target) &&
+      !PlanShortDraw(session, session.State().series_mode.draw_speed, 1)) {
     return PlanAccelerator(session);
   }
   pending_.push_back(OnControl(Kind::kFocus, window, target));
@@ -420,7 +439,8 @@ void RandomEventSource::PlanAccelerator(RandomSession& session) {
       "Ctrl+D", "Ctrl+M", "Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+W",   "Ctrl+C",
       "Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "F6",     "Shift+F6", "Alt+Backspace"};
   RandomEvent e = OnControl(Kind::kKey, WindowName::kPopulation, 0, Pick(kKeys));
-  if (e.text == "Ctrl+D" && !PlanShortDraw(session, session.State().draw_speed, 1)) return;
+  if (e.text == "Ctrl+D" && !PlanShortDraw(session, session.State().series_mode.draw_speed, 1))
+    return;
   PlanModal(e);
   PlanFile(session, e);
   pending_.push_back(e);
@@ -445,7 +465,8 @@ void RandomEventSource::PlanReader(RandomSession& session, WindowName window) {
       w, [](ControlKind k) { return IsButton(k) || k == ControlKind::kClickArea; });
   if (presses.empty()) return PlanClick(session, window);
   const int id = Pick(presses);
-  if (IsDrawButton(window, id) && !PlanShortDraw(session, session.State().draw_speed, 1)) {
+  if (IsDrawButton(window, id) &&
+      !PlanShortDraw(session, session.State().series_mode.draw_speed, 1)) {
     return PlanClick(session, window);
   }
   RandomEvent e = OnControl(Kind::kReader, window, id, "press");
@@ -458,7 +479,7 @@ void RandomEventSource::PlanEscapeDraw(RandomSession& session, WindowName window
   const SeriesControls* series = SeriesControlsOf(window);
   if (series == nullptr) return PlanClick(session, window);
   fw::Dialog* w = session.Window(window);
-  DrawSpeed speed = session.State().draw_speed;
+  DrawSpeed speed = session.State().series_mode.draw_speed;
   if (speed == DrawSpeed::kF) {
     std::vector<int> speeds =
         ReachableControls(*w, [](ControlKind k) { return k == ControlKind::kPushLikeRadio; });

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/random_events.h"
+#include "logic/core/draw_speed.h"
 #include "logic/core/program_state.h"
 
 namespace orvane::testing {

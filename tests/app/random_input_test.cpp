@@ -39,6 +39,8 @@
 #include "app/random_events.h"
 #include "app/random_session.h"
 #include "logic/core/program_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -205,9 +207,9 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   const std::string text = ToText(event);
   g_trail.Push(text);
   if (verbose) std::printf("%ld: %s\n", g_trail.count, text.c_str());
-  const int drawn_before = session.State().samples_drawn;
+  const int drawn_before = session.State().series_totals.samples_drawn;
   const long messages_before = session.MessageCount();
-  const bool adding_before = session.State().add_more_mode != 0;
+  const bool adding_before = session.State().series_mode.add_more_mode != 0;
   g_trail.running_since_ms = NowMs();
   const bool delivered = session.Apply(event);
   g_trail.running_since_ms = 0;
@@ -221,7 +223,7 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
   totals.messages += session.MessageCount() - messages_before;
   if (delivered && IsDrawClick(event)) {
     ++totals.draws;
-    const int drawn = session.State().samples_drawn;
+    const int drawn = session.State().series_totals.samples_drawn;
     totals.samples += adding_before && drawn >= drawn_before ? drawn - drawn_before : drawn;
   }
   if (took > kAnswerLimit) {

@@ -13,6 +13,7 @@
 #include "app/orvane_app.h"
 #include "logic/core/program_state.h"
 #include "logic/core/series_seed.h"
+#include "logic/state/series_seed_state.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
 #include "support/app_draw.h"
@@ -65,8 +66,8 @@ TEST(AppSeedDialog, ATypedSeedDrawsTheSeriesOfASessionStartedWithThatSeed) {
   const SeedRun run = TypeSeed(app, "  20240901 ");
   EXPECT_TRUE(run.closed_by_ok);
   EXPECT_EQ(run.field, "");
-  EXPECT_EQ(run.series_line,
-            "The current series began with seed " + std::to_string(app.State().series_seed) + ".");
+  EXPECT_EQ(run.series_line, "The current series began with seed " +
+                                 std::to_string(app.State().series_seeds.series_seed) + ".");
   EXPECT_EQ(app.Frame().StatusText(), "The next draws are seeded with 20240901");
   EXPECT_TRUE(fwt::GetMenuItemState(app.Frame(), res::kCmdOptionsSeed).checked);
 
@@ -78,7 +79,7 @@ TEST(AppSeedDialog, ATypedSeedDrawsTheSeriesOfASessionStartedWithThatSeed) {
   const SeedRun cleared = TypeSeed(app, "");
   EXPECT_EQ(cleared.field, "20240901");
   EXPECT_TRUE(cleared.closed_by_ok);
-  EXPECT_FALSE(app.State().chosen_seed.has_value());
+  EXPECT_FALSE(app.State().series_seeds.chosen_seed.has_value());
   EXPECT_EQ(app.Frame().StatusText(), "The next draws are seeded from the clock");
   EXPECT_FALSE(fwt::GetMenuItemState(app.Frame(), res::kCmdOptionsSeed).checked);
 }
@@ -88,15 +89,15 @@ TEST(AppSeedDialog, TextThatIsNoSeedIsRefusedWithItsReasonAndChangesNothing) {
   app.InitInstance();
   const SeedRun before = TypeSeed(app, "7");
   ASSERT_TRUE(before.closed_by_ok);
-  const int offset = app.State().seed_offset;
+  const int offset = app.State().series_seeds.seed_offset;
   const std::string status = app.Frame().StatusText();
   for (const char* text : {"seven", "-7", "4294967296", "7.5"}) {
     const SeedRun run = TypeSeed(app, text);
     EXPECT_FALSE(run.closed_by_ok) << text;
     EXPECT_EQ(run.refusal, kSeedRefusal) << text;
     EXPECT_EQ(run.series_line, "No series has been drawn yet.");
-    EXPECT_EQ(app.State().chosen_seed, 7u) << text;
-    EXPECT_EQ(app.State().seed_offset, offset) << text;
+    EXPECT_EQ(app.State().series_seeds.chosen_seed, 7u) << text;
+    EXPECT_EQ(app.State().series_seeds.seed_offset, offset) << text;
     EXPECT_EQ(app.Frame().StatusText(), status) << text;
   }
 }

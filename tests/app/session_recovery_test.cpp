@@ -24,6 +24,7 @@
 #include "app/session_recovery.h"
 #include "framework/application.h"
 #include "logic/core/program_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/config_folder.h"
 #include "support/files.h"
 #include "support/session_options.h"
@@ -93,10 +94,10 @@ TEST_F(RecoveryTest, ASessionKilledWithSigkillComesBackOnYes) {
     EXPECT_TRUE(answers.Windows()[0].closed_by_user);
     const test::SessionSnapshot now = test::SnapshotOf(app.Frame());
     if (std::string(answer) == "No") {
-      EXPECT_EQ(app.State().samples_drawn, 0);
+      EXPECT_EQ(app.State().series_totals.samples_drawn, 0);
       continue;
     }
-    EXPECT_EQ(app.State().samples_drawn, 2000);
+    EXPECT_EQ(app.State().series_totals.samples_drawn, 2000);
     EXPECT_EQ(app.Frame().StatusText(), "The last session is back");
     EXPECT_EQ(app.Frame().SessionPath(), "") << "Save asks where, never into the recovery file";
     EXPECT_EQ(now.texts, lesson.texts);

@@ -19,6 +19,9 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -88,14 +91,14 @@ void TypeAndDraw(Program& p, const char* n, const char* k, int speed) {
 void SelectInTallestBar(Program& p) {
   const ProgramState& state = p.State();
   Rect tallest;
-  for (const Rect& bar : state.bar_rects) {
+  for (const Rect& bar : state.distribution_view.bar_rects) {
     if (bar.Height() > tallest.Height()) tallest = bar;
   }
   const Point middle{(tallest.left + tallest.right) / 2, (tallest.top + tallest.bottom) / 2};
   CDistributionDlg& d = *p.Frame().DistributionWindow();
   fwt::PressMouse(d, middle);
   fwt::ReleaseMouse(d, middle);
-  ASSERT_EQ(state.sample_selected, 1);
+  ASSERT_EQ(state.distribution_view.sample_selected, 1);
 }
 
 // Sessions a teacher would prepare, each set up through the menus, fields and buttons.
@@ -252,11 +255,11 @@ TEST_F(SessionFileTest, OpenRecentListsTheLastFilesNewestFirstAndOpensThem) {
   Program next(9);
   kLessons[3].set_up(next);
   ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
-  EXPECT_EQ(next.State().samples_drawn, 0);
+  EXPECT_EQ(next.State().series_totals.samples_drawn, 0);
   EXPECT_EQ(next.Frame().SessionPath(), PathOf("monday.orvane"));
   EXPECT_EQ(fwt::GetMenuItemState(next.Frame(), res::kCmdFileRecent1).text, "&1 monday.orvane");
   ASSERT_TRUE(next.Choose(res::kCmdFileRecent1 + 1));
-  EXPECT_EQ(next.State().samples_drawn, 400);
+  EXPECT_EQ(next.State().series_totals.samples_drawn, 400);
   EXPECT_TRUE(boxes_.Messages().empty());
 }
 
@@ -351,7 +354,7 @@ TEST_F(SessionFileTest, ABadFileIsRefusedWithOneBoxAndTheSessionStaysAsItWas) {
   kLessons[1].set_up(program);
   SaveAs(program, good_path);
   // The lessons move what a student moves: sliders, limits and m.
-  EXPECT_NE(program.State().slider1_z, 0.0f);
+  EXPECT_NE(program.State().distribution_sliders.slider1_z, 0.0f);
   const nlohmann::json good = nlohmann::json::parse(test::ReadWhole(good_path));
   const test::SessionSnapshot before = test::SnapshotOf(program.Frame());
   const std::string before_text = test::ReadWhole(good_path);

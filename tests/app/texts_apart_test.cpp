@@ -13,6 +13,9 @@
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/distribution_texts.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -100,17 +103,22 @@ TEST_F(TextsApartTest, NoListedPairTouches) {
          return m.left < mu.left ? mu.left - m.right : m.left - mu.right;
        }},
       {"10.0 and the plot's frame",
-       [&] { return State().plot_frame.right - 1 - CellOf(Dist(), "10.0").right; }},
+       [&] {
+         return State().distribution_plot.plot_frame.right - 1 - CellOf(Dist(), "10.0").right;
+       }},
       {"the tallest bar and the plot's title",
        [&] {
-         int top = State().plot_frame.bottom;
-         for (const Rect& bar : State().bar_rects) {
+         int top = State().distribution_plot.plot_frame.bottom;
+         for (const Rect& bar : State().distribution_view.bar_rects) {
            if (!bar.IsEmpty()) top = std::min(top, bar.top);
          }
          return top - CellOf(Dist(), "Distribution of Sample Means").bottom;
        }},
       {"NEW SERIES and the plot's frame",
-       [&] { return State().plot_frame.left - Dist().ControlRect(res::dist::kSeriesMode).right; }},
+       [&] {
+         return State().distribution_plot.plot_frame.left -
+                Dist().ControlRect(res::dist::kSeriesMode).right;
+       }},
       {"the Samples window's DRAW SAMPLES and its right edge",
        [&] {
          return Samples().GetClientRect().right -
@@ -158,9 +166,9 @@ TEST_P(TallestBarTest, StaysBelowThePlotsTitle) {
   dist.ClickButton(res::dist::kDrawSamples);
   app.Frame().PaintNow();
   const ProgramState& state = app.State();
-  ASSERT_EQ(state.samples_drawn, 1400);
-  int bar_top = state.plot_frame.bottom;
-  for (const Rect& bar : state.bar_rects) {
+  ASSERT_EQ(state.series_totals.samples_drawn, 1400);
+  int bar_top = state.distribution_plot.plot_frame.bottom;
+  for (const Rect& bar : state.distribution_view.bar_rects) {
     if (!bar.IsEmpty()) bar_top = std::min(bar_top, bar.top);
   }
   const Rect title = CellOf(dist, HistogramTitle(state));

@@ -20,6 +20,19 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
 #include "resources/command_ids.h"
@@ -163,42 +176,42 @@ std::map<std::string, std::string> SteadyState(const ProgramState& s, const Type
     out[name] = text.str();
   };
   if (f.rule != Rule::kSampleSize) {
-    put("samples_drawn", s.samples_drawn);
-    put("series_sample_size", s.series_sample_size);
-    put("samples_exist", s.samples_exist);
-    put("sum_of_means", s.sum_of_means);
+    put("samples_drawn", s.series_totals.samples_drawn);
+    put("series_sample_size", s.series_totals.series_sample_size);
+    put("samples_exist", s.series_totals.samples_exist);
+    put("sum_of_means", s.series_totals.sum_of_means);
     int binned = 0;
-    for (int b = 1; b <= kMaxBins; ++b) binned += s.bin_counts[b];
+    for (int b = 1; b <= kMaxBins; ++b) binned += s.series_store.bin_counts[b];
     put("bin_counts", binned);
   }
-  put("add_more_mode", s.add_more_mode);
-  put("sample_selected", s.sample_selected);
-  put("measurement_mode", static_cast<int>(s.measurement_mode));
-  put("population_total", s.population_total);
-  put("population_mean", s.population_mean);
-  put("population_sd", s.population_sd);
-  put("display_scale", s.display_scale);
-  put("display_center", s.display_center);
-  put("display_mean", s.display_mean);
-  put("display_shift", s.display_shift);
-  put("show_z_values", s.show_z_values);
-  put("show_t_values", s.show_t_values);
-  put("one_slider", s.one_slider);
-  put("histogram_width", static_cast<int>(s.histogram_width));
-  put("draw_speed", static_cast<int>(s.draw_speed));
-  put("sigma_known", s.sigma_known);
-  put("one_sided", s.one_sided);
-  put("sort_intervals", s.sort_intervals);
-  put("possible_mu", s.possible_mu);
-  put("hypothesised_mean", s.hypothesised_mean);
-  put("limit_low", s.limit_low);
-  put("limit_high", s.limit_high);
+  put("add_more_mode", s.series_mode.add_more_mode);
+  put("sample_selected", s.distribution_view.sample_selected);
+  put("measurement_mode", static_cast<int>(s.population.measurement_mode));
+  put("population_total", s.population_stats.population_total);
+  put("population_mean", s.population_stats.population_mean);
+  put("population_sd", s.population_stats.population_sd);
+  put("display_scale", s.display_transform.display_scale);
+  put("display_center", s.display_transform.display_center);
+  put("display_mean", s.display_transform.display_mean);
+  put("display_shift", s.display_transform.display_shift);
+  put("show_z_values", s.options.show_z_values);
+  put("show_t_values", s.options.show_t_values);
+  put("one_slider", s.options.one_slider);
+  put("histogram_width", static_cast<int>(s.distribution_view.histogram_width));
+  put("draw_speed", static_cast<int>(s.series_mode.draw_speed));
+  put("sigma_known", s.intervals.sigma_known);
+  put("one_sided", s.intervals.one_sided);
+  put("sort_intervals", s.intervals.sort_intervals);
+  put("possible_mu", s.options.possible_mu);
+  put("hypothesised_mean", s.population.hypothesised_mean);
+  put("limit_low", s.samples_view.limit_low);
+  put("limit_high", s.samples_view.limit_high);
   if (!f.feeds_derived) {
-    put("standard_error", s.standard_error);
-    put("slider1_z", s.slider1_z);
-    put("slider1_value", s.slider1_value);
-    put("critical_value", s.critical_value);
-    put("confidence_level", s.confidence_level);
+    put("standard_error", s.distribution_plot.standard_error);
+    put("slider1_z", s.distribution_sliders.slider1_z);
+    put("slider1_value", s.distribution_sliders.slider1_value);
+    put("critical_value", s.intervals.critical_value);
+    put("confidence_level", s.intervals.confidence_level);
   }
   return out;
 }
@@ -241,7 +254,7 @@ class TypedFields : public ::testing::TestWithParam<int> {
     }
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(res::kCmdShapeNormal);
-    const Rect& box = app_.State().pop_name_box;
+    const Rect& box = app_.State().population_view.pop_name_box;
     const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     fwt::PressMouse(*Frame().PopulationWindow(), centre);
     fwt::ReleaseMouse(*Frame().PopulationWindow(), centre);
@@ -299,7 +312,7 @@ TEST_P(TypedFields, JunkIsCorrectedAndChangesNothingElse) {
             << where;
       }
       if (f.rule == Rule::kSampleSize) {
-        EXPECT_EQ(app_.State().samples_drawn, 0)
+        EXPECT_EQ(app_.State().series_totals.samples_drawn, 0)
             << where << ": a new sample size empties the series";
       }
       EXPECT_EQ(SteadyState(app_.State(), f), state_before) << where;

@@ -13,6 +13,7 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/state/intervals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
@@ -234,7 +235,7 @@ TEST(ZoomedWindows, PossibleMuGrowsAZoomedIntervalsWindowAndKeepsItsZoom) {
   ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdOptionsPossibleMu));
   EXPECT_DOUBLE_EQ(intervals.Zoom(), 1.5);
   EXPECT_EQ(intervals.GetClientRect().Height(),
-            client.Height() + app.State().possible_mu_extra_height);
+            client.Height() + app.State().intervals.possible_mu_extra_height);
   EXPECT_EQ(intervals.GetClientRect().Width(), client.Width());
   ASSERT_TRUE(fwt::ChooseMenuCommand(frame, res::kCmdOptionsPossibleMu));
   EXPECT_EQ(intervals.GetClientRect(), client);

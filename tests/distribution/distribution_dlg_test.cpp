@@ -7,6 +7,12 @@
 
 #include "distribution_session.h"
 #include "logic/core/program_windows.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane::testing {
 namespace {
@@ -25,7 +31,7 @@ class DistributionWindow : public ::testing::Test {
 };
 
 TEST_F(DistributionWindow, ASampleSizeAbove1000IsRefusedOnceAndCopiedEverywhere) {
-  s_.State().add_more_mode = 1;
+  s_.State().series_mode.add_more_mode = 1;
   fwt::MessageBoxCapture messages;
   s_.Type(dist_id::kSampleSize, "1500");
   EXPECT_EQ(TextsOf(messages), Messages{std::string(kSampleSizeLimitMessage)});
@@ -34,7 +40,7 @@ TEST_F(DistributionWindow, ASampleSizeAbove1000IsRefusedOnceAndCopiedEverywhere)
   EXPECT_EQ(s_.Samples().GetControlText(res::samples::kSampleSize), "1000");
   EXPECT_EQ(s_.Intervals().GetControlText(res::intervals::kSampleSize), "1000");
   // A change of sample size empties the series and switches to NEW SERIES.
-  EXPECT_EQ(s_.State().add_more_mode, 0);
+  EXPECT_EQ(s_.State().series_mode.add_more_mode, 0);
   EXPECT_EQ(s_.Dist().GetControlText(dist_id::kSeriesMode), "NEW\nSERIES");
   // The standard error follows the field: none for an empty population.
   EXPECT_EQ(s_.Text(dist_id::kStandardError), "0.000");
@@ -63,7 +69,7 @@ TEST_F(DistributionWindow, AnEmptiedSeriesTakesItsReadoutsAndBarsAlong) {
   s_.Choose(res::kCmdWindowDistribution);
   for (int id : readouts) EXPECT_EQ(s_.Text(id), "") << id;
   const fw::Image shown = fwt::GrabWindow(s_.Dist());
-  const Rect& plot = s_.State().plot_frame;
+  const Rect& plot = s_.State().distribution_plot.plot_frame;
   int green = 0;
   for (int y = plot.top; y < plot.bottom; ++y) {
     for (int x = plot.left; x < plot.right; ++x) green += shown.PixelAt(x, y) == kBarGreen;
@@ -82,9 +88,9 @@ TEST_F(DistributionWindow, NumberOfSamplesLimits) {
 
   // ADD MORE with 9,990 samples drawn: typing 50 leaves room for 10.
   s_.Draw("1", "9990");
-  ASSERT_EQ(s_.State().samples_drawn, 9990);
+  ASSERT_EQ(s_.State().series_totals.samples_drawn, 9990);
   s_.Click(dist_id::kSeriesMode);
-  ASSERT_EQ(s_.State().add_more_mode, 1);
+  ASSERT_EQ(s_.State().series_mode.add_more_mode, 1);
   EXPECT_EQ(s_.Dist().GetControlText(dist_id::kSeriesMode), "ADD\nMORE");
   messages.Clear();
   s_.Type(dist_id::kNumberOfSamples, "50");
@@ -92,7 +98,7 @@ TEST_F(DistributionWindow, NumberOfSamplesLimits) {
   EXPECT_EQ(s_.Text(dist_id::kNumberOfSamples), "10");
   EXPECT_EQ(s_.Intervals().GetControlText(res::intervals::kNumberOfSamples), "10");
   s_.Click(dist_id::kDrawSamples);
-  EXPECT_EQ(s_.State().samples_drawn, 10000);
+  EXPECT_EQ(s_.State().series_totals.samples_drawn, 10000);
 
   // A full series: DRAW SAMPLES says so, leaves 0, and the draw runs with it.
   messages.Clear();
@@ -100,22 +106,22 @@ TEST_F(DistributionWindow, NumberOfSamplesLimits) {
   EXPECT_EQ(TextsOf(messages), Messages{std::string(kSampleCountLimitMessage)});
   EXPECT_EQ(s_.Text(dist_id::kNumberOfSamples), "0");
   EXPECT_EQ(s_.Samples().GetControlText(res::samples::kNumberOfSamples), "0");
-  EXPECT_EQ(s_.State().samples_drawn, 10000);
+  EXPECT_EQ(s_.State().series_totals.samples_drawn, 10000);
   EXPECT_EQ(s_.Text(dist_id::kTotalDrawn), "10000");
   EXPECT_EQ(s_.Binned(), 10000);
 }
 
 TEST_F(DistributionWindow, SeriesModeButtonFlipsAndChecksTheLimit) {
   fwt::MessageBoxCapture messages;
-  s_.State().add_more_mode = 1;
+  s_.State().series_mode.add_more_mode = 1;
   s_.Type(dist_id::kNumberOfSamples, "10000");
-  s_.State().samples_drawn = 400;  // as if drawn: ADD MORE would pass the limit
-  s_.Click(dist_id::kSeriesMode);  // into NEW SERIES: 10,000 is allowed
-  EXPECT_EQ(s_.State().add_more_mode, 0);
+  s_.State().series_totals.samples_drawn = 400;  // as if drawn: ADD MORE would pass the limit
+  s_.Click(dist_id::kSeriesMode);                // into NEW SERIES: 10,000 is allowed
+  EXPECT_EQ(s_.State().series_mode.add_more_mode, 0);
   EXPECT_EQ(s_.Dist().GetControlText(dist_id::kSeriesMode), "NEW\nSERIES");
   EXPECT_TRUE(messages.Messages().empty());
   s_.Click(dist_id::kSeriesMode);  // into ADD MORE: 400 + 10,000 is too many
-  EXPECT_EQ(s_.State().add_more_mode, 1);
+  EXPECT_EQ(s_.State().series_mode.add_more_mode, 1);
   EXPECT_EQ(TextsOf(messages), Messages{std::string(kSampleCountLimitMessage)});
   EXPECT_EQ(s_.Text(dist_id::kNumberOfSamples), "9600");
   EXPECT_EQ(s_.Samples().GetControlText(res::samples::kNumberOfSamples), "9600");
@@ -136,7 +142,7 @@ TEST_F(DistributionWindow, SpeedButtonsSetTheSpeedOfAllThreeWindows) {
   };
   for (const Case& c : cases) {
     s_.Click(c.button);
-    EXPECT_EQ(s_.State().draw_speed, c.speed);
+    EXPECT_EQ(s_.State().series_mode.draw_speed, c.speed);
     EXPECT_TRUE(s_.Dist().GetCheck(c.button));
     EXPECT_TRUE(s_.Samples().GetCheck(c.samples_button));
     EXPECT_TRUE(s_.Intervals().GetCheck(c.intervals_button));
@@ -151,7 +157,7 @@ TEST_F(DistributionWindow, WidthButtonsAndTheirScrollBar) {
   CDistributionDlg& dist = s_.Dist();
   EXPECT_FALSE(dist.IsControlVisible(dist_id::kScrollBar));
   s_.Click(dist_id::kWidth101);
-  EXPECT_EQ(s_.State().histogram_width, HistogramWidth::k101);
+  EXPECT_EQ(s_.State().distribution_view.histogram_width, HistogramWidth::k101);
   EXPECT_TRUE(dist.IsControlVisible(dist_id::kScrollBar));
   EXPECT_EQ(dist.GetScrollMax(dist_id::kScrollBar), 51);
   fwt::Scroll(dist, dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 20);
@@ -196,8 +202,8 @@ TEST_F(DistributionWindow, ButtonFacesShowTheirState) {
   EXPECT_EQ(inside(dist_id::kPopulationOutline), grey210);
   s_.Click(dist_id::kNormalOutline);
   s_.Click(dist_id::kPopulationOutline);
-  EXPECT_EQ(s_.State().show_normal_outline, 1);
-  EXPECT_EQ(s_.State().show_population_outline, 1);
+  EXPECT_EQ(s_.State().distribution_plot.show_normal_outline, 1);
+  EXPECT_EQ(s_.State().distribution_plot.show_population_outline, 1);
   EXPECT_EQ(inside(dist_id::kNormalOutline), (fw::Color{0, 0, 255}));
   EXPECT_EQ(inside(dist_id::kPopulationOutline), (fw::Color{160, 2, 190}));
   s_.Click(dist_id::kNormalOutline);
@@ -214,19 +220,22 @@ TEST_F(DistributionWindow, ClosingAndReopeningKeepsTheFieldsAndTheHistogram) {
   s_.ChooseShape(res::kCmdShapeNormal);
   s_.Draw("25", "300");
   const std::string mean = s_.Text(dist_id::kMeanOfMeans);
-  const std::vector<int> counts(s_.State().bin_counts, s_.State().bin_counts + kMaxBins + 1);
+  const std::vector<int> counts(s_.State().series_store.bin_counts,
+                                s_.State().series_store.bin_counts + kMaxBins + 1);
   const fw::Image before = fwt::GrabWindow(s_.Dist());
   fwt::CloseWindow(s_.Dist());
   EXPECT_FALSE(s_.Dist().IsVisible());
-  EXPECT_EQ(s_.State().distribution_window_open, 0);
+  EXPECT_EQ(s_.State().options.distribution_window_open, 0);
   s_.Choose(res::kCmdWindowDistribution);
   EXPECT_EQ(s_.Text(dist_id::kSampleSize), "25");
   EXPECT_EQ(s_.Text(dist_id::kNumberOfSamples), "300");
   EXPECT_EQ(s_.Text(dist_id::kTotalDrawn), "300");
   EXPECT_EQ(s_.Text(dist_id::kMeanOfMeans), mean);
-  EXPECT_EQ(std::vector<int>(s_.State().bin_counts, s_.State().bin_counts + kMaxBins + 1), counts);
+  EXPECT_EQ(std::vector<int>(s_.State().series_store.bin_counts,
+                             s_.State().series_store.bin_counts + kMaxBins + 1),
+            counts);
   const fw::Image after = fwt::GrabWindow(s_.Dist());
-  const Rect& plot = s_.State().plot_frame;
+  const Rect& plot = s_.State().distribution_plot.plot_frame;
   int differing = 0;
   for (int y = plot.top; y < plot.bottom; ++y) {
     for (int x = plot.left; x < plot.right; ++x)

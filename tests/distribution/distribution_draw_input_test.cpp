@@ -12,6 +12,12 @@
 
 #include "distribution_session.h"
 #include "logic/base/format.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/reader.h"
 
 namespace orvane::testing {
@@ -26,17 +32,19 @@ class DistributionDrawInput : public ::testing::Test {
   // Every invariant of a finished series of n samples.
   void ExpectFinishedSeries(int n) {
     const ProgramState& state = s_.State();
-    ASSERT_EQ(state.samples_drawn, n);
-    EXPECT_EQ(state.samples_target, n);
-    std::vector<int> rows(state.sorted_rows + 1, state.sorted_rows + n + 1);
-    for (int p = 2; p <= n; ++p) EXPECT_LE(state.sorted_means[p - 1], state.sorted_means[p]);
+    ASSERT_EQ(state.series_totals.samples_drawn, n);
+    EXPECT_EQ(state.series_totals.samples_target, n);
+    std::vector<int> rows(state.series_store.sorted_rows + 1,
+                          state.series_store.sorted_rows + n + 1);
+    for (int p = 2; p <= n; ++p)
+      EXPECT_LE(state.series_store.sorted_means[p - 1], state.series_store.sorted_means[p]);
     std::sort(rows.begin(), rows.end());
     std::vector<int> all(n);
     std::iota(all.begin(), all.end(), 1);
     EXPECT_EQ(rows, all);
     EXPECT_EQ(s_.Binned(), n);
     double sum = 0;
-    for (int r = 1; r <= n; ++r) sum += state.sample_store[r].mean;
+    for (int r = 1; r <= n; ++r) sum += state.series_store.sample_store[r].mean;
     EXPECT_EQ(s_.Text(dist_id::kTotalDrawn), Format("%i", n));
     EXPECT_EQ(s_.Text(dist_id::kMeanOfMeans), Format("%.2f", sum / n));
   }
@@ -50,21 +58,21 @@ TEST_F(DistributionDrawInput, ClicksAndTypingDuringADrawAreDropped) {
   for (int speed : {dist_id::kSpeedF, dist_id::kSpeed3}) {
     s_.Type(dist_id::kNumberOfSamples, "40");
     s_.Click(speed);
-    if (!s_.State().add_more_mode) s_.Click(dist_id::kSeriesMode);
-    const int before = s_.State().samples_drawn;
+    if (!s_.State().series_mode.add_more_mode) s_.Click(dist_id::kSeriesMode);
+    const int before = s_.State().series_totals.samples_drawn;
     fwt::PostClick(s_.Dist(), dist_id::kDrawSamples);
     fwt::PostClick(s_.Dist(), dist_id::kWidth21);
     fwt::PostTyping(s_.Dist(), dist_id::kSampleSize, "9");
     s_.Click(dist_id::kDrawSamples);
     fwt::ProcessEvents();
-    EXPECT_EQ(s_.State().samples_drawn, before + 40) << speed;
+    EXPECT_EQ(s_.State().series_totals.samples_drawn, before + 40) << speed;
     EXPECT_EQ(s_.Text(dist_id::kSampleSize), "25");
-    EXPECT_EQ(s_.State().histogram_width, HistogramWidth::k51);
-    EXPECT_EQ(s_.State().add_more_mode, 1);
+    EXPECT_EQ(s_.State().distribution_view.histogram_width, HistogramWidth::k51);
+    EXPECT_EQ(s_.State().series_mode.add_more_mode, 1);
   }
   // Once the draw is over, the student's input works again.
   s_.Click(dist_id::kWidth21);
-  EXPECT_EQ(s_.State().histogram_width, HistogramWidth::k21);
+  EXPECT_EQ(s_.State().distribution_view.histogram_width, HistogramWidth::k21);
 }
 
 // A screen reader's presses, toggles and settings are input too: those made while the draw runs
@@ -73,8 +81,8 @@ TEST_F(DistributionDrawInput, AScreenReadersRequestsDuringADrawAreRefused) {
   s_.Type(dist_id::kNumberOfSamples, "40");
   s_.Click(dist_id::kSpeed3);
   s_.Click(dist_id::kSeriesMode);
-  ASSERT_EQ(s_.State().add_more_mode, 1);
-  const float slider = s_.State().slider1_value;
+  ASSERT_EQ(s_.State().series_mode.add_more_mode, 1);
+  const float slider = s_.State().distribution_sliders.slider1_value;
   bool asked = false;
   fwt::RunLater(5, [&] {
     asked = true;
@@ -87,11 +95,11 @@ TEST_F(DistributionDrawInput, AScreenReadersRequestsDuringADrawAreRefused) {
   s_.Click(dist_id::kDrawSamples);
   ASSERT_TRUE(asked);
   ExpectFinishedSeries(40);
-  EXPECT_EQ(s_.State().show_normal_outline, 0);
-  EXPECT_EQ(s_.State().slider1_value, slider);
+  EXPECT_EQ(s_.State().distribution_plot.show_normal_outline, 0);
+  EXPECT_EQ(s_.State().distribution_sliders.slider1_value, slider);
 
   fwt::ReaderValue(s_.Dist(), dist_id::kSlider1)->setCurrentValue(6.0);
-  EXPECT_EQ(s_.State().slider1_value, 6.0f);
+  EXPECT_EQ(s_.State().distribution_sliders.slider1_value, 6.0f);
 }
 
 // Escape pressed as the draw begins stops it after its first sample, at every animated speed.
@@ -128,7 +136,7 @@ TEST_F(DistributionDrawInput, EscapeInTheMiddleOfADraw) {
   };
   fwt::RunLater(5, press_when_ready);
   s_.Click(dist_id::kDrawSamples);
-  const int drawn = s_.State().samples_drawn;
+  const int drawn = s_.State().series_totals.samples_drawn;
   EXPECT_GE(drawn, 20);
   EXPECT_LT(drawn, 3000);
   ExpectFinishedSeries(drawn);

@@ -9,6 +9,13 @@
 #include "distribution_session.h"
 #include "logic/base/format.h"
 #include "logic/core/bin_rule.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/binomial_dlg.h"
 #include "population/settings_dlg.h"
 #include "support/text_checks.h"
@@ -37,7 +44,7 @@ class DistributionPlot : public ::testing::Test {
   int CentreOf(const fw::RecordedText& t) { return (t.cell.left + t.cell.right) / 2; }
   // Drags slider 1 by its grip dx pixels along the axis.
   void DragSlider1(int dx) {
-    const Rect& grip = s_.State().slider1_rect;
+    const Rect& grip = s_.State().distribution_sliders.slider1_rect;
     const Point from{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
     fwt::PressMouse(s_.Dist(), from);
     fwt::MoveMouse(s_.Dist(), {from.x + dx, from.y}, {fw::KeyState::kLeftButton});
@@ -52,10 +59,10 @@ class DistributionPlot : public ::testing::Test {
 TEST_F(DistributionPlot, SeededDrawReadoutsAndBarsMatchTheStoredSeries) {
   DrawNormal("25", "1000");
   const ProgramState& state = s_.State();
-  ASSERT_EQ(state.samples_drawn, 1000);
+  ASSERT_EQ(state.series_totals.samples_drawn, 1000);
   double means = 0, squared_means = 0, sds = 0, squared_sds = 0;
   for (int r = 1; r <= 1000; ++r) {
-    const SampleRecord& sample = state.sample_store[r];
+    const SampleRecord& sample = state.series_store.sample_store[r];
     means += sample.mean;
     squared_means += static_cast<double>(sample.mean) * sample.mean;
     sds += sample.sd;
@@ -76,20 +83,22 @@ TEST_F(DistributionPlot, SeededDrawReadoutsAndBarsMatchTheStoredSeries) {
   const fw::Image& picture = s_.Picture();
   const AxisView view = s_.View();
   for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
-    const Rect& bar = state.bar_rects[bin - view.first_bin];
-    const int height = BarHeight(state.bin_counts[bin], state.pixels_per_count);
+    const Rect& bar = state.distribution_view.bar_rects[bin - view.first_bin];
+    const int height =
+        BarHeight(state.series_store.bin_counts[bin], state.distribution_view.pixels_per_count);
     const int x = bar.left + 1;  // clear of the mean and median lines
-    EXPECT_EQ(bar.bottom, state.axis_baseline + 1);
-    EXPECT_EQ(picture.PixelAt(x, state.axis_baseline - height - 1), kPlotWhite) << bin;
+    EXPECT_EQ(bar.bottom, state.distribution_plot.axis_baseline + 1);
+    EXPECT_EQ(picture.PixelAt(x, state.distribution_plot.axis_baseline - height - 1), kPlotWhite)
+        << bin;
     if (height > 0) {
       // Green, or red where the slider region (below the slider at the mean) shades the bar.
-      const fw::Color top = picture.PixelAt(x, state.axis_baseline - height);
+      const fw::Color top = picture.PixelAt(x, state.distribution_plot.axis_baseline - height);
       EXPECT_TRUE(top == kBarGreen || top == (fw::Color{255, 0, 0})) << bin;
     }
   }
   // The vertical axis is labelled every y_tick_step counts.
-  for (int i = 1; i <= state.y_tick_count; ++i) {
-    EXPECT_TRUE(picture.Texts().Find(Format("%i", i * state.y_tick_step))) << i;
+  for (int i = 1; i <= state.distribution_view.y_tick_count; ++i) {
+    EXPECT_TRUE(picture.Texts().Find(Format("%i", i * state.distribution_view.y_tick_step))) << i;
   }
   EXPECT_TRUE(picture.Texts().Find("Distribution of Sample Means"));
 }
@@ -100,11 +109,11 @@ TEST_F(DistributionPlot, LabelsOf101BinsAtScrollPositions7And9) {
   fwt::Scroll(s_.Dist(), dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 7);
   const fw::RecordedText* first = TickText("0.5");
   ASSERT_TRUE(first);
-  EXPECT_NEAR(CentreOf(*first), s_.State().axis_left - 4, 1);
+  EXPECT_NEAR(CentreOf(*first), s_.State().distribution_plot.axis_left - 4, 1);
   fwt::Scroll(s_.Dist(), dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 9);
   EXPECT_FALSE(TickText("0.5"));
   ASSERT_TRUE(TickText("1.0"));
-  EXPECT_NEAR(CentreOf(*TickText("1.0")), s_.State().axis_left + 35 - 18, 1);
+  EXPECT_NEAR(CentreOf(*TickText("1.0")), s_.State().distribution_plot.axis_left + 35 - 18, 1);
 }
 
 // After SET with a mean of 100 and an SD of 15, the labels show the displayed values and, as z
@@ -116,7 +125,8 @@ TEST_F(DistributionPlot, ZLabelsUnderTheDisplayTransform) {
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "100"));
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
   ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
-  const int mean_tick = s_.State().axis_left + 5 * 35 + 3;  // the Normal shape's mean is 5
+  const int mean_tick =
+      s_.State().distribution_plot.axis_left + 5 * 35 + 3;  // the Normal shape's mean is 5
   // After the draw the slider stands at the mean, whose value its own label gives under the
   // tick: the tick's label, which the slider's line would cross, is left out until it moves.
   EXPECT_FALSE(TickText("100.0"));
@@ -155,9 +165,9 @@ TEST(DistributionPlotLayout, TextsStayApartAfterASetToLargeNumbers) {
     ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
     s.Choose(res::kCmdWindowDistribution);
     fwt::PressMouse(s.Dist(), s.BarPoint(s.TallestVisibleBin()));
-    ASSERT_EQ(s.State().sample_selected, 1);
+    ASSERT_EQ(s.State().distribution_view.sample_selected, 1);
 
-    const Rect& frame = s.State().plot_frame;
+    const Rect& frame = s.State().distribution_plot.plot_frame;
     const fw::RecordedText* title = s.Picture().Texts().Find("Distribution of Sample Means");
     const fw::RecordedText* label = nullptr;
     for (const fw::RecordedText& t :
@@ -177,7 +187,7 @@ TEST_F(DistributionPlot, BinomialProportions) {
   s_.Choose(res::kCmdMeasureBinomial);
   ASSERT_TRUE(fwt::Click(*s_.Frame().BinomialWindow(), 7));  // p = 0.30
   s_.Draw("20", "500");
-  EXPECT_EQ(s_.State().samples_drawn, 500);
+  EXPECT_EQ(s_.State().series_totals.samples_drawn, 500);
   EXPECT_EQ(s_.Binned(), 500);
   EXPECT_TRUE(s_.Picture().Texts().Find("Distribution of Sample Proportions"));
   EXPECT_TRUE(s_.Picture().Texts().Find("Values of Sample Proportions ( p )"));
@@ -190,7 +200,7 @@ TEST_F(DistributionPlot, BinomialProportions) {
   // The proportions' mean line stands at 0.3 with its "p".
   const fw::RecordedText* p = s_.Picture().Texts().Find("p");
   ASSERT_TRUE(p);
-  EXPECT_NEAR(CentreOf(*p), s_.State().axis_left + 3 + 105, 1);
+  EXPECT_NEAR(CentreOf(*p), s_.State().distribution_plot.axis_left + 3 + 105, 1);
 }
 
 // A click on a cell selects that sample in all three windows; a click beside the bars, or on the
@@ -200,31 +210,34 @@ TEST_F(DistributionPlot, AClickOnACellSelectsItsSample) {
   ProgramState& state = s_.State();
   const int bin = s_.TallestVisibleBin();
   fwt::PressMouse(s_.Dist(), s_.BarPoint(bin));
-  ASSERT_EQ(state.sample_selected, 1);
+  ASSERT_EQ(state.distribution_view.sample_selected, 1);
   int below = 0;
-  for (int b = 1; b < bin; ++b) below += state.bin_counts[b];
-  EXPECT_EQ(state.selected_rank, below + 1);
-  const int record = state.sorted_rows[state.selected_rank];
-  EXPECT_EQ(state.intervals_selected_row, record);
-  EXPECT_EQ(state.samples_scroll_pos, record);
+  for (int b = 1; b < bin; ++b) below += state.series_store.bin_counts[b];
+  EXPECT_EQ(state.distribution_view.selected_rank, below + 1);
+  const int record = state.series_store.sorted_rows[state.distribution_view.selected_rank];
+  EXPECT_EQ(state.intervals.intervals_selected_row, record);
+  EXPECT_EQ(state.samples_view.samples_scroll_pos, record);
   EXPECT_EQ(s_.Samples().GetScrollPos(res::samples::kScrollBar), record);
-  const Rect& cell = state.highlight_rect;
-  EXPECT_EQ(cell.bottom, state.axis_baseline);
+  const Rect& cell = state.distribution_view.highlight_rect;
+  EXPECT_EQ(cell.bottom, state.distribution_plot.axis_baseline);
   EXPECT_EQ(s_.Picture().PixelAt(cell.left + 1, cell.bottom - 1), kSlabBlack);
   const std::string label =
-      Format("x = %.2f, s = %.2f", state.sample_store[record].mean, state.sample_store[record].sd);
+      Format("x = %.2f, s = %.2f", state.series_store.sample_store[record].mean,
+             state.series_store.sample_store[record].sd);
   EXPECT_TRUE(s_.Picture().Texts().Find(label)) << label;
 
   // Three and a half cells up in the same bar: the fourth sample of the bin.
-  fwt::PressMouse(s_.Dist(), s_.BarPoint(bin, static_cast<int>(3.5 * state.pixels_per_count)));
-  EXPECT_EQ(state.selected_rank, below + 4);
+  fwt::PressMouse(
+      s_.Dist(),
+      s_.BarPoint(bin, static_cast<int>(3.5 * state.distribution_view.pixels_per_count)));
+  EXPECT_EQ(state.distribution_view.selected_rank, below + 4);
 
   int empty = 1;
-  while (state.bin_counts[empty] != 0) ++empty;
+  while (state.series_store.bin_counts[empty] != 0) ++empty;
   fwt::PressMouse(s_.Dist(), s_.BarPoint(empty));
-  EXPECT_EQ(state.sample_selected, 0);
-  EXPECT_EQ(state.selected_rank, 0);
-  EXPECT_TRUE(state.highlight_rect.IsEmpty());
+  EXPECT_EQ(state.distribution_view.sample_selected, 0);
+  EXPECT_EQ(state.distribution_view.selected_rank, 0);
+  EXPECT_TRUE(state.distribution_view.highlight_rect.IsEmpty());
   EXPECT_FALSE(s_.Picture().Texts().Find(label));
 }
 
@@ -232,15 +245,16 @@ TEST_F(DistributionPlot, AWidthChangeKeepsTheSelectedSample) {
   DrawNormal("25", "1000");
   ProgramState& state = s_.State();
   fwt::PressMouse(s_.Dist(), s_.BarPoint(s_.TallestVisibleBin(), 10));
-  ASSERT_EQ(state.sample_selected, 1);
-  const int record = state.sorted_rows[state.selected_rank];
+  ASSERT_EQ(state.distribution_view.sample_selected, 1);
+  const int record = state.series_store.sorted_rows[state.distribution_view.selected_rank];
   for (int button : {dist_id::kWidth21, dist_id::kWidth101, dist_id::kWidth51}) {
     s_.Click(button);
-    EXPECT_EQ(state.sorted_rows[state.selected_rank], record) << button;
+    EXPECT_EQ(state.series_store.sorted_rows[state.distribution_view.selected_rank], record)
+        << button;
     // The highlighted cell lies in the bar of the sample's mean at the new width.
-    const int bin = BinOf(state.sample_store[record].mean, SelectedBinWidth(state));
-    const Rect& bar = state.bar_rects[bin - s_.View().first_bin];
-    const Rect& cell = state.highlight_rect;
+    const int bin = BinOf(state.series_store.sample_store[record].mean, SelectedBinWidth(state));
+    const Rect& bar = state.distribution_view.bar_rects[bin - s_.View().first_bin];
+    const Rect& cell = state.distribution_view.highlight_rect;
     EXPECT_EQ(cell.left, bar.left) << button;
     EXPECT_GE(cell.top, bar.top - 1) << button;
     EXPECT_EQ(s_.Picture().PixelAt(cell.left + 1, cell.bottom - 1), kSlabBlack) << button;
@@ -254,11 +268,13 @@ TEST_F(DistributionPlot, ACellOfATBarHoldsASampleOfThatBar) {
   s_.Choose(res::kCmdOptionsTValues);
   ProgramState& state = s_.State();
   const int bin = s_.TallestVisibleBin() + 3;
-  ASSERT_GE(state.bin_counts[bin], 2);
-  for (int from_bottom : {1, static_cast<int>(state.pixels_per_count) + 1}) {
+  ASSERT_GE(state.series_store.bin_counts[bin], 2);
+  for (int from_bottom : {1, static_cast<int>(state.distribution_view.pixels_per_count) + 1}) {
     fwt::PressMouse(s_.Dist(), s_.BarPoint(bin, from_bottom));
-    ASSERT_EQ(state.sample_selected, 1);
-    const SampleRecord& sample = state.sample_store[state.sorted_rows[state.selected_rank]];
+    ASSERT_EQ(state.distribution_view.sample_selected, 1);
+    const SampleRecord& sample =
+        state.series_store
+            .sample_store[state.series_store.sorted_rows[state.distribution_view.selected_rank]];
     EXPECT_EQ(SampleBin(state, sample, 5, SelectedBinWidth(state)), bin);
   }
 }

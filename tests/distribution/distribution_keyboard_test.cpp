@@ -9,6 +9,8 @@
 
 #include "distribution/distribution_session.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
 #include "population/binomial_dlg.h"
 #include "support/reader.h"
 
@@ -64,22 +66,24 @@ TEST(DistributionKeyboard, TheArrowKeysMoveASliderAsADragWould) {
     s->ChooseShape(res::kCmdShapeNormal);
     s->Draw("25", "300");
   }
-  const int from =
-      static_cast<int>(std::lround(PixelOfZ(mouse.State(), mouse.View(), mouse.State().slider1_z)));
+  const int from = static_cast<int>(std::lround(
+      PixelOfZ(mouse.State(), mouse.View(), mouse.State().distribution_sliders.slider1_z)));
   fwt::FocusControl(keys.Frame(), keys.Dist(), dist_id::kSlider1);
   fwt::PressKeys(keys.Frame(), "Right", 9);
   fwt::PressKey(keys.Frame(), "Left");
   fwt::PressKey(keys.Frame(), "PgUp");
 
-  const Rect grip = mouse.State().slider1_rect;
+  const Rect grip = mouse.State().distribution_sliders.slider1_rect;
   const Point on{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
   fwt::PressMouse(mouse.Dist(), on);
   fwt::MoveMouse(mouse.Dist(), {from + 18, on.y}, {fw::KeyState::kLeftButton});
   fwt::ReleaseMouse(mouse.Dist(), {from + 18, on.y});
 
-  EXPECT_NE(keys.State().slider1_z, 0.0f);
-  EXPECT_EQ(keys.State().slider1_z, mouse.State().slider1_z);
-  EXPECT_EQ(keys.State().slider1_rect, mouse.State().slider1_rect);
+  EXPECT_NE(keys.State().distribution_sliders.slider1_z, 0.0f);
+  EXPECT_EQ(keys.State().distribution_sliders.slider1_z,
+            mouse.State().distribution_sliders.slider1_z);
+  EXPECT_EQ(keys.State().distribution_sliders.slider1_rect,
+            mouse.State().distribution_sliders.slider1_rect);
   EXPECT_EQ(Readouts(keys), Readouts(mouse));
   EXPECT_EQ(fwt::FocusedControl(keys.Dist()), dist_id::kSlider1);
 }
@@ -95,13 +99,14 @@ TEST(DistributionKeyboard, TwoSlidersKeepTheirRules) {
   fwt::ReaderValue(s.Dist(), dist_id::kSlider2)->setCurrentValue(0.5);
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);
   fwt::PressKeys(s.Frame(), "PgUp", 10);
-  EXPECT_FLOAT_EQ(s.State().slider1_z, s.State().slider2_z - 0.01f);
+  EXPECT_FLOAT_EQ(s.State().distribution_sliders.slider1_z,
+                  s.State().distribution_sliders.slider2_z - 0.01f);
 
   s.Choose(res::kCmdOptionsTwoSlidersTandem);
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);
   fwt::PressKeys(s.Frame(), "Left", 12);
-  EXPECT_LT(s.State().slider1_z, -0.3f);
-  EXPECT_EQ(s.State().slider2_z, -s.State().slider1_z);
+  EXPECT_LT(s.State().distribution_sliders.slider1_z, -0.3f);
+  EXPECT_EQ(s.State().distribution_sliders.slider2_z, -s.State().distribution_sliders.slider1_z);
 }
 
 // A reader hears a slider in the units of its label and sets it as a typed value would; a value
@@ -115,10 +120,11 @@ TEST(DistributionReader, ASliderIsReadAndSetInTheUnitsOfItsLabel) {
   EXPECT_EQ(slider->role(), QAccessible::Slider);
   EXPECT_EQ(slider->text(QAccessible::Name), "Slider 1 (red)");
   EXPECT_EQ(slider->text(QAccessible::Value), "x = 5.00");
-  EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), s.State().slider1_value);
+  EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), s.State().distribution_sliders.slider1_value);
   EXPECT_NEAR(value->minimumValue().toDouble(), 0.0, 1e-6);
   EXPECT_NEAR(value->maximumValue().toDouble(),
-              SliderShownValue(s.State(), ZAtPixel(s.State(), s.View(), s.State().axis_right)),
+              SliderShownValue(
+                  s.State(), ZAtPixel(s.State(), s.View(), s.State().distribution_plot.axis_right)),
               1e-6);
   // One arrow key's change: a pixel of the axis, 1/35 of a unit at the 51-bar width.
   EXPECT_NEAR(value->minimumStepSize().toDouble(), 1.0 / 35, 1e-6);
@@ -126,17 +132,19 @@ TEST(DistributionReader, ASliderIsReadAndSetInTheUnitsOfItsLabel) {
   const std::vector<std::string> before = Readouts(s);
   value->setCurrentValue(5.5);
   EXPECT_EQ(slider->text(QAccessible::Value), "x = 5.50");
-  EXPECT_EQ(s.State().slider1_value, 5.5f);
+  EXPECT_EQ(s.State().distribution_sliders.slider1_value, 5.5f);
   EXPECT_NE(Readouts(s), before);
-  EXPECT_EQ(s.State().slider1_rect, *SliderGrip(s.State(), s.View(), s.State().slider1_z));
+  EXPECT_EQ(s.State().distribution_sliders.slider1_rect,
+            *SliderGrip(s.State(), s.View(), s.State().distribution_sliders.slider1_z));
 
   value->setCurrentValue(1000.0);
-  EXPECT_FLOAT_EQ(s.State().slider1_z, ZAtPixel(s.State(), s.View(), s.State().axis_right));
+  EXPECT_FLOAT_EQ(s.State().distribution_sliders.slider1_z,
+                  ZAtPixel(s.State(), s.View(), s.State().distribution_plot.axis_right));
 
   s.Choose(res::kCmdOptionsZValues);
   value->setCurrentValue(-1.25);
   EXPECT_EQ(slider->text(QAccessible::Value), "z = -1.25");
-  EXPECT_EQ(s.State().slider1_z, -1.25f);
+  EXPECT_EQ(s.State().distribution_sliders.slider1_z, -1.25f);
   // Slider 2 is there for a reader only while the window shows it.
   EXPECT_TRUE(fwt::Reader(s.Dist(), dist_id::kSlider2)->state().invisible);
   s.Choose(res::kCmdOptionsTwoSlidersSeparate);
@@ -155,13 +163,13 @@ TEST(DistributionReader, ABinomialSliderIsAProportion) {
   EXPECT_EQ(slider->text(QAccessible::Value), "p = 0.500");
   slider->valueInterface()->setCurrentValue(0.6);
   EXPECT_EQ(slider->text(QAccessible::Value), "p = 0.600");
-  EXPECT_FLOAT_EQ(SliderAxisValue(s.State(), s.State().slider1_z), 0.6f);
+  EXPECT_FLOAT_EQ(SliderAxisValue(s.State(), s.State().distribution_sliders.slider1_z), 0.6f);
 
-  const float z = s.State().slider1_z;
+  const float z = s.State().distribution_sliders.slider1_z;
   const int from = static_cast<int>(std::lround(PixelOfZ(s.State(), s.View(), z)));
   fwt::FocusControl(s.Frame(), s.Dist(), dist_id::kSlider1);
   fwt::PressKeys(s.Frame(), "Right", 5);
-  EXPECT_EQ(s.State().slider1_z, ZAtPixel(s.State(), s.View(), from + 5));
+  EXPECT_EQ(s.State().distribution_sliders.slider1_z, ZAtPixel(s.State(), s.View(), from + 5));
 }
 
 // The outline and width buttons say whether they are on; a reader's toggle is the click.
@@ -170,7 +178,7 @@ TEST(DistributionReader, TheTogglesSayWhetherTheyAreOn) {
   auto checked = [&s](int id) { return fwt::Reader(s.Dist(), id)->state().checked != 0; };
   EXPECT_FALSE(checked(dist_id::kNormalOutline));
   fwt::ReaderAction(s.Dist(), dist_id::kNormalOutline, QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(s.State().show_normal_outline, 1);
+  EXPECT_EQ(s.State().distribution_plot.show_normal_outline, 1);
   EXPECT_TRUE(checked(dist_id::kNormalOutline));
   EXPECT_FALSE(checked(dist_id::kPopulationOutline));
 

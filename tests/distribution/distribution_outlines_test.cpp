@@ -11,6 +11,11 @@
 #include "distribution/distribution_session.h"
 #include "framework/text_entry.h"
 #include "logic/distribution/outline_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
 #include "population/binomial_dlg.h"
 
 namespace orvane::testing {
@@ -27,7 +32,8 @@ class DistributionOutlines : public ::testing::Test {
   fw::Color Pixel(int x, int y) { return s_.Picture().PixelAt(x, y); }
   // The topmost row of the colour in the columns x0..x1 of the plot, if any.
   std::optional<int> TopOf(fw::Color colour, int x0, int x1) {
-    for (int y = State().plot_frame.top; y < State().axis_baseline; ++y) {
+    for (int y = State().distribution_plot.plot_frame.top;
+         y < State().distribution_plot.axis_baseline; ++y) {
       for (int x = x0; x <= x1; ++x) {
         if (Pixel(x, y) == colour) return y;
       }
@@ -40,11 +46,13 @@ class DistributionOutlines : public ::testing::Test {
       EXPECT_TRUE(fwt::Click(d, fw::kTextEntryOk));
       return 0;
     });
-    const Rect& grip = State().slider1_rect;
+    const Rect& grip = State().distribution_sliders.slider1_rect;
     fwt::DoubleClickMouse(s_.Dist(), {(grip.left + grip.right) / 2, grip.top + 5});
   }
   // Pixels per standard error on the 51-bin axis.
-  double PixelsPerZ() { return State().standard_error * 35 * State().dist_x_scale; }
+  double PixelsPerZ() {
+    return State().distribution_plot.standard_error * 35 * State().distribution_plot.dist_x_scale;
+  }
 
   DistributionSession s_;
 };
@@ -57,10 +65,12 @@ TEST_F(DistributionOutlines, BinomialCurveBeforeADrawStandsAsHighAsItsCentralBar
   s_.Type(dist_id::kSampleSize, "10");
   s_.Type(dist_id::kNumberOfSamples, "100");
   s_.Click(dist_id::kNormalOutline);
-  const int mean_x = State().mean_axis_x;
+  const int mean_x = State().distribution_plot.mean_axis_x;
   const std::optional<int> top = TopOf(kCurveBlue, mean_x - 6, mean_x - 2);
   ASSERT_TRUE(top);
-  EXPECT_NEAR((State().axis_baseline - *top) / State().pixels_per_count, 24.8, 1.0);
+  EXPECT_NEAR(
+      (State().distribution_plot.axis_baseline - *top) / State().distribution_view.pixels_per_count,
+      24.8, 1.0);
 }
 
 // 1000 samples about to be drawn: the full-size curve, far taller than the empty plot's scale,
@@ -71,19 +81,22 @@ TEST_F(DistributionOutlines, FullSizeCurveForTheSamplesAboutToBeDrawn) {
   s_.Type(dist_id::kNumberOfSamples, "1000");
   s_.Click(dist_id::kNormalOutline);
   const ProgramState& state = State();
-  const int mean_x = state.mean_axis_x;
-  EXPECT_EQ(TopOf(kCurveBlue, mean_x - 20, mean_x + 20), state.plot_frame.top + 1);
+  const int mean_x = state.distribution_plot.mean_axis_x;
+  EXPECT_EQ(TopOf(kCurveBlue, mean_x - 20, mean_x + 20),
+            state.distribution_plot.plot_frame.top + 1);
   for (int x = mean_x - 20; x <= mean_x + 20; ++x) {
-    EXPECT_EQ(Pixel(x, state.plot_frame.top - 1), kPanelGrey) << x;
+    EXPECT_EQ(Pixel(x, state.distribution_plot.plot_frame.top - 1), kPanelGrey) << x;
   }
   // Half a bin (0.1) is e = 0.277 standard errors, so P = erf(e/√2) of the samples stand at the
   // mean: the curve leaves the plot's top row where it is that row's height.
-  const double peak =
-      1000 * std::erf(0.1 / state.standard_error / std::sqrt(2.0)) * state.pixels_per_count;
-  const int top_row = state.plot_frame.top + 1;
-  const double leaves_at = std::sqrt(2 * std::log(peak / (state.axis_baseline - top_row)));
+  const double peak = 1000 *
+                      std::erf(0.1 / state.distribution_plot.standard_error / std::sqrt(2.0)) *
+                      state.distribution_view.pixels_per_count;
+  const int top_row = state.distribution_plot.plot_frame.top + 1;
+  const double leaves_at =
+      std::sqrt(2 * std::log(peak / (state.distribution_plot.axis_baseline - top_row)));
   int widest = 0;
-  for (int x = state.axis_left; x < state.axis_right; ++x) {
+  for (int x = state.distribution_plot.axis_left; x < state.distribution_plot.axis_right; ++x) {
     if (Pixel(x, top_row) == kCurveBlue) widest = std::max(widest, std::abs(x - mean_x));
   }
   EXPECT_NEAR(widest, leaves_at * PixelsPerZ(), 2.0);
@@ -98,17 +111,18 @@ TEST_F(DistributionOutlines, RedAreaOfTheSliderRegionBeforeADraw) {
   s_.Choose(res::kCmdOptionsZValues);
   s_.Choose(res::kCmdOptionsProportionAbove);
   EnterSlider1("1.5");
-  ASSERT_EQ(State().slider1_z, 1.5f);
+  ASSERT_EQ(State().distribution_sliders.slider1_z, 1.5f);
   s_.Click(dist_id::kNormalOutline);
   // The row 10 pixels above the baseline is under the curve (peak 870 pixels) from 2.7 standard
   // errors inwards.
-  const int y = State().axis_baseline - 10;
-  const int mean_x = State().mean_axis_x;
+  const int y = State().distribution_plot.axis_baseline - 10;
+  const int mean_x = State().distribution_plot.mean_axis_x;
   const int from = mean_x + static_cast<int>(1.5 * PixelsPerZ());
   const int tail = mean_x + static_cast<int>(2.7 * PixelsPerZ());
   for (int x = from + 1; x < tail; ++x) EXPECT_EQ(Pixel(x, y), kShadeRed) << x;
   EXPECT_EQ(Pixel(from - 2, y), kPlotWhite);
-  EXPECT_NE(Pixel(mean_x + static_cast<int>(5 * PixelsPerZ()) + 2, State().axis_baseline - 1),
+  EXPECT_NE(Pixel(mean_x + static_cast<int>(5 * PixelsPerZ()) + 2,
+                  State().distribution_plot.axis_baseline - 1),
             kShadeRed);
 
   s_.Choose(res::kCmdOptionsProportionBelow);
@@ -121,7 +135,7 @@ TEST_F(DistributionOutlines, RedAreaOfTheSliderRegionBeforeADraw) {
   // Once a sample exists the bars carry the red instead.
   s_.Click(dist_id::kSpeedF);
   s_.Click(dist_id::kDrawSamples);
-  EXPECT_NE(Pixel(from - 5, State().axis_top + 2), kShadeRed);
+  EXPECT_NE(Pixel(from - 5, State().distribution_plot.axis_top + 2), kShadeRed);
 }
 
 // No sample size, no curve: field 1012 holds 0, so there is no n to scale it to.
@@ -130,9 +144,11 @@ TEST_F(DistributionOutlines, NoCurveAndNoRedWithoutASampleSize) {
   s_.Type(dist_id::kNumberOfSamples, "1000");
   s_.Type(dist_id::kSampleSize, "0");
   s_.Click(dist_id::kNormalOutline);
-  const int mean_x = State().mean_axis_x;
-  for (int y = State().axis_top; y < State().axis_baseline; ++y) {
-    for (int x = State().axis_left + 1; x < State().axis_right; x += 3) {
+  const int mean_x = State().distribution_plot.mean_axis_x;
+  for (int y = State().distribution_plot.axis_top; y < State().distribution_plot.axis_baseline;
+       ++y) {
+    for (int x = State().distribution_plot.axis_left + 1; x < State().distribution_plot.axis_right;
+         x += 3) {
       if (std::abs(x - mean_x) <= 1) continue;  // the mean's blue line
       ASSERT_NE(Pixel(x, y), kCurveBlue) << x << "," << y;
       ASSERT_NE(Pixel(x, y), kShadeRed) << x << "," << y;
@@ -148,13 +164,17 @@ TEST_F(DistributionOutlines, PopulationOutlineAtSampleSizeOne) {
   s_.Click(dist_id::kPopulationOutline);
   const ProgramState& state = State();
   for (int j = 20; j <= 32; ++j) {
-    const double q = state.population_cum[j] - state.population_cum[j - 1];
-    const int x = state.axis_left + 7 * (j - 1);
-    const int y = state.axis_baseline - static_cast<int>(q * 1000 * state.pixels_per_count);
+    const double q =
+        state.population_stats.population_cum[j] - state.population_stats.population_cum[j - 1];
+    const int x = state.distribution_plot.axis_left + 7 * (j - 1);
+    const int y = state.distribution_plot.axis_baseline -
+                  static_cast<int>(q * 1000 * state.distribution_view.pixels_per_count);
     EXPECT_EQ(Pixel(x, y), kPurple) << j;
     // The bar of the point, drawn from the sample, stands near it.
-    const int bar = BarHeight(state.bin_counts[j], state.pixels_per_count);
-    EXPECT_NEAR(bar, state.axis_baseline - y, 8 * std::sqrt(1000 * q) * state.pixels_per_count)
+    const int bar =
+        BarHeight(state.series_store.bin_counts[j], state.distribution_view.pixels_per_count);
+    EXPECT_NEAR(bar, state.distribution_plot.axis_baseline - y,
+                8 * std::sqrt(1000 * q) * state.distribution_view.pixels_per_count)
         << j;
   }
 }

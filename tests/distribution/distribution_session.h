@@ -17,6 +17,9 @@
 #include "intervals/intervals_dlg.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -58,7 +61,7 @@ class DistributionSession : public AppSession {
   void ChooseShape(int command) {
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(command);
-    const Rect& box = State().pop_name_box;
+    const Rect& box = State().population_view.pop_name_box;
     const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
     fwt::PressMouse(*Frame().PopulationWindow(), centre);
     fwt::ReleaseMouse(*Frame().PopulationWindow(), centre);
@@ -74,27 +77,22 @@ class DistributionSession : public AppSession {
 
   std::string Text(int id) { return Dist().GetControlText(id); }
   AxisView View() { return SelectedAxisView(State(), Dist().GetScrollPos(dist_id::kScrollBar)); }
-  int Binned() { return std::accumulate(State().bin_counts, State().bin_counts + kMaxBins + 1, 0); }
+  // The samples counted into the histogram's bins.
+  int Binned();
   // The middle of the bar of `bin` as the last plot stored it.
   Point BarPoint(int bin, int from_bottom = 1) {
     const AxisView view = View();
-    const Rect& bar = State().bar_rects[bin - view.first_bin];
-    return {(bar.left + bar.right) / 2, State().axis_baseline - from_bottom};
+    const Rect& bar = State().distribution_view.bar_rects[bin - view.first_bin];
+    return {(bar.left + bar.right) / 2, State().distribution_plot.axis_baseline - from_bottom};
   }
   // The bin of the tallest bar in view.
-  int TallestVisibleBin() {
-    const AxisView view = View();
-    int best = view.first_bin;
-    for (int b = view.first_bin; b <= view.last_bin; ++b) {
-      if (State().bin_counts[b] > State().bin_counts[best]) best = b;
-    }
-    return best;
-  }
+  int TallestVisibleBin();
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
   std::vector<fw::RecordedText> TextsIn(const Rect& r) { return Picture().Texts().InRect(r); }
   // The row of the x-axis tick labels.
   Rect TickLabelRow() {
-    return {0, State().axis_baseline + 1, 2000, State().axis_baseline + 1 + 8};
+    return {0, State().distribution_plot.axis_baseline + 1, 2000,
+            State().distribution_plot.axis_baseline + 1 + 8};
   }
 };
 

@@ -13,6 +13,14 @@
 #include "logic/base/format.h"
 #include "logic/distribution/slider_math.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/settings_dlg.h"
 
 namespace orvane::testing {
@@ -29,7 +37,8 @@ class DistributionSliders : public ::testing::Test {
     s_.Draw(n, k);
   }
   Point GripCentre(int slider) {
-    const Rect& grip = slider == 1 ? State().slider1_rect : State().slider2_rect;
+    const Rect& grip = slider == 1 ? State().distribution_sliders.slider1_rect
+                                   : State().distribution_sliders.slider2_rect;
     return {(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
   }
   // Presses on the grip and moves the mouse, with the left button held, to x.
@@ -57,8 +66,8 @@ class DistributionSliders : public ::testing::Test {
   // Samples of the series whose mean is at most the value.
   int MeansAtOrBelow(float value) {
     int count = 0;
-    for (int r = 1; r <= State().samples_drawn; ++r) {
-      if (State().sample_store[r].mean <= value) ++count;
+    for (int r = 1; r <= State().series_totals.samples_drawn; ++r) {
+      if (State().series_store.sample_store[r].mean <= value) ++count;
     }
     return count;
   }
@@ -72,8 +81,8 @@ class DistributionSliders : public ::testing::Test {
 TEST_F(DistributionSliders, OneSliderBelowAtTheMeanAndFarOut) {
   DrawNormal("25", "1000");
   s_.Choose(res::kCmdOptionsZValues);
-  EXPECT_EQ(State().slider1_z, 0.0f);
-  const int below = MeansAtOrBelow(State().population_mean);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, 0.0f);
+  const int below = MeansAtOrBelow(State().population_stats.population_mean);
   EXPECT_NEAR(below, 500, 50);
   EXPECT_EQ(s_.Text(dist_id::kObservedCount), Format("%i", below));
   EXPECT_EQ(s_.Text(dist_id::kObservedProportion), Format("%.4f", below / 1000.0));
@@ -82,7 +91,7 @@ TEST_F(DistributionSliders, OneSliderBelowAtTheMeanAndFarOut) {
   EXPECT_EQ(s_.Text(dist_id::kTCount), "500");
 
   ASSERT_TRUE(Enter(1, "4"));
-  EXPECT_EQ(State().slider1_z, 4.0f);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, 4.0f);
   EXPECT_EQ(s_.Text(dist_id::kNormalProportion), "0.9999");
   EXPECT_EQ(s_.Text(dist_id::kObservedProportion), "1.000");
   EXPECT_EQ(Status(), "Slider 1 at z = 4.00");
@@ -115,24 +124,28 @@ TEST_F(DistributionSliders, PredictionsBeforeADrawUseTheNumberOfSamples) {
 TEST_F(DistributionSliders, DraggingFollowsThePointerAndSlidersCannotPass) {
   DrawNormal("25", "500");
   Drag(1, XOfZ(1.0f));
-  EXPECT_NEAR(State().slider1_z, 1.0f, 0.1f);
-  EXPECT_EQ(State().slider1_rect, *SliderGrip(State(), s_.View(), State().slider1_z));
+  EXPECT_NEAR(State().distribution_sliders.slider1_z, 1.0f, 0.1f);
+  EXPECT_EQ(State().distribution_sliders.slider1_rect,
+            *SliderGrip(State(), s_.View(), State().distribution_sliders.slider1_z));
   EXPECT_EQ(s_.Text(dist_id::kObservedCount),
-            Format("%i", MeansAtOrBelow(SliderAxisValue(State(), State().slider1_z))));
+            Format("%i", MeansAtOrBelow(
+                             SliderAxisValue(State(), State().distribution_sliders.slider1_z))));
 
   s_.Choose(res::kCmdOptionsTwoSlidersSeparate);
   Drag(2, XOfZ(2.0f));
   Drag(1, XOfZ(3.0f));
-  EXPECT_FLOAT_EQ(State().slider1_z, State().slider2_z - 0.01f);
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider1_z,
+                  State().distribution_sliders.slider2_z - 0.01f);
   // The grips now lie on top of each other: a move to the right takes slider 2 along.
-  const float z1 = State().slider1_z;
+  const float z1 = State().distribution_sliders.slider1_z;
   Drag(2, XOfZ(2.5f));
-  EXPECT_EQ(State().slider1_z, z1);
-  EXPECT_NEAR(State().slider2_z, 2.5f, 0.1f);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, z1);
+  EXPECT_NEAR(State().distribution_sliders.slider2_z, 2.5f, 0.1f);
 
   // A drag far past the end of the plot holds the pointer 6 pixels inside the plot's frame.
   Drag(2, 5000);
-  EXPECT_FLOAT_EQ(State().slider2_z, ZAtPixel(State(), s_.View(), State().plot_frame.right - 6));
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider2_z,
+                  ZAtPixel(State(), s_.View(), State().distribution_plot.plot_frame.right - 6));
 }
 
 TEST_F(DistributionSliders, TandemSlidersMirrorEachOther) {
@@ -140,14 +153,14 @@ TEST_F(DistributionSliders, TandemSlidersMirrorEachOther) {
   s_.Choose(res::kCmdOptionsZValues);
   s_.Choose(res::kCmdOptionsTwoSlidersTandem);
   ASSERT_TRUE(Enter(1, "-1.5"));
-  EXPECT_EQ(State().slider1_z, -1.5f);
-  EXPECT_EQ(State().slider2_z, 1.5f);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, -1.5f);
+  EXPECT_EQ(State().distribution_sliders.slider2_z, 1.5f);
   Drag(2, XOfZ(1.0f));
-  EXPECT_NEAR(State().slider2_z, 1.0f, 0.1f);
-  EXPECT_EQ(State().slider1_z, -State().slider2_z);
+  EXPECT_NEAR(State().distribution_sliders.slider2_z, 1.0f, 0.1f);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, -State().distribution_sliders.slider2_z);
   // Typed past the mean, slider 1 stops where the two would meet, and the status bar says so.
   ASSERT_TRUE(Enter(1, "1"));
-  EXPECT_FLOAT_EQ(State().slider1_z, -0.005f);
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider1_z, -0.005f);
   EXPECT_EQ(Status(), "Slider 1 cannot pass slider 2: it stops at z = 0.00");
 }
 
@@ -156,18 +169,18 @@ TEST_F(DistributionSliders, OptionsMenuSliderModesAndTheirCorrections) {
   s_.Choose(res::kCmdOptionsZValues);
   ASSERT_TRUE(Enter(1, "1"));
   s_.Choose(res::kCmdOptionsTwoSlidersSeparate);
-  EXPECT_FLOAT_EQ(State().slider1_z, -0.1f);  // slider 2 stood at 0
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider1_z, -0.1f);  // slider 2 stood at 0
   EXPECT_EQ(fwt::GetMenuItemState(s_.Frame(), res::kCmdOptionsProportionBelow).text,
             "Proportion &Between");
   s_.Choose(res::kCmdOptionsTwoSlidersTandem);
-  EXPECT_FLOAT_EQ(State().slider1_z, -0.1f);
-  EXPECT_FLOAT_EQ(State().slider2_z, 0.1f);
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider1_z, -0.1f);
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider2_z, 0.1f);
   s_.Choose(res::kCmdOptionsProportionAbove);
   EXPECT_EQ(fwt::GetMenuItemState(s_.Frame(), res::kCmdOptionsProportionAbove).text,
             "Proportion &Outside");
   s_.Choose(res::kCmdOptionsOneSlider);
-  EXPECT_EQ(State().one_slider, 1);
-  EXPECT_EQ(State().sliders_tandem, 0);
+  EXPECT_EQ(State().options.one_slider, 1);
+  EXPECT_EQ(State().options.sliders_tandem, 0);
 }
 
 // Slider 2's grip keeps its place while one slider is shown: a press there moves nothing.
@@ -176,37 +189,38 @@ TEST_F(DistributionSliders, WithOneSliderAPressOnSlider2sOldGripIsIgnored) {
   s_.Choose(res::kCmdOptionsTwoSlidersSeparate);
   Drag(2, XOfZ(2.0f));
   s_.Choose(res::kCmdOptionsOneSlider);
-  const float z1 = State().slider1_z;
-  const float z2 = State().slider2_z;
+  const float z1 = State().distribution_sliders.slider1_z;
+  const float z2 = State().distribution_sliders.slider2_z;
   Drag(2, XOfZ(-1.0f));
-  EXPECT_EQ(State().slider1_z, z1);
-  EXPECT_EQ(State().slider2_z, z2);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, z1);
+  EXPECT_EQ(State().distribution_sliders.slider2_z, z2);
 }
 
 TEST_F(DistributionSliders, TypedValuesAreCheckedAndRefusalsGoToTheStatusBar) {
   DrawNormal("25", "500");
   ASSERT_TRUE(Enter(1, "5.3"));
-  EXPECT_GE(SliderAxisValue(State(), State().slider1_z), 5.3f);
-  EXPECT_LE(SliderAxisValue(State(), State().slider1_z), 5.3f + 1e-5f);
+  EXPECT_GE(SliderAxisValue(State(), State().distribution_sliders.slider1_z), 5.3f);
+  EXPECT_LE(SliderAxisValue(State(), State().distribution_sliders.slider1_z), 5.3f + 1e-5f);
   EXPECT_EQ(Status(), "Slider 1 at x = 5.30");
   EXPECT_EQ(s_.Text(dist_id::kObservedCount), Format("%i", MeansAtOrBelow(5.3f)));
 
-  const float z = State().slider1_z;
+  const float z = State().distribution_sliders.slider1_z;
   ASSERT_TRUE(Enter(1, "five"));
-  EXPECT_EQ(State().slider1_z, z);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, z);
   EXPECT_EQ(Status(), "\"five\" is not a number; type a value of x such as 5.30");
   ASSERT_TRUE(Enter(1, "12"));
-  EXPECT_EQ(State().slider1_z, z);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, z);
   EXPECT_EQ(Status(), "The axis shown runs from x = 0.00 to x = 10.42");
   ASSERT_TRUE(Enter(1, "4", fw::kTextEntryCancel));
-  EXPECT_EQ(State().slider1_z, z);
+  EXPECT_EQ(State().distribution_sliders.slider1_z, z);
   // A double click away from the grips opens nothing.
   bool opened = false;
   fwt::ModalCapture entry([&](fw::Dialog&) {
     opened = true;
     return 0;
   });
-  fwt::DoubleClickMouse(s_.Dist(), {State().axis_left + 5, State().axis_baseline + 25});
+  fwt::DoubleClickMouse(s_.Dist(), {State().distribution_plot.axis_left + 5,
+                                    State().distribution_plot.axis_baseline + 25});
   EXPECT_FALSE(opened);
 }
 
@@ -215,12 +229,12 @@ TEST_F(DistributionSliders, ANewSampleSizeKeepsTheValueOrTheZ) {
   DrawNormal("25", "500");
   ASSERT_TRUE(Enter(1, "5.5"));
   s_.Type(dist_id::kSampleSize, "16");
-  EXPECT_NEAR(State().slider1_value, 5.5f, 1e-4f);
-  EXPECT_NEAR(SliderAxisValue(State(), State().slider1_z), 5.5f, 1e-4f);
+  EXPECT_NEAR(State().distribution_sliders.slider1_value, 5.5f, 1e-4f);
+  EXPECT_NEAR(SliderAxisValue(State(), State().distribution_sliders.slider1_z), 5.5f, 1e-4f);
   s_.Choose(res::kCmdOptionsZValues);
-  const float z = State().slider1_z;
+  const float z = State().distribution_sliders.slider1_z;
   s_.Type(dist_id::kSampleSize, "4");
-  EXPECT_FLOAT_EQ(State().slider1_z, z);
+  EXPECT_FLOAT_EQ(State().distribution_sliders.slider1_z, z);
 }
 
 // A SET to 100 and 15 after a draw: the slider stays where it stands on the histogram (its z and
@@ -229,11 +243,11 @@ TEST_F(DistributionSliders, ANewSampleSizeKeepsTheValueOrTheZ) {
 TEST_F(DistributionSliders, NewDisplayedUnitsKeepTheSliderAndRelabelTheSummary) {
   DrawNormal("25", "1000");
   ASSERT_TRUE(Enter(1, "5.3"));
-  const float z = State().slider1_z;
+  const float z = State().distribution_sliders.slider1_z;
   const int readouts[] = {dist_id::kObservedCount, dist_id::kObservedProportion,
-                                  dist_id::kNormalCount,   dist_id::kMeanOfMeans,
-                                  dist_id::kSdOfMeans,     dist_id::kMeanOfSds,
-                                  dist_id::kSdOfSds};
+                          dist_id::kNormalCount,   dist_id::kMeanOfMeans,
+                          dist_id::kSdOfMeans,     dist_id::kMeanOfSds,
+                          dist_id::kSdOfSds};
   std::vector<std::string> before;
   for (int id : readouts) before.push_back(s_.Text(id));
 
@@ -243,20 +257,21 @@ TEST_F(DistributionSliders, NewDisplayedUnitsKeepTheSliderAndRelabelTheSummary) 
   ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "15"));
   ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
   const ProgramState& state = State();
-  EXPECT_FLOAT_EQ(state.slider1_z, z);
-  EXPECT_FLOAT_EQ(state.slider1_value, DisplayValue(state, SliderAxisValue(state, z)));
+  EXPECT_FLOAT_EQ(state.distribution_sliders.slider1_z, z);
+  EXPECT_FLOAT_EQ(state.distribution_sliders.slider1_value,
+                  DisplayValue(state, SliderAxisValue(state, z)));
   EXPECT_EQ(s_.Text(dist_id::kObservedCount), before[0]);
   EXPECT_EQ(s_.Text(dist_id::kNormalCount), before[2]);
   EXPECT_EQ(s_.Text(dist_id::kMeanOfMeans),
-            Format("%.2f", DisplayValue(state, state.mean_of_means)));
-  const double scale = state.display_scale;
-  EXPECT_EQ(s_.Text(dist_id::kSdOfMeans), Format("%.3f", state.sd_of_means * scale));
-  EXPECT_EQ(s_.Text(dist_id::kMeanOfSds), Format("%.3f", state.mean_of_sds * scale));
-  EXPECT_EQ(s_.Text(dist_id::kSdOfSds), Format("%.3f", state.sd_of_sds * scale));
+            Format("%.2f", DisplayValue(state, state.series_totals.mean_of_means)));
+  const double scale = state.display_transform.display_scale;
+  EXPECT_EQ(s_.Text(dist_id::kSdOfMeans), Format("%.3f", state.series_totals.sd_of_means * scale));
+  EXPECT_EQ(s_.Text(dist_id::kMeanOfSds), Format("%.3f", state.series_totals.mean_of_sds * scale));
+  EXPECT_EQ(s_.Text(dist_id::kSdOfSds), Format("%.3f", state.series_totals.sd_of_sds * scale));
   EXPECT_NE(s_.Text(dist_id::kMeanOfMeans), before[3]);
 
   ASSERT_TRUE(fwt::Click(settings, res::settings::kDefault));
-  EXPECT_FLOAT_EQ(state.slider1_z, z);
+  EXPECT_FLOAT_EQ(state.distribution_sliders.slider1_z, z);
   for (std::size_t i = 0; i < std::size(readouts); ++i) {
     EXPECT_EQ(s_.Text(readouts[i]), before[i]) << i;
   }
@@ -270,24 +285,27 @@ TEST_F(DistributionSliders, BetweenWithBothSlidersInOneBar) {
   s_.Choose(res::kCmdOptionsTwoSlidersSeparate);
   const int bin = s_.TallestVisibleBin();
   const double centre = (bin - 1) * 0.2;
-  const double se = State().standard_error;
-  const double mu = State().population_mean;
+  const double se = State().distribution_plot.standard_error;
+  const double mu = State().population_stats.population_mean;
   ASSERT_TRUE(Enter(2, Format("%.4f", (centre + 0.05 - mu) / se)));
   ASSERT_TRUE(Enter(1, Format("%.4f", (centre - 0.05 - mu) / se)));
   const int between = std::stoi(s_.Text(dist_id::kObservedCount));
   ASSERT_GT(between, 0);
-  const Rect& bar = State().bar_rects[bin - s_.View().first_bin];
-  const int height = BarHeight(State().bin_counts[bin], State().pixels_per_count);
+  const Rect& bar = State().distribution_view.bar_rects[bin - s_.View().first_bin];
+  const int height =
+      BarHeight(State().series_store.bin_counts[bin], State().distribution_view.pixels_per_count);
   int red = 0;
-  for (int y = State().axis_top; y < State().axis_baseline; ++y) {
+  for (int y = State().distribution_plot.axis_top; y < State().distribution_plot.axis_baseline;
+       ++y) {
     const bool is_red = s_.Picture().PixelAt(bar.left + 1, y) == kShadeRed;
     if (is_red) {
-      EXPECT_GE(y, State().axis_baseline - height);
+      EXPECT_GE(y, State().distribution_plot.axis_baseline - height);
     }
     red += is_red;
   }
-  EXPECT_NEAR(red, between * State().pixels_per_count, 2.0);
-  EXPECT_EQ(s_.Picture().PixelAt(bar.left + 1, State().axis_baseline - 1), kBarGreen)
+  EXPECT_NEAR(red, between * State().distribution_view.pixels_per_count, 2.0);
+  EXPECT_EQ(s_.Picture().PixelAt(bar.left + 1, State().distribution_plot.axis_baseline - 1),
+            kBarGreen)
       << "the samples below slider 1 stay green";
 }
 
@@ -297,21 +315,22 @@ TEST_F(DistributionSliders, ASliderScrolledOutOfViewIsParkedAtTheAxisEnd) {
   DrawNormal("25", "500");
   s_.Click(dist_id::kWidth201);
   fwt::Scroll(s_.Dist(), dist_id::kScrollBar, fw::ScrollCode::kThumbTrack, 150);
-  EXPECT_EQ(State().slider1_off_scale, 1);
-  const Rect under_axis{State().axis_left, State().axis_baseline + 1, State().axis_right,
-                        State().axis_baseline + 20};
+  EXPECT_EQ(State().distribution_sliders.slider1_off_scale, 1);
+  const Rect under_axis{
+      State().distribution_plot.axis_left, State().distribution_plot.axis_baseline + 1,
+      State().distribution_plot.axis_right, State().distribution_plot.axis_baseline + 20};
   for (int y = under_axis.top; y < under_axis.bottom; ++y) {
     for (int x = under_axis.left; x < under_axis.right; ++x) {
       ASSERT_NE(s_.Picture().PixelAt(x, y), kShadeRed) << x << "," << y;
     }
   }
-  const std::vector<fw::RecordedText> left_of_axis =
-      s_.TextsIn({State().plot_frame.left, State().axis_baseline + 10, State().axis_left,
-                  State().plot_frame.bottom});
+  const std::vector<fw::RecordedText> left_of_axis = s_.TextsIn(
+      {State().distribution_plot.plot_frame.left, State().distribution_plot.axis_baseline + 10,
+       State().distribution_plot.axis_left, State().distribution_plot.plot_frame.bottom});
   ASSERT_EQ(left_of_axis.size(), 1u);
   EXPECT_EQ(left_of_axis[0].text, "x");
-  Drag(1, State().axis_left + 30);
-  EXPECT_EQ(State().slider1_off_scale, 0);
+  Drag(1, State().distribution_plot.axis_left + 30);
+  EXPECT_EQ(State().distribution_sliders.slider1_off_scale, 0);
 }
 
 // Random slider positions, regions, widths and scroll positions on one seeded series: the count
@@ -332,28 +351,31 @@ TEST_F(DistributionSliders, ReadoutsAndShadingAgreeWithTheSeriesEverywhere) {
                 1 + static_cast<int>(random() % 120));
     s_.Choose(regions[(trial / 4) % 4][0]);
     s_.Choose(regions[(trial / 4) % 4][1]);
-    State().slider1_z = z(random);
-    State().slider2_z = State().slider1_z + std::fabs(z(random));
+    State().distribution_sliders.slider1_z = z(random);
+    State().distribution_sliders.slider2_z =
+        State().distribution_sliders.slider1_z + std::fabs(z(random));
     s_.Dist().Refresh();
 
-    const float value1 = SliderAxisValue(State(), State().slider1_z);
-    const float value2 = SliderAxisValue(State(), State().slider2_z);
+    const float value1 = SliderAxisValue(State(), State().distribution_sliders.slider1_z);
+    const float value2 = SliderAxisValue(State(), State().distribution_sliders.slider2_z);
     const int c1 = MeansAtOrBelow(value1);
     const int c2 = MeansAtOrBelow(value2);
-    const int n = State().samples_drawn;
-    const bool one = State().one_slider;
-    const int expected = one ? (State().proportion_above ? n - c1 : c1)
-                             : (State().proportion_above ? c1 + n - c2 : c2 - c1);
+    const int n = State().series_totals.samples_drawn;
+    const bool one = State().options.one_slider;
+    const int expected = one ? (State().options.proportion_above ? n - c1 : c1)
+                             : (State().options.proportion_above ? c1 + n - c2 : c2 - c1);
     ASSERT_EQ(s_.Text(dist_id::kObservedCount), Format("%i", expected)) << "trial " << trial;
 
     const AxisView view = s_.View();
     for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
-      const Rect& bar = State().bar_rects[bin - view.first_bin];
-      const int top =
-          State().axis_baseline - BarHeight(State().bin_counts[bin], State().pixels_per_count);
+      const Rect& bar = State().distribution_view.bar_rects[bin - view.first_bin];
+      const int top = State().distribution_plot.axis_baseline -
+                      BarHeight(State().series_store.bin_counts[bin],
+                                State().distribution_view.pixels_per_count);
       // The median's red line runs up the whole plot; a bar under it is not looked at.
-      if (s_.Picture().PixelAt(bar.left + 1, State().axis_top + 1) == kShadeRed) continue;
-      for (int y = State().axis_top; y < top; ++y) {
+      if (s_.Picture().PixelAt(bar.left + 1, State().distribution_plot.axis_top + 1) == kShadeRed)
+        continue;
+      for (int y = State().distribution_plot.axis_top; y < top; ++y) {
         ASSERT_NE(s_.Picture().PixelAt(bar.left + 1, y), kShadeRed)
             << "trial " << trial << " bin " << bin << " y " << y;
       }

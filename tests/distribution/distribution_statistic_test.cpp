@@ -9,6 +9,10 @@
 
 #include "distribution/distribution_session.h"
 #include "logic/core/bin_rule.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
 #include "population/binomial_dlg.h"
 
 namespace orvane::testing {
@@ -32,7 +36,8 @@ TEST_F(DistributionStatistic, SdIsBiasedAndVarianceIsNotAsThePanelShows) {
   const double variance_of_population = Number(dist_id::kStandardError);
   const double mean_of_variances = Number(dist_id::kMeanOfMeans);
   const double sd_of_variances = Number(dist_id::kSdOfMeans);
-  EXPECT_NEAR(variance_of_population, std::pow(s_.State().population_sd, 2), 0.001);
+  EXPECT_NEAR(variance_of_population, std::pow(s_.State().population_stats.population_sd, 2),
+              0.001);
   EXPECT_LT(std::fabs(mean_of_variances - variance_of_population),
             3 * sd_of_variances / std::sqrt(5000.0));
 
@@ -41,7 +46,7 @@ TEST_F(DistributionStatistic, SdIsBiasedAndVarianceIsNotAsThePanelShows) {
   const double sigma = Number(dist_id::kStandardError);
   const double mean_of_sds = Number(dist_id::kMeanOfMeans);
   const double sd_of_sds = Number(dist_id::kSdOfMeans);
-  EXPECT_NEAR(sigma, s_.State().population_sd, 0.001);
+  EXPECT_NEAR(sigma, s_.State().population_stats.population_sd, 0.001);
   EXPECT_LT(mean_of_sds + 3 * sd_of_sds / std::sqrt(5000.0), sigma);
   // The second row keeps the SDs whatever the first shows: the same mean.
   EXPECT_EQ(s_.Text(dist_id::kMeanOfSds), s_.Text(dist_id::kMeanOfMeans));
@@ -63,12 +68,12 @@ TEST_F(DistributionStatistic, MediansOfASkewedPopulationCentreOnItsMedian) {
   EXPECT_TRUE(s_.HasText("Distribution of Sample Medians"));
   EXPECT_TRUE(s_.HasText("Values of Sample Medians"));
   const double median = Number(dist_id::kStandardError);
-  EXPECT_NEAR(median, s_.State().population_median, 0.001);
+  EXPECT_NEAR(median, s_.State().population_stats.population_median, 0.001);
   const double mean_of_medians = Number(dist_id::kMeanOfMeans);
   const double sd_of_medians = Number(dist_id::kSdOfMeans);
   EXPECT_LT(std::fabs(mean_of_medians - median), 0.1 + 3 * sd_of_medians / std::sqrt(2000.0));
   // The mean is elsewhere: the medians are not the means.
-  EXPECT_GT(s_.State().population_mean - mean_of_medians, 0.3);
+  EXPECT_GT(s_.State().population_stats.population_mean - mean_of_medians, 0.3);
   EXPECT_EQ(s_.Binned(), 2000);
   const int median_bin = BinOf(median, SelectedBinWidth(s_.State()));
   EXPECT_LE(std::abs(s_.TallestVisibleBin() - median_bin), 1);
@@ -76,7 +81,7 @@ TEST_F(DistributionStatistic, MediansOfASkewedPopulationCentreOnItsMedian) {
   // Back to the mean: the window is as it was before.
   s_.Choose(res::kCmdStatisticMean);
   EXPECT_TRUE(s_.HasText("Distribution of Sample Means"));
-  EXPECT_NEAR(Number(dist_id::kMeanOfMeans), s_.State().population_mean, 0.05);
+  EXPECT_NEAR(Number(dist_id::kMeanOfMeans), s_.State().population_stats.population_mean, 0.05);
   EXPECT_NE(s_.Text(dist_id::kNormalProportion), "\u2014");
 }
 
@@ -92,8 +97,9 @@ TEST_F(DistributionStatistic, OutlinesOfAnotherStatistic) {
   const ProgramState& state = s_.State();
   int blue = 0;
   int purple = 0;
-  for (int y = state.axis_top; y < state.axis_baseline; ++y) {
-    for (int x = state.axis_left + 1; x < state.axis_right; ++x) {
+  for (int y = state.distribution_plot.axis_top; y < state.distribution_plot.axis_baseline; ++y) {
+    for (int x = state.distribution_plot.axis_left + 1; x < state.distribution_plot.axis_right;
+         ++x) {
       const fw::Color c = s_.Picture().PixelAt(x, y);
       blue += c == fw::Color{0, 0, 255};
       purple += c == fw::Color{160, 2, 190};
@@ -125,8 +131,10 @@ TEST_F(DistributionStatistic, AClickOnABarOfMediansSelectsASampleOfThatBar) {
   const int bin = s_.TallestVisibleBin();
   fwt::PressMouse(s_.Dist(), s_.BarPoint(bin, 2));
   ProgramState& state = s_.State();
-  ASSERT_EQ(state.sample_selected, 1);
-  const SampleRecord& sample = state.sample_store[state.sorted_rows[state.selected_rank]];
+  ASSERT_EQ(state.distribution_view.sample_selected, 1);
+  const SampleRecord& sample =
+      state.series_store
+          .sample_store[state.series_store.sorted_rows[state.distribution_view.selected_rank]];
   EXPECT_EQ(BinOf(sample.median, SelectedBinWidth(state)), bin);
 }
 

@@ -8,6 +8,13 @@
 #include <string>
 
 #include "distribution/distribution_session.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
 #include "resources/control_ids.h"
 #include "support/reader.h"
 
@@ -37,8 +44,9 @@ struct Selection {
 };
 Selection SelectionOf(DistributionSession& s) {
   const ProgramState& st = s.State();
-  return {st.sample_selected, st.selected_rank, st.samples_scroll_pos, st.intervals_selected_row,
-          st.intervals_first_shown};
+  return {st.distribution_view.sample_selected, st.distribution_view.selected_rank,
+          st.samples_view.samples_scroll_pos, st.intervals.intervals_selected_row,
+          st.intervals.intervals_first_shown};
 }
 
 void DrawNormal(DistributionSession& s) {
@@ -63,23 +71,24 @@ TEST(PlotCells, EnterOnABarSelectsAsAClickThereAndEscapeClears) {
   int nonempty = 0;
   int bin = 0;
   for (int b = 1; b <= 51 && nonempty < 4; ++b) {
-    if (mouse.State().bin_counts[b] > 0 && ++nonempty == 4) bin = b;
+    if (mouse.State().series_store.bin_counts[b] > 0 && ++nonempty == 4) bin = b;
   }
-  const Rect& r = mouse.State().bar_rects[bin - mouse.View().first_bin];
-  const Point middle{(r.left + r.right) / 2,
-                     (r.top + std::min(r.bottom, mouse.State().axis_baseline)) / 2};
+  const Rect& r = mouse.State().distribution_view.bar_rects[bin - mouse.View().first_bin];
+  const Point middle{
+      (r.left + r.right) / 2,
+      (r.top + std::min(r.bottom, mouse.State().distribution_plot.axis_baseline)) / 2};
   fwt::PressMouse(mouse.Dist(), middle);
   fwt::ReleaseMouse(mouse.Dist(), middle);
 
-  ASSERT_EQ(keys.State().sample_selected, 1);
+  ASSERT_EQ(keys.State().distribution_view.sample_selected, 1);
   EXPECT_EQ(SelectionOf(keys), SelectionOf(mouse));
   const std::string read = CurrentCell(keys.Dist(), dist_id::kHistogramCells);
-  EXPECT_TRUE(
-      Contains(read, std::to_string(keys.State().bin_counts[bin]) + " samples; selected sample "))
+  EXPECT_TRUE(Contains(read, std::to_string(keys.State().series_store.bin_counts[bin]) +
+                                 " samples; selected sample "))
       << read;
 
   fwt::PressKey(keys.Frame(), "Escape");
-  EXPECT_EQ(keys.State().sample_selected, 0);
+  EXPECT_EQ(keys.State().distribution_view.sample_selected, 0);
   EXPECT_FALSE(Contains(CurrentCell(keys.Dist(), dist_id::kHistogramCells), "selected")) << read;
 }
 
@@ -89,7 +98,7 @@ TEST(PlotCells, SamplesAndIntervalRowsAreChosenByKey) {
   DistributionSession s;
   DrawNormal(s);
   s.Samples().ClickButton(sid::kViewToggle);  // the six view
-  ASSERT_EQ(s.State().samples_single_view, 0);
+  ASSERT_EQ(s.State().samples_view.samples_single_view, 0);
   // The draw leaves the last sample shown; the scroll bar brings the first page.
   fwt::ReaderValue(s.Samples(), sid::kScrollBar)->setCurrentValue(1);
   fwt::FocusControl(s.Frame(), s.Samples(), sid::kSampleCells);
@@ -97,26 +106,26 @@ TEST(PlotCells, SamplesAndIntervalRowsAreChosenByKey) {
   fwt::PressKeys(s.Frame(), "Right", 2);
   EXPECT_TRUE(Contains(CurrentCell(s.Samples(), sid::kSampleCells), "sample 3: mean "));
   fwt::PressKey(s.Frame(), "Return");
-  EXPECT_EQ(s.State().sample_selected, 1);
-  EXPECT_EQ(s.State().sorted_rows[s.State().selected_rank], 3);
-  EXPECT_EQ(s.State().intervals_selected_row, 3);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 1);
+  EXPECT_EQ(s.State().series_store.sorted_rows[s.State().distribution_view.selected_rank], 3);
+  EXPECT_EQ(s.State().intervals.intervals_selected_row, 3);
   fwt::PressKey(s.Frame(), "Escape");
-  EXPECT_EQ(s.State().sample_selected, 0);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 0);
 
   fwt::FocusControl(s.Frame(), s.Intervals(), iv::kIntervalCells);
   fwt::PressKey(s.Frame(), "Home");
   fwt::PressKeys(s.Frame(), "Right", 4);
-  const int fifth = s.State().intervals_first_shown + 4;
+  const int fifth = s.State().intervals.intervals_first_shown + 4;
   const std::string row = CurrentCell(s.Intervals(), iv::kIntervalCells);
   const std::string n = std::to_string(fifth);
   EXPECT_TRUE(Contains(row, "interval " + n + ", sample " + n + ": ")) << row;
   fwt::PressKey(s.Frame(), "Return");
-  EXPECT_EQ(s.State().sample_selected, 1);
-  EXPECT_EQ(s.State().intervals_selected_row, fifth);
-  EXPECT_EQ(s.State().sorted_rows[s.State().selected_rank], fifth);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 1);
+  EXPECT_EQ(s.State().intervals.intervals_selected_row, fifth);
+  EXPECT_EQ(s.State().series_store.sorted_rows[s.State().distribution_view.selected_rank], fifth);
   EXPECT_TRUE(Contains(CurrentCell(s.Intervals(), iv::kIntervalCells), "selected sample " + n));
   fwt::PressKey(s.Frame(), "Escape");
-  EXPECT_EQ(s.State().sample_selected, 0);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 0);
 }
 
 // A reader's actions do what the keys do, from the event loop right after the call.
@@ -126,9 +135,9 @@ TEST(PlotCells, AReadersActionsWalkAndSelect) {
   fwt::ReaderAction(s.Dist(), dist_id::kHistogramCells, "Last");
   fwt::ReaderAction(s.Dist(), dist_id::kHistogramCells, "Previous");
   fwt::ReaderAction(s.Dist(), dist_id::kHistogramCells, "Select");
-  EXPECT_EQ(s.State().sample_selected, 1);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 1);
   fwt::ReaderAction(s.Dist(), dist_id::kHistogramCells, "Clear");
-  EXPECT_EQ(s.State().sample_selected, 0);
+  EXPECT_EQ(s.State().distribution_view.sample_selected, 0);
 }
 
 // Each picture says what it shows, briefly: the bars and their counts, the heights at the whole
@@ -168,21 +177,24 @@ TEST(PlotCells, TheKeysShapeThePopulationAsADragDoes) {
     fwt::PressKeys(keys.Frame(), "Up", 6);
 
     fw::Dialog& mp = *mouse.Frame().PopulationWindow();
-    const Rect& grip = mouse.State().handle_rects[6];
+    const Rect& grip = mouse.State().population_view.handle_rects[6];
     Point at{(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2};
     for (int i = 0; i < 6; ++i) {
       const int point = mode == res::kCmdMeasureContinuous ? 26 : 6;
       fwt::PressMouse(mp, at);
-      at.y = mouse.State().population_top_y[point] - 1;
+      at.y = mouse.State().population_view.population_top_y[point] - 1;
       fwt::MoveMouse(mp, at, {fw::KeyState::kLeftButton});
       fwt::ReleaseMouse(mp, at);
-      const Rect& moved = mouse.State().handle_rects[6];
+      const Rect& moved = mouse.State().population_view.handle_rects[6];
       at = {(moved.left + moved.right) / 2, (moved.top + moved.bottom) / 2};
     }
     for (int k = 1; k <= 51; ++k) {
-      ASSERT_EQ(keys.State().population_height[k], mouse.State().population_height[k]) << k;
+      ASSERT_EQ(keys.State().population.population_height[k],
+                mouse.State().population.population_height[k])
+          << k;
     }
-    EXPECT_NE(keys.State().population_height[mode == res::kCmdMeasureContinuous ? 26 : 6], 0);
+    EXPECT_NE(
+        keys.State().population.population_height[mode == res::kCmdMeasureContinuous ? 26 : 6], 0);
     const QString value = fwt::Reader(kp, pop::kHeight0 + 5)->text(QAccessible::Value);
     EXPECT_TRUE(value.startsWith("height ")) << value.toStdString();
   }

@@ -10,6 +10,13 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals_session.h"
 #include "logic/base/format.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "samples/samples_dlg.h"
 
 namespace orvane::testing {
@@ -52,10 +59,10 @@ TEST(IntervalsControls, ANewSampleSizeEmptiesTheSeries) {
   s.Click(iv::kSpeedF);
   s.Draw("5", "40");
   s.Click(iv::kSeriesMode);
-  ASSERT_EQ(s.State().samples_drawn, 40);
+  ASSERT_EQ(s.State().series_totals.samples_drawn, 40);
   s.Type(iv::kSampleSize, "6");
-  EXPECT_EQ(s.State().samples_drawn, 0);
-  EXPECT_EQ(s.State().add_more_mode, 0);
+  EXPECT_EQ(s.State().series_totals.samples_drawn, 0);
+  EXPECT_EQ(s.State().series_mode.add_more_mode, 0);
   EXPECT_EQ(s.Text(iv::kSeriesMode), "NEW SERIES");
   // Its read-outs are emptied as at start-up.
   for (int id : {iv::kTotalDrawn, iv::kInCount, iv::kOutCount, iv::kInPercent, iv::kOutPercent}) {
@@ -69,35 +76,35 @@ TEST(IntervalsControls, SeriesModeAndDrawSamplesKeepTheSeriesWithin10000) {
   fwt::MessageBoxCapture boxes;
   s.Click(iv::kSpeedF);
   s.Draw("1", "9990");
-  ASSERT_EQ(s.State().samples_drawn, 9990);
+  ASSERT_EQ(s.State().series_totals.samples_drawn, 9990);
   s.Click(iv::kSeriesMode);
   EXPECT_EQ(s.Text(iv::kSeriesMode), "ADD MORE");
   // The toggle sets "ADD"; the Distribution window's redraw after it writes its own caption.
-  EXPECT_EQ(s.State().add_more_caption, "ADD\nMORE");
+  EXPECT_EQ(s.State().series_mode.add_more_caption, "ADD\nMORE");
   EXPECT_EQ(SampleCounts(s), (MirroredFields{"10", "10", "10"}));
   s.Click(iv::kDrawSamples);
-  EXPECT_EQ(s.State().samples_drawn, 10000);
+  EXPECT_EQ(s.State().series_totals.samples_drawn, 10000);
   EXPECT_EQ(s.Text(iv::kTotalDrawn), "10000");
   ASSERT_EQ(boxes.Messages().size(), 1u);
   s.Click(iv::kDrawSamples);
   EXPECT_EQ(boxes.Messages().size(), 2u);
   EXPECT_EQ(SampleCounts(s), (MirroredFields{"0", "0", "0"}));
-  EXPECT_EQ(s.State().samples_drawn, 10000);
+  EXPECT_EQ(s.State().series_totals.samples_drawn, 10000);
 
   s.Click(iv::kSeriesMode);
   EXPECT_EQ(s.Text(iv::kSeriesMode), "NEW SERIES");
-  EXPECT_EQ(s.State().add_more_caption, "NEW\nSERIES");
+  EXPECT_EQ(s.State().series_mode.add_more_caption, "NEW\nSERIES");
 }
 
 TEST(IntervalsControls, ASpeedChosenHereIsCheckedInTheOtherWindows) {
   IntervalsSession s;
   s.Click(iv::kSpeed3);
-  EXPECT_EQ(s.State().draw_speed, DrawSpeed::k3);
+  EXPECT_EQ(s.State().series_mode.draw_speed, DrawSpeed::k3);
   EXPECT_TRUE(s.Frame().SamplesWindow()->GetCheck(res::samples::kSpeed3));
   EXPECT_FALSE(s.Frame().SamplesWindow()->GetCheck(res::samples::kSpeed4));
   EXPECT_TRUE(s.Frame().DistributionWindow()->GetCheck(res::dist::kSpeed3));
   s.Click(iv::kSpeedS);
-  EXPECT_EQ(s.State().draw_speed, DrawSpeed::kS);
+  EXPECT_EQ(s.State().series_mode.draw_speed, DrawSpeed::kS);
   EXPECT_TRUE(s.Frame().DistributionWindow()->GetCheck(res::dist::kSpeedS));
 }
 
@@ -124,7 +131,8 @@ TEST(IntervalsControls, BinomialIntervalsUseZAndShowProportions) {
   ASSERT_EQ(s.Text(iv::kCriticalKind), "t-value =");
   s.Choose(res::kCmdMeasureBinomial);
   ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));  // p = 0.30
-  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, 0.3f) << "Possible Mu's m follows the population";
+  EXPECT_FLOAT_EQ(s.State().population.hypothesised_mean, 0.3f)
+      << "Possible Mu's m follows the population";
   EXPECT_EQ(s.Text(iv::kCriticalKind), "z-value =");
   s.Click(iv::kCriticalKind);
   EXPECT_EQ(s.Text(iv::kCriticalKind), "z-value =");
@@ -133,9 +141,9 @@ TEST(IntervalsControls, BinomialIntervalsUseZAndShowProportions) {
   s.Click(iv::kSpeedF);
   s.Draw("20", "30");
   s.PressAt(s.OnRow(1));
-  ASSERT_EQ(s.State().sample_selected, 1);
+  ASSERT_EQ(s.State().distribution_view.sample_selected, 1);
   std::vector<std::string> numbers;
-  for (const std::string& text : s.TextsIn(s.State().intervals_strip_rect)) {
+  for (const std::string& text : s.TextsIn(s.State().intervals.intervals_strip_rect)) {
     if (text.find('=') != std::string::npos && text.rfind("s = ", 0) != 0) numbers.push_back(text);
   }
   ASSERT_EQ(numbers.size(), 2u);
@@ -151,13 +159,14 @@ struct DirectCount {
 };
 DirectCount CountDirectly(const ProgramState& s, int n) {
   DirectCount count;
-  for (int r = 1; r <= s.samples_drawn; ++r) {
-    const SampleRecord& sample = s.sample_store[r];
-    const double sigma = s.sigma_known ? s.population_sd : sample.sd;
-    const double h = s.critical_value * sigma / std::sqrt(n);
-    const double mu = s.population_mean;
+  for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
+    const SampleRecord& sample = s.series_store.sample_store[r];
+    const double sigma = s.intervals.sigma_known ? s.population_stats.population_sd : sample.sd;
+    const double h = s.intervals.critical_value * sigma / std::sqrt(n);
+    const double mu = s.population_stats.population_mean;
     bool covers = sample.mean - h <= mu && mu <= sample.mean + h;
-    if (s.one_sided) covers = s.low_end ? sample.mean - h <= mu : mu <= sample.mean + h;
+    if (s.intervals.one_sided)
+      covers = s.intervals.low_end ? sample.mean - h <= mu : mu <= sample.mean + h;
     ++(covers ? count.in : count.out);
   }
   return count;
@@ -168,11 +177,11 @@ TEST(IntervalsControls, CoverageOfASeededSeriesIsNearItsLevelAndMatchesADirectCo
   s.Click(iv::kSpeedF);
   s.Draw("25", "1000");
   const ProgramState& state = s.State();
-  ASSERT_EQ(state.samples_drawn, 1000);
+  ASSERT_EQ(state.series_totals.samples_drawn, 1000);
   // 3 standard errors of a proportion 0.95 over 1000 intervals.
   const double tolerance = 3 * std::sqrt(0.95 * 0.05 / 1000);
-  EXPECT_NEAR(state.intervals_in_count / 1000.0, 0.95, tolerance);
-  EXPECT_EQ(s.Text(iv::kInPercent), Format("%.0f%%", state.intervals_in_count / 10.0));
+  EXPECT_NEAR(state.intervals.intervals_in_count / 1000.0, 0.95, tolerance);
+  EXPECT_EQ(s.Text(iv::kInPercent), Format("%.0f%%", state.intervals.intervals_in_count / 10.0));
 
   struct Toggle {
     const char* name;
@@ -182,11 +191,12 @@ TEST(IntervalsControls, CoverageOfASeededSeriesIsNearItsLevelAndMatchesADirectCo
                           Toggle{"low end", iv::kEnd}, Toggle{"σ unknown", iv::kSigmaKnown}}) {
     s.Click(t.button);
     const DirectCount direct = CountDirectly(state, 25);
-    EXPECT_EQ(state.intervals_in_count, direct.in) << t.name;
-    EXPECT_EQ(state.intervals_out_count, direct.out) << t.name;
+    EXPECT_EQ(state.intervals.intervals_in_count, direct.in) << t.name;
+    EXPECT_EQ(state.intervals.intervals_out_count, direct.out) << t.name;
     EXPECT_EQ(s.Text(iv::kInCount), std::to_string(direct.in)) << t.name;
   }
-  EXPECT_NEAR(state.critical_value, 1.711f, 1e-3) << "one-sided t with 24 degrees of freedom";
+  EXPECT_NEAR(state.intervals.critical_value, 1.711f, 1e-3)
+      << "one-sided t with 24 degrees of freedom";
 }
 
 // A level of 100% has no finite z: the table's random value from 3.6 to 5.0 is drawn when the level
@@ -198,21 +208,21 @@ TEST(IntervalsControls, AHundredPercentLevelKeepsItsCriticalValueAcrossRedraws) 
   s.Type(iv::kConfidenceLevel, "100");
   s.Draw("25", "400");
   const ProgramState& state = s.State();
-  const float z = state.critical_value;
+  const float z = state.intervals.critical_value;
   EXPECT_GE(z, 3.6f);
   EXPECT_LE(z, 5.0f);
   for (int i = 0; i < 4; ++i) {
     s.Click(iv::kSeriesMode);
-    EXPECT_EQ(state.critical_value, z) << "after redraw " << i;
+    EXPECT_EQ(state.intervals.critical_value, z) << "after redraw " << i;
     const DirectCount direct = CountDirectly(state, 25);
-    EXPECT_EQ(state.intervals_in_count, direct.in) << "after redraw " << i;
-    EXPECT_EQ(state.intervals_out_count, direct.out) << "after redraw " << i;
+    EXPECT_EQ(state.intervals.intervals_in_count, direct.in) << "after redraw " << i;
+    EXPECT_EQ(state.intervals.intervals_out_count, direct.out) << "after redraw " << i;
   }
   s.Click(iv::kSided);
   s.Click(iv::kSided);
   const DirectCount direct = CountDirectly(state, 25);
-  EXPECT_EQ(state.intervals_in_count, direct.in);
-  EXPECT_EQ(s.Text(iv::kCriticalValue), Format("%.3f", state.critical_value));
+  EXPECT_EQ(state.intervals.intervals_in_count, direct.in);
+  EXPECT_EQ(s.Text(iv::kCriticalValue), Format("%.3f", state.intervals.critical_value));
 }
 
 }  // namespace

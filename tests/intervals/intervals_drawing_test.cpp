@@ -15,6 +15,9 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals_session.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/series_store_state.h"
 #include "samples/samples_dlg.h"
 #include "support/text_checks.h"
 
@@ -36,7 +39,7 @@ TEST(IntervalsWindow, StartsWithAnEmptyPlotTheTwoSidedZValueAndSigmaKnown) {
   EXPECT_EQ(s.Text(iv::kCriticalKind), "z-value =");
   EXPECT_EQ(s.Text(iv::kSeriesMode), "NEW SERIES");
   EXPECT_EQ(s.Text(iv::kConfidenceLevel), "95");
-  EXPECT_EQ(s.State().known_caption, "Known");
+  EXPECT_EQ(s.State().intervals.known_caption, "Known");
   EXPECT_FALSE(s.Window().IsControlVisible(iv::kEnd));
   EXPECT_TRUE(s.Window().GetCheck(iv::kSortOff));
 
@@ -68,7 +71,7 @@ TEST(IntervalsWindow, ASeriesOf300AtEverySpeedEndsOnThePageFrom211) {
     s.Click(speed);
     s.Draw("5", "300");
     const ProgramState& state = s.State();
-    EXPECT_EQ(state.intervals_first_shown, 211) << speed;
+    EXPECT_EQ(state.intervals.intervals_first_shown, 211) << speed;
     EXPECT_EQ(s.Window().GetScrollMin(iv::kScrollBar), 1);
     EXPECT_EQ(s.Window().GetScrollMax(iv::kScrollBar), 300);
     EXPECT_EQ(s.Window().GetScrollPos(iv::kScrollBar), 90) << speed;
@@ -112,12 +115,12 @@ TEST(IntervalsWindow, AClickSelectsTheRowUnderItAndAClickBesideTheRowsDropsIt) {
   IntervalsSession s;
   s.Draw("25", "300");
   ProgramState& state = s.State();
-  const Rect strip = state.intervals_strip_rect;
+  const Rect strip = state.intervals.intervals_strip_rect;
   // 10 design units above the first row's line: five rows up.
   s.PressAt(s.OnRow(211, 10));
-  EXPECT_EQ(state.sample_selected, 1);
-  EXPECT_EQ(state.intervals_selected_row, 216);
-  EXPECT_EQ(state.sorted_rows[state.selected_rank], 216);
+  EXPECT_EQ(state.distribution_view.sample_selected, 1);
+  EXPECT_EQ(state.intervals.intervals_selected_row, 216);
+  EXPECT_EQ(state.series_store.sorted_rows[state.distribution_view.selected_rank], 216);
   const std::vector<std::string> below = s.TextsIn(strip);
   ASSERT_FALSE(below.empty());
   EXPECT_EQ(below.front().rfind("low = ", 0), 0u) << below.front();
@@ -138,19 +141,19 @@ TEST(IntervalsWindow, AClickSelectsTheRowUnderItAndAClickBesideTheRowsDropsIt) {
   };
   for (const Case& c : deselecting) {
     s.PressAt(s.OnRow(211, 10));
-    ASSERT_EQ(state.sample_selected, 1);
+    ASSERT_EQ(state.distribution_view.sample_selected, 1);
     s.PressAt(c.at);
-    EXPECT_EQ(state.sample_selected, 0) << c.where;
+    EXPECT_EQ(state.distribution_view.sample_selected, 0) << c.where;
     EXPECT_TRUE(s.TextsIn(strip).empty()) << c.where;
     EXPECT_LE(dark_in_row(419), 1) << c.where;
   }
   // Page 1 is full (rows 1..211): a click at its top is above its last row.
   fwt::Scroll(s.Window(), iv::kScrollBar, fw::ScrollCode::kThumbTrack, 300);
-  ASSERT_EQ(state.intervals_first_shown, 1);
+  ASSERT_EQ(state.intervals.intervals_first_shown, 1);
   s.PressAt(s.OnRow(1, 10));
-  EXPECT_EQ(state.intervals_selected_row, 6);
+  EXPECT_EQ(state.intervals.intervals_selected_row, 6);
   s.PressAt({s.OnRow(1).x, 2});
-  EXPECT_EQ(state.sample_selected, 0);
+  EXPECT_EQ(state.distribution_view.sample_selected, 0);
 }
 
 // μ 5, σ 2 known, n 25: a standard error of 0.4. Means 5.4, 6.0 and 3.9 in rows 1..3 (y = 430,
@@ -216,7 +219,7 @@ TEST_F(IntervalsRows, SigmaUnknownUsesEachSamplesOwnSdAndRecountsAtOnce) {
   s.SetSeries(5.0f, 2.0f, "25", {5.5f, 5.0f, 4.9f, 6.0f}, {0.5f, 0.5f, 3.0f, 2.0f});
   EXPECT_EQ(Counts(), (std::vector<std::string>{"3", "1", "75%", "25%"}));
   s.Click(iv::kSigmaKnown);
-  EXPECT_EQ(s.State().known_caption, "Unknown");
+  EXPECT_EQ(s.State().intervals.known_caption, "Unknown");
   // 5.5 ± 0.196 and 6.0 ± 0.784 miss; 5.0 ± 0.196 and 4.9 ± 1.176 cover.
   EXPECT_EQ(Counts(), (std::vector<std::string>{"2", "2", "50%", "50%"}));
   s.Click(iv::kSigmaKnown);
@@ -251,7 +254,7 @@ TEST(IntervalsWindow, LongNumbersAfterASetLeaveTheScaleLabelsApart) {
   IntervalsSession s;
   s.Draw("25", "100");
   s.PressAt(s.OnRow(50));
-  ASSERT_EQ(s.State().sample_selected, 1);
+  ASSERT_EQ(s.State().distribution_view.sample_selected, 1);
   s.Choose(res::kCmdWindowSettings);
   s.Population().TypeSettings("1000", "200");
   s.Population().ClickSettings(res::settings::kSet);
@@ -273,9 +276,9 @@ TEST(IntervalsWindow, SortingKeepsTheSelectedSampleSelectedOnItsNewRow) {
   for (int r = 1; r <= 30; ++r) means.push_back(4.0f + 0.05f * static_cast<float>((r * 7) % 30));
   s.SetSeries(5.0f, 2.0f, "25", means, sds);
   ProgramState& state = s.State();
-  const int record = state.sorted_rows[17];
+  const int record = state.series_store.sorted_rows[17];
   s.PressAt(s.OnRow(record));
-  ASSERT_EQ(state.selected_rank, 17);
+  ASSERT_EQ(state.distribution_view.selected_rank, 17);
   const auto thick_at = [&s](int row) {
     const int y = 430 - 2 * (row - 1);
     return fwt::CountOtherThan(s.Picture(), {192, y - 1, 480, y}, kWhite) > 10;
@@ -283,8 +286,8 @@ TEST(IntervalsWindow, SortingKeepsTheSelectedSampleSelectedOnItsNewRow) {
   EXPECT_TRUE(thick_at(record));
 
   s.Click(iv::kSortOn);
-  EXPECT_EQ(state.sort_intervals, 1);
-  EXPECT_EQ(state.intervals_selected_row, 17);
+  EXPECT_EQ(state.intervals.sort_intervals, 1);
+  EXPECT_EQ(state.intervals.intervals_selected_row, 17);
   EXPECT_TRUE(s.Window().GetCheck(iv::kSortOn));
   EXPECT_TRUE(thick_at(17));
   EXPECT_FALSE(thick_at(record));
@@ -292,8 +295,8 @@ TEST(IntervalsWindow, SortingKeepsTheSelectedSampleSelectedOnItsNewRow) {
   EXPECT_EQ(s.PixelAt(304, 430), kYellow);
 
   s.Click(iv::kSortOn);
-  EXPECT_EQ(state.sort_intervals, 0);
-  EXPECT_EQ(state.intervals_selected_row, record);
+  EXPECT_EQ(state.intervals.sort_intervals, 0);
+  EXPECT_EQ(state.intervals.intervals_selected_row, record);
   EXPECT_TRUE(s.Window().GetCheck(iv::kSortOff));
   EXPECT_TRUE(thick_at(record));
 }
@@ -318,7 +321,7 @@ TEST(IntervalsWindow, TheScrollBarPagesThroughTheSeries) {
   for (const Step& step : steps) {
     fwt::Scroll(s.Window(), iv::kScrollBar, step.code, step.pos);
     EXPECT_EQ(s.Window().GetScrollPos(iv::kScrollBar), step.box);
-    EXPECT_EQ(state.intervals_first_shown, step.first);
+    EXPECT_EQ(state.intervals.intervals_first_shown, step.first);
   }
   // The page from 1 shows 211 rows: the last at y = 10.
   fwt::Scroll(s.Window(), iv::kScrollBar, fw::ScrollCode::kThumbTrack, 300);

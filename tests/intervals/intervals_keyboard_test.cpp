@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "intervals_session.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
 #include "support/reader.h"
 
 namespace orvane::testing {
@@ -52,17 +54,17 @@ TEST(IntervalsKeyboard, TheArrowKeysMoveMAsADragWould) {
   fwt::PressKeys(keys.Frame(), "Right", 6);
   fwt::PressKey(keys.Frame(), "Left");
   fwt::PressKey(keys.Frame(), "PgUp");
-  int x = static_cast<int>(40 * mouse.State().hypothesised_mean + 70) + 12;
+  int x = static_cast<int>(40 * mouse.State().population.hypothesised_mean + 70) + 12;
   fwt::PressMouse(mouse.Window(), {x, 530});
   for (int dx : {1, 1, 1, 1, 1, 1, -1, 10}) {
     x += dx;
     fwt::MoveMouse(mouse.Window(), {x, 530}, {fw::KeyState::kLeftButton});
   }
-  EXPECT_EQ(keys.State().hypothesised_mean, mouse.State().hypothesised_mean);
-  EXPECT_NEAR(keys.State().hypothesised_mean, 5.375f, 1e-5f);
+  EXPECT_EQ(keys.State().population.hypothesised_mean, mouse.State().population.hypothesised_mean);
+  EXPECT_NEAR(keys.State().population.hypothesised_mean, 5.375f, 1e-5f);
 
   fwt::PressKeys(keys.Frame(), "PgUp", 40);
-  EXPECT_NEAR(keys.State().hypothesised_mean, 15.375f, 1e-4f);
+  EXPECT_NEAR(keys.State().population.hypothesised_mean, 15.375f, 1e-4f);
 }
 
 // A reader hears m as its label shows it and sets it; the verdict under the plot follows.
@@ -82,7 +84,7 @@ TEST(IntervalsReader, MIsReadAndSetAndTheVerdictFollows) {
   }
 
   m->valueInterface()->setCurrentValue(6.5);
-  EXPECT_EQ(s.State().hypothesised_mean, 6.5f);
+  EXPECT_EQ(s.State().population.hypothesised_mean, 6.5f);
   EXPECT_EQ(m->text(QAccessible::Value), "μ = 6.50");
   read = fwt::ReadPicture(s.Window());
   EXPECT_TRUE(Contains(read, "Selected interval: ORVANE; NOT PLAUSIBLE")) << read;
@@ -104,7 +106,7 @@ TEST(IntervalsReader, TheSigmaToggleSaysWhetherSigmaIsKnown) {
   EXPECT_TRUE(sigma->state().checked);
   EXPECT_EQ(sigma->text(QAccessible::Name), "σ Known");
   fwt::ReaderAction(s.Window(), iv::kSigmaKnown, QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(s.State().sigma_known, 0);
+  EXPECT_EQ(s.State().intervals.sigma_known, 0);
   EXPECT_FALSE(sigma->state().checked);
   EXPECT_EQ(sigma->text(QAccessible::Name), "σ Unknown");
 }

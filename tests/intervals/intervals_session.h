@@ -20,6 +20,7 @@
 #include "logic/base/random15.h"
 #include "logic/core/field_text.h"
 #include "logic/intervals/interval_geometry.h"
+#include "logic/state/intervals_state.h"
 #include "population/population_session.h"
 #include "support/pixels.h"
 #include "window_common/drawing_resources.h"
@@ -62,47 +63,20 @@ class IntervalsSession {
   }
 
   // A Normal population, sample size n and k samples typed here, then DRAW SAMPLES.
-  void Draw(std::string_view n, std::string_view k) {
-    if (State().population_total == 0) session_.ChooseShape(res::kCmdShapeNormal);
-    if (Text(iv::kSampleSize) != n) Type(iv::kSampleSize, n);
-    Type(iv::kNumberOfSamples, k);
-    Click(iv::kDrawSamples);
-  }
+  void Draw(std::string_view n, std::string_view k);
 
   // Sets down the series the engine would leave after drawing samples with these means and SDs
   // from a population of mean mu and SD sigma, with n typed as the sample size, and runs what the
   // engine runs at the end of a draw: the recount and the redraw.
   void SetSeries(float mu, float sigma, std::string_view n, const std::vector<float>& means,
-                 const std::vector<float>& sds) {
-    if (Text(iv::kSampleSize) != n) Type(iv::kSampleSize, n);
-    ProgramState& s = State();
-    s.population_mean = mu;
-    s.population_sd = sigma;
-    const int count = static_cast<int>(means.size());
-    std::vector<int> order(count);
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return means[a - 1] < means[b - 1]; });
-    for (int r = 1; r <= count; ++r) {
-      s.sample_store[r].mean = means[r - 1];
-      s.sample_store[r].sd = sds[r - 1];
-      s.sorted_rows[r] = order[r - 1];
-      s.sorted_means[r] = means[order[r - 1] - 1];
-    }
-    s.samples_drawn = s.samples_target = count;
-    s.series_sample_size = ReadFieldInteger(std::string(n));
-    s.samples_exist = 1;
-    s.intervals_first_shown = 1;
-    Window().CountCoverage();
-    Window().RedrawIntervals();
-  }
+                 const std::vector<float>& sds);
 
   // The client point on a row's line, dy design units above it.
   Point OnRow(int row, double dy = 0) {
     const ProgramState& s = State();
-    const int y =
-        DesignToPixel(430.0 - 2.0 * (row - s.intervals_first_shown) - dy, s.intervals_scale_y);
-    return {(s.intervals_plot_rect.left + s.intervals_plot_rect.right) / 2, y};
+    const int y = DesignToPixel(430.0 - 2.0 * (row - s.intervals.intervals_first_shown) - dy,
+                                s.intervals.intervals_scale_y);
+    return {(s.intervals.intervals_plot_rect.left + s.intervals.intervals_plot_rect.right) / 2, y};
   }
   void PressAt(Point p) {
     fwt::PressMouse(Window(), p);

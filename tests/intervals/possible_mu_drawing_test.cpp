@@ -8,6 +8,10 @@
 #include <string>
 
 #include "intervals_session.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane::testing {
 namespace {
@@ -28,7 +32,7 @@ class PossibleMuDisplay : public ::testing::Test {
     fwt::MoveMouse(s.Window(), {x + dx, 530}, {fw::KeyState::kLeftButton});
     fwt::ReleaseMouse(s.Window(), {x + dx, 530});
   }
-  int CurveCentre() { return static_cast<int>(40 * s.State().hypothesised_mean + 70); }
+  int CurveCentre() { return static_cast<int>(40 * s.State().population.hypothesised_mean + 70); }
   // The left edge of the verdict's second line.
   int SecondLineLeft(const char* text) { return s.Picture().Texts().Find(text)->anchor.x; }
 
@@ -36,9 +40,9 @@ class PossibleMuDisplay : public ::testing::Test {
 };
 
 TEST_F(PossibleMuDisplay, MInsideTheIntervalIsBlueAndPlausible) {
-  ASSERT_EQ(s.State().possible_mu, 1);
+  ASSERT_EQ(s.State().options.possible_mu, 1);
   EXPECT_EQ(s.Window().GetClientRect().Height(), 640);
-  EXPECT_EQ(s.State().mu_plausible, 1);
+  EXPECT_EQ(s.State().intervals.mu_plausible, 1);
   EXPECT_TRUE(s.HasText("PLAUSIBLE"));
   EXPECT_TRUE(s.HasText("ORVANE"));
   EXPECT_FALSE(s.HasText("NOT PLAUSIBLE"));
@@ -56,8 +60,8 @@ TEST_F(PossibleMuDisplay, MInsideTheIntervalIsBlueAndPlausible) {
 
 TEST_F(PossibleMuDisplay, DraggingMOutOfTheIntervalTurnsItRedAndNotPlausible) {
   DragM(60);
-  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, 6.5f);
-  EXPECT_EQ(s.State().mu_plausible, 0);
+  EXPECT_FLOAT_EQ(s.State().population.hypothesised_mean, 6.5f);
+  EXPECT_EQ(s.State().intervals.mu_plausible, 0);
   EXPECT_TRUE(s.HasText("NOT PLAUSIBLE"));
   EXPECT_FALSE(s.HasText("PLAUSIBLE"));
   EXPECT_TRUE(s.HasText("m = 6.50"));
@@ -68,19 +72,19 @@ TEST_F(PossibleMuDisplay, DraggingMOutOfTheIntervalTurnsItRedAndNotPlausible) {
   fwt::MoveMouse(s.Window(), {100, 530});
   fwt::PressMouse(s.Window(), {20, 600});
   fwt::MoveMouse(s.Window(), {100, 600}, {fw::KeyState::kLeftButton});
-  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, 6.5f);
+  EXPECT_FLOAT_EQ(s.State().population.hypothesised_mean, 6.5f);
 }
 
 TEST_F(PossibleMuDisplay, MExactlyAtAnEndOfTheIntervalIsPlausible) {
   ProgramState& state = s.State();
-  for (float end : {state.selected_low, state.selected_high}) {
-    state.hypothesised_mean = end;
+  for (float end : {state.intervals.selected_low, state.intervals.selected_high}) {
+    state.population.hypothesised_mean = end;
     s.Window().RedrawIntervals();
-    EXPECT_EQ(state.mu_plausible, 1) << end;
+    EXPECT_EQ(state.intervals.mu_plausible, 1) << end;
   }
-  state.hypothesised_mean = state.selected_high + 0.001f;
+  state.population.hypothesised_mean = state.intervals.selected_high + 0.001f;
   s.Window().RedrawIntervals();
-  EXPECT_EQ(state.mu_plausible, 0);
+  EXPECT_EQ(state.intervals.mu_plausible, 0);
 }
 
 // One-sided 95% (z = 1.645, 0.658 above the mean): a mean of 5.542 bounds the interval at 6.2.
@@ -89,15 +93,15 @@ TEST_F(PossibleMuDisplay, AHighEndIntervalMakesEveryMBelowItsBoundPlausible) {
   s.Click(iv::kSided);
   s.PressAt(s.OnRow(1));
   ProgramState& state = s.State();
-  EXPECT_NEAR(state.selected_high, 6.2f, 1e-4);
+  EXPECT_NEAR(state.intervals.selected_high, 6.2f, 1e-4);
   for (float m : {-50.0f, 0.0f, 6.19f}) {
-    state.hypothesised_mean = m;
+    state.population.hypothesised_mean = m;
     s.Window().RedrawIntervals();
-    EXPECT_EQ(state.mu_plausible, 1) << m;
+    EXPECT_EQ(state.intervals.mu_plausible, 1) << m;
   }
-  state.hypothesised_mean = 6.25f;
+  state.population.hypothesised_mean = 6.25f;
   s.Window().RedrawIntervals();
-  EXPECT_EQ(state.mu_plausible, 0);
+  EXPECT_EQ(state.intervals.mu_plausible, 0);
 }
 
 TEST_F(PossibleMuDisplay, NearTheLeftEdgeTheVerdictMovesRightOfTheCurve) {
@@ -106,7 +110,7 @@ TEST_F(PossibleMuDisplay, NearTheLeftEdgeTheVerdictMovesRightOfTheCurve) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(second->cell.right, 270 - 32);
   DragM(-180);
-  ASSERT_FLOAT_EQ(s.State().hypothesised_mean, 0.5f);
+  ASSERT_FLOAT_EQ(s.State().population.hypothesised_mean, 0.5f);
   EXPECT_EQ(SecondLineLeft("NOT PLAUSIBLE"), 90 + 32);
 }
 
@@ -120,7 +124,7 @@ TEST_F(PossibleMuDisplay, OffAndOnAgainKeepsMAndTheWindowReturnsToItsHeight) {
   EXPECT_TRUE(s.Window().MuRegion().IsEmpty()) << "nothing to drag while the curve is off";
   s.Choose(res::kCmdOptionsPossibleMu);
   EXPECT_EQ(s.Window().GetClientRect().Height(), 640);
-  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, 6.5f);
+  EXPECT_FLOAT_EQ(s.State().population.hypothesised_mean, 6.5f);
   EXPECT_TRUE(s.HasText("NOT PLAUSIBLE"));
 }
 
@@ -134,7 +138,8 @@ TEST_F(PossibleMuDisplay, WithoutASampleSizeOnlyMIsShownAndANewPopulationBringsI
   EXPECT_EQ(s.PixelAt(100, 535), kBlack) << "the flat base line";
 
   s.Population().ChooseShape(res::kCmdShapeNormal);
-  EXPECT_FLOAT_EQ(s.State().hypothesised_mean, s.State().population_mean);
+  EXPECT_FLOAT_EQ(s.State().population.hypothesised_mean,
+                  s.State().population_stats.population_mean);
 }
 
 }  // namespace

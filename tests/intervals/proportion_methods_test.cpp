@@ -8,6 +8,10 @@
 
 #include "intervals/intervals_session.h"
 #include "logic/intervals/proportion_intervals.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane::testing {
 namespace {
@@ -15,10 +19,11 @@ namespace {
 // The samples whose interval by `method` at 95% holds p, counted from the stored proportions.
 int CoveredDirectly(const ProgramState& s, ProportionIntervalMethod method, int n) {
   int in = 0;
-  for (int r = 1; r <= s.samples_drawn; ++r) {
-    const int x = static_cast<int>(std::lround(s.sample_store[r].mean * n));
+  for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
+    const int x = static_cast<int>(std::lround(s.series_store.sample_store[r].mean * n));
     const ProportionBounds b = ProportionInterval(method, x, n, 1.96, 0.025);
-    if (b.low <= s.population_mean && s.population_mean <= b.high) ++in;
+    if (b.low <= s.population_stats.population_mean && s.population_stats.population_mean <= b.high)
+      ++in;
   }
   return in;
 }
@@ -29,7 +34,7 @@ TEST(IntervalsProportionMethods, CoverageFollowsTheChosenMethod) {
   ASSERT_TRUE(fwt::Click(s.Population().Binomial(), 7));  // p = 0.30
   s.Click(iv::kSpeedF);
   s.Draw("10", "400");
-  ASSERT_EQ(s.State().samples_drawn, 400);
+  ASSERT_EQ(s.State().series_totals.samples_drawn, 400);
   const std::string wald_in = s.Text(iv::kInCount);
 
   const struct {
@@ -65,13 +70,13 @@ TEST(IntervalsProportionMethods, TheEnlargedIntervalShowsTheMethodsEnds) {
   s.Click(iv::kSpeedF);
   s.Draw("10", "200");
   int row = 0;
-  for (int r = 1; r <= s.State().samples_drawn && row == 0; ++r) {
-    if (s.State().sample_store[r].mean == 0.0f) row = r;
+  for (int r = 1; r <= s.State().series_totals.samples_drawn && row == 0; ++r) {
+    if (s.State().series_store.sample_store[r].mean == 0.0f) row = r;
   }
   ASSERT_GT(row, 0) << "a sample with no successes among 200 (each has chance 0.7^10)";
   s.Choose(res::kCmdIntervalClopperPearson);
   s.PressAt(s.OnRow(row));
-  ASSERT_EQ(s.State().sample_selected, 1);
+  ASSERT_EQ(s.State().distribution_view.sample_selected, 1);
   EXPECT_TRUE(s.HasText("low = 0.000"));
   EXPECT_TRUE(s.HasText("high = 0.308"));
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_session.h"
 
 namespace orvane::testing {
@@ -62,8 +64,8 @@ TEST_F(PopulationBinomial, ButtonsSetTheBarsToTheNearestPixelOfTheFullHeight) {
     SCOPED_TRACE(c.hundredths);
     PressP(c.hundredths);
     EXPECT_EQ(session_.Heights(2), c.heights);
-    EXPECT_NEAR(session_.State().population_mean, c.mean, 1e-4);
-    EXPECT_NEAR(session_.State().population_sd, c.sd, 1e-4);
+    EXPECT_NEAR(session_.State().population_stats.population_mean, c.mean, 1e-4);
+    EXPECT_NEAR(session_.State().population_stats.population_sd, c.sd, 1e-4);
     EXPECT_TRUE(PanelShows("p = ") || PanelShows(" = p"));
     EXPECT_TRUE(PanelShows(c.p_label));
     EXPECT_TRUE(PanelShows(c.sd_label));
@@ -80,8 +82,8 @@ TEST_F(PopulationBinomial, EveryButtonEmptiesTheSeriesEvenWhenPIsUnchanged) {
   session_.PretendSamplesDrawn();
   Press(res::binomial::kClear);
   EXPECT_EQ(session_.Heights(2), (std::vector<int>{0, 0}));
-  EXPECT_FLOAT_EQ(session_.State().population_mean, 0);
-  EXPECT_FLOAT_EQ(session_.State().population_cum[2], 0);
+  EXPECT_FLOAT_EQ(session_.State().population_stats.population_mean, 0);
+  EXPECT_FLOAT_EQ(session_.State().population_stats.population_cum[2], 0);
   EXPECT_TRUE(session_.SamplesWereReset());
   EXPECT_TRUE(PanelShows("0.000"));
 }
@@ -93,31 +95,31 @@ TEST_F(PopulationBinomial, DraggingABarTopMovesTheOtherAndStopsAtThePlotTop) {
   session_.PretendSamplesDrawn();
   fwt::PressMouse(session_.Binomial(), {200, 140});
   EXPECT_TRUE(session_.SamplesWereReset());
-  EXPECT_EQ(state.binom_dragged, 2);
+  EXPECT_EQ(state.population_view.binom_dragged, 2);
 
   // The press emptied the series; the drag itself does not.
   session_.PretendSamplesDrawn();
   fwt::MoveMouse(session_.Binomial(), {200, 192}, {fw::KeyState::kLeftButton});
   EXPECT_EQ(session_.Heights(2), (std::vector<int>{182, 78}));
-  EXPECT_NEAR(state.population_mean, 0.3, 1e-6);
+  EXPECT_NEAR(state.population_stats.population_mean, 0.3, 1e-6);
   EXPECT_FALSE(session_.SamplesWereReset());
 
   fwt::MoveMouse(session_.Binomial(), {200, -30}, {fw::KeyState::kLeftButton});
-  EXPECT_EQ(state.population_top_y[2], 10);
-  EXPECT_EQ(state.population_top_y[1], 270);
-  EXPECT_FLOAT_EQ(state.population_mean, 1);
+  EXPECT_EQ(state.population_view.population_top_y[2], 10);
+  EXPECT_EQ(state.population_view.population_top_y[1], 270);
+  EXPECT_FLOAT_EQ(state.population_stats.population_mean, 1);
 }
 
 TEST_F(PopulationBinomial, HoverBandOverABarTopAndTheGreySurround) {
   PressP(30);
   // Bar 1 (value 0) has its top at 270 - 182 = 88, its handle band 79..96 across x 50..148.
   fwt::MoveMouse(session_.Binomial(), {100, 90});
-  EXPECT_EQ(session_.State().binom_hover, 1);
+  EXPECT_EQ(session_.State().population_view.binom_hover, 1);
   fw::Image shown = fwt::GrabWindow(session_.Binomial());
   EXPECT_EQ(shown.PixelAt(100, 82), kBlack);
 
   fwt::MoveMouse(session_.Binomial(), {100, 20});
-  EXPECT_EQ(session_.State().binom_hover, 0);
+  EXPECT_EQ(session_.State().population_view.binom_hover, 0);
   shown = fwt::GrabWindow(session_.Binomial());
   EXPECT_EQ(shown.PixelAt(100, 82), kWhite);
   EXPECT_EQ(shown.PixelAt(100, 92), kGrey150);
@@ -134,12 +136,12 @@ TEST(PopulationBinomialSmall, TheProportionIsTheOneChosenAtAnySize) {
   PopulationSession session(351.0 / 432.0);
   ASSERT_EQ(session.Population().GetClientRect().Height(), 351);
   session.Choose(res::kCmdMeasureBinomial);
-  ASSERT_EQ(session.State().pop_axis_y, 219);
-  ASSERT_EQ(session.State().binom_plot_area.top, 8);
+  ASSERT_EQ(session.State().population_view.pop_axis_y, 219);
+  ASSERT_EQ(session.State().population_view.binom_plot_area.top, 8);
 
   ASSERT_TRUE(fwt::Click(session.Binomial(), 2));
   EXPECT_EQ(session.Heights(2), (std::vector<int>{201, 11}));
-  EXPECT_NEAR(session.State().population_mean, 0.05, 1e-6);
+  EXPECT_NEAR(session.State().population_stats.population_mean, 0.05, 1e-6);
 }
 
 // At 540 pixels high (A = 337, top 12, D = 325) the follower's top, trunc(280 sy) - top = 350 -
@@ -149,14 +151,14 @@ TEST(PopulationBinomialLarger, DraggedToTheTopTheOtherBarStopsOnTheAxis) {
   PopulationSession session(1.25);
   session.Choose(res::kCmdMeasureBinomial);
   ProgramState& state = session.State();
-  ASSERT_EQ(state.pop_axis_y, 337);
-  ASSERT_EQ(state.binom_plot_area.top, 12);
+  ASSERT_EQ(state.population_view.pop_axis_y, 337);
+  ASSERT_EQ(state.population_view.binom_plot_area.top, 12);
   ASSERT_TRUE(fwt::Click(session.Binomial(), 11));  // p = .50
 
   session.DragHandle(session.Binomial(), 1, -50);
   EXPECT_EQ(session.Heights(2), (std::vector<int>{325, 0}));
-  EXPECT_FLOAT_EQ(state.population_mean, 0);
-  EXPECT_FLOAT_EQ(state.population_cum[1], 1);
+  EXPECT_FLOAT_EQ(state.population_stats.population_mean, 0);
+  EXPECT_FLOAT_EQ(state.population_stats.population_cum[1], 1);
   const std::vector<std::string> panel = session.TextsIn(session.PanelStrip());
   EXPECT_NE(std::find(panel.begin(), panel.end(), "0.000"), panel.end());
   for (const std::string& text : panel) EXPECT_NE(text.front(), '-') << text;

@@ -9,6 +9,9 @@
 
 #include "framework/main_frame.h"
 #include "logic/core/program_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -37,9 +40,9 @@ Calls Join(std::initializer_list<Calls> parts) {
 class PopulationCrossing : public ::testing::Test {
  protected:
   PopulationCrossing() {
-    state_->distribution_window_open = 1;
-    state_->samples_window_open = 1;
-    state_->intervals_window_open = 1;
+    state_->options.distribution_window_open = 1;
+    state_->options.samples_window_open = 1;
+    state_->options.intervals_window_open = 1;
   }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -84,7 +87,7 @@ TEST_F(PopulationCrossing, AShapeFillsTheSettingsFieldsThenResetsAndRefreshes) {
 // Settings fields, refreshes the Distribution window and redraws the intervals around the new mean.
 TEST_F(PopulationCrossing, ADragResetsOnPressAndRefreshesOnEveryMove) {
   population_.ApplyShapeCommand(res::kCmdShapeUniform);
-  const Rect handle = state_->handle_rects[6];
+  const Rect handle = state_->population_view.handle_rects[6];
   const Point centre{(handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2};
 
   windows_.calls.clear();
@@ -102,7 +105,7 @@ TEST_F(PopulationCrossing, ADragResetsOnPressAndRefreshesOnEveryMove) {
 
 // A p button of the Binomial window empties the series, then refreshes the Distribution window.
 TEST_F(PopulationCrossing, ABinomialProportionResetsThenRefreshes) {
-  state_->measurement_mode = MeasurementMode::kBinomial;
+  state_->population.measurement_mode = MeasurementMode::kBinomial;
   CBinomialDlg binomial(context_, area_);
   windows_.calls.clear();
   ASSERT_TRUE(fwt::Click(binomial, res::binomial::kFirstProportion + 9));

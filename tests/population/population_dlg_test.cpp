@@ -17,6 +17,9 @@
 #include "framework/window_glue.h"
 #include "logic/base/format.h"
 #include "logic/population/population_geometry.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_session.h"
 
 namespace orvane::testing {
@@ -31,7 +34,7 @@ TEST(PopulationWindow, StartsWithEmptyAxesRedHandlesOnTheAxisAndAnEmptyPanel) {
   PopulationSession session;
   ProgramState& state = session.State();
   ASSERT_EQ(session.Population().GetClientRect(), (Rect{0, 0, 300, 432}));
-  ASSERT_EQ(state.pop_axis_y, 270);
+  ASSERT_EQ(state.population_view.pop_axis_y, 270);
   // The picture was drawn before the record was switched on; any repaint draws it again.
   session.Population().DrawContinuousPopulation();
 
@@ -56,7 +59,8 @@ TEST(PopulationWindow, StartsWithEmptyAxesRedHandlesOnTheAxisAndAnEmptyPanel) {
   for (int j = 1; j <= 11; ++j) {
     // The left column of each handle; the markers at x(0) cover the middle of the first one.
     EXPECT_EQ(shown.PixelAt(HandleX(j) - 3, 268), kRed) << "handle " << j;
-    EXPECT_EQ(state.handle_rects[j], (Rect{HandleX(j) - 3, 266, HandleX(j) + 3, 273}));
+    EXPECT_EQ(state.population_view.handle_rects[j],
+              (Rect{HandleX(j) - 3, 266, HandleX(j) + 3, 273}));
   }
   // The name box: black outline, shape name written inside.
   EXPECT_EQ(shown.PixelAt(85, 357), kBlack);
@@ -91,8 +95,9 @@ TEST(PopulationWindow, NameBoxMenuLoadsTheNormalCurve) {
             (std::vector<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
   EXPECT_EQ(session.MeanField(), "  5.00");
   EXPECT_EQ(session.SdField(), "  1.805");
-  EXPECT_NEAR(session.State().population_sd, 1.8048, 1e-4);
-  EXPECT_FLOAT_EQ(session.State().hypothesised_mean, session.State().population_mean);
+  EXPECT_NEAR(session.State().population_stats.population_sd, 1.8048, 1e-4);
+  EXPECT_FLOAT_EQ(session.State().population.hypothesised_mean,
+                  session.State().population_stats.population_mean);
 
   // Point 18 is at x = 46 + 4 x 18 = 118 with its top at 270 - 123 = 147.
   const fw::Image shown = fwt::GrabWindow(session.Population());
@@ -100,8 +105,8 @@ TEST(PopulationWindow, NameBoxMenuLoadsTheNormalCurve) {
   EXPECT_EQ(shown.PixelAt(118, 147), kBlack);
   EXPECT_EQ(shown.PixelAt(118, 200), kGrey210);
   for (int j = 1; j <= 11; ++j) {
-    const Rect& handle = session.State().handle_rects[j];
-    EXPECT_EQ(handle.top, session.State().population_top_y[5 * j - 4] - 4) << j;
+    const Rect& handle = session.State().population_view.handle_rects[j];
+    EXPECT_EQ(handle.top, session.State().population_view.population_top_y[5 * j - 4] - 4) << j;
     EXPECT_EQ(shown.PixelAt(handle.left, handle.top + 2), kRed) << j;
   }
 }
@@ -116,18 +121,19 @@ TEST(PopulationWindow, CurveLinesUpWithItsHandlesAtEveryScale) {
     session.ChooseShape(res::kCmdShapeUniform);
     const ProgramState& state = session.State();
     // A row through the fill, below the handles of the flat top and above the axis.
-    const int y = state.pop_axis_y - Scaled(20, state.pop_scale_y);
+    const int y = state.population_view.pop_axis_y - Scaled(20, state.population_view.pop_scale_y);
     const fw::Image shown = fwt::GrabWindow(session.Population());
     int first_grey = -1;
     int last_grey = -1;
-    for (int x = state.pop_plot_left + 1; x < shown.Width(); ++x) {
+    for (int x = state.population_view.pop_plot_left + 1; x < shown.Width(); ++x) {
       if (shown.PixelAt(x, y) != kGrey210) continue;
       if (first_grey < 0) first_grey = x;
       last_grey = x;
     }
-    const Rect& first = state.handle_rects[1];
-    const Rect& last = state.handle_rects[11];
-    EXPECT_EQ(first_grey, (first.left + first.right) / 2 - Scaled(4, state.pop_scale_x));
+    const Rect& first = state.population_view.handle_rects[1];
+    const Rect& last = state.population_view.handle_rects[11];
+    EXPECT_EQ(first_grey,
+              (first.left + first.right) / 2 - Scaled(4, state.population_view.pop_scale_x));
     EXPECT_EQ(last_grey + 1, (last.left + last.right) / 2);
   }
 }
@@ -188,7 +194,7 @@ TEST(PopulationWindow, EveryShapeCommandLoadsItsShapeAndName) {
     EXPECT_TRUE(session.SamplesWereReset());
     const bool cleared = c.id == res::kCmdShapeClear;
     EXPECT_EQ(session.MeanField(),
-              cleared ? "" : Format("  %.2f", session.State().population_mean));
+              cleared ? "" : Format("  %.2f", session.State().population_stats.population_mean));
   }
 }
 
@@ -203,12 +209,12 @@ TEST(PopulationWindow, PressingAHandleRenamesAtOnceAndDragsAreHeldInsideThePlot)
   fwt::PressMouse(session.Population(), peak);
   EXPECT_EQ(session.Population().ShapeName(), "DISTRIBUTION");
   EXPECT_TRUE(session.SamplesWereReset());
-  EXPECT_EQ(state.dragged_handle, 6);
+  EXPECT_EQ(state.population_view.dragged_handle, 6);
 
   // Only the left button alone drags.
   fwt::MoveMouse(session.Population(), {150, 200},
                  {fw::KeyState::kLeftButton | fw::KeyState::kShift});
-  EXPECT_EQ(state.population_top_y[26], 96);
+  EXPECT_EQ(state.population_view.population_top_y[26], 96);
 
   struct Case {
     int y;
@@ -216,23 +222,23 @@ TEST(PopulationWindow, PressingAHandleRenamesAtOnceAndDragsAreHeldInsideThePlot)
   };
   for (const Case c : {Case{-40, 10}, Case{400, 270}, Case{150, 150}}) {
     fwt::MoveMouse(session.Population(), {150, c.y}, {fw::KeyState::kLeftButton});
-    EXPECT_EQ(state.population_top_y[26], c.top) << c.y;
+    EXPECT_EQ(state.population_view.population_top_y[26], c.top) << c.y;
   }
   // The drag keeps the curve smooth and the statistics and fields current.
-  EXPECT_GT(state.population_top_y[25], state.population_top_y[21]);
-  EXPECT_EQ(session.MeanField(), Format("  %.2f", state.population_mean));
-  EXPECT_EQ(session.SdField(), Format("  %.3f", state.population_sd));
+  EXPECT_GT(state.population_view.population_top_y[25], state.population_view.population_top_y[21]);
+  EXPECT_EQ(session.MeanField(), Format("  %.2f", state.population_stats.population_mean));
+  EXPECT_EQ(session.SdField(), Format("  %.3f", state.population_stats.population_sd));
 
   // A press off the handles ends the drag: a move with the button held changes nothing.
   fwt::PressMouse(session.Population(), {120, 30});
   fwt::MoveMouse(session.Population(), {150, 60}, {fw::KeyState::kLeftButton});
-  EXPECT_EQ(state.population_top_y[26], 150);
+  EXPECT_EQ(state.population_view.population_top_y[26], 150);
 
   // A Discrete bar dragged above the plot stops at the plot top.
   session.Choose(res::kCmdMeasureDiscrete);
   session.ChooseShape(res::kCmdShapeUniform);
   session.DragHandle(session.Population(), 4, -100);
-  EXPECT_EQ(state.population_top_y[4], 10);
+  EXPECT_EQ(state.population_view.population_top_y[4], 10);
   EXPECT_EQ(session.Heights(4), (std::vector<int>{150, 150, 150, 260}));
 }
 
@@ -243,11 +249,11 @@ TEST(PopulationWindow, DiscreteHoverMarkAppearsOverABarTopAndGoes) {
   // Bar 4 spans x 101..117 with its top at 120; its handle reaches three pixels above. (The
   // quartile lines stand at x(2) = 90 and x(8) = 210, the mean and median at 150.)
   fwt::MoveMouse(session.Population(), {106, 120});
-  EXPECT_EQ(session.State().hover_handle, 4);
+  EXPECT_EQ(session.State().population_view.hover_handle, 4);
   EXPECT_EQ(fwt::GrabWindow(session.Population()).PixelAt(106, 118), kBlack);
 
   fwt::MoveMouse(session.Population(), {106, 200});
-  EXPECT_EQ(session.State().hover_handle, 0);
+  EXPECT_EQ(session.State().population_view.hover_handle, 0);
   const fw::Image shown = fwt::GrabWindow(session.Population());
   EXPECT_EQ(shown.PixelAt(106, 118), kWhite);
   EXPECT_EQ(shown.PixelAt(106, 121), kGrey150);
@@ -256,7 +262,7 @@ TEST(PopulationWindow, DiscreteHoverMarkAppearsOverABarTopAndGoes) {
   fwt::MoveMouse(session.Population(), {106, 120});
   session.Choose(res::kCmdMeasureContinuous);
   session.Choose(res::kCmdMeasureDiscrete);
-  EXPECT_EQ(session.State().hover_handle, 0);
+  EXPECT_EQ(session.State().population_view.hover_handle, 0);
   EXPECT_NE(fwt::GrabWindow(session.Population()).PixelAt(106, 268), kBlack);
 }
 
@@ -271,10 +277,14 @@ TEST(PopulationWindow, ADrawnCurveHasTheSameStatisticsAtEveryScale) {
     PopulationSession session(scale);
     const ProgramState& state = session.State();
     // Handle 6 (point 26) to 170 and handle 9 (point 41) to 60 design units above the axis.
-    session.DragHandle(session.Population(), 6, state.pop_axis_y - static_cast<int>(170 * scale));
-    session.DragHandle(session.Population(), 9, state.pop_axis_y - static_cast<int>(60 * scale));
-    return Statistics{state.population_mean, state.population_median, state.population_q1,
-                      state.population_q3, state.population_sd};
+    session.DragHandle(session.Population(), 6,
+                       state.population_view.pop_axis_y - static_cast<int>(170 * scale));
+    session.DragHandle(session.Population(), 9,
+                       state.population_view.pop_axis_y - static_cast<int>(60 * scale));
+    return Statistics{state.population_stats.population_mean,
+                      state.population_stats.population_median,
+                      state.population_stats.population_q1, state.population_stats.population_q3,
+                      state.population_stats.population_sd};
   };
   const Statistics at_one = drawn(1.0);
   ASSERT_GT(at_one.sd, 0);
@@ -327,7 +337,7 @@ TEST(PopulationWindow, NoPanelLabelCrossesTheWindowsEdges) {
       EXPECT_LE(t.cell.right, width) << t.text;
     }
     // The quartile row: the texts of Q1's label, then Q3's, none covering another.
-    const int quartile_y = session.State().pop_axis_y + 56;
+    const int quartile_y = session.State().population_view.pop_axis_y + 56;
     std::vector<Rect> row;
     for (const fw::RecordedText& t : panel) {
       if (t.anchor.y == quartile_y) row.push_back(t.cell);
@@ -344,7 +354,7 @@ TEST(PopulationWindow, LabelsAtTheRightEdgeMoveLeftOfTheirMarkers) {
   session.ChooseShape(res::kCmdShapeClear);
   // All the height on value 10: every marker at x(10) = 250, 40 pixels from the edge.
   session.DragHandle(session.Population(), 11, 0);
-  ASSERT_FLOAT_EQ(session.State().population_mean, 10);
+  ASSERT_FLOAT_EQ(session.State().population_stats.population_mean, 10);
 
   const std::vector<std::string> panel = session.TextsIn(session.PanelStrip());
   for (const char* right_name : {"M = ", "m = ", "s = "}) {

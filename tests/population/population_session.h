@@ -14,6 +14,7 @@
 #include "app/orvane_app.h"
 #include "framework/application.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "population/settings_dlg.h"
@@ -51,7 +52,8 @@ class PopulationSession : public AppSession {
   std::vector<int> Heights(int count) {
     std::vector<int> heights;
     for (int k = 1; k <= count; ++k) {
-      heights.push_back(State().population_baseline_y - State().population_top_y[k]);
+      heights.push_back(State().population_view.population_baseline_y -
+                        State().population_view.population_top_y[k]);
     }
     return heights;
   }
@@ -65,14 +67,14 @@ class PopulationSession : public AppSession {
   }
 
   Point NameBoxCentre() {
-    const Rect& box = State().pop_name_box;
+    const Rect& box = State().population_view.pop_name_box;
     return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
   }
 
   // Presses on a grab handle's centre and drags it, with the left button held, to y.
   template <typename Window>
   void DragHandle(Window& window, int handle, int y) {
-    const Rect& r = State().handle_rects[handle];
+    const Rect& r = State().population_view.handle_rects[handle];
     const Point centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     fwt::PressMouse(window, centre);
     fwt::MoveMouse(window, {centre.x, y}, {fw::KeyState::kLeftButton});
@@ -90,16 +92,19 @@ class PopulationSession : public AppSession {
 
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
   // The strip under the axis where the panel's labels stand.
-  Rect PanelStrip() { return {-1000, State().pop_axis_y + 12, 2000, State().pop_plot_area.bottom}; }
+  Rect PanelStrip() {
+    return {-1000, State().population_view.pop_axis_y + 12, 2000,
+            State().population_view.pop_plot_area.bottom};
+  }
   // The axis labels' row.
-  Rect AxisLabelRow() { return {0, State().pop_axis_y + 1, 1000, State().pop_axis_y + 4}; }
+  Rect AxisLabelRow() {
+    return {0, State().population_view.pop_axis_y + 1, 1000,
+            State().population_view.pop_axis_y + 4};
+  }
 
   // Marks the series as drawn so that a test can see ResetSamples empty it again.
-  void PretendSamplesDrawn() {
-    State().samples_drawn = 7;
-    State().add_more_mode = 1;
-  }
-  bool SamplesWereReset() { return State().samples_drawn == 0 && State().add_more_mode == 0; }
+  void PretendSamplesDrawn();
+  bool SamplesWereReset();
 };
 
 }  // namespace orvane::testing

@@ -10,6 +10,9 @@
 #include "framework/crt.h"
 #include "logic/base/format.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 #include "population/population_session.h"
 
 namespace orvane::testing {
@@ -37,8 +40,8 @@ TEST_F(PopulationSettings, SetRelabelsTheAxisAndPanelThenCancelAndDefaultRestore
   ProgramState& state = session_.State();
   session_.TypeSettings("100", "15");
   session_.ClickSettings(res::settings::kSet);
-  EXPECT_NEAR(state.display_scale, 8.3110, 1e-4);
-  EXPECT_FLOAT_EQ(state.display_mean, 100);
+  EXPECT_NEAR(state.display_transform.display_scale, 8.3110, 1e-4);
+  EXPECT_FLOAT_EQ(state.display_transform.display_mean, 100);
   EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()),
             (Labels{"58.4", "75.1", "91.7", "108.3", "124.9", "141.6"}));
   EXPECT_TRUE(PanelShows("100.00"));
@@ -52,12 +55,12 @@ TEST_F(PopulationSettings, SetRelabelsTheAxisAndPanelThenCancelAndDefaultRestore
   session_.ClickSettings(res::settings::kCancel);
   EXPECT_EQ(session_.MeanField(), "100.00");
   EXPECT_EQ(session_.SdField(), "15.000");
-  EXPECT_NEAR(state.display_scale, 8.3110, 1e-4);
+  EXPECT_NEAR(state.display_transform.display_scale, 8.3110, 1e-4);
 
   session_.ClickSettings(res::settings::kDefault);
   EXPECT_EQ(session_.MeanField(), "5.00");
   EXPECT_EQ(session_.SdField(), "1.805");
-  EXPECT_FLOAT_EQ(state.display_scale, 1);
+  EXPECT_FLOAT_EQ(state.display_transform.display_scale, 1);
   EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()), kInternalLabels);
   EXPECT_TRUE(PanelShows("5.00"));
 }
@@ -78,19 +81,22 @@ TEST_F(PopulationSettings, DraggingAfterSetKeepsTheTransformAndShowsValuesThroug
   ProgramState& state = session_.State();
   session_.TypeSettings("100", "15");
   session_.ClickSettings(res::settings::kSet);
-  const float scale = state.display_scale;
+  const float scale = state.display_transform.display_scale;
 
   session_.DragHandle(session_.Population(), 8, 40);
-  EXPECT_FLOAT_EQ(state.display_scale, scale);
-  EXPECT_FLOAT_EQ(state.display_mean, 100);
-  EXPECT_GT(state.population_mean, 5);
-  EXPECT_EQ(session_.MeanField(), Format("  %.2f", DisplayValue(state, state.population_mean)));
-  EXPECT_EQ(session_.SdField(), Format("  %.3f", state.population_sd * scale));
-  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()).size(), 6u) << ::testing::PrintToString(session_.TextsIn(session_.AxisLabelRow())) << session_.State().pop_scale_x;
+  EXPECT_FLOAT_EQ(state.display_transform.display_scale, scale);
+  EXPECT_FLOAT_EQ(state.display_transform.display_mean, 100);
+  EXPECT_GT(state.population_stats.population_mean, 5);
+  EXPECT_EQ(session_.MeanField(),
+            Format("  %.2f", DisplayValue(state, state.population_stats.population_mean)));
+  EXPECT_EQ(session_.SdField(), Format("  %.3f", state.population_stats.population_sd * scale));
+  EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()).size(), 6u)
+      << ::testing::PrintToString(session_.TextsIn(session_.AxisLabelRow()))
+      << session_.State().population_view.pop_scale_x;
 
   // A new shape from the menu returns to the internal scale.
   session_.ChooseShape(res::kCmdShapeUniform);
-  EXPECT_FLOAT_EQ(state.display_scale, 1);
+  EXPECT_FLOAT_EQ(state.display_transform.display_scale, 1);
   EXPECT_EQ(session_.TextsIn(session_.AxisLabelRow()), kInternalLabels);
 }
 
@@ -124,8 +130,8 @@ TEST_F(PopulationSettings, RefusesASetThatCannotGiveASoundTransform) {
     ASSERT_EQ(boxes.Messages().size(), 1u);
     EXPECT_EQ(boxes.Messages()[0].caption, "Orvane");
     EXPECT_EQ(boxes.Messages()[0].text, c.message);
-    EXPECT_FLOAT_EQ(state.display_scale, 1);
-    EXPECT_FLOAT_EQ(state.display_shift, 0);
+    EXPECT_FLOAT_EQ(state.display_transform.display_scale, 1);
+    EXPECT_FLOAT_EQ(state.display_transform.display_shift, 0);
     EXPECT_EQ(session_.MeanField(), c.mean);
     EXPECT_EQ(session_.SdField(), c.sd);
     for (const fw::RecordedText& t : session_.Picture().Texts().Entries()) {
@@ -141,8 +147,8 @@ TEST_F(PopulationSettings, RefusesASetThatCannotGiveASoundTransform) {
   fwt::MessageBoxCapture boxes;
   session_.ClickSettings(res::settings::kSet);
   EXPECT_TRUE(boxes.Messages().empty());
-  EXPECT_FLOAT_EQ(state.display_mean, 0);
-  EXPECT_NEAR(state.display_scale, 8.3110, 1e-4);
+  EXPECT_FLOAT_EQ(state.display_transform.display_mean, 0);
+  EXPECT_NEAR(state.display_transform.display_scale, 8.3110, 1e-4);
   EXPECT_TRUE(PanelShows("0.00"));
 }
 

@@ -12,6 +12,9 @@
 #include "logic/base/format.h"
 #include "logic/core/program_windows.h"
 #include "logic/population/population_model.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/settings_dlg.h"
 #include "samples_session.h"
 
@@ -52,7 +55,7 @@ TEST(SamplesControls, ScrollingStepsThroughTheSeriesInBothViewsAndStopsAtItsEnds
     session.Scroll(ScrollCode::kThumbTrack, c.from);
     session.Scroll(c.code, c.pos);
     const std::string name = std::to_string(c.from) + (c.six ? " six" : " single");
-    EXPECT_EQ(session.State().samples_scroll_pos, c.to) << name;
+    EXPECT_EQ(session.State().samples_view.samples_scroll_pos, c.to) << name;
     EXPECT_EQ(session.Samples().GetScrollPos(sid::kScrollBar), c.to) << name;
     const int last = c.six ? std::min(c.to + 5, c.samples) : c.to;
     EXPECT_EQ(session.Titles(), TitlesFrom(c.to, last)) << name;
@@ -64,8 +67,8 @@ TEST(SamplesControls, ADrawHereFillsTheSeriesShowsItsLastSampleAndSetsTheScrollR
   session.ChooseShape(res::kCmdShapeNormal);
   session.Draw(3, 20);
   ProgramState& s = session.State();
-  EXPECT_EQ(s.samples_drawn, 20);
-  EXPECT_EQ(s.series_sample_size, 3);
+  EXPECT_EQ(s.series_totals.samples_drawn, 20);
+  EXPECT_EQ(s.series_totals.series_sample_size, 3);
   EXPECT_EQ(session.Samples().GetScrollMin(sid::kScrollBar), 1);
   EXPECT_EQ(session.Samples().GetScrollMax(sid::kScrollBar), 20);
   EXPECT_EQ(session.Titles(), TitlesFrom(20, 20));
@@ -89,14 +92,14 @@ TEST(SamplesControls, DrawSamplesInAddMoreModeHoldsTheSeriesAtTenThousand) {
   session.Type(sid::kNumberOfSamples, "10");
   session.Click(sid::kSpeedF);
   ProgramState& s = session.State();
-  s.samples_drawn = 9995;
-  s.series_sample_size = 2;
-  s.add_more_mode = 1;
+  s.series_totals.samples_drawn = 9995;
+  s.series_totals.series_sample_size = 2;
+  s.series_mode.add_more_mode = 1;
   fwt::MessageBoxCapture messages;
   session.Click(sid::kDrawSamples);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text, "The total number of samples cannot exceed 10,000");
-  EXPECT_EQ(s.samples_drawn, 10000);
+  EXPECT_EQ(s.series_totals.samples_drawn, 10000);
   EXPECT_EQ(session.Samples().GetControlText(sid::kNumberOfSamples), "5");
   EXPECT_EQ(session.Frame().DistributionWindow()->GetControlText(res::dist::kNumberOfSamples), "5");
   EXPECT_EQ(session.Frame().IntervalsWindow()->GetControlText(res::intervals::kNumberOfSamples),
@@ -106,7 +109,7 @@ TEST(SamplesControls, DrawSamplesInAddMoreModeHoldsTheSeriesAtTenThousand) {
 TEST(SamplesControls, SampleSizeAboveAThousandIsHeldThereInAllThreeWindowsAndEmptiesTheSeries) {
   SamplesSession session;
   session.PutSeries(PlainSeries(3, 4));
-  session.State().add_more_mode = 1;
+  session.State().series_mode.add_more_mode = 1;
   fwt::MessageBoxCapture messages;
   session.Type(sid::kSampleSize, "1500");
   ASSERT_GE(messages.Messages().size(), 1u);
@@ -114,8 +117,8 @@ TEST(SamplesControls, SampleSizeAboveAThousandIsHeldThereInAllThreeWindowsAndEmp
   EXPECT_EQ(session.Samples().GetControlText(sid::kSampleSize), "1000");
   EXPECT_EQ(session.Frame().DistributionWindow()->GetControlText(res::dist::kSampleSize), "1000");
   EXPECT_EQ(session.Frame().IntervalsWindow()->GetControlText(res::intervals::kSampleSize), "1000");
-  EXPECT_EQ(session.State().samples_drawn, 0);
-  EXPECT_EQ(session.State().add_more_mode, 0);
+  EXPECT_EQ(session.State().series_totals.samples_drawn, 0);
+  EXPECT_EQ(session.State().series_mode.add_more_mode, 0);
   EXPECT_EQ(session.Titles(), std::vector<std::string>{});
 }
 
@@ -126,8 +129,8 @@ TEST(SamplesControls, NumberOfSamplesIsCopiedAndHeldToTheRoomLeftInAddMoreMode) 
             "250");
   EXPECT_EQ(session.Frame().IntervalsWindow()->GetControlText(res::intervals::kNumberOfSamples),
             "250");
-  session.State().samples_drawn = 9990;
-  session.State().add_more_mode = 1;
+  session.State().series_totals.samples_drawn = 9990;
+  session.State().series_mode.add_more_mode = 1;
   fwt::MessageBoxCapture messages;
   session.Type(sid::kNumberOfSamples, "50");
   EXPECT_FALSE(messages.Messages().empty());
@@ -150,26 +153,26 @@ TEST(SamplesControls, SeriesModeButtonRenamesItselfAndRepaintsOnlyTheStrip) {
   }
   EXPECT_EQ(session.Samples().GetControlText(sid::kSeriesMode), "NEW");
   session.Click(sid::kSeriesMode);
-  EXPECT_EQ(session.State().add_more_mode, 1);
+  EXPECT_EQ(session.State().series_mode.add_more_mode, 1);
   EXPECT_EQ(session.Samples().GetControlText(sid::kSeriesMode), "ADD");
   const fw::Image& screen = session.Samples().Surface();
   EXPECT_EQ(screen.PixelAt(in_listing.x, in_listing.y), red.color);
   EXPECT_EQ(screen.PixelAt(in_strip.x, in_strip.y), kStrip);
   session.Click(sid::kSeriesMode);
   EXPECT_EQ(session.Samples().GetControlText(sid::kSeriesMode), "NEW");
-  EXPECT_EQ(session.State().bar_erase_pending, 1);
+  EXPECT_EQ(session.State().series_mode.bar_erase_pending, 1);
 }
 
 TEST(SamplesControls, SpeedButtonSetsTheSharedSpeedAndTheOtherWindowsFollow) {
   SamplesSession session;
   session.Click(sid::kSpeed3);
-  EXPECT_EQ(session.State().draw_speed, DrawSpeed::k3);
+  EXPECT_EQ(session.State().series_mode.draw_speed, DrawSpeed::k3);
   EXPECT_TRUE(session.Frame().DistributionWindow()->GetCheck(res::dist::kSpeed3));
   EXPECT_FALSE(session.Frame().DistributionWindow()->GetCheck(res::dist::kSpeed4));
   EXPECT_TRUE(session.Frame().IntervalsWindow()->GetCheck(res::intervals::kSpeed3));
 
   // Another window's speed reaches this one's buttons.
-  session.State().draw_speed = DrawSpeed::kS;
+  session.State().series_mode.draw_speed = DrawSpeed::kS;
   session.Windows().SyncSamplesSpeedButtons();
   EXPECT_TRUE(session.Samples().GetCheck(sid::kSpeedS));
   EXPECT_FALSE(session.Samples().GetCheck(sid::kSpeed3));

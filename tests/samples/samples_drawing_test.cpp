@@ -9,6 +9,9 @@
 
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/settings_dlg.h"
 #include "samples_session.h"
 
@@ -87,7 +90,7 @@ TEST(SamplesViews, SixViewSharesTheScaleOfTheFullestCellOfTheWholeSeries) {
   session.Scroll(fw::ScrollCode::kLineUp);  // six view: two back, from 3 to 1
   session.Scroll(fw::ScrollCode::kThumbTrack, 2);
   EXPECT_EQ(session.Titles(), (std::vector<std::string>{"Sample 2", "Sample 3"}));
-  const Rect slot = session.State().samples_slot_rects[0];
+  const Rect slot = session.State().samples_view.samples_slot_rects[0];
   // The axis numbers of the first slot: left of its axis, above its base.
   const std::vector<std::string> numbers =
       session.TextsIn({slot.left, slot.top, session.X(35), session.Y(90)});
@@ -130,7 +133,7 @@ TEST(SamplesViews, SamplesOfOneValueHaveNoSdLabel) {
   SamplesSession session;
   session.ChooseShape(res::kCmdShapeNormal);
   session.Draw(1, 8);
-  EXPECT_EQ(session.State().samples_drawn, 8);
+  EXPECT_EQ(session.State().series_totals.samples_drawn, 8);
   auto no_sd = [&] {
     for (const fw::RecordedText& t : session.Picture().Texts().Entries()) {
       if (t.text.find("s = ") != std::string::npos) return false;
@@ -169,9 +172,10 @@ TEST(SamplesViews, BinomialSamplesHaveBarsAtZeroAndOneAndAHattedProportionWithou
   EXPECT_EQ(session.Picture().PixelAt(mx - session.X(3) - w, base + session.Y(14)), kMarkerBlue);
   // No grips, no read-out; dragging leaves the limits alone.
   EXPECT_EQ(session.Count(listing, kGripPurple), 0);
-  session.DragGrip(s.limit_low_rect, session.X(100));
-  EXPECT_EQ(s.limit_low, 0.0f);
-  EXPECT_EQ(s.limit_low_rect, (Rect{session.X(30), session.Y(260), session.X(36), session.Y(278)}));
+  session.DragGrip(s.samples_view.limit_low_rect, session.X(100));
+  EXPECT_EQ(s.samples_view.limit_low, 0.0f);
+  EXPECT_EQ(s.samples_view.limit_low_rect,
+            (Rect{session.X(30), session.Y(260), session.X(36), session.Y(278)}));
 }
 
 // After a SET to a mean of 1000 the limits' labels are six characters long: at the ends of the
@@ -196,12 +200,12 @@ TEST(SamplesViews, LongLimitLabelsStayInsideTheListing) {
   const Rect high = label_cell(HighLimitLabel(s));
   ASSERT_FALSE(low.IsEmpty() || high.IsEmpty()) << LowLimitLabel(s) << " " << HighLimitLabel(s);
   EXPECT_GE(low.left, listing.left);
-  EXPECT_GE(low.left, s.limit_low_rect.right);
+  EXPECT_GE(low.left, s.samples_view.limit_low_rect.right);
   EXPECT_LE(high.right, listing.right);
-  EXPECT_LE(high.right, s.limit_high_rect.left);
+  EXPECT_LE(high.right, s.samples_view.limit_high_rect.left);
 
-  session.DragGrip(s.limit_low_rect, session.X(100));
-  EXPECT_LE(label_cell(LowLimitLabel(s)).right, s.limit_low_rect.left);
+  session.DragGrip(s.samples_view.limit_low_rect, session.X(100));
+  EXPECT_LE(label_cell(LowLimitLabel(s)).right, s.samples_view.limit_low_rect.left);
 }
 
 TEST(SamplesViews, ViewButtonShowsOneBoxOrSix) {
@@ -217,7 +221,7 @@ TEST(SamplesViews, ViewButtonShowsOneBoxOrSix) {
   session.Click(sid::kViewToggle);
   shown = fwt::GrabWindow(session.Samples());
   EXPECT_EQ(shown.PixelAt(corner.x, corner.y), kBlack);
-  EXPECT_EQ(session.State().samples_single_view, 0);
+  EXPECT_EQ(session.State().samples_view.samples_single_view, 0);
 }
 
 // With the median chosen in Options > Statistic, the sample shown large carries a purple line
@@ -227,7 +231,7 @@ TEST(SamplesViews, TheMedianChosenIsMarkedOnTheSample) {
   session.ChooseShape(res::kCmdShapeSkewPlus);
   session.Choose(res::kCmdStatisticMedian);
   session.Draw(25, 5);
-  const SampleRecord& sample = session.State().sample_store[5];
+  const SampleRecord& sample = session.State().series_store.sample_store[5];
   std::vector<float> sorted(sample.values + 1, sample.values + 26);
   std::sort(sorted.begin(), sorted.end());
   ASSERT_EQ(sample.median, sorted[12]);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "samples/samples_session.h"
 #include "support/reader.h"
 
@@ -44,14 +47,14 @@ TEST(SamplesKeyboard, SpaceAndEnterWorkTheButtons) {
   session.Type(sid::kNumberOfSamples, "5");
   fwt::FocusControl(session.Frame(), session.Samples(), sid::kViewToggle);
   fwt::PressKey(session.Frame(), "Space");
-  EXPECT_EQ(session.State().samples_single_view, 0);
+  EXPECT_EQ(session.State().samples_view.samples_single_view, 0);
   fwt::PressKey(session.Frame(), "Return");
-  EXPECT_EQ(session.State().samples_single_view, 1);
+  EXPECT_EQ(session.State().samples_view.samples_single_view, 1);
   fwt::FocusControl(session.Frame(), session.Samples(), sid::kSpeedF);
   fwt::PressKey(session.Frame(), "Space");
   fwt::FocusControl(session.Frame(), session.Samples(), sid::kDrawSamples);
   fwt::PressKey(session.Frame(), "Enter");
-  EXPECT_EQ(session.State().samples_drawn, 5);
+  EXPECT_EQ(session.State().series_totals.samples_drawn, 5);
 }
 
 // Each arrow key drags the grip one pixel from the limit's pixel: 22 keys from 0 are one unit, as
@@ -64,18 +67,18 @@ TEST(SamplesKeyboard, TheArrowKeysMoveALimitAsADragWould) {
   fwt::PressKeys(keys.Frame(), "Right", 62);
   fwt::PressKey(keys.Frame(), "Left");
   fwt::PressKey(keys.Frame(), "PgDown");
-  mouse.DragGrip(mouse.State().limit_low_rect, mouse.X(35) + 51);
-  EXPECT_EQ(keys.State().limit_low, mouse.State().limit_low);
-  EXPECT_EQ(keys.State().limit_low_rect, mouse.State().limit_low_rect);
-  EXPECT_EQ(keys.State().limit_low, 51.0f / 22.0f);
+  mouse.DragGrip(mouse.State().samples_view.limit_low_rect, mouse.X(35) + 51);
+  EXPECT_EQ(keys.State().samples_view.limit_low, mouse.State().samples_view.limit_low);
+  EXPECT_EQ(keys.State().samples_view.limit_low_rect, mouse.State().samples_view.limit_low_rect);
+  EXPECT_EQ(keys.State().samples_view.limit_low, 51.0f / 22.0f);
   EXPECT_NE(keys.Text("2.32"), nullptr);
 
   fwt::FocusControl(keys.Frame(), keys.Samples(), sid::kHighLimit);
   fwt::PressKey(keys.Frame(), "Home");
-  mouse.DragGrip(mouse.State().limit_high_rect, 0);
-  EXPECT_EQ(keys.State().limit_high, mouse.State().limit_high);
-  EXPECT_EQ(keys.State().limit_high_rect, mouse.State().limit_high_rect);
-  EXPECT_GT(keys.State().limit_high, keys.State().limit_low);
+  mouse.DragGrip(mouse.State().samples_view.limit_high_rect, 0);
+  EXPECT_EQ(keys.State().samples_view.limit_high, mouse.State().samples_view.limit_high);
+  EXPECT_EQ(keys.State().samples_view.limit_high_rect, mouse.State().samples_view.limit_high_rect);
+  EXPECT_GT(keys.State().samples_view.limit_high, keys.State().samples_view.limit_low);
 }
 
 // A reader hears a limit in displayed units and sets it to the value itself, held where a drag is
@@ -93,27 +96,30 @@ TEST(SamplesReader, ALimitIsReadAndSetAsItsLabelShowsIt) {
   EXPECT_EQ(value->maximumValue().toDouble(), 10.0);
 
   value->setCurrentValue(5.0);
-  EXPECT_EQ(s.limit_low, 5.0f);
+  EXPECT_EQ(s.samples_view.limit_low, 5.0f);
   EXPECT_EQ(low->text(QAccessible::Value), "5.00");
-  EXPECT_EQ(s.limit_low_rect, (Rect{35 + 110 - 4, session.Y(260), 35 + 110 + 2, session.Y(278)}));
+  EXPECT_EQ(s.samples_view.limit_low_rect,
+            (Rect{35 + 110 - 4, session.Y(260), 35 + 110 + 2, session.Y(278)}));
   // 5 and 7.5 and 10 lie between the limits, a value on a limit included.
   EXPECT_NE(session.Text("75% of observed values fall"), nullptr);
   // Past the high grip: held at its left edge, as a drag there is.
   fwt::ReaderValue(session.Samples(), sid::kHighLimit)->setCurrentValue(7.5);
   value->setCurrentValue(40.0);
-  EXPECT_EQ(s.limit_low_rect.right, s.limit_high_rect.left + session.X(2));
-  EXPECT_EQ(s.limit_low, (s.limit_high_rect.left - 35) / 22.0f);
-  EXPECT_LT(s.limit_low, s.limit_high);
+  EXPECT_EQ(s.samples_view.limit_low_rect.right,
+            s.samples_view.limit_high_rect.left + session.X(2));
+  EXPECT_EQ(s.samples_view.limit_low, (s.samples_view.limit_high_rect.left - 35) / 22.0f);
+  EXPECT_LT(s.samples_view.limit_low, s.samples_view.limit_high);
   fwt::ReaderValue(session.Samples(), sid::kHighLimit)->setCurrentValue(-3.0);
-  EXPECT_EQ(s.limit_high_rect.left, s.limit_low_rect.right - session.X(2));
-  EXPECT_GE(s.limit_high, s.limit_low);
+  EXPECT_EQ(s.samples_view.limit_high_rect.left,
+            s.samples_view.limit_low_rect.right - session.X(2));
+  EXPECT_GE(s.samples_view.limit_high, s.samples_view.limit_low);
 
   // With the Settings dialog's transform the values are the displayed ones.
-  s.display_mean = 100;
-  s.display_center = 5;
-  s.display_scale = 3;
+  s.display_transform.display_mean = 100;
+  s.display_transform.display_center = 5;
+  s.display_transform.display_scale = 3;
   value->setCurrentValue(91.0);
-  EXPECT_FLOAT_EQ(s.limit_low, 2.0f);
+  EXPECT_FLOAT_EQ(s.samples_view.limit_low, 2.0f);
   EXPECT_EQ(low->text(QAccessible::Value), "91.00");
 }
 
@@ -137,7 +143,7 @@ TEST(SamplesReader, TheViewToggleAndThePictureAreReadAsShown) {
 
   fwt::ReaderAction(session.Samples(), sid::kViewToggle,
                     QAccessibleActionInterface::toggleAction());
-  EXPECT_EQ(session.State().samples_single_view, 0);
+  EXPECT_EQ(session.State().samples_view.samples_single_view, 0);
   EXPECT_TRUE(view->state().checked);
   read = fwt::ReadPicture(session.Samples());
   EXPECT_FALSE(Contains(read, "observed values")) << read;

@@ -11,6 +11,13 @@
 
 #include "framework/application.h"
 #include "framework/main_frame.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "samples_session.h"
 #include "support/recording_windows.h"
 
@@ -28,7 +35,7 @@ class RecordedSamples : public ::testing::Test {
   }
   void Put(const std::vector<std::vector<float>>& samples) {
     FillSeries(s, samples);
-    window_->SetScrollRange(sid::kScrollBar, 1, s.samples_drawn);
+    window_->SetScrollRange(sid::kScrollBar, 1, s.series_totals.samples_drawn);
     window_->RedrawSamples();
   }
   void ShowSample(int r) { fwt::Scroll(*window_, sid::kScrollBar, fw::ScrollCode::kThumbTrack, r); }
@@ -51,52 +58,52 @@ class RecordedSamples : public ::testing::Test {
 const std::vector<std::vector<float>> kThreeSamples = {{5, 5}, {1, 1}, {3, 3}};
 
 TEST_F(RecordedSamples, ClickOnTheShownSampleSelectsItForAllThreeWindows) {
-  s.distribution_window_open = 1;
-  s.intervals_window_open = 1;
+  s.options.distribution_window_open = 1;
+  s.options.intervals_window_open = 1;
   Put(kThreeSamples);
   ShowSample(1);
   ClickAt({150, 150});
-  EXPECT_EQ(s.selected_rank, 3);
-  EXPECT_EQ(s.sorted_rows[s.selected_rank], 1);
-  EXPECT_EQ(s.intervals_selected_row, 1);
-  EXPECT_EQ(s.sample_selected, 1);
+  EXPECT_EQ(s.distribution_view.selected_rank, 3);
+  EXPECT_EQ(s.series_store.sorted_rows[s.distribution_view.selected_rank], 1);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 1);
+  EXPECT_EQ(s.distribution_view.sample_selected, 1);
   EXPECT_EQ(windows_.calls,
             (std::vector<std::string>{"RelocateHighlight", "Refresh", "RedrawIntervals"}));
   // Framed at once: the highlight rectangle's corner.
-  EXPECT_EQ(s.samples_highlight_rect, (Rect{2, 40, 300, 260}));
+  EXPECT_EQ(s.samples_view.samples_highlight_rect, (Rect{2, 40, 300, 260}));
   EXPECT_EQ(Pixel({2, 40}), kBlack);
 
   // Intervals sorted by their means address the sample by its sorted position.
-  s.sort_intervals = 1;
+  s.intervals.sort_intervals = 1;
   ShowSample(3);
   ClickAt({150, 150});
-  EXPECT_EQ(s.selected_rank, 2);
-  EXPECT_EQ(s.intervals_selected_row, 2);
+  EXPECT_EQ(s.distribution_view.selected_rank, 2);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 2);
 }
 
 TEST_F(RecordedSamples, ClickInASlotOfTheSixViewSelectsThatSample) {
   Put(kThreeSamples);
   fwt::Click(*window_, sid::kViewToggle);
   ShowSample(1);
-  const Rect slot3 = s.samples_slot_rects[2];  // sample 3, first of the second row
+  const Rect slot3 = s.samples_view.samples_slot_rects[2];  // sample 3, first of the second row
   ClickAt({slot3.left + 5, slot3.top + 5});
-  EXPECT_EQ(s.selected_rank, 2);
-  EXPECT_EQ(s.intervals_selected_row, 3);
-  EXPECT_EQ(s.samples_highlight_rect, slot3);
+  EXPECT_EQ(s.distribution_view.selected_rank, 2);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 3);
+  EXPECT_EQ(s.samples_view.samples_highlight_rect, slot3);
   EXPECT_EQ(Pixel({slot3.left, slot3.top}), kBlack);
   EXPECT_EQ(windows_.calls, (std::vector<std::string>{"RelocateHighlight"}));  // both closed
 }
 
 TEST_F(RecordedSamples, ClickOutsideTheSampleSelectsNothingButStillRedrawsEverything) {
-  s.distribution_window_open = 1;
-  s.intervals_window_open = 1;
+  s.options.distribution_window_open = 1;
+  s.options.intervals_window_open = 1;
   Put(kThreeSamples);
-  s.selected_rank = 2;
+  s.distribution_view.selected_rank = 2;
   // A mark in the picture that only a redraw removes.
   gfx_.samples_image.FillRect({100, 100, 101, 101}, gfx_.brush_red);
   ClickAt({3, 100});  // left of the sample's rectangle
-  EXPECT_EQ(s.selected_rank, 2);
-  EXPECT_EQ(s.sample_selected, 1);
+  EXPECT_EQ(s.distribution_view.selected_rank, 2);
+  EXPECT_EQ(s.distribution_view.sample_selected, 1);
   EXPECT_NE(Pixel({100, 100}), (fw::Color{255, 0, 0}));
   EXPECT_EQ(windows_.calls,
             (std::vector<std::string>{"RelocateHighlight", "Refresh", "RedrawIntervals"}));
@@ -106,31 +113,31 @@ TEST_F(RecordedSamples, ClickOutsideTheSampleSelectsNothingButStillRedrawsEveryt
 // elsewhere cleared (rank 0). The click selects nothing, and so the flag stays down: the other
 // windows would otherwise show a selected sample at position 0.
 TEST_F(RecordedSamples, ClickWithNothingToSelectLeavesNothingSelected) {
-  s.intervals_window_open = 1;
-  s.intervals_selected_row = 0;
+  s.options.intervals_window_open = 1;
+  s.intervals.intervals_selected_row = 0;
   window_->RedrawSamples();
   ClickAt({150, 150});
-  EXPECT_EQ(s.sample_selected, 0);
+  EXPECT_EQ(s.distribution_view.sample_selected, 0);
   EXPECT_EQ(windows_.calls, (std::vector<std::string>{"RelocateHighlight", "RedrawIntervals"}));
 
   Put(kThreeSamples);
-  s.selected_rank = 0;
+  s.distribution_view.selected_rank = 0;
   ClickAt({3, 100});
-  EXPECT_EQ(s.sample_selected, 0);
-  EXPECT_EQ(s.intervals_first_shown, 1);
+  EXPECT_EQ(s.distribution_view.sample_selected, 0);
+  EXPECT_EQ(s.intervals.intervals_first_shown, 1);
 }
 
 // 400 samples; the Intervals page starts at 1, so row 301 lies out of it: the page moves to start
 // at 201, and the Intervals scroll box to 400 - 201 + 1.
 TEST_F(RecordedSamples, SelectingARowFarPastTheIntervalsPageMovesThatPageToAHundredRowsBefore) {
-  s.intervals_window_open = 1;
+  s.options.intervals_window_open = 1;
   Put(PlainSeries(400, 1));
-  s.intervals_first_shown = 1;
+  s.intervals.intervals_first_shown = 1;
   ShowSample(301);
   ClickAt({150, 150});
-  EXPECT_EQ(s.intervals_selected_row, 301);
-  EXPECT_EQ(s.intervals_first_shown, 201);
-  EXPECT_EQ(s.intervals_scroll_pos, 200);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 301);
+  EXPECT_EQ(s.intervals.intervals_first_shown, 201);
+  EXPECT_EQ(s.intervals.intervals_scroll_pos, 200);
   EXPECT_EQ(windows_.calls, (std::vector<std::string>{"RelocateHighlight", "Pos Intervals 200",
                                                       "RedrawIntervals"}));
 }
@@ -140,14 +147,14 @@ TEST_F(RecordedSamples, SeriesModeRedrawsTheIntervalsWindowEvenWhenItIsHidden) {
   windows_.calls.clear();
   fwt::Click(*window_, sid::kSeriesMode);
   EXPECT_EQ(windows_.WindowCalls(), (std::vector<std::string>{"RedrawIntervals"}));
-  s.distribution_window_open = 1;
+  s.options.distribution_window_open = 1;
   windows_.calls.clear();
   fwt::Click(*window_, sid::kSeriesMode);
   EXPECT_EQ(windows_.WindowCalls(), (std::vector<std::string>{"RedrawIntervals", "Refresh"}));
 
   // Into ADD MORE with 9990 drawn, 50 more do not fit: 10 in all three windows.
-  s.add_more_mode = 0;
-  s.samples_drawn = 9990;
+  s.series_mode.add_more_mode = 0;
+  s.series_totals.samples_drawn = 9990;
   ASSERT_TRUE(fwt::TypeText(*window_, sid::kNumberOfSamples, "50"));
   fwt::Click(*window_, sid::kSeriesMode);
   EXPECT_EQ(windows_.messages,
@@ -166,20 +173,20 @@ TEST(SamplesSelection, ASampleSelectedElsewhereIsShownAndFramedInBothViews) {
   const Point frame_corner{session.X(2), session.Y(40)};
   EXPECT_NE(session.Picture().PixelAt(frame_corner.x, frame_corner.y), kBlack);
 
-  s.selected_rank = 2;  // the second smallest mean: sample 3
-  s.sample_selected = 1;
+  s.distribution_view.selected_rank = 2;  // the second smallest mean: sample 3
+  s.distribution_view.sample_selected = 1;
   session.Windows().ShowSelectedSample();
   session.Windows().RedrawSamples();
-  EXPECT_EQ(s.samples_scroll_pos, 3);
+  EXPECT_EQ(s.samples_view.samples_scroll_pos, 3);
   EXPECT_EQ(session.Samples().GetScrollPos(sid::kScrollBar), 3);
   EXPECT_EQ(session.Titles(), std::vector<std::string>{"Sample 3"});
   EXPECT_EQ(session.Picture().PixelAt(frame_corner.x, frame_corner.y), kBlack);
 
   session.Click(sid::kViewToggle);
-  const Rect first_slot = s.samples_slot_rects[0];
+  const Rect first_slot = s.samples_view.samples_slot_rects[0];
   EXPECT_EQ(session.Titles(), (std::vector<std::string>{"Sample 3", "Sample 4"}));
   EXPECT_EQ(session.Picture().PixelAt(first_slot.left, first_slot.top), kBlack);
-  EXPECT_EQ(s.samples_highlight_rect, first_slot);
+  EXPECT_EQ(s.samples_view.samples_highlight_rect, first_slot);
 }
 
 // A selection belongs to its series: a new series shows no frame until a sample is selected in it.
@@ -191,7 +198,7 @@ TEST(SamplesSelection, ANewSeriesDropsTheFrame) {
   const Point frame_corner{session.X(2), session.Y(40)};
   ASSERT_EQ(session.Picture().PixelAt(frame_corner.x, frame_corner.y), kBlack);
   session.Click(sid::kDrawSamples);  // NEW SERIES: five new samples
-  EXPECT_EQ(session.State().sample_selected, 0);
+  EXPECT_EQ(session.State().distribution_view.sample_selected, 0);
   EXPECT_NE(session.Picture().PixelAt(frame_corner.x, frame_corner.y), kBlack);
 }
 
@@ -203,10 +210,10 @@ TEST(SamplesSelection, GripsDragTheLimitsAndTheReadOutCountsValuesOnALimit) {
   ASSERT_NE(session.Text("between the two limits"), nullptr);
 
   // 22 units per internal unit from 35: 2.5 at 90 and 7.5 at 200.
-  session.DragGrip(s.limit_low_rect, 90);
-  session.DragGrip(s.limit_high_rect, 200);
-  EXPECT_EQ(s.limit_low, 2.5f);
-  EXPECT_EQ(s.limit_high, 7.5f);
+  session.DragGrip(s.samples_view.limit_low_rect, 90);
+  session.DragGrip(s.samples_view.limit_high_rect, 200);
+  EXPECT_EQ(s.samples_view.limit_low, 2.5f);
+  EXPECT_EQ(s.samples_view.limit_high, 7.5f);
   EXPECT_NE(session.Text("2.50"), nullptr);
   EXPECT_NE(session.Text("7.50"), nullptr);
   EXPECT_NE(session.Text("75% of observed values fall"), nullptr);
@@ -217,13 +224,13 @@ TEST(SamplesSelection, GripsDragTheLimitsAndTheReadOutCountsValuesOnALimit) {
   EXPECT_EQ(session.Picture().PixelAt(200, session.Y(270)), kGripPurple);
 
   // The low grip dragged to the far left: exactly 0, labelled "0".
-  session.DragGrip(s.limit_low_rect, 0);
-  EXPECT_EQ(s.limit_low, 0.0f);
+  session.DragGrip(s.samples_view.limit_low_rect, 0);
+  EXPECT_EQ(s.samples_view.limit_low, 0.0f);
   EXPECT_NE(session.Text("0"), nullptr);
   // Nor can it pass the high grip.
-  session.DragGrip(s.limit_low_rect, 300);
-  EXPECT_LE(s.limit_low_rect.left + session.X(4), s.limit_high_rect.left);
-  EXPECT_LE(s.limit_low, s.limit_high);
+  session.DragGrip(s.samples_view.limit_low_rect, 300);
+  EXPECT_LE(s.samples_view.limit_low_rect.left + session.X(4), s.samples_view.limit_high_rect.left);
+  EXPECT_LE(s.samples_view.limit_low, s.samples_view.limit_high);
 }
 
 }  // namespace

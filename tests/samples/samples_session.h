@@ -16,6 +16,8 @@
 #include "app/main_frame.h"
 #include "app/orvane_app.h"
 #include "logic/core/program_state.h"
+#include "logic/state/population_view_state.h"
+#include "logic/state/samples_view_state.h"
 #include "population/binomial_dlg.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
@@ -40,45 +42,11 @@ inline constexpr fw::Color kGripPurple{160, 2, 190};
 
 // Sample r holding these values as the engine stores them: cells, mean, SD with divisor n - 1
 // (-1 for one value).
-inline void FillSample(ProgramState& s, int r, const std::vector<float>& values) {
-  SampleRecord& record = s.sample_store[r];
-  std::fill(std::begin(record.cell_counts), std::end(record.cell_counts), 0);
-  double sum = 0;
-  double squares = 0;
-  for (std::size_t j = 0; j < values.size(); ++j) {
-    const float x = values[j];
-    record.values[j + 1] = x;
-    ++record.cell_counts[IsBinomial(s) ? static_cast<int>(x) + 1 : static_cast<int>(2 * x + 1)];
-    sum += x;
-    squares += static_cast<double>(x) * x;
-  }
-  const double n = static_cast<double>(values.size());
-  record.mean = static_cast<float>(sum / n);
-  record.sd = n > 1
-                  ? static_cast<float>(std::sqrt(std::max(0.0, squares - sum * sum / n) / (n - 1)))
-                  : -1.0f;
-}
+void FillSample(ProgramState& s, int r, const std::vector<float>& values);
 
 // A hand-made series of equal-sized samples: the store, its fullest cell, the sorted order of the
 // means (earlier samples first among equal means), and the last sample shown.
-inline void FillSeries(ProgramState& s, const std::vector<std::vector<float>>& samples) {
-  s.samples_drawn = static_cast<int>(samples.size());
-  s.series_sample_size = static_cast<int>(samples.front().size());
-  s.samples_exist = 1;
-  s.series_fullest_cell = 0;
-  for (int r = 1; r <= s.samples_drawn; ++r) {
-    FillSample(s, r, samples[r - 1]);
-    const int* cells = s.sample_store[r].cell_counts;
-    s.series_fullest_cell =
-        std::max(s.series_fullest_cell, *std::max_element(cells + 1, cells + kSampleCells + 1));
-  }
-  std::vector<int> rows;
-  for (int r = 1; r <= s.samples_drawn; ++r) rows.push_back(r);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](int a, int b) { return s.sample_store[a].mean < s.sample_store[b].mean; });
-  for (int i = 1; i <= s.samples_drawn; ++i) s.sorted_rows[i] = rows[i - 1];
-  s.samples_scroll_pos = s.samples_drawn;
-}
+void FillSeries(ProgramState& s, const std::vector<std::vector<float>>& samples);
 
 // count samples of n values, sample r holding only the value (r % 20) / 2.
 inline std::vector<std::vector<float>> PlainSeries(int count, int n) {
@@ -96,8 +64,8 @@ class SamplesSession : public AppSession {
   }
 
   CSamplesDlg& Samples() { return *Frame().SamplesWindow(); }
-  float Sx() { return State().samples_scale_x; }
-  float Sy() { return State().samples_scale_y; }
+  float Sx() { return State().samples_view.samples_scale_x; }
+  float Sy() { return State().samples_view.samples_scale_y; }
   // A design length in pixels of the Samples window.
   int X(double u) { return static_cast<int>(u * Sx()); }
   int Y(double u) { return static_cast<int>(u * Sy()); }
@@ -106,7 +74,7 @@ class SamplesSession : public AppSession {
   void ChooseShape(int command) {
     fwt::PopupMenuCapture menu;
     menu.ChooseNext(command);
-    const Rect& box = State().pop_name_box;
+    const Rect& box = State().population_view.pop_name_box;
     fwt::PressMouse(*Frame().PopulationWindow(), {(box.left + box.right) / 2, box.top + 2});
   }
   // Binomial mode with a proportion from the Binomial window's buttons.
@@ -140,13 +108,7 @@ class SamplesSession : public AppSession {
   }
 
   // A hand-made series (see FillSeries) shown in the window, the sample size typed silently.
-  void PutSeries(const std::vector<std::vector<float>>& samples) {
-    FillSeries(State(), samples);
-    Samples().SetScrollRange(sid::kScrollBar, 1, State().samples_drawn);
-    Samples().SetScrollPos(sid::kScrollBar, State().samples_drawn);
-    Samples().sample_size_text = std::to_string(samples.front().size());
-    Samples().RedrawSamples();
-  }
+  void PutSeries(const std::vector<std::vector<float>>& samples);
 
   // The texts recorded on the picture with their anchors in the rectangle, in drawing order.
   const fw::RecordedText* Text(std::string_view text) { return Picture().Texts().Find(text); }

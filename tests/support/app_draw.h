@@ -2,35 +2,15 @@
 // hold n and k: the Normal shape loaded, the fields written, the engine run.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "app/main_frame.h"
 #include "app/orvane_app.h"
-#include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
-#include "logic/core/sampling_engine.h"
-#include "logic/population/population_model.h"
-#include "logic/population/preset_shapes.h"
-#include "resources/control_ids.h"
 
 namespace orvane::test {
 
-inline void DrawNormalSamples(COrvaneApp& app, int n, int k) {
-  ProgramState& state = app.State();
-  ApplyPresetShape(state, PresetShape::kNormal);
-  ComputeContinuousStatistics(state);
-  CDistributionDlg& dist = *app.Frame().DistributionWindow();
-  // One field after the other, as typed: each change runs the window's own handling.
-  dist.SetControlText(res::dist::kSampleSize, std::to_string(n));
-  dist.SetControlText(res::dist::kNumberOfSamples, std::to_string(k));
-  DrawSamples(state, app.Windows());
-}
+void DrawNormalSamples(COrvaneApp& app, int n, int k);
 
-inline std::vector<float> SeriesMeans(const ProgramState& state) {
-  std::vector<float> means;
-  for (int r = 1; r <= state.samples_drawn; ++r) means.push_back(state.sample_store[r].mean);
-  return means;
-}
+std::vector<float> SeriesMeans(const ProgramState& state);
 
 }  // namespace orvane::test

@@ -12,7 +12,9 @@
 
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
+#include "logic/population/measurement_mode.h"
 #include "logic/population/population_model.h"
+#include "logic/state/series_mode_state.h"
 
 namespace orvane {
 
@@ -120,11 +122,7 @@ class RecordingWindows : public ProgramWindows {
   void SyncSamplesSpeedButtons() override { Log("SyncSamplesSpeedButtons"); }
   void ShowSelectedSample() override { Log("ShowSelectedSample"); }
   void ComputeCriticalValue() override { Log("ComputeCriticalValue"); }
-  void DrawIntervalPage() override {
-    page_drawn_with.push_back(state_.samples_drawn);
-    page_sorted_with.push_back(state_.sort_intervals);
-    Log("DrawIntervalPage");
-  }
+  void DrawIntervalPage() override;
   void ClearIntervalPlot() override { Log("ClearIntervalPlot"); }
   void DrawIntervalRow(int sample_size, int record) override {
     Log("DrawIntervalRow " + std::to_string(sample_size) + " " + std::to_string(record));
@@ -196,7 +194,7 @@ class RecordingWindows : public ProgramWindows {
   }
   void Log(std::string call) { calls.push_back(std::move(call)); }
   void LogShaded(std::string call) {
-    shading_seen[call] = state_.shading_enabled;
+    shading_seen[call] = state_.series_mode.shading_enabled;
     Log(std::move(call));
   }
 
@@ -205,14 +203,6 @@ class RecordingWindows : public ProgramWindows {
 
 // A state at the Population window's usual size (300 x 432) holding a preset in the given mode,
 // with its statistics; the three windows closed and speed "F" unless a test opens them.
-inline std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode) {
-  auto state = std::make_unique<ProgramState>();
-  InitialisePopulationGeometry(*state, 300, 432);
-  state->measurement_mode = mode;
-  state->add_more_mode = 0;
-  state->draw_speed = DrawSpeed::kF;
-  state->seed_offset = 12345;
-  return state;
-}
+std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode);
 
 }  // namespace orvane

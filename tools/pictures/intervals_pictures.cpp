@@ -9,6 +9,9 @@
 #include "distribution/distribution_dlg.h"
 #include "intervals/intervals_session.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "pictures/picture_files.h"
 
 namespace orvane::testing {
@@ -54,10 +57,10 @@ TEST(IntervalsPictures, Render) {
   s.PressAt(s.OnRow(1));
   s.Choose(res::kCmdOptionsPossibleMu);
   Save(s, "possible_mu_plausible");
-  s.State().hypothesised_mean = 6.5f;
+  s.State().population.hypothesised_mean = 6.5f;
   s.Window().RedrawIntervals();
   Save(s, "possible_mu_not_plausible");
-  s.State().hypothesised_mean = 0.5f;
+  s.State().population.hypothesised_mean = 0.5f;
   s.Window().RedrawIntervals();
   Save(s, "possible_mu_left_edge");
   s.Choose(res::kCmdOptionsPossibleMu);
@@ -90,7 +93,9 @@ TEST(IntervalsPictures, RenderProportionMethods) {
   s.Click(iv::kSpeedF);
   s.Draw("10", "150");
   int row = 1;
-  while (row < s.State().samples_drawn && s.State().sample_store[row].mean != 0.0f) ++row;
+  while (row < s.State().series_totals.samples_drawn &&
+         s.State().series_store.sample_store[row].mean != 0.0f)
+    ++row;
   s.PressAt(s.OnRow(row));
   const struct {
     int command;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "logic/state/population_view_state.h"
 #include "pictures/picture_files.h"
 #include "population/population_session.h"
 
@@ -34,7 +35,7 @@ TEST(PopulationPictures, Render) {
 
   session.Choose(res::kCmdMeasureDiscrete);
   session.ChooseShape(res::kCmdShapeBimodal);
-  const Rect& bar3 = session.State().handle_rects[3];
+  const Rect& bar3 = session.State().population_view.handle_rects[3];
   fwt::MoveMouse(session.Population(), {(bar3.left + bar3.right) / 2, bar3.top + 2});
   Save(session.Population(), "population_discrete_bimodal");
 

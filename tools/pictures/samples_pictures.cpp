@@ -8,6 +8,7 @@
 
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/state/samples_view_state.h"
 #include "pictures/picture_files.h"
 #include "samples/samples_session.h"
 
@@ -98,8 +99,8 @@ TEST(SamplesPictures, Render) {
   SaveViews(session, "normal_n25");
 
   // The limits dragged in, then the shown sample selected by a click on it.
-  session.DragGrip(session.State().limit_low_rect, session.X(35 + 22 * 3.5));
-  session.DragGrip(session.State().limit_high_rect, session.X(35 + 22 * 6.5));
+  session.DragGrip(session.State().samples_view.limit_low_rect, session.X(35 + 22 * 3.5));
+  session.DragGrip(session.State().samples_view.limit_high_rect, session.X(35 + 22 * 6.5));
   Save(session, "limits_dragged");
   session.Scroll(fw::ScrollCode::kLineUp);
   session.ClickAt({session.X(150), session.Y(150)});

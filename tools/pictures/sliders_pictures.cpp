@@ -10,6 +10,7 @@
 
 #include "distribution/distribution_session.h"
 #include "framework/text_entry.h"
+#include "logic/state/distribution_sliders_state.h"
 #include "pictures/picture_files.h"
 #include "population/binomial_dlg.h"
 
@@ -26,7 +27,8 @@ void Enter(DistributionSession& s, int slider, const std::string& text) {
     EXPECT_TRUE(fwt::Click(d, fw::kTextEntryOk));
     return 0;
   });
-  const Rect& grip = slider == 1 ? s.State().slider1_rect : s.State().slider2_rect;
+  const Rect& grip = slider == 1 ? s.State().distribution_sliders.slider1_rect
+                                 : s.State().distribution_sliders.slider2_rect;
   fwt::DoubleClickMouse(s.Dist(), {(grip.left + grip.right) / 2, (grip.top + grip.bottom) / 2});
 }
 

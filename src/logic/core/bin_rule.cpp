@@ -1,22 +1,29 @@
 #include "logic/core/bin_rule.h"
 
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
 BinWidth SelectedBinWidth(const ProgramState& state) {
-  return BinWidthOf(state.histogram_width, IsBinomial(state));
+  return BinWidthOf(state.distribution_view.histogram_width, IsBinomial(state.population));
 }
 
 SampleStatistic ShownSampleStatistic(const ProgramState& state) {
-  return IsBinomial(state) ? SampleStatistic::kMean : state.sample_statistic;
+  return IsBinomial(state.population) ? SampleStatistic::kMean
+                                      : state.statistic_choice.sample_statistic;
 }
 
 namespace {
 
 // Another statistic than the mean is binned as it is; z and t values are views of the mean.
 bool ShowsTValues(const ProgramState& state) {
-  return !IsBinomial(state) && state.show_t_values &&
+  return !IsBinomial(state.population) && state.options.show_t_values &&
          ShownSampleStatistic(state) == SampleStatistic::kMean;
 }
 
@@ -28,9 +35,9 @@ BinnedStatistics::BinnedStatistics(const ProgramState& state, int sample_size)
                                                                   : Kind::kMean),
       statistic_(ShownSampleStatistic(state)),
       sample_size_(sample_size),
-      mu_(state.population_mean),
+      mu_(state.population_stats.population_mean),
       root_n_(std::sqrt(static_cast<double>(sample_size))),
-      standard_error_(state.standard_error) {}
+      standard_error_(state.distribution_plot.standard_error) {}
 
 std::optional<float> BinnedStatistic(const ProgramState& state, const SampleRecord& sample,
                                      int sample_size) {

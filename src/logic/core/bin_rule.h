@@ -7,9 +7,9 @@
 #include <cmath>
 #include <optional>
 
-#include "logic/state/distribution_view_state.h"
-#include "logic/state/series_state.h"
-#include "logic/state/statistic_choice_state.h"
+#include "logic/core/sample_record.h"
+#include "logic/distribution/histogram_width.h"
+#include "logic/stats/sample_statistic.h"
 #include "logic/stats/sample_statistics.h"
 
 namespace orvane {

@@ -2,9 +2,11 @@
 // sample is drawn as it arrives, and how long the engine pauses after it.
 #pragma once
 
-#include "logic/state/series_state.h"
-
 namespace orvane {
+
+// The five draw speeds, named by the captions of their buttons, fastest first ("F" draws nothing
+// per sample; "4", "3", "2" and "S" draw each sample and pause longer and longer after it).
+enum class DrawSpeed { kF, k4, k3, k2, kS };
 
 // One pause unit of Pause(m), in milliseconds.
 inline constexpr int kPauseUnitMilliseconds = 5;

@@ -18,6 +18,19 @@
 #include "logic/distribution/standard_error_math.h"
 #include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "logic/stats/sample_statistics.h"
 
 namespace orvane {
@@ -37,8 +50,8 @@ float Uniform(int r) {
 enum class DrawRule { kContinuous, kDiscrete, kBinomial };
 
 DrawRule RuleOf(const ProgramState& state) {
-  if (IsBinomial(state)) return DrawRule::kBinomial;
-  if (IsDiscrete(state)) return DrawRule::kDiscrete;
+  if (IsBinomial(state.population)) return DrawRule::kBinomial;
+  if (IsDiscrete(state.population)) return DrawRule::kDiscrete;
   return DrawRule::kContinuous;
 }
 
@@ -137,9 +150,9 @@ inline float ContinuousValue(int k, int next_output, Random15& random) {
 }
 
 inline float DiscreteValue(const ProgramState& state, int k) {
-  int x = state.point_values[k - 1];
-  if (x < 0) x = state.point_values[0];
-  if (x > 10) x = state.point_values[10];
+  int x = state.population.point_values[k - 1];
+  if (x < 0) x = state.population.point_values[0];
+  if (x > 10) x = state.population.point_values[10];
   return static_cast<float>(x);
 }
 
@@ -216,31 +229,31 @@ SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& 
 }
 
 void StartNewSeries(ProgramState& state, int n) {
-  state.series_sample_size = n;
-  state.series_seed = state.draw_seed;
-  state.series_draws.clear();
-  state.samples_drawn = 0;
-  std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
-  state.bar_erase_pending = 1;
-  state.samples_target = 0;
-  state.sum_of_means = state.sum_of_sds = 0;
-  state.series_fullest_cell = 0;
-  state.statistic_counted = 0;
-  state.medians_through = 0;
+  state.series_totals.series_sample_size = n;
+  state.series_seeds.series_seed = state.series_seeds.draw_seed;
+  state.series_seeds.series_draws.clear();
+  state.series_totals.samples_drawn = 0;
+  std::fill(state.series_store.bin_counts + 1, state.series_store.bin_counts + kMaxBins + 1, 0);
+  state.series_mode.bar_erase_pending = 1;
+  state.series_totals.samples_target = 0;
+  state.series_totals.sum_of_means = state.series_totals.sum_of_sds = 0;
+  state.series_store.series_fullest_cell = 0;
+  state.statistic_summary.statistic_counted = 0;
+  state.statistic_summary.medians_through = 0;
   for (int r = 1; r <= kMaxSamples; ++r) {
-    state.sample_store[r].mean = 0;
-    state.sample_store[r].sd = 0;
-    state.sample_store[r].median = 0;
+    state.series_store.sample_store[r].mean = 0;
+    state.series_store.sample_store[r].sd = 0;
+    state.series_store.sample_store[r].median = 0;
   }
-  state.pixels_per_count = state.dist_y_scale * 4.0f;
-  state.y_tick_count = 4;
-  state.y_tick_step = 25;
-  state.intervals_in_count = state.intervals_out_count = 0;
-  state.intervals_first_shown = 1;
+  state.distribution_view.pixels_per_count = state.distribution_plot.dist_y_scale * 4.0f;
+  state.distribution_view.y_tick_count = 4;
+  state.distribution_view.y_tick_step = 25;
+  state.intervals.intervals_in_count = state.intervals.intervals_out_count = 0;
+  state.intervals.intervals_first_shown = 1;
   // As ResetSamples does: a rank kept from the old series would let a later click beside the
   // samples select again a sample of the new one with the old one's interval row.
-  state.sample_selected = 0;
-  state.selected_rank = 0;
+  state.distribution_view.sample_selected = 0;
+  state.distribution_view.selected_rank = 0;
 }
 
 void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow window,
@@ -253,45 +266,46 @@ void SetAndShow(ProgramWindows& windows, EngineField field, SamplingWindow windo
 // window draws only rows of the series.
 template <typename Draw>
 void AsIfTheSeriesEndedAt(ProgramState& state, int r, Draw draw) {
-  const int drawn = state.samples_drawn;
-  state.samples_drawn = r;
+  const int drawn = state.series_totals.samples_drawn;
+  state.series_totals.samples_drawn = r;
   draw();
-  state.samples_drawn = drawn;
+  state.series_totals.samples_drawn = drawn;
 }
 
 // What the windows see of one new sample while the draw runs.
 void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
-  const bool animated = DrawsEachSample(state.draw_speed);
-  if (state.distribution_window_open && animated) {
+  const bool animated = DrawsEachSample(state.series_mode.draw_speed);
+  if (state.options.distribution_window_open && animated) {
     windows.UpdateLatestBar();
-    const int pause = PauseAfterSample(state.draw_speed);
+    const int pause = PauseAfterSample(state.series_mode.draw_speed);
     if (pause > 0) windows.Pause(pause);
     const std::string count = Format("%i", r);
     SetAndShow(windows, EngineField::kDistTotalDrawn, SamplingWindow::kDistribution, count);
     SetAndShow(windows, EngineField::kIntervalsTotalDrawn, SamplingWindow::kIntervals, count);
   }
 
-  state.samples_scroll_pos = r;
+  state.samples_view.samples_scroll_pos = r;
   windows.SetScrollRange(EngineScrollBar::kSamples, 1, r);
   windows.SetScrollPos(EngineScrollBar::kSamples, r);
-  if (state.samples_window_open && animated) windows.DrawSampleLarge(r);
+  if (state.options.samples_window_open && animated) windows.DrawSampleLarge(r);
 
-  state.intervals_scroll_pos = r - state.intervals_first_shown + 1;
+  state.intervals.intervals_scroll_pos = r - state.intervals.intervals_first_shown + 1;
   windows.SetScrollRange(EngineScrollBar::kIntervals, 1, r);
-  windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals_scroll_pos);
-  if (r - state.intervals_first_shown >= kIntervalsPageRows) {
-    state.intervals_first_shown = r;
-    state.intervals_scroll_pos = 1;
+  windows.SetScrollPos(EngineScrollBar::kIntervals, state.intervals.intervals_scroll_pos);
+  if (r - state.intervals.intervals_first_shown >= kIntervalsPageRows) {
+    state.intervals.intervals_first_shown = r;
+    state.intervals.intervals_scroll_pos = 1;
     windows.SetScrollPos(EngineScrollBar::kIntervals, 1);
     // A page that no sample is shown on is cleared and drawn again, whole, by the redraw at the
     // end of the draw. A selected sample's page draw also places its enlarged interval, so that
     // one is drawn as it comes.
-    if (state.intervals_window_open && (animated || state.sample_selected)) {
+    if (state.options.intervals_window_open &&
+        (animated || state.distribution_view.sample_selected)) {
       windows.ClearIntervalPlot();
       AsIfTheSeriesEndedAt(state, r, [&] { windows.DrawIntervalPage(); });
     }
   }
-  if (state.intervals_window_open && animated) {
+  if (state.options.intervals_window_open && animated) {
     // The newest row is one of the series, as its records 1..r are by now.
     AsIfTheSeriesEndedAt(state, r, [&] { windows.DrawIntervalRow(n, r); });
     windows.UpdateIntervalPlot();
@@ -300,7 +314,7 @@ void ShowSample(ProgramState& state, ProgramWindows& windows, int n, int r) {
 
 // A spread as shown: value x display_scale, in double so that no product of two floats overflows.
 double Spread(const ProgramState& state, float value) {
-  return static_cast<double>(state.display_scale) * value;
+  return static_cast<double>(state.display_transform.display_scale) * value;
 }
 
 double RootOfNonNegative(double x) {
@@ -318,7 +332,7 @@ struct SeriesSums {
 SeriesSums SumSeries(const ProgramState& state, int total) {
   SeriesSums sums;
   for (int r = 1; r <= total; ++r) {
-    const SampleRecord& record = state.sample_store[r];
+    const SampleRecord& record = state.series_store.sample_store[r];
     sums.means += record.mean;
     sums.squared_means += static_cast<double>(record.mean) * record.mean;
     sums.sds += record.sd;
@@ -336,16 +350,17 @@ double SampleVariance(double sum, double sum_of_squares, int total) {
 // the displayed units now in force. What a series too small for a figure leaves empty stays so.
 void WriteSummaryTexts(const ProgramState& state, ProgramWindows& windows, int n, int total) {
   windows.SetFieldText(EngineField::kDistMeanOfMeans,
-                       Format("%.2f", DisplayValue(state, state.mean_of_means)));
+                       Format("%.2f", DisplayValue(state, state.series_totals.mean_of_means)));
   if (n > 1) {
     windows.SetFieldText(EngineField::kDistMeanOfSds,
-                         Format("%.3f", Spread(state, state.mean_of_sds)));
+                         Format("%.3f", Spread(state, state.series_totals.mean_of_sds)));
   }
   if (total > 1) {
     windows.SetFieldText(EngineField::kDistSdOfMeans,
-                         Format("%.3f", Spread(state, state.sd_of_means)));
-    windows.SetFieldText(EngineField::kDistSdOfSds,
-                         n > 1 ? Format("%.3f", Spread(state, state.sd_of_sds)) : std::string());
+                         Format("%.3f", Spread(state, state.series_totals.sd_of_means)));
+    windows.SetFieldText(
+        EngineField::kDistSdOfSds,
+        n > 1 ? Format("%.3f", Spread(state, state.series_totals.sd_of_sds)) : std::string());
   }
   // Another statistic than the mean takes the first row of read-outs.
   if (ShowsOtherStatistic(state)) {
@@ -363,17 +378,17 @@ void WriteSummaryTexts(const ProgramState& state, ProgramWindows& windows, int n
 void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int total) {
   if (total < 1) return;
   const SeriesSums sums = SumSeries(state, total);
-  state.sum_of_means = static_cast<float>(sums.means);
-  state.mean_of_means = static_cast<float>(sums.means / total);
+  state.series_totals.sum_of_means = static_cast<float>(sums.means);
+  state.series_totals.mean_of_means = static_cast<float>(sums.means / total);
   if (n > 1) {
-    state.sum_of_sds = static_cast<float>(sums.sds);
-    state.mean_of_sds = static_cast<float>(sums.sds / total);
+    state.series_totals.sum_of_sds = static_cast<float>(sums.sds);
+    state.series_totals.mean_of_sds = static_cast<float>(sums.sds / total);
   }
   if (total > 1) {
-    state.sd_of_means = static_cast<float>(
+    state.series_totals.sd_of_means = static_cast<float>(
         RootOfNonNegative(SampleVariance(sums.means, sums.squared_means, total)));
     if (n > 1) {
-      state.sd_of_sds =
+      state.series_totals.sd_of_sds =
           static_cast<float>(RootOfNonNegative(SampleVariance(sums.sds, sums.squared_sds, total)));
     }
   }
@@ -386,7 +401,8 @@ void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int
 float DrawValue(const ProgramState& state, Random15& random) {
   const DrawRule rule = RuleOf(state);
   random.Next();
-  const int k = PointChooser(state.population_cum, PointsOf(rule))(Uniform(random.Next()));
+  const int k =
+      PointChooser(state.population_stats.population_cum, PointsOf(rule))(Uniform(random.Next()));
   if (k == 0) return 0;
   switch (rule) {
     case DrawRule::kContinuous:
@@ -403,7 +419,7 @@ namespace {
 
 // The coverage counts of the Intervals window are emptied while the draw runs.
 void ClearCoverageTexts(const ProgramState& state, ProgramWindows& windows) {
-  if (!state.intervals_window_open) return;
+  if (!state.options.intervals_window_open) return;
   for (EngineField field : {EngineField::kIntervalsInCount, EngineField::kIntervalsOutCount,
                             EngineField::kIntervalsInPercent, EngineField::kIntervalsOutPercent}) {
     windows.SetFieldText(field, "");
@@ -415,10 +431,11 @@ void ClearCoverageTexts(const ProgramState& state, ProgramWindows& windows) {
 // on by the offset the last draw left, and leaves the offset for the next draw.
 Random15& SeedTheDraw(ProgramState& state, ProgramWindows& windows) {
   Random15& random = ProgramRandom();
-  const std::int64_t base = state.chosen_seed ? *state.chosen_seed : windows.CalendarTime();
-  state.draw_seed = static_cast<std::uint32_t>(base + state.seed_offset);
-  random.Seed(state.draw_seed);
-  state.seed_offset = random.Next();
+  const std::int64_t base =
+      state.series_seeds.chosen_seed ? *state.series_seeds.chosen_seed : windows.CalendarTime();
+  state.series_seeds.draw_seed = static_cast<std::uint32_t>(base + state.series_seeds.seed_offset);
+  random.Seed(state.series_seeds.draw_seed);
+  state.series_seeds.seed_offset = random.Next();
   return random;
 }
 
@@ -449,7 +466,7 @@ int StartOrContinueSeries(ProgramState& state, const DrawRequest& request,
   const bool sample_size_valid = n >= 1 && n <= kMaxSampleSize;
   const bool drawable = sample_size_valid && !chooser.Empty();
   const int k_drawn = drawable ? request.k : 0;
-  if (k_drawn >= 1) state.samples_exist = 1;
+  if (k_drawn >= 1) state.series_totals.samples_exist = 1;
 
   // The t values are binned by the standard error of this n and this population. The
   // Distribution window keeps it up to date only while it is open; a draw made while it is closed
@@ -458,35 +475,37 @@ int StartOrContinueSeries(ProgramState& state, const DrawRequest& request,
 
   // A series of an impossible sample size is no series: its size reads 0, "none".
   const int series_n = sample_size_valid ? n : 0;
-  if (!state.add_more_mode || series_n != state.series_sample_size) StartNewSeries(state, series_n);
+  if (!state.series_mode.add_more_mode || series_n != state.series_totals.series_sample_size)
+    StartNewSeries(state, series_n);
   // The store ends at record 10,000 whatever the field says.
-  return std::min(k_drawn, kMaxSamples - state.samples_drawn);
+  return std::min(k_drawn, kMaxSamples - state.series_totals.samples_drawn);
 }
 
 // The windows before the first sample: the histogram without shading, the critical value, the
 // intervals unsorted. Returns the sort setting to restore at the end.
 int PrepareWindows(ProgramState& state, ProgramWindows& windows, int count) {
-  state.shading_enabled = 0;
+  state.series_mode.shading_enabled = 0;
   windows.PlotHistogram();
   windows.UpdatePlotFrame();
 
-  state.samples_target = state.samples_drawn + count;
-  if (!state.add_more_mode) state.intervals_first_shown = 1;
+  state.series_totals.samples_target = state.series_totals.samples_drawn + count;
+  if (!state.series_mode.add_more_mode) state.intervals.intervals_first_shown = 1;
 
   windows.ComputeCriticalValue();
-  if (state.intervals_window_open && state.add_more_mode && DrawsEachSample(state.draw_speed)) {
+  if (state.options.intervals_window_open && state.series_mode.add_more_mode &&
+      DrawsEachSample(state.series_mode.draw_speed)) {
     windows.DrawIntervalPage();
   }
-  const int sort_intervals = state.sort_intervals;
-  state.sort_intervals = 0;
-  if (state.intervals_window_open) windows.RedrawIntervals();
+  const int sort_intervals = state.intervals.sort_intervals;
+  state.intervals.sort_intervals = 0;
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
   return sort_intervals;
 }
 
 // The mean and SD of a filled record, and the fullest cell of the series.
 void CompleteRecord(ProgramState& state, SampleRecord& record, const SampleSums& sums, int n) {
-  state.series_fullest_cell =
-      std::max(state.series_fullest_cell,
+  state.series_store.series_fullest_cell =
+      std::max(state.series_store.series_fullest_cell,
                *std::max_element(record.cell_counts + 1, record.cell_counts + kSampleCells + 1));
   const double ss = std::max(0.0, sums.sum_of_squares - sums.sum * sums.sum / n);
   record.sd = n > 1 ? static_cast<float>(std::sqrt(ss / (n - 1))) : -1.0f;
@@ -512,19 +531,20 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
   // Intervals page drawn at a page start shows its rows unsorted (sort_intervals is off until
   // the end of the draw) and reads the records themselves. There the new means are put in
   // order once the last one has come.
-  const bool order_at_end = !DrawsEachSample(state.draw_speed);
-  SortedRun run(state.samples_drawn + 1);
+  const bool order_at_end = !DrawsEachSample(state.series_mode.draw_speed);
+  SortedRun run(state.series_totals.samples_drawn + 1);
   const bool medians_shown = ShownSampleStatistic(state) == SampleStatistic::kMedian;
   for (int i = 1; i <= drawn.count; ++i) {
-    const int r = state.samples_drawn + i;
-    SampleRecord& record = state.sample_store[r];
+    const int r = state.series_totals.samples_drawn + i;
+    SampleRecord& record = state.series_store.sample_store[r];
     CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
     // The median costs half as much again as drawing the values: found only while it is shown.
     if (medians_shown) {
       record.median = SampleMedian(record.values, n, record.cell_counts, false);
-      if (state.medians_through == r - 1) state.medians_through = r;
+      if (state.statistic_summary.medians_through == r - 1)
+        state.statistic_summary.medians_through = r;
     }
-    state.sum_of_means += record.mean;
+    state.series_totals.sum_of_means += record.mean;
     if (order_at_end) {
       run.Add(record.mean);
     } else {
@@ -532,14 +552,15 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
     }
 
     const int b = SampleBin(state, record, n, width);
-    if (b > 0) ++state.bin_counts[b];
-    state.last_bin = b;
+    if (b > 0) ++state.series_store.bin_counts[b];
+    state.series_store.last_bin = b;
 
     ShowSample(state, windows, n, r);
     // Escape stops an animated draw after this sample; the series then ends here.
-    if (i < drawn.count && DrawsEachSample(state.draw_speed) && windows.StopRequested()) {
+    if (i < drawn.count && DrawsEachSample(state.series_mode.draw_speed) &&
+        windows.StopRequested()) {
       drawn.count = i;
-      state.samples_target = r;
+      state.series_totals.samples_target = r;
       drawn.stopped = true;
     }
   }
@@ -551,7 +572,7 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
 // and the fields, then samples_drawn moved on to the total.
 void ShowTheSeries(ProgramState& state, ProgramWindows& windows, const DrawRequest& request,
                    int total) {
-  state.samples_scroll_pos = total;
+  state.samples_view.samples_scroll_pos = total;
   if (total >= 1) {
     windows.SetScrollRange(EngineScrollBar::kSamples, 1, total);
     windows.SetScrollPos(EngineScrollBar::kSamples, total);
@@ -561,36 +582,36 @@ void ShowTheSeries(ProgramState& state, ProgramWindows& windows, const DrawReque
              Format("%i", total));
   WriteSeriesSummary(state, windows, request.n, total);
   windows.SetFieldText(EngineField::kDistSampleCount, Format("%i", request.k));
-  state.samples_drawn = total;
+  state.series_totals.samples_drawn = total;
   // The bars have grown under the selected sample: its cell is found again at the next plot.
-  if (state.sample_selected) state.highlight_pending = 1;
+  if (state.distribution_view.sample_selected) state.distribution_view.highlight_pending = 1;
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 }
 
 // The sliders placed again, shading back on and the plot windows redrawn.
 void RedrawAfterTheDraw(ProgramState& state, ProgramWindows& windows) {
-  if (state.distribution_window_open) {
+  if (state.options.distribution_window_open) {
     windows.PlaceSlider(1);
-    if (!state.one_slider) windows.PlaceSlider(2);
-    state.shading_enabled = 1;
+    if (!state.options.one_slider) windows.PlaceSlider(2);
+    state.series_mode.shading_enabled = 1;
     windows.Refresh();
   } else {
     // Shading comes back while the window is closed too, so that it is there when it is shown.
-    state.shading_enabled = 1;
+    state.series_mode.shading_enabled = 1;
   }
   // The end of a draw redraws the Samples window, then the Distribution window and the Samples
   // window once more: the second pair is part of the sequence on purpose, not a slip.
-  if (state.samples_window_open) windows.RedrawSamples();
-  if (state.distribution_window_open) windows.Redraw();
-  if (state.samples_window_open) windows.RedrawSamples();
+  if (state.options.samples_window_open) windows.RedrawSamples();
+  if (state.options.distribution_window_open) windows.Redraw();
+  if (state.options.samples_window_open) windows.RedrawSamples();
 }
 
 // The intervals sorted again and counted, and the status bar's report of the draw.
 void ReportTheDraw(ProgramState& state, ProgramWindows& windows, int sort_intervals,
                    const DrawnSamples& drawn, int total) {
-  state.sort_intervals = sort_intervals;
+  state.intervals.sort_intervals = sort_intervals;
   windows.CountCoverage();
-  if (state.intervals_window_open) windows.RedrawIntervals();
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
   if (drawn.count > 0) {
     windows.SetStatusText(SeriesSeedStatus(state, total - drawn.count + 1, total));
   }
@@ -607,51 +628,53 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   Random15& random = SeedTheDraw(state, windows);
   const DrawRequest request = ReadDrawRequest(windows);
   const DrawRule rule = RuleOf(state);
-  const PointChooser chooser(state.population_cum, PointsOf(rule));
+  const PointChooser chooser(state.population_stats.population_cum, PointsOf(rule));
   const int count = StartOrContinueSeries(state, request, chooser);
   const int sort_intervals = PrepareWindows(state, windows, count);
 
   const DrawnSamples drawn =
       count > 0 ? DrawTheSamples(state, windows, rule, chooser, request.n, count, random)
                 : DrawnSamples{};
-  const int total = state.samples_drawn + drawn.count;
-  if (drawn.count > 0) state.series_draws.push_back({state.draw_seed, drawn.count});
+  const int total = state.series_totals.samples_drawn + drawn.count;
+  if (drawn.count > 0)
+    state.series_seeds.series_draws.push_back({state.series_seeds.draw_seed, drawn.count});
   ShowTheSeries(state, windows, request, total);
   RedrawAfterTheDraw(state, windows);
   ReportTheDraw(state, windows, sort_intervals, drawn, total);
 }
 
 void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows) {
-  if (state.samples_drawn < 1) return;
-  WriteSummaryTexts(state, windows, state.series_sample_size, state.samples_drawn);
+  if (state.series_totals.samples_drawn < 1) return;
+  WriteSummaryTexts(state, windows, state.series_totals.series_sample_size,
+                    state.series_totals.samples_drawn);
   windows.UpdateData(SamplingWindow::kDistribution, DataDirection::kToControls);
 }
 
 void ResetSamples(ProgramState& state, ProgramWindows& windows) {
-  std::fill(state.bin_counts + 1, state.bin_counts + kMaxBins + 1, 0);
-  state.samples_exist = 0;
-  state.series_sample_size = 0;
-  state.samples_drawn = 0;
-  state.series_draws.clear();
-  state.sum_of_means = state.sum_of_sds = 0;
-  state.series_fullest_cell = 0;
-  state.statistic_counted = 0;
-  state.medians_through = 0;
-  state.selected_rank = 0;
+  std::fill(state.series_store.bin_counts + 1, state.series_store.bin_counts + kMaxBins + 1, 0);
+  state.series_totals.samples_exist = 0;
+  state.series_totals.series_sample_size = 0;
+  state.series_totals.samples_drawn = 0;
+  state.series_seeds.series_draws.clear();
+  state.series_totals.sum_of_means = state.series_totals.sum_of_sds = 0;
+  state.series_store.series_fullest_cell = 0;
+  state.statistic_summary.statistic_counted = 0;
+  state.statistic_summary.medians_through = 0;
+  state.distribution_view.selected_rank = 0;
   // An empty series has no sample to select.
-  state.sample_selected = 0;
-  state.highlight_rect = Rect{};
+  state.distribution_view.sample_selected = 0;
+  state.distribution_view.highlight_rect = Rect{};
 
-  state.bar_erase_pending = 1;
-  state.pixels_per_count = 4.0f;
-  state.y_tick_count = 3;
-  state.y_tick_step = 25;
-  if (state.distribution_window_open) windows.Refresh();
+  state.series_mode.bar_erase_pending = 1;
+  state.distribution_view.pixels_per_count = 4.0f;
+  state.distribution_view.y_tick_count = 3;
+  state.distribution_view.y_tick_step = 25;
+  if (state.options.distribution_window_open) windows.Refresh();
 
-  state.intervals_in_count = state.intervals_out_count = 0;
-  state.add_more_mode = 0;
-  if (state.intervals_window_open) windows.RedrawIntervals();
-  if (state.samples_window_open) windows.RedrawSamples();
+  state.intervals.intervals_in_count = state.intervals.intervals_out_count = 0;
+  state.series_mode.add_more_mode = 0;
+  if (state.options.intervals_window_open) windows.RedrawIntervals();
+  if (state.options.samples_window_open) windows.RedrawSamples();
 }
 
 }  // namespace orvane

@@ -8,6 +8,10 @@
 #include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "logic/stats/sample_statistics.h"
 
 namespace orvane {
@@ -47,24 +51,28 @@ float Shown(const ProgramState& state, float x) {
 }  // namespace
 
 void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::string_view)>& out) {
-  const int total = state.samples_drawn;
-  const int n = total > 0 ? state.series_sample_size : 0;
+  const int total = state.series_totals.samples_drawn;
+  const int n = total > 0 ? state.series_totals.series_sample_size : 0;
   out(Header(n));
   std::vector<int> position(static_cast<std::size_t>(total) + 1, 0);
-  for (int p = 1; p <= total; ++p) position[static_cast<std::size_t>(state.sorted_rows[p])] = p;
+  for (int p = 1; p <= total; ++p)
+    position[static_cast<std::size_t>(state.series_store.sorted_rows[p])] = p;
 
   std::string row;
   for (int r = 1; r <= total; ++r) {
-    const SampleRecord& record = state.sample_store[r];
+    const SampleRecord& record = state.series_store.sample_store[r];
     // Worked out here: the store holds medians only while the median is shown.
-    const float median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
+    const float median =
+        SampleMedian(record.values, n, record.cell_counts, IsBinomial(state.population));
     row.clear();
     AppendInt(row, r);
     row += ',';
     AppendInt(row, position[static_cast<std::size_t>(r)]);
     row += ',';
     AppendFloat(row, Shown(state, record.mean));
-    AppendSd(row, record, static_cast<float>(static_cast<double>(state.display_scale) * record.sd));
+    AppendSd(
+        row, record,
+        static_cast<float>(static_cast<double>(state.display_transform.display_scale) * record.sd));
     row += ',';
     AppendFloat(row, Shown(state, median));
     for (int j = 1; j <= n; ++j) {

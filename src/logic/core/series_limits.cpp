@@ -8,6 +8,9 @@
 #include "logic/core/program_state.h"
 #include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/core/series_limits.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -33,21 +36,22 @@ std::optional<int> CheckSampleSize(int n) {
 
 std::optional<int> CheckSampleCount(const ProgramState& state, int k) {
   // Written as a subtraction so that no k overflows.
-  const int room = state.add_more_mode ? kMaxSamples - state.samples_drawn : kMaxSamples;
+  const int room = state.series_mode.add_more_mode ? kMaxSamples - state.series_totals.samples_drawn
+                                                   : kMaxSamples;
   if (k > room) return room;
   return std::nullopt;
 }
 
 std::optional<int> ToggleSeriesMode(ProgramState& state, int k) {
-  state.add_more_mode = state.add_more_mode ? 0 : 1;
-  state.bar_erase_pending = state.add_more_mode ? 0 : 1;
+  state.series_mode.add_more_mode = state.series_mode.add_more_mode ? 0 : 1;
+  state.series_mode.bar_erase_pending = state.series_mode.add_more_mode ? 0 : 1;
   return CheckSampleCount(state, k);
 }
 
 void DrawSamplesClicked(ProgramState& state, ProgramWindows& windows, SamplingWindow clicked) {
   // The limit's message comes before the draw holds the user's input back: the user must be able
   // to close it.
-  if (state.add_more_mode) {
+  if (state.series_mode.add_more_mode) {
     const int k = ReadFieldInteger(windows.FieldText(SampleCountField(clicked)));
     if (const std::optional<int> corrected = CheckSampleCount(state, k)) {
       windows.ShowMessage(kSampleCountLimitMessage);

@@ -9,6 +9,12 @@
 
 namespace orvane {
 
+inline constexpr int kMaxSampleSize = 1000;
+inline constexpr int kMaxSamples = 10000;
+// The cells of a sample's histogram and the bins of the Distribution window's histogram.
+inline constexpr int kSampleCells = 21;
+inline constexpr int kMaxBins = 202;
+
 struct ProgramState;
 class ProgramWindows;
 enum class SamplingWindow;

@@ -4,6 +4,7 @@
 
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
+#include "logic/state/series_seed_state.h"
 
 namespace orvane {
 namespace {
@@ -36,14 +37,14 @@ SeedEntry ReadSeedEntry(std::string_view text) {
 }
 
 void ChooseSeed(ProgramState& state, std::optional<std::uint32_t> seed) {
-  state.chosen_seed = seed;
-  if (seed) state.seed_offset = 0;
+  state.series_seeds.chosen_seed = seed;
+  if (seed) state.series_seeds.seed_offset = 0;
 }
 
 std::string SeriesSeedStatus(const ProgramState& state, int first, int last) {
-  if (first <= 1) return Format("Series seed %u", state.series_seed);
-  return Format("Series seed %u; samples %i-%i seed %u", state.series_seed, first, last,
-                state.draw_seed);
+  if (first <= 1) return Format("Series seed %u", state.series_seeds.series_seed);
+  return Format("Series seed %u; samples %i-%i seed %u", state.series_seeds.series_seed, first,
+                last, state.series_seeds.draw_seed);
 }
 
 }  // namespace orvane

@@ -6,18 +6,21 @@
 #include <cstring>
 
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/series_store_state.h"
 
 namespace orvane {
 
 void InsertSorted(ProgramState& state, float mean, int r) {
-  float* means = state.sorted_means;
-  int* rows = state.sorted_rows;
+  float* means = state.series_store.sorted_means;
+  int* rows = state.series_store.sorted_rows;
   const int p = static_cast<int>(std::lower_bound(means + 1, means + r, mean) - means);
   std::copy_backward(means + p, means + r, means + r + 1);
   std::copy_backward(rows + p, rows + r, rows + r + 1);
   means[p] = mean;
   rows[p] = r;
-  if (state.sample_selected && p <= state.selected_rank) ++state.selected_rank;
+  if (state.distribution_view.sample_selected && p <= state.distribution_view.selected_rank)
+    ++state.distribution_view.selected_rank;
 }
 
 namespace {
@@ -56,20 +59,20 @@ const SortedRun::Entry* SortedRun::Sort() {
 
 void SortedRun::MergeInto(ProgramState& state) {
   const Entry* const sorted = Sort();
-  float* means = state.sorted_means;
-  int* rows = state.sorted_rows;
-  const bool selected = state.sample_selected != 0;
-  const int rank = state.selected_rank;
+  float* means = state.series_store.sorted_means;
+  int* rows = state.series_store.sorted_rows;
+  const bool selected = state.distribution_view.sample_selected != 0;
+  const int rank = state.distribution_view.selected_rank;
   int old = first_row_ - 1;
   // A rank above the stored means is passed by every new one, as by each insertion.
-  if (selected && rank > old) state.selected_rank = rank + size_;
+  if (selected && rank > old) state.distribution_view.selected_rank = rank + size_;
   // From the top down, the larger of the next stored mean and the next new one; a stored mean
   // equal to a new one goes above it, since each new mean goes before the equal ones already
   // there. The stored means below the smallest new one stay where they are.
   int out = old + size_;
   for (int j = size_ - 1; j >= 0; --out) {
     if (old >= 1 && means[old] >= sorted[j].mean) {
-      if (selected && old == rank) state.selected_rank = out;
+      if (selected && old == rank) state.distribution_view.selected_rank = out;
       means[out] = means[old];
       rows[out] = rows[old];
       --old;

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "logic/state/series_state.h"
+#include "logic/core/series_limits.h"
 
 namespace orvane {
 

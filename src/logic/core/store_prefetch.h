@@ -4,7 +4,7 @@
 // few steps ahead lets those waits overlap with the work on the records before it.
 #pragma once
 
-#include "logic/state/series_state.h"
+#include "logic/state/series_store_state.h"
 
 namespace orvane {
 
@@ -12,10 +12,10 @@ namespace orvane {
 inline constexpr int kRecordsAhead = 16;
 
 // Starts loading the mean and SD of record r of the series, if it has one; changes nothing.
-inline void PrefetchStatistics(const SeriesState& state, int r) {
-  if (r < 1 || r > state.samples_drawn || r > kMaxSamples) return;
+inline void PrefetchStatistics(const SeriesStoreState& store, int samples_drawn, int r) {
+  if (r < 1 || r > samples_drawn || r > kMaxSamples) return;
 #if defined(__GNUC__)
-  const SampleRecord& record = state.sample_store[r];
+  const SampleRecord& record = store.sample_store[r];
   __builtin_prefetch(&record.mean);
   __builtin_prefetch(&record.sd);
   __builtin_prefetch(&record.median);

@@ -9,6 +9,10 @@
 #include "logic/base/text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 namespace {
@@ -157,29 +161,32 @@ void UseExactShares(ProgramState& state, const double* shares, int points) {
   for (int k = 1; k <= points; ++k) {
     const double x = k - 1;
     cum += shares[k];
-    state.population_cum[k] = static_cast<float>(k == points ? 1.0 : cum);
+    state.population_stats.population_cum[k] = static_cast<float>(k == points ? 1.0 : cum);
     mean += x * shares[k];
     squares += x * x * shares[k];
   }
-  state.population_mean = static_cast<float>(mean);
-  state.population_sd = static_cast<float>(std::sqrt(std::max(0.0, squares - mean * mean)));
+  state.population_stats.population_mean = static_cast<float>(mean);
+  state.population_stats.population_sd =
+      static_cast<float>(std::sqrt(std::max(0.0, squares - mean * mean)));
   if (points == kBinomialPoints) return;
   auto quantile = [&](double percent) {
     for (int k = 1; k <= points; ++k) {
-      if (100.0f * state.population_cum[k] >= percent) return static_cast<float>(k - 1);
+      if (100.0f * state.population_stats.population_cum[k] >= percent)
+        return static_cast<float>(k - 1);
     }
     return static_cast<float>(points - 1);
   };
-  state.population_median = quantile(50);
-  state.population_q1 = quantile(25);
-  state.population_q3 = quantile(75);
+  state.population_stats.population_median = quantile(50);
+  state.population_stats.population_q1 = quantile(25);
+  state.population_stats.population_q3 = quantile(75);
 }
 
 void ApplyDataUnits(ProgramState& state) {
-  state.display_center = state.data_display_center;
-  state.display_scale = state.data_display_scale;
-  state.display_mean = state.data_display_mean;
-  state.display_shift = state.display_mean - state.display_center;
+  state.display_transform.display_center = state.data_source.data_display_center;
+  state.display_transform.display_scale = state.data_source.data_display_scale;
+  state.display_transform.display_mean = state.data_source.data_display_mean;
+  state.display_transform.display_shift =
+      state.display_transform.display_mean - state.display_transform.display_center;
 }
 
 }  // namespace
@@ -252,46 +259,49 @@ void SetDataPopulation(ProgramState& state, const DataPopulationPlan& plan,
       UseExactShares(state, plan.shares, kBinomialPoints);
       break;
     case MeasurementMode::kDiscrete:
-      std::copy(std::begin(plan.heights), std::end(plan.heights), state.population_height);
+      std::copy(std::begin(plan.heights), std::end(plan.heights),
+                state.population.population_height);
       PlacePopulationTops(state);
       ComputeDiscreteStatistics(state);
       UseExactShares(state, plan.shares, kDiscretePoints);
       break;
     case MeasurementMode::kContinuous:
-      std::copy(std::begin(plan.heights), std::end(plan.heights), state.population_height);
+      std::copy(std::begin(plan.heights), std::end(plan.heights),
+                state.population.population_height);
       PlacePopulationTops(state);
       ComputeContinuousStatistics(state);
       break;
   }
-  state.hypothesised_mean = state.population_mean;
+  state.population.hypothesised_mean = state.population_stats.population_mean;
 
-  state.data_loaded = true;
-  state.data_source_name = source_name;
-  state.data_column_name = column_name;
-  state.data_mode = plan.mode;
-  state.data_value_count = plan.value_count;
-  state.data_mean = plan.data_mean;
-  state.data_sd = plan.data_sd;
-  std::copy(std::begin(state.population_height), std::end(state.population_height),
-            state.data_heights);
-  std::copy(std::begin(plan.shares), std::end(plan.shares), state.data_shares);
-  state.data_success_label = plan.success_label;
-  state.data_failure_label = plan.failure_label;
+  state.data_source.data_loaded = true;
+  state.data_source.data_source_name = source_name;
+  state.data_source.data_column_name = column_name;
+  state.data_source.data_mode = plan.mode;
+  state.data_source.data_value_count = plan.value_count;
+  state.data_source.data_mean = plan.data_mean;
+  state.data_source.data_sd = plan.data_sd;
+  std::copy(std::begin(state.population.population_height),
+            std::end(state.population.population_height), state.data_source.data_heights);
+  std::copy(std::begin(plan.shares), std::end(plan.shares), state.data_source.data_shares);
+  state.data_source.data_success_label = plan.success_label;
+  state.data_source.data_failure_label = plan.failure_label;
   // The axis's 0..10 reads range_low..range_high: DisplayValue(x) = range_low + x * step.
   const double step = (plan.range_high - plan.range_low) / 10;
   const bool binomial = plan.mode == MeasurementMode::kBinomial;
-  state.data_display_center = state.population_mean;
-  state.data_display_scale = binomial ? 1.0f : static_cast<float>(step);
-  state.data_display_mean = binomial
-                                ? state.population_mean
-                                : static_cast<float>(plan.range_low + state.population_mean * step);
+  state.data_source.data_display_center = state.population_stats.population_mean;
+  state.data_source.data_display_scale = binomial ? 1.0f : static_cast<float>(step);
+  state.data_source.data_display_mean =
+      binomial ? state.population_stats.population_mean
+               : static_cast<float>(plan.range_low + state.population_stats.population_mean * step);
   ApplyDataUnits(state);
 }
 
 bool DataPopulationInForce(const ProgramState& state) {
-  return state.data_loaded && state.measurement_mode == state.data_mode &&
-         std::equal(std::begin(state.population_height), std::end(state.population_height),
-                    state.data_heights);
+  return state.data_source.data_loaded &&
+         state.population.measurement_mode == state.data_source.data_mode &&
+         std::equal(std::begin(state.population.population_height),
+                    std::end(state.population.population_height), state.data_source.data_heights);
 }
 
 void ResetToDefaultUnits(ProgramState& state) {
@@ -300,17 +310,19 @@ void ResetToDefaultUnits(ProgramState& state) {
 }
 
 void SwapSuccessAndFailure(ProgramState& state) {
-  if (!DataPopulationInForce(state) || state.data_mode != MeasurementMode::kBinomial) return;
+  if (!DataPopulationInForce(state) || state.data_source.data_mode != MeasurementMode::kBinomial)
+    return;
   DataPopulationPlan plan;
   plan.mode = MeasurementMode::kBinomial;
-  plan.value_count = state.data_value_count;
-  PlanBinomial(state.data_success_label, state.data_failure_label, 0, 1, plan);
-  plan.shares[1] = state.data_shares[2];
-  plan.shares[2] = state.data_shares[1];
+  plan.value_count = state.data_source.data_value_count;
+  PlanBinomial(state.data_source.data_success_label, state.data_source.data_failure_label, 0, 1,
+               plan);
+  plan.shares[1] = state.data_source.data_shares[2];
+  plan.shares[2] = state.data_source.data_shares[1];
   plan.data_mean = plan.shares[2];
   plan.data_sd = std::sqrt(plan.shares[1] * plan.shares[2]);
-  const std::string source = state.data_source_name;
-  const std::string column = state.data_column_name;
+  const std::string source = state.data_source.data_source_name;
+  const std::string column = state.data_source.data_column_name;
   SetDataPopulation(state, plan, source, column);
 }
 

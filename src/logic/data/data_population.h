@@ -13,7 +13,8 @@
 #include <string>
 
 #include "logic/data/data_column.h"
-#include "logic/state/population_state.h"
+#include "logic/population/measurement_mode.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
 

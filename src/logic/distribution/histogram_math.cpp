@@ -5,6 +5,11 @@
 
 #include "logic/core/program_state.h"
 #include "logic/core/store_prefetch.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 
@@ -20,18 +25,19 @@ constexpr float kDesignUnitsPerCount = 4.0f;
 }  // namespace
 
 DesignScale DistributionScale(const ProgramState& state) {
-  return {state.dist_x_scale, state.dist_y_scale};
+  return {state.distribution_plot.dist_x_scale, state.distribution_plot.dist_y_scale};
 }
 
 void InitialiseDistributionGeometry(ProgramState& state) {
   const DesignScale d = DistributionScale(state);
-  state.plot_frame = d.Box(200, 2, 618, 425);
-  state.axis_left = state.plot_frame.left + d.X(51);
-  state.axis_right = state.plot_frame.right - d.X(2);
-  state.axis_top = state.plot_frame.top + d.Y(18);
-  state.axis_baseline = state.plot_frame.bottom - d.Y(32);
-  state.plot_height = state.plot_frame.bottom - d.Y(50) - state.plot_frame.top;
-  state.tick_spacing_px = d.X(35);
+  state.distribution_plot.plot_frame = d.Box(200, 2, 618, 425);
+  state.distribution_plot.axis_left = state.distribution_plot.plot_frame.left + d.X(51);
+  state.distribution_plot.axis_right = state.distribution_plot.plot_frame.right - d.X(2);
+  state.distribution_plot.axis_top = state.distribution_plot.plot_frame.top + d.Y(18);
+  state.distribution_plot.axis_baseline = state.distribution_plot.plot_frame.bottom - d.Y(32);
+  state.distribution_plot.plot_height =
+      state.distribution_plot.plot_frame.bottom - d.Y(50) - state.distribution_plot.plot_frame.top;
+  state.distribution_plot.tick_spacing_px = d.X(35);
 }
 
 AxisView AxisViewOf(HistogramWidth width, int scroll_position) {
@@ -84,13 +90,13 @@ int BarHeight(int count, float pixels_per_count) {
 }
 
 void Rebin(ProgramState& state) {
-  std::fill(std::begin(state.bin_counts), std::end(state.bin_counts), 0);
+  std::fill(std::begin(state.series_store.bin_counts), std::end(state.series_store.bin_counts), 0);
   const BinWidth w = SelectedBinWidth(state);
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
-    const SampleRecord& sample = state.sample_store[r];
-    const int bin = SampleBin(state, sample, state.dist_sample_size, w);
-    if (bin != 0) ++state.bin_counts[bin];
+  for (int r = 1; r <= state.series_totals.samples_drawn; ++r) {
+    PrefetchStatistics(state.series_store, state.series_totals.samples_drawn, r + kRecordsAhead);
+    const SampleRecord& sample = state.series_store.sample_store[r];
+    const int bin = SampleBin(state, sample, state.distribution_plot.dist_sample_size, w);
+    if (bin != 0) ++state.series_store.bin_counts[bin];
   }
 }
 
@@ -123,41 +129,48 @@ HistogramScale VerticalScale(int tallest, int plot_height, float sy) {
 
 int TallestBar(const ProgramState& state) {
   const int bins = SelectedBinWidth(state).bins;
-  return *std::max_element(state.bin_counts + 1, state.bin_counts + bins + 1);
+  return *std::max_element(state.series_store.bin_counts + 1,
+                           state.series_store.bin_counts + bins + 1);
 }
 
 void ApplyVerticalScale(ProgramState& state) {
-  const HistogramScale scale =
-      VerticalScale(TallestBar(state), state.plot_height, state.dist_y_scale);
-  state.pixels_per_count = scale.pixels_per_count;
-  state.y_tick_count = scale.y_tick_count;
-  state.y_tick_step = scale.y_tick_step;
+  const HistogramScale scale = VerticalScale(TallestBar(state), state.distribution_plot.plot_height,
+                                             state.distribution_plot.dist_y_scale);
+  state.distribution_view.pixels_per_count = scale.pixels_per_count;
+  state.distribution_view.y_tick_count = scale.y_tick_count;
+  state.distribution_view.y_tick_step = scale.y_tick_step;
 }
 
 AxisView SelectedAxisView(const ProgramState& state, int scroll_position) {
-  return AxisViewOf(state.histogram_width, scroll_position);
+  return AxisViewOf(state.distribution_view.histogram_width, scroll_position);
 }
 
 std::optional<Rect> BarRect(const ProgramState& state, const AxisView& view, int bin, int count) {
   if (bin < view.first_bin || bin > view.last_bin) return std::nullopt;
   const BarSpan span =
-      BarSpanOf(view.width, bin - view.first_bin, state.axis_left + 1, state.dist_x_scale);
-  return Rect{span.left, state.axis_baseline - BarHeight(count, state.pixels_per_count),
-              span.left + span.width, state.axis_baseline};
+      BarSpanOf(view.width, bin - view.first_bin, state.distribution_plot.axis_left + 1,
+                state.distribution_plot.dist_x_scale);
+  return Rect{span.left,
+              state.distribution_plot.axis_baseline -
+                  BarHeight(count, state.distribution_view.pixels_per_count),
+              span.left + span.width, state.distribution_plot.axis_baseline};
 }
 
 std::optional<Rect> SlabRect(const ProgramState& state, const AxisView& view, int bin, int count) {
   std::optional<Rect> slab = BarRect(state, view, bin, count);
-  if (slab) slab->bottom = state.axis_baseline - BarHeight(count - 1, state.pixels_per_count);
+  if (slab)
+    slab->bottom = state.distribution_plot.axis_baseline -
+                   BarHeight(count - 1, state.distribution_view.pixels_per_count);
   return slab;
 }
 
 int AxisMarkerX(const ProgramState& state, const AxisView& view, float value) {
-  const double sx = state.dist_x_scale;
+  const double sx = state.distribution_plot.dist_x_scale;
   const int bar_width = view.width == HistogramWidth::k21 ? 16 : 6;
   const double shift = (3.0 - (bar_width + 1) * (view.scroll - 1)) * sx;
-  const double units = IsBinomial(state) ? 350.0 : 35.0;
-  const double x = state.axis_left + shift + view.zoom * static_cast<double>(value) * sx * units;
+  const double units = IsBinomial(state.population) ? 350.0 : 35.0;
+  const double x = state.distribution_plot.axis_left + shift +
+                   view.zoom * static_cast<double>(value) * sx * units;
   return static_cast<int>(std::clamp(x, -1e6, 1e6));
 }
 

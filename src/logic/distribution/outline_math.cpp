@@ -7,6 +7,12 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_totals_state.h"
 #include "logic/stats/statistical_functions.h"
 
 namespace orvane {
@@ -20,7 +26,7 @@ constexpr int kProportionSpacingBelow = 45;
 constexpr double kTallestOutline = 1 << 20;
 
 double UnitsPerValue(const ProgramState& state) {
-  return IsBinomial(state) ? 350.0 : 35.0;
+  return IsBinomial(state.population) ? 350.0 : 35.0;
 }
 
 // Heights in pixels of `samples` samples of probability q at ppc pixels each, kept within int.
@@ -71,9 +77,10 @@ std::vector<Point> CutAbove(const std::vector<Point>& outline, int y_min) {
 }  // namespace
 
 int OutlineSampleCount(const ProgramState& state, int sample_count) {
-  const long long samples = state.samples_drawn > 0
-                                ? state.samples_target
-                                : static_cast<long long>(state.samples_drawn) + sample_count;
+  const long long samples =
+      state.series_totals.samples_drawn > 0
+          ? state.series_totals.samples_target
+          : static_cast<long long>(state.series_totals.samples_drawn) + sample_count;
   return static_cast<int>(std::clamp(samples, 0LL, static_cast<long long>(INT_MAX)));
 }
 
@@ -84,14 +91,15 @@ NormalOutlineScale NormalScaleAbout(const ProgramState& state, const AxisView& v
                                     int sample_size, int sample_count, double spread,
                                     int centre_x) {
   NormalOutlineScale scale;
-  scale.sx = state.dist_x_scale;
+  scale.sx = state.distribution_plot.dist_x_scale;
   scale.mean_axis_x = centre_x;
   scale.standard_error = spread;
-  const double sx = state.dist_x_scale;
+  const double sx = state.distribution_plot.dist_x_scale;
   if (!(sx > 0)) return scale;
-  scale.units_per_value = static_cast<int>(view.zoom * state.tick_spacing_px / sx);
+  scale.units_per_value =
+      static_cast<int>(view.zoom * state.distribution_plot.tick_spacing_px / sx);
   const double se = scale.standard_error;
-  const bool binomial = IsBinomial(state);
+  const bool binomial = IsBinomial(state.population);
   if (!(se > 0) || scale.units_per_value <= 0 || sample_size <= 0) return scale;
 
   const double half_bin = BinWidthOf(view.width, false).width / 2;
@@ -102,9 +110,9 @@ NormalOutlineScale NormalScaleAbout(const ProgramState& state, const AxisView& v
       1.0 - TwoSidedTail(static_cast<float>(scale.half_bin_z), kNormalDegreesOfFreedom);
   scale.expected_samples = OutlineSampleCount(state, sample_count);
   const double v = 1.0 / (std::sqrt(2.0 * kPi) * se * scale.units_per_value);
-  scale.peak_factor =
-      v > 0 ? std::floor(scale.expected_samples * scale.central_share * state.pixels_per_count / v)
-            : 1.0;
+  scale.peak_factor = v > 0 ? std::floor(scale.expected_samples * scale.central_share *
+                                         state.distribution_view.pixels_per_count / v)
+                            : 1.0;
   scale.drawable = std::isfinite(scale.peak_factor);
   return scale;
 }
@@ -113,8 +121,9 @@ NormalOutlineScale NormalScaleAbout(const ProgramState& state, const AxisView& v
 
 NormalOutlineScale ComputeNormalOutlineScale(const ProgramState& state, const AxisView& view,
                                              int sample_size, int sample_count) {
-  return NormalScaleAbout(state, view, sample_size, sample_count, state.standard_error,
-                          state.mean_axis_x);
+  return NormalScaleAbout(state, view, sample_size, sample_count,
+                          state.distribution_plot.standard_error,
+                          state.distribution_plot.mean_axis_x);
 }
 
 NormalOutlineScale ComputeObservedNormalScale(const ProgramState& state, const AxisView& view,
@@ -140,17 +149,20 @@ int NormalOutlineHeight(const NormalOutlineScale& scale, int x) {
 
 int MeanAxisX(const ProgramState& state) {
   return static_cast<int>(
-      state.dist_x_scale * (UnitsPerValue(state) * state.population_mean + 3.0) + state.axis_left);
+      state.distribution_plot.dist_x_scale *
+          (UnitsPerValue(state) * state.population_stats.population_mean + 3.0) +
+      state.distribution_plot.axis_left);
 }
 
 int NormalOutlineShift(const ProgramState& state, const AxisView& view) {
   return static_cast<int>(
-      (7.0 * (view.scroll - 1) - (view.zoom - 1) * state.population_mean * UnitsPerValue(state)) *
-      state.dist_x_scale);
+      (7.0 * (view.scroll - 1) -
+       (view.zoom - 1) * state.population_stats.population_mean * UnitsPerValue(state)) *
+      state.distribution_plot.dist_x_scale);
 }
 
 int PopulationOutlineShift(const ProgramState& state, const AxisView& view) {
-  return static_cast<int>(7.0 * (view.scroll - 1) * state.dist_x_scale);
+  return static_cast<int>(7.0 * (view.scroll - 1) * state.distribution_plot.dist_x_scale);
 }
 
 std::vector<Point> NormalOutlinePoints(const ProgramState& state, const AxisView& view,
@@ -159,11 +171,11 @@ std::vector<Point> NormalOutlinePoints(const ProgramState& state, const AxisView
   if (!scale.drawable) return points;
   const DesignScale d = DistributionScale(state);
   const int s = NormalOutlineShift(state, view);
-  const int y0 = state.axis_baseline;
+  const int y0 = state.distribution_plot.axis_baseline;
   const int step = std::max(d.X(5), 1);
-  int x = state.axis_left + s + 1;
+  int x = state.distribution_plot.axis_left + s + 1;
   points.push_back({x - s, y0 - NormalOutlineHeight(scale, x)});
-  while (x - s < state.axis_right - 3.0 * d.sx) {
+  while (x - s < state.distribution_plot.axis_right - 3.0 * d.sx) {
     x += step;
     points.push_back({x - s, y0 - NormalOutlineHeight(scale, x)});
   }
@@ -175,35 +187,39 @@ std::vector<Point> NormalOutlinePoints(const ProgramState& state, const AxisView
 NormalArea NormalRegionArea(const ProgramState& state, const AxisView& view,
                             const NormalOutlineScale& scale) {
   NormalArea area;
-  area.clip = {state.axis_left, state.axis_top, state.axis_right, state.axis_baseline};
+  area.clip = {state.distribution_plot.axis_left, state.distribution_plot.axis_top,
+               state.distribution_plot.axis_right, state.distribution_plot.axis_baseline};
   if (!scale.drawable) return area;
   constexpr float kTail = 5.0f;
   const SliderRegion region = RegionOf(state);
   const bool two = region == SliderRegion::kBetween || region == SliderRegion::kOutside;
-  const float z_left = std::max(state.slider1_z, -kTail);
-  const float z_right = two ? std::min(state.slider2_z, kTail) : kTail;
+  const float z_left = std::max(state.distribution_sliders.slider1_z, -kTail);
+  const float z_right = two ? std::min(state.distribution_sliders.slider2_z, kTail) : kTail;
   const double px_per_z = scale.standard_error * scale.sx * scale.units_per_value;
   const int mean = scale.mean_axis_x;
   const int s = NormalOutlineShift(state, view);
-  const int y0 = state.axis_baseline;
+  const int y0 = state.distribution_plot.axis_baseline;
   const int step = std::max(DistributionScale(state).X(5), 1);
   // A few rows above the plot: cut there, the fill inside the clip is the same.
-  const int y_min = state.axis_top - 2;
+  const int y_min = state.distribution_plot.axis_top - 2;
 
   const int x_left = mean + static_cast<int>(z_left * px_per_z);
   const double x_right = mean + z_right * px_per_z;
   area.a = CutAbove(AreaUnderCurve(scale, y0, s, x_left, x_right, step, true), y_min);
-  const int x_b = std::max(mean - static_cast<int>(kTail * px_per_z), state.axis_left + s + 1);
+  const int x_b = std::max(mean - static_cast<int>(kTail * px_per_z),
+                           state.distribution_plot.axis_left + s + 1);
   area.b = CutAbove(AreaUnderCurve(scale, y0, s, x_b, mean + kTail * px_per_z, step, false), y_min);
   switch (region) {
     case SliderRegion::kAbove:
-      area.rule = state.slider1_z >= kTail ? NormalAreaRule::kNone : NormalAreaRule::kA;
+      area.rule = state.distribution_sliders.slider1_z >= kTail ? NormalAreaRule::kNone
+                                                                : NormalAreaRule::kA;
       break;
     case SliderRegion::kBetween:
       area.rule = NormalAreaRule::kA;
       break;
     case SliderRegion::kBelow:
-      area.rule = state.slider1_z >= kTail ? NormalAreaRule::kB : NormalAreaRule::kBMinusA;
+      area.rule = state.distribution_sliders.slider1_z >= kTail ? NormalAreaRule::kB
+                                                                : NormalAreaRule::kBMinusA;
       break;
     case SliderRegion::kOutside:
       area.rule = NormalAreaRule::kBMinusA;
@@ -215,16 +231,16 @@ NormalArea NormalRegionArea(const ProgramState& state, const AxisView& view,
 std::vector<std::vector<Point>> PopulationOutlines(const ProgramState& state, const AxisView& view,
                                                    int samples) {
   const DesignScale d = DistributionScale(state);
-  const float ppc = state.pixels_per_count;
-  const float* cum = state.population_cum;
+  const float ppc = state.distribution_view.pixels_per_count;
+  const float* cum = state.population_stats.population_cum;
   const auto q = [cum](int j) { return j == 1 ? cum[1] : cum[j] - cum[j - 1]; };
-  const int y0 = state.axis_baseline;
-  const int left = state.axis_left;
+  const int y0 = state.distribution_plot.axis_baseline;
+  const int left = state.distribution_plot.axis_left;
   const int shift = PopulationOutlineShift(state, view);
   const bool wide = view.width == HistogramWidth::k21;
   std::vector<std::vector<Point>> outlines;
 
-  if (IsContinuous(state)) {
+  if (IsContinuous(state.population)) {
     std::vector<Point> line;
     if (wide) {
       // Each vertex carries the mass of two points.
@@ -237,7 +253,7 @@ std::vector<std::vector<Point>> PopulationOutlines(const ProgramState& state, co
       for (int j = 1; j <= kContinuousPoints; ++j) {
         const int x = left + d.X(7.0 * view.zoom * (j - 1)) - shift;
         if (x < left) continue;
-        if (x > state.axis_right) break;
+        if (x > state.distribution_plot.axis_right) break;
         line.push_back({x, y0 - ExpectedHeight(q(j), samples, ppc)});
       }
     }
@@ -247,7 +263,7 @@ std::vector<std::vector<Point>> PopulationOutlines(const ProgramState& state, co
 
   // Discrete and Binomial: a bar outline standing from 3 design units under the baseline, g design
   // units wide, for each value whose bar is in view.
-  const BinWidth w = BinWidthOf(view.width, IsBinomial(state));
+  const BinWidth w = BinWidthOf(view.width, IsBinomial(state.population));
   const double g = wide ? 14 : 6;
   const int foot = y0 + d.Y(3);
   const auto bar = [&](int value_index, double units_from_axis) {
@@ -259,7 +275,7 @@ std::vector<std::vector<Point>> PopulationOutlines(const ProgramState& state, co
     const int top = y0 - ExpectedHeight(q(value_index + 1), samples, ppc);
     outlines.push_back({{x, foot}, {x, top}, {x_end, top}, {x_end, foot}});
   };
-  if (IsBinomial(state)) {
+  if (IsBinomial(state.population)) {
     for (int value = 0; value <= 1; ++value) bar(value, 350.0 * view.zoom * value);
   } else {
     for (int value = 0; value <= 10; ++value) bar(value, 35.0 * view.zoom * value);

@@ -7,6 +7,11 @@
 #include "logic/core/program_state.h"
 #include "logic/core/store_prefetch.h"
 #include "logic/distribution/statistic_view.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 
@@ -21,8 +26,8 @@ int BinOfSlider(float value, const BinWidth& w) {
 
 // The share of the bar's samples at or below its slider; none for a bar that is not drawn.
 std::optional<double> ShareOfBar(const ProgramState& state, int bin, int at_or_below, int bins) {
-  if (bin < 1 || bin > bins || state.bin_counts[bin] == 0) return std::nullopt;
-  const double share = static_cast<double>(at_or_below) / state.bin_counts[bin];
+  if (bin < 1 || bin > bins || state.series_store.bin_counts[bin] == 0) return std::nullopt;
+  const double share = static_cast<double>(at_or_below) / state.series_store.bin_counts[bin];
   return std::clamp(share, 0.0, 1.0);
 }
 
@@ -37,8 +42,8 @@ int RoundHalfUp(double x) {
 RegionCounts CountSortedMeans(const ProgramState& state, float value1, float value2, int bin1,
                               int bin2, const BinWidth& w) {
   RegionCounts counts;
-  const float* first = state.sorted_means + 1;
-  const float* last = first + std::max(state.samples_drawn, 0);
+  const float* first = state.series_store.sorted_means + 1;
+  const float* last = first + std::max(state.series_totals.samples_drawn, 0);
   counts.counted = static_cast<int>(last - first);
   const auto at_or_below = [&](float value, int bin, int& count, int& in_bin) {
     const float* end = std::upper_bound(first, last, value);
@@ -46,7 +51,7 @@ RegionCounts CountSortedMeans(const ProgramState& state, float value1, float val
     for (const float* v = end; v != first && BinOf(*(v - 1), w) == bin; --v) ++in_bin;
   };
   at_or_below(value1, bin1, counts.at_or_below_1, counts.bin1_at_or_below);
-  if (!state.one_slider) {
+  if (!state.options.one_slider) {
     at_or_below(value2, bin2, counts.at_or_below_2, counts.bin2_at_or_below);
   }
   return counts;
@@ -55,12 +60,12 @@ RegionCounts CountSortedMeans(const ProgramState& state, float value1, float val
 // t values need each sample's SD, and the other statistics their own: one pass over the store.
 RegionCounts CountFromTheStore(const ProgramState& state, float value1, float value2, int bin1,
                                int bin2, const BinWidth& w) {
-  const bool two = !state.one_slider;
-  const BinnedStatistics statistic(state, state.dist_sample_size);
+  const bool two = !state.options.one_slider;
+  const BinnedStatistics statistic(state, state.distribution_plot.dist_sample_size);
   RegionCounts counts;
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
-    const SampleRecord& sample = state.sample_store[r];
+  for (int r = 1; r <= state.series_totals.samples_drawn; ++r) {
+    PrefetchStatistics(state.series_store, state.series_totals.samples_drawn, r + kRecordsAhead);
+    const SampleRecord& sample = state.series_store.sample_store[r];
     const auto v = statistic(sample);
     if (!v) continue;
     ++counts.counted;
@@ -80,16 +85,17 @@ RegionCounts CountFromTheStore(const ProgramState& state, float value1, float va
 
 RegionCounts CountRegion(ProgramState& state) {
   const BinWidth w = SelectedBinWidth(state);
-  const bool two = !state.one_slider;
-  const float value1 = SliderAxisValue(state, state.slider1_z);
-  const float value2 = SliderAxisValue(state, state.slider2_z);
+  const bool two = !state.options.one_slider;
+  const float value1 = SliderAxisValue(state, state.distribution_sliders.slider1_z);
+  const float value2 = SliderAxisValue(state, state.distribution_sliders.slider2_z);
   const int bin1 = BinOfSlider(value1, w);
   const int bin2 = BinOfSlider(value2, w);
-  const bool in_order_of_means = BinnedStatistics(state, state.dist_sample_size).FollowsTheMeans();
+  const bool in_order_of_means =
+      BinnedStatistics(state, state.distribution_plot.dist_sample_size).FollowsTheMeans();
   RegionCounts counts = !in_order_of_means ? CountFromTheStore(state, value1, value2, bin1, bin2, w)
                                            : CountSortedMeans(state, value1, value2, bin1, bin2, w);
-  state.count_at_or_below_1 = counts.at_or_below_1;
-  if (two) state.count_at_or_below_2 = counts.at_or_below_2;
+  state.distribution_sliders.count_at_or_below_1 = counts.at_or_below_1;
+  if (two) state.distribution_sliders.count_at_or_below_2 = counts.at_or_below_2;
 
   const int c1 = counts.at_or_below_1;
   const int c2 = counts.at_or_below_2;
@@ -115,8 +121,8 @@ std::optional<RegionPrediction> PredictRegion(const ProgramState& state, TailRef
   const auto tail = [&](float z, TailSide side) {
     return TailProbability(z, side, reference, sample_size);
   };
-  const float z1 = state.slider1_z;
-  const float z2 = state.slider2_z;
+  const float z1 = state.distribution_sliders.slider1_z;
+  const float z2 = state.distribution_sliders.slider2_z;
   float a = 0.0f;
   float b = 0.0f;
   float p = 0.0f;
@@ -146,14 +152,14 @@ std::optional<RegionPrediction> PredictRegion(const ProgramState& state, TailRef
 RegionReadouts ComputeRegionReadouts(const ProgramState& state, const RegionCounts& counts,
                                      int sample_size, int sample_count) {
   RegionReadouts texts;
-  if (state.samples_drawn >= 1 && counts.counted >= 1) {
+  if (state.series_totals.samples_drawn >= 1 && counts.counted >= 1) {
     texts.observed_count = Format("%i", counts.observed);
     texts.observed_share =
         counts.observed == counts.counted
             ? Format("%.3f", 1.0)
             : Format("%.4f", static_cast<double>(counts.observed) / counts.counted);
   }
-  const int total = state.samples_drawn >= 1 ? counts.counted : sample_count;
+  const int total = state.series_totals.samples_drawn >= 1 ? counts.counted : sample_count;
   if (const auto normal = PredictRegion(state, TailReference::kNormal, sample_size, total)) {
     texts.normal_count = Format("%i", normal->count);
     texts.normal_share = Format("%.4f", normal->probability);
@@ -172,10 +178,10 @@ ShadingPlan PlanShading(const ProgramState& state, const RegionCounts& counts) {
   const BinWidth w = SelectedBinWidth(state);
   ShadingPlan plan;
   plan.region = RegionOf(state);
-  plan.bin1 = BinOfSlider(SliderAxisValue(state, state.slider1_z), w);
+  plan.bin1 = BinOfSlider(SliderAxisValue(state, state.distribution_sliders.slider1_z), w);
   plan.share1 = ShareOfBar(state, plan.bin1, counts.bin1_at_or_below, w.bins);
-  if (!state.one_slider) {
-    plan.bin2 = BinOfSlider(SliderAxisValue(state, state.slider2_z), w);
+  if (!state.options.one_slider) {
+    plan.bin2 = BinOfSlider(SliderAxisValue(state, state.distribution_sliders.slider2_z), w);
     plan.share2 = ShareOfBar(state, plan.bin2, counts.bin2_at_or_below, w.bins);
   }
   return plan;

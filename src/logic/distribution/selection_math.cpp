@@ -6,6 +6,11 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/core/store_prefetch.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 
@@ -26,14 +31,16 @@ struct Placed {
 // A walk over the sorted positions reaches the store's records in no order: asking for the ones
 // a few positions ahead lets their cache misses overlap.
 void PrefetchRank(const ProgramState& state, int rank) {
-  if (rank <= state.samples_drawn && rank <= kMaxSamples) {
-    PrefetchStatistics(state, state.sorted_rows[rank]);
+  if (rank <= state.series_totals.samples_drawn && rank <= kMaxSamples) {
+    PrefetchStatistics(state.series_store, state.series_totals.samples_drawn,
+                       state.series_store.sorted_rows[rank]);
   }
 }
 
 Placed PlacedAt(const ProgramState& state, const BinnedStatistics& statistic, const BinWidth& w,
                 int rank) {
-  const SampleRecord& sample = state.sample_store[state.sorted_rows[rank]];
+  const SampleRecord& sample =
+      state.series_store.sample_store[state.series_store.sorted_rows[rank]];
   const std::optional<float> v = statistic(sample);
   if (!v) return {};
   const int bin = BinOf(*v, w);
@@ -47,19 +54,19 @@ bool StandsBelow(const Placed& a, int rank_a, const Placed& b, int rank_b) {
 }
 
 bool ValidRank(const ProgramState& state, int rank) {
-  return rank >= 1 && rank <= state.samples_drawn && rank <= kMaxSamples;
+  return rank >= 1 && rank <= state.series_totals.samples_drawn && rank <= kMaxSamples;
 }
 
 // Means and proportions put every sample in a bar in the order of sorted_means, so the bars'
 // counts alone tell which rank a cell holds; t values, medians, SDs and variances need each
 // sample's record.
 bool BarsFollowTheMeans(const ProgramState& state) {
-  return BinnedStatistics(state, state.dist_sample_size).FollowsTheMeans();
+  return BinnedStatistics(state, state.distribution_plot.dist_sample_size).FollowsTheMeans();
 }
 
 int CountBelow(const ProgramState& state, int bin) {
   int below = 0;
-  for (int b = 1; b < bin && b <= kMaxBins; ++b) below += state.bin_counts[b];
+  for (int b = 1; b < bin && b <= kMaxBins; ++b) below += state.series_store.bin_counts[b];
   return below;
 }
 
@@ -69,7 +76,7 @@ std::optional<int> RankInBar(const ProgramState& state, int bin, int q) {
   if (q < 0) return std::nullopt;
   const BinWidth w = SelectedBinWidth(state);
   if (BarsFollowTheMeans(state)) {
-    if (bin < 1 || bin > w.bins || q >= state.bin_counts[bin]) return std::nullopt;
+    if (bin < 1 || bin > w.bins || q >= state.series_store.bin_counts[bin]) return std::nullopt;
     const int rank = CountBelow(state, bin) + q + 1;
     if (!ValidRank(state, rank)) return std::nullopt;
     return rank;
@@ -83,8 +90,8 @@ std::optional<int> RankInBar(const ProgramState& state, int bin, int q) {
   const auto below = [](const Entry& a, const Entry& b) {
     return StandsBelow(a.placed, a.rank, b.placed, b.rank);
   };
-  const BinnedStatistics statistic(state, state.dist_sample_size);
-  for (int rank = 1; rank <= state.samples_drawn && rank <= kMaxSamples; ++rank) {
+  const BinnedStatistics statistic(state, state.distribution_plot.dist_sample_size);
+  for (int rank = 1; rank <= state.series_totals.samples_drawn && rank <= kMaxSamples; ++rank) {
     PrefetchRank(state, rank + kRecordsAhead);
     const Placed placed = PlacedAt(state, statistic, w, rank);
     if (placed.bin != bin) continue;
@@ -106,17 +113,17 @@ std::optional<BarCell> CellOfRank(const ProgramState& state, int rank) {
   if (!ValidRank(state, rank)) return std::nullopt;
   const BinWidth w = SelectedBinWidth(state);
   if (BarsFollowTheMeans(state)) {
-    const int bin = BinOf(state.sorted_means[rank], w);
+    const int bin = BinOf(state.series_store.sorted_means[rank], w);
     if (bin < 1 || bin > w.bins) return std::nullopt;
     const int index = rank - 1 - CountBelow(state, bin);
-    if (index < 0 || index >= state.bin_counts[bin]) return std::nullopt;
+    if (index < 0 || index >= state.series_store.bin_counts[bin]) return std::nullopt;
     return BarCell{bin, index};
   }
-  const BinnedStatistics statistic(state, state.dist_sample_size);
+  const BinnedStatistics statistic(state, state.distribution_plot.dist_sample_size);
   const Placed selected = PlacedAt(state, statistic, w, rank);
   if (selected.bin == 0) return std::nullopt;
   int index = 0;
-  for (int other = 1; other <= state.samples_drawn && other <= kMaxSamples; ++other) {
+  for (int other = 1; other <= state.series_totals.samples_drawn && other <= kMaxSamples; ++other) {
     PrefetchRank(state, other + kRecordsAhead);
     if (other == rank) continue;
     const Placed placed = PlacedAt(state, statistic, w, other);
@@ -126,8 +133,8 @@ std::optional<BarCell> CellOfRank(const ProgramState& state, int rank) {
 }
 
 ClickedCell CellAtClick(const ProgramState& state, const Rect& bar, int count, int y) {
-  const float ppc = state.pixels_per_count;
-  const int baseline = state.axis_baseline;
+  const float ppc = state.distribution_view.pixels_per_count;
+  const int baseline = state.distribution_plot.axis_baseline;
   const int cell_height = static_cast<int>(ppc);
   const int q = std::clamp(ppc > 0 ? static_cast<int>((baseline - y) / ppc) : 0, 0, count - 1);
   int bottom = std::min(static_cast<int>(baseline - ppc * q), baseline);
@@ -138,15 +145,16 @@ ClickedCell CellAtClick(const ProgramState& state, const Rect& bar, int count, i
     if (top == bottom) top = bottom - cell_height;
   }
   // A cell thinner than two pixels would not show.
-  if (bottom - top < 2) top = bottom - static_cast<int>(2 * state.dist_y_scale);
+  if (bottom - top < 2) top = bottom - static_cast<int>(2 * state.distribution_plot.dist_y_scale);
   return {q, Rect{bar.left, top, bar.right, bottom}};
 }
 
 Rect CellOfIndex(const ProgramState& state, const Rect& bar, int index) {
-  const float ppc = state.pixels_per_count;
-  const float sy = state.dist_y_scale;
+  const float ppc = state.distribution_view.pixels_per_count;
+  const float sy = state.distribution_plot.dist_y_scale;
   const int cell_height = static_cast<int>(ppc);
-  int bottom = std::min(static_cast<int>(state.axis_baseline - ppc * index), state.axis_baseline);
+  int bottom = std::min(static_cast<int>(state.distribution_plot.axis_baseline - ppc * index),
+                        state.distribution_plot.axis_baseline);
   if (bar.top - sy >= bottom - cell_height) bottom = static_cast<int>(ppc + bar.top - 1);
   int top = bottom == 0 ? 0 : bottom - cell_height;
   const int thinnest = static_cast<int>(2 * sy);
@@ -155,17 +163,19 @@ Rect CellOfIndex(const ProgramState& state, const Rect& bar, int index) {
 }
 
 bool PointIntervalsAtSelection(ProgramState& state) {
-  const int rank = state.selected_rank;
-  if (state.sort_intervals) {
-    state.intervals_selected_row = rank;
+  const int rank = state.distribution_view.selected_rank;
+  if (state.intervals.sort_intervals) {
+    state.intervals.intervals_selected_row = rank;
   } else {
-    state.intervals_selected_row = rank >= 1 && rank <= kMaxSamples ? state.sorted_rows[rank] : 0;
+    state.intervals.intervals_selected_row =
+        rank >= 1 && rank <= kMaxSamples ? state.series_store.sorted_rows[rank] : 0;
   }
-  const int row = state.intervals_selected_row;
-  const int first = state.intervals_first_shown;
+  const int row = state.intervals.intervals_selected_row;
+  const int first = state.intervals.intervals_first_shown;
   if (row >= first && row <= first + kIntervalsPageRows) return false;
-  state.intervals_first_shown = std::max(row - kRowsAboveSelection, 1);
-  state.intervals_scroll_pos = state.samples_drawn - state.intervals_first_shown + 1;
+  state.intervals.intervals_first_shown = std::max(row - kRowsAboveSelection, 1);
+  state.intervals.intervals_scroll_pos =
+      state.series_totals.samples_drawn - state.intervals.intervals_first_shown + 1;
   return true;
 }
 

@@ -5,6 +5,11 @@
 #include "logic/distribution/slider_math.h"
 #include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/statistic_choice_state.h"
 
 namespace orvane {
 
@@ -24,13 +29,13 @@ std::string LabelWithValue(const char* prefix, double value, int decimals) {
 SliderMark MarkSlider(const ProgramState& state, const AxisView& view, int slider) {
   const DesignScale d = DistributionScale(state);
   const int width = d.X(2) + d.X(4);
-  const int top = state.axis_baseline + 1;
+  const int top = state.distribution_plot.axis_baseline + 1;
   const int bottom = top + d.Y(18);
   const auto ending_at = [&](int right) { return Rect{right - width, top, right, bottom}; };
   // Parked, the grips stand side by side at the end of the axis: slider 1 outside, its label to
   // its left, then slider 2 with its label to its right, still inside the plot.
-  const int left_end = state.axis_left - d.X(10);
-  const int right_end = state.plot_frame.right - d.X(14);
+  const int left_end = state.distribution_plot.axis_left - d.X(10);
+  const int right_end = state.distribution_plot.plot_frame.right - d.X(14);
   const SliderMark parked_left{ending_at(slider == 1 ? left_end : left_end + width), true, true};
   const SliderMark parked_right{ending_at(slider == 2 ? right_end : right_end - width), true, true};
 
@@ -44,10 +49,11 @@ SliderMark MarkSlider(const ProgramState& state, const AxisView& view, int slide
       break;
   }
   const std::optional<Rect> grip = SliderGrip(state, view, z);
-  if (!grip || grip->right < state.axis_left - 5) return parked_left;
-  if (grip->right > state.plot_frame.right - 1) return parked_right;
+  if (!grip || grip->right < state.distribution_plot.axis_left - 5) return parked_left;
+  if (grip->right > state.distribution_plot.plot_frame.right - 1) return parked_right;
   const int x = grip->left + d.X(2);
-  return {*grip, false, x < state.axis_left || x >= state.plot_frame.right};
+  return {*grip, false,
+          x < state.distribution_plot.axis_left || x >= state.distribution_plot.plot_frame.right};
 }
 
 namespace {
@@ -62,15 +68,17 @@ struct SliderNumber {
 
 SliderNumber SliderNumberOf(const ProgramState& state, int slider) {
   const float z = SliderZ(state, slider);
-  if (state.show_t_values) return {"t", "t = ", z, 2};
-  if (state.show_z_values) return {"z", "z = ", z, 2};
-  const double product = static_cast<double>(z) * state.standard_error;
-  if (IsBinomial(state)) {
-    return {"p", "p = ", DisplayValue(state, product * 0.1 + state.population_mean), 3};
+  if (state.options.show_t_values) return {"t", "t = ", z, 2};
+  if (state.options.show_z_values) return {"z", "z = ", z, 2};
+  const double product = static_cast<double>(z) * state.distribution_plot.standard_error;
+  if (IsBinomial(state.population)) {
+    return {"p",
+            "p = ", DisplayValue(state, product * 0.1 + state.population_stats.population_mean), 3};
   }
   if (ShowsOtherStatistic(state)) {
-    const double value = ShownStatisticValue(state, product + state.population_mean);
-    switch (state.sample_statistic) {
+    const double value =
+        ShownStatisticValue(state, product + state.population_stats.population_mean);
+    switch (state.statistic_choice.sample_statistic) {
       case SampleStatistic::kMean:
       case SampleStatistic::kMedian:
         return {"med", "med = ", value, 2};
@@ -80,7 +88,7 @@ SliderNumber SliderNumberOf(const ProgramState& state, int slider) {
         return {"s\u00b2", "s\u00b2 = ", value, 2};
     }
   }
-  return {"x", "x = ", DisplayValue(state, product + state.population_mean), 2};
+  return {"x", "x = ", DisplayValue(state, product + state.population_stats.population_mean), 2};
 }
 
 }  // namespace
@@ -92,7 +100,7 @@ std::string SliderLabelText(const ProgramState& state, int slider, bool short_la
 
 int SliderLabelRoom(const ProgramState& state, int slider, const SliderMark& mark) {
   const DesignScale d = DistributionScale(state);
-  const Rect& frame = state.plot_frame;
+  const Rect& frame = state.distribution_plot.plot_frame;
   // As LayOutSliderLabel places the text: ending a pixel before the grip, or starting three
   // design units after it; a pixel clear of the frame's line.
   if (slider == 1) return mark.grip.left - 1 - (frame.left + 1);
@@ -118,11 +126,11 @@ SliderLabelLayout LayOutSliderLabel(const ProgramState& state, int slider, const
   const DesignScale d = DistributionScale(state);
   const auto [l, t, r, b] = mark.grip;
   const int c = text_width;
-  const int box_bottom = state.axis_baseline + d.Y(22);
+  const int box_bottom = state.distribution_plot.axis_baseline + d.Y(22);
   const int text_top = b - d.Y(4);
   const bool mark_letter =
-      !state.show_z_values && !state.show_t_values && !ShowsOtherStatistic(state);
-  const bool hat = IsBinomial(state);
+      !state.options.show_z_values && !state.options.show_t_values && !ShowsOtherStatistic(state);
+  const bool hat = IsBinomial(state.population);
   SliderLabelLayout layout;
   if (slider == 1) {
     layout.background = {l - c - 1, text_top, r, box_bottom};

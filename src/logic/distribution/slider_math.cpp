@@ -8,6 +8,12 @@
 #include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 
@@ -21,11 +27,11 @@ constexpr float kSeparateGap = 0.1f;
 constexpr double kEntryTolerance = 1e-6;
 
 bool Proportions(const ProgramState& state) {
-  return IsBinomial(state);
+  return IsBinomial(state.population);
 }
 
 bool ShowsZOrT(const ProgramState& state) {
-  return state.show_z_values || state.show_t_values;
+  return state.options.show_z_values || state.options.show_t_values;
 }
 
 // The axis origin f and the unscaled bar step b of the visible axis (Binomial: a tenth of b).
@@ -41,9 +47,9 @@ int EntryDecimals(const ProgramState& state) {
 // What the slider at z shows in the entry's units.
 double EntryValueOf(const ProgramState& state, float z) {
   if (ShowsZOrT(state)) return z;
-  const double product = static_cast<double>(z) * state.standard_error;
-  return DisplayValue(state,
-                      state.population_mean + (Proportions(state) ? product * 0.1 : product));
+  const double product = static_cast<double>(z) * state.distribution_plot.standard_error;
+  return DisplayValue(state, state.population_stats.population_mean +
+                                 (Proportions(state) ? product * 0.1 : product));
 }
 
 // The typed number, read strictly: blanks around it, an optional "x =" (the letter the label
@@ -85,36 +91,42 @@ float ZHitting(const ProgramState& state, float z, float target) {
 }  // namespace
 
 SliderRegion RegionOf(const ProgramState& state) {
-  if (state.one_slider) return state.proportion_above ? SliderRegion::kAbove : SliderRegion::kBelow;
-  return state.proportion_above ? SliderRegion::kOutside : SliderRegion::kBetween;
+  if (state.options.one_slider)
+    return state.options.proportion_above ? SliderRegion::kAbove : SliderRegion::kBelow;
+  return state.options.proportion_above ? SliderRegion::kOutside : SliderRegion::kBetween;
 }
 
 float SliderZ(const ProgramState& state, int slider) {
-  return slider == 1 ? state.slider1_z : state.slider2_z;
+  return slider == 1 ? state.distribution_sliders.slider1_z : state.distribution_sliders.slider2_z;
 }
 
 float SliderAxisValue(const ProgramState& state, float z) {
-  const double product = static_cast<double>(state.standard_error) * z;
-  return static_cast<float>(state.population_mean + (Proportions(state) ? product * 0.1 : product));
+  const double product = static_cast<double>(state.distribution_plot.standard_error) * z;
+  return static_cast<float>(state.population_stats.population_mean +
+                            (Proportions(state) ? product * 0.1 : product));
 }
 
 float SliderDisplayValue(const ProgramState& state, float z) {
   return static_cast<float>(
-      DisplayValue(state, static_cast<double>(z) * state.standard_error + state.population_mean));
+      DisplayValue(state, static_cast<double>(z) * state.distribution_plot.standard_error +
+                              state.population_stats.population_mean));
 }
 
 void UpdateSliderValues(ProgramState& state) {
-  state.slider1_value = SliderDisplayValue(state, state.slider1_z);
-  if (!state.one_slider) state.slider2_value = SliderDisplayValue(state, state.slider2_z);
+  state.distribution_sliders.slider1_value =
+      SliderDisplayValue(state, state.distribution_sliders.slider1_z);
+  if (!state.options.one_slider)
+    state.distribution_sliders.slider2_value =
+        SliderDisplayValue(state, state.distribution_sliders.slider2_z);
 }
 
 AxisSide SideOfAxis(const ProgramState& state, const AxisView& view, float z) {
-  const double se = state.standard_error;
+  const double se = state.distribution_plot.standard_error;
   if (!(se > 0)) return AxisSide::kOn;
   const bool proportions = Proportions(state);
   const double b = view.bar_step * (proportions ? 0.1 : 1.0);
   const double f = AxisOrigin(view) * (proportions ? 0.1 : 1.0);
-  const double mu = state.population_mean;
+  const double mu = state.population_stats.population_mean;
   const double to_z = proportions ? 10.0 : 1.0;
   const double z_min = (f - 1 - mu) / se * to_z;
   const double z_max = (51 * b + f - mu) / se * to_z;
@@ -127,16 +139,18 @@ std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, 
   if (SideOfAxis(state, view, z) != AxisSide::kOn) return std::nullopt;
   const bool proportions = Proportions(state);
   const double f = AxisOrigin(view) * (proportions ? 0.1 : 1.0);
-  const double mu = state.population_mean;
-  const double se = state.standard_error > 0 ? state.standard_error : 0.0;
+  const double mu = state.population_stats.population_mean;
+  const double se =
+      state.distribution_plot.standard_error > 0 ? state.distribution_plot.standard_error : 0.0;
   const double d = proportions ? (z * se * 0.1 + mu - f) * view.zoom * 350.0
                                : (z * se + mu - f) * view.zoom * 35.0;
-  const double px = state.dist_x_scale * d + state.axis_left + 1;
+  const double px =
+      state.distribution_plot.dist_x_scale * d + state.distribution_plot.axis_left + 1;
   if (!(std::fabs(px) < 1e6)) return std::nullopt;
   const int x = static_cast<int>(px);
-  const float sx = state.dist_x_scale;
-  const float sy = state.dist_y_scale;
-  const int top = state.axis_baseline + 1;
+  const float sx = state.distribution_plot.dist_x_scale;
+  const float sy = state.distribution_plot.dist_y_scale;
+  const int top = state.distribution_plot.axis_baseline + 1;
   return Rect{x - static_cast<int>(2 * sx), top, x + static_cast<int>(4 * sx),
               top + static_cast<int>(18 * sy)};
 }
@@ -144,47 +158,56 @@ std::optional<Rect> SliderGrip(const ProgramState& state, const AxisView& view, 
 void PlaceSlider(ProgramState& state, const AxisView& view, int slider) {
   const bool first = slider == 1;
   const auto grip = SliderGrip(state, view, SliderZ(state, slider));
-  int& off_scale = first ? state.slider1_off_scale : state.slider2_off_scale;
+  int& off_scale = first ? state.distribution_sliders.slider1_off_scale
+                         : state.distribution_sliders.slider2_off_scale;
   off_scale = grip ? 0 : 1;
-  if (grip) (first ? state.slider1_rect : state.slider2_rect) = *grip;
+  if (grip)
+    (first ? state.distribution_sliders.slider1_rect : state.distribution_sliders.slider2_rect) =
+        *grip;
 }
 
 float ZAtPixel(const ProgramState& state, const AxisView& view, int x) {
-  x = std::max(std::min(x, state.axis_right), state.axis_left);
-  const double se = state.standard_error;
+  x = std::max(std::min(x, state.distribution_plot.axis_right), state.distribution_plot.axis_left);
+  const double se = state.distribution_plot.standard_error;
   if (!(se > 0)) return 0.0f;
   const bool proportions = Proportions(state);
-  double u = (x - state.axis_left) / (35.0 * state.dist_x_scale) / view.zoom + AxisOrigin(view);
+  double u = (x - state.distribution_plot.axis_left) /
+                 (35.0 * state.distribution_plot.dist_x_scale) / view.zoom +
+             AxisOrigin(view);
   if (proportions) u *= 0.1;
-  return static_cast<float>((u - state.population_mean) / se * (proportions ? 10 : 1));
+  return static_cast<float>((u - state.population_stats.population_mean) / se *
+                            (proportions ? 10 : 1));
 }
 
 double PixelOfZ(const ProgramState& state, const AxisView& view, float z) {
-  const double se = state.standard_error;
-  if (!(se > 0)) return state.axis_left;
+  const double se = state.distribution_plot.standard_error;
+  if (!(se > 0)) return state.distribution_plot.axis_left;
   const bool proportions = Proportions(state);
   // The axis value in the unscaled units of the bar step (a tenfold proportion).
-  const double u = static_cast<double>(z) * se + state.population_mean * (proportions ? 10 : 1);
-  return state.axis_left + (u - AxisOrigin(view)) * view.zoom * 35.0 * state.dist_x_scale;
+  const double u =
+      static_cast<double>(z) * se + state.population_stats.population_mean * (proportions ? 10 : 1);
+  return state.distribution_plot.axis_left +
+         (u - AxisOrigin(view)) * view.zoom * 35.0 * state.distribution_plot.dist_x_scale;
 }
 
 float SetSliderPosition(ProgramState& state, const AxisView& view, int slider, float z) {
   const bool first = slider == 1;
-  if (!state.one_slider) {
-    if (state.sliders_tandem) {
+  if (!state.options.one_slider) {
+    if (state.options.sliders_tandem) {
       // The other slider mirrors this one, so they meet at 0.
       z = first ? std::min(z, -kSliderGap / 2) : std::max(z, kSliderGap / 2);
-    } else if (first && z > state.slider2_z) {
-      z = state.slider2_z - kSliderGap;
-    } else if (!first && z < state.slider1_z) {
-      z = state.slider1_z + kSliderGap;
+    } else if (first && z > state.distribution_sliders.slider2_z) {
+      z = state.distribution_sliders.slider2_z - kSliderGap;
+    } else if (!first && z < state.distribution_sliders.slider1_z) {
+      z = state.distribution_sliders.slider1_z + kSliderGap;
     }
   }
-  (first ? state.slider1_z : state.slider2_z) = z;
-  if (state.sliders_tandem) (first ? state.slider2_z : state.slider1_z) = -z;
+  (first ? state.distribution_sliders.slider1_z : state.distribution_sliders.slider2_z) = z;
+  if (state.options.sliders_tandem)
+    (first ? state.distribution_sliders.slider2_z : state.distribution_sliders.slider1_z) = -z;
 
   PlaceSlider(state, view, 1);
-  if (!state.one_slider) PlaceSlider(state, view, 2);
+  if (!state.options.one_slider) PlaceSlider(state, view, 2);
   UpdateSliderValues(state);
   return z;
 }
@@ -196,19 +219,20 @@ void MoveSlider(ProgramState& state, const AxisView& view, int x, int slider) {
 void SetSliderMode(ProgramState& state, SliderMode mode) {
   switch (mode) {
     case SliderMode::kOne:
-      state.one_slider = 1;
-      state.sliders_tandem = 0;
+      state.options.one_slider = 1;
+      state.options.sliders_tandem = 0;
       return;
     case SliderMode::kTwoSeparate:
-      state.one_slider = 0;
-      state.sliders_tandem = 0;
-      if (state.slider1_z > state.slider2_z) state.slider1_z = state.slider2_z - kSeparateGap;
+      state.options.one_slider = 0;
+      state.options.sliders_tandem = 0;
+      if (state.distribution_sliders.slider1_z > state.distribution_sliders.slider2_z)
+        state.distribution_sliders.slider1_z = state.distribution_sliders.slider2_z - kSeparateGap;
       break;
     case SliderMode::kTwoTandem:
-      state.one_slider = 0;
-      state.sliders_tandem = 1;
-      state.slider1_z = -std::fabs(state.slider1_z);
-      state.slider2_z = -state.slider1_z;
+      state.options.one_slider = 0;
+      state.options.sliders_tandem = 1;
+      state.distribution_sliders.slider1_z = -std::fabs(state.distribution_sliders.slider1_z);
+      state.distribution_sliders.slider2_z = -state.distribution_sliders.slider1_z;
       break;
   }
   UpdateSliderValues(state);
@@ -220,8 +244,8 @@ std::string SliderEntryText(const ProgramState& state, int slider) {
 }
 
 std::string_view SliderEntryLetter(const ProgramState& state) {
-  if (state.show_t_values) return "t";
-  if (state.show_z_values) return "z";
+  if (state.options.show_t_values) return "t";
+  if (state.options.show_z_values) return "z";
   return Proportions(state) ? "p" : "x";
 }
 
@@ -232,7 +256,7 @@ double SliderShownValue(const ProgramState& state, float z) {
 SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int slider,
                             std::string_view text) {
   const std::string letter(SliderEntryLetter(state));
-  if (!(state.standard_error > 0)) return SliderEntryForValue(state, view, 0);
+  if (!(state.distribution_plot.standard_error > 0)) return SliderEntryForValue(state, view, 0);
   const std::optional<double> typed = ParseEntryNumber(text, letter);
   if (!typed) {
     const std::string typed_text(text);
@@ -245,20 +269,21 @@ SliderEntry ReadSliderEntry(const ProgramState& state, const AxisView& view, int
 
 SliderEntry SliderEntryForValue(const ProgramState& state, const AxisView& view, double value) {
   const std::string letter(SliderEntryLetter(state));
-  const double se = state.standard_error;
+  const double se = state.distribution_plot.standard_error;
   if (!(se > 0)) return {std::nullopt, "The sliders cannot move yet: the population has no spread"};
   const bool proportions = Proportions(state);
   double z = value;
   float target = 0.0f;
   if (!ShowsZOrT(state)) {
-    const double scale = state.display_scale;
+    const double scale = state.display_transform.display_scale;
     if (scale == 0) return {std::nullopt, "The display scale is 0: no value can be typed"};
-    const double internal = (value - state.display_mean) / scale + state.display_center;
+    const double internal = (value - state.display_transform.display_mean) / scale +
+                            state.display_transform.display_center;
     target = static_cast<float>(internal);
-    z = (internal - state.population_mean) / se * (proportions ? 10 : 1);
+    z = (internal - state.population_stats.population_mean) / se * (proportions ? 10 : 1);
   }
-  const double z_low = ZAtPixel(state, view, state.axis_left);
-  const double z_high = ZAtPixel(state, view, state.axis_right);
+  const double z_low = ZAtPixel(state, view, state.distribution_plot.axis_left);
+  const double z_high = ZAtPixel(state, view, state.distribution_plot.axis_right);
   const double tolerance = kEntryTolerance * (1 + std::fabs(z));
   if (!std::isfinite(z) || z < z_low - tolerance || z > z_high + tolerance) {
     // The ends as they show, rounded inwards so that both of them are accepted when typed.

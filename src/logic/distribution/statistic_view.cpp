@@ -7,6 +7,12 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/core/store_prefetch.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "logic/stats/sample_statistics.h"
 
 namespace orvane {
@@ -24,13 +30,14 @@ bool ShowsOtherStatistic(const ProgramState& state) {
 }
 
 void EnsureMedians(ProgramState& state) {
-  const int n = state.series_sample_size;
-  const int last = std::min(state.samples_drawn, kMaxSamples);
-  for (int r = std::max(state.medians_through, 0) + 1; r <= last; ++r) {
-    SampleRecord& record = state.sample_store[r];
-    record.median = SampleMedian(record.values, n, record.cell_counts, IsBinomial(state));
+  const int n = state.series_totals.series_sample_size;
+  const int last = std::min(state.series_totals.samples_drawn, kMaxSamples);
+  for (int r = std::max(state.statistic_summary.medians_through, 0) + 1; r <= last; ++r) {
+    SampleRecord& record = state.series_store.sample_store[r];
+    record.median =
+        SampleMedian(record.values, n, record.cell_counts, IsBinomial(state.population));
   }
-  state.medians_through = std::max(state.medians_through, last);
+  state.statistic_summary.medians_through = std::max(state.statistic_summary.medians_through, last);
 }
 
 void SummariseStatistic(ProgramState& state, int total) {
@@ -39,18 +46,19 @@ void SummariseStatistic(ProgramState& state, int total) {
   double sum_of_squares = 0;
   int counted = 0;
   for (int r = 1; r <= total && r <= kMaxSamples; ++r) {
-    PrefetchStatistics(state, r + kRecordsAhead);
-    const std::optional<float> v = StatisticOfSample(state.sample_store[r], statistic);
+    PrefetchStatistics(state.series_store, state.series_totals.samples_drawn, r + kRecordsAhead);
+    const std::optional<float> v = StatisticOfSample(state.series_store.sample_store[r], statistic);
     if (!v) continue;
     sum += *v;
     sum_of_squares += static_cast<double>(*v) * *v;
     ++counted;
   }
-  state.statistic_counted = counted;
-  state.mean_of_statistic = counted > 0 ? static_cast<float>(sum / counted) : 0.0f;
+  state.statistic_summary.statistic_counted = counted;
+  state.statistic_summary.mean_of_statistic =
+      counted > 0 ? static_cast<float>(sum / counted) : 0.0f;
   const double variance =
       counted > 1 ? std::max(0.0, (sum_of_squares - sum * sum / counted) / (counted - 1)) : 0.0;
-  state.sd_of_statistic = static_cast<float>(std::sqrt(variance));
+  state.statistic_summary.sd_of_statistic = static_cast<float>(std::sqrt(variance));
 }
 
 std::string OtherStatisticTitle(const ProgramState& state) {
@@ -110,13 +118,15 @@ std::string ParameterLetter(const ProgramState& state) {
 }
 
 double ShownStatisticValue(const ProgramState& state, double value) {
-  return ShownStatistic(value, Shown(state), state.display_scale, state.display_center,
-                        state.display_mean);
+  return ShownStatistic(value, Shown(state), state.display_transform.display_scale,
+                        state.display_transform.display_center,
+                        state.display_transform.display_mean);
 }
 
 double PopulationParameterOf(const ProgramState& state) {
-  return PopulationParameter(state.population_mean, state.population_median, state.population_sd,
-                             Shown(state));
+  return PopulationParameter(state.population_stats.population_mean,
+                             state.population_stats.population_median,
+                             state.population_stats.population_sd, Shown(state));
 }
 
 double ShownPopulationParameter(const ProgramState& state) {
@@ -124,15 +134,15 @@ double ShownPopulationParameter(const ProgramState& state) {
 }
 
 std::string MeanOfStatisticText(const ProgramState& state) {
-  if (state.statistic_counted < 1) return {};
-  return Format("%.3f", ShownStatisticValue(state, state.mean_of_statistic));
+  if (state.statistic_summary.statistic_counted < 1) return {};
+  return Format("%.3f", ShownStatisticValue(state, state.statistic_summary.mean_of_statistic));
 }
 
 std::string SdOfStatisticText(const ProgramState& state) {
-  if (state.statistic_counted < 2) return {};
+  if (state.statistic_summary.statistic_counted < 2) return {};
   // A spread of the statistic stretches as the statistic does, without the offset.
-  const double shown =
-      ShownStatisticValue(state, state.sd_of_statistic) - ShownStatisticValue(state, 0.0);
+  const double shown = ShownStatisticValue(state, state.statistic_summary.sd_of_statistic) -
+                       ShownStatisticValue(state, 0.0);
   return Format("%.3f", std::fabs(shown));
 }
 
@@ -146,18 +156,20 @@ std::string PopulationParameterText(const ProgramState& state) {
 // how many samples it cannot show.
 std::string BeyondTheAxisText(const ProgramState& state) {
   int binned = 0;
-  for (int b = 1; b <= kMaxBins; ++b) binned += state.bin_counts[b];
-  const int beyond = state.statistic_counted - binned;
+  for (int b = 1; b <= kMaxBins; ++b) binned += state.series_store.bin_counts[b];
+  const int beyond = state.statistic_summary.statistic_counted - binned;
   if (beyond <= 0) return {};
   return beyond == 1 ? std::string("1 sample beyond the axis")
                      : Format("%i samples beyond the axis", beyond);
 }
 
 std::optional<ObservedNormal> ObservedNormalOfStatistic(const ProgramState& state) {
-  if (state.samples_drawn < 1 || state.statistic_counted < 2 || !(state.sd_of_statistic > 0)) {
+  if (state.series_totals.samples_drawn < 1 || state.statistic_summary.statistic_counted < 2 ||
+      !(state.statistic_summary.sd_of_statistic > 0)) {
     return std::nullopt;
   }
-  return ObservedNormal{state.mean_of_statistic, state.sd_of_statistic};
+  return ObservedNormal{state.statistic_summary.mean_of_statistic,
+                        state.statistic_summary.sd_of_statistic};
 }
 
 }  // namespace orvane

@@ -7,6 +7,9 @@
 #include "logic/core/program_state.h"
 #include "logic/intervals/interval_logic.h"
 #include "logic/population/population_model.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_totals_state.h"
 #include "resources/design_sizes.h"
 
 namespace orvane {
@@ -23,29 +26,33 @@ int DesignToPixel(double u, float scale) {
 void SetIntervalsGeometry(ProgramState& state, const Rect& client) {
   const float sx = static_cast<float>(client.Width()) * (1.0f / res::kIntervalsDesign.width);
   const float sy = static_cast<float>(client.Height()) * (1.0f / res::kIntervalsDesign.height);
-  state.intervals_scale_x = sx;
-  state.intervals_scale_y = sy;
-  Rect& plot = state.intervals_plot_rect;
+  state.intervals.intervals_scale_x = sx;
+  state.intervals.intervals_scale_y = sy;
+  Rect& plot = state.intervals.intervals_plot_rect;
   plot = {DesignToPixel(180, sx), client.top, client.right - DesignToPixel(20, sx),
           DesignToPixel(456, sy)};
-  state.intervals_strip_rect = {0, DesignToPixel(456, sy), client.right, client.bottom};
-  state.ci_axis_left = plot.left + DesignToPixel(10, sx);
-  state.ci_axis_right = plot.right - DesignToPixel(10, sx);
+  state.intervals.intervals_strip_rect = {0, DesignToPixel(456, sy), client.right, client.bottom};
+  state.intervals.ci_axis_left = plot.left + DesignToPixel(10, sx);
+  state.intervals.ci_axis_right = plot.right - DesignToPixel(10, sx);
   // The right end is 10 units short of the plot's edge before truncation.
-  state.ci_px_per_unit = static_cast<float>((plot.right - 10.0 * sx - state.ci_axis_left) * 0.1);
-  state.mu_px_per_unit = static_cast<int>((state.ci_axis_right - state.ci_axis_left) * 0.14);
+  state.intervals.ci_px_per_unit =
+      static_cast<float>((plot.right - 10.0 * sx - state.intervals.ci_axis_left) * 0.1);
+  state.intervals.mu_px_per_unit =
+      static_cast<int>((state.intervals.ci_axis_right - state.intervals.ci_axis_left) * 0.14);
 }
 
 int PlotX(const ProgramState& state, double value) {
-  return state.ci_axis_left + TruncatedPixel(state.ci_px_per_unit * value);
+  return state.intervals.ci_axis_left + TruncatedPixel(state.intervals.ci_px_per_unit * value);
 }
 
 int LastRowOnPage(const ProgramState& state) {
-  return std::min(state.intervals_first_shown + kIntervalsPageSpan, state.samples_drawn);
+  return std::min(state.intervals.intervals_first_shown + kIntervalsPageSpan,
+                  state.series_totals.samples_drawn);
 }
 
 int RowY(const ProgramState& state, int row) {
-  return DesignToPixel(430.0 - 2.0 * (row - state.intervals_first_shown), state.intervals_scale_y);
+  return DesignToPixel(430.0 - 2.0 * (row - state.intervals.intervals_first_shown),
+                       state.intervals.intervals_scale_y);
 }
 
 std::optional<RowLine> RowLineOf(const ProgramState& state, int row, int sample_size) {
@@ -53,13 +60,13 @@ std::optional<RowLine> RowLineOf(const ProgramState& state, int row, int sample_
   if (!interval) return std::nullopt;
   const IntervalSettings settings = IntervalSettingsOf(state, sample_size);
   const bool one_sided = settings.sidedness == Sidedness::kOneSided;
-  const Rect& plot = state.intervals_plot_rect;
-  const float sx = state.intervals_scale_x;
+  const Rect& plot = state.intervals.intervals_plot_rect;
+  const float sx = state.intervals.intervals_scale_x;
 
   RowLine line;
   line.mean_x = PlotX(state, interval->centre);
-  line.left = std::max(PlotX(state, interval->Low()), state.ci_axis_left);
-  if (one_sided && settings.end == IntervalEnd::kHighEnd) line.left = state.ci_axis_left;
+  line.left = std::max(PlotX(state, interval->Low()), state.intervals.ci_axis_left);
+  if (one_sided && settings.end == IntervalEnd::kHighEnd) line.left = state.intervals.ci_axis_left;
   line.right = PlotX(state, interval->High());
   const int axis_end = plot.right - DesignToPixel(10, sx);
   if (line.right > plot.right - 10.0 * sx) line.right = axis_end;
@@ -70,20 +77,20 @@ std::optional<RowLine> RowLineOf(const ProgramState& state, int row, int sample_
 }
 
 int AxisLabelSpacing(const ProgramState& state) {
-  const Rect& plot = state.intervals_plot_rect;
-  return TruncatedPixel((plot.Width() - 20.0 * state.intervals_scale_x) * 0.1);
+  const Rect& plot = state.intervals.intervals_plot_rect;
+  return TruncatedPixel((plot.Width() - 20.0 * state.intervals.intervals_scale_x) * 0.1);
 }
 
 std::string AxisLabel(const ProgramState& state, int i) {
-  const double value = IsBinomial(state) ? i * 0.1 : DisplayValue(state, i);
+  const double value = IsBinomial(state.population) ? i * 0.1 : DisplayValue(state, i);
   return Format("%.1f", value);
 }
 
 RowPick PickRow(const ProgramState& state, Point client) {
-  if (!state.intervals_plot_rect.Contains(client)) return {};
-  const double sy = state.intervals_scale_y;
+  if (!state.intervals.intervals_plot_rect.Contains(client)) return {};
+  const double sy = state.intervals.intervals_scale_y;
   if (!(sy > 0)) return {RowPick::Kind::kDeselect};
-  const int first = state.intervals_first_shown;
+  const int first = state.intervals.intervals_first_shown;
   int row = first + TruncatedPixel((430.0 * sy - client.y) / (2.0 * sy));
   // Down to one spacing below the first row's line still means the first row.
   if (row == first - 1) row = first;

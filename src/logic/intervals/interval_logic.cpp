@@ -8,6 +8,13 @@
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
 #include "logic/intervals/proportion_intervals.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "logic/stats/critical_values.h"
 
 namespace orvane {
@@ -202,58 +209,60 @@ CoverageTexts FormatCoverage(const CoverageCounts& counts, int samples_drawn) {
 namespace {
 
 Sidedness SidednessOf(const ProgramState& state) {
-  return state.one_sided ? Sidedness::kOneSided : Sidedness::kTwoSided;
+  return state.intervals.one_sided ? Sidedness::kOneSided : Sidedness::kTwoSided;
 }
 
 IntervalEnd EndOf(const ProgramState& state) {
-  return state.low_end ? IntervalEnd::kLowEnd : IntervalEnd::kHighEnd;
+  return state.intervals.low_end ? IntervalEnd::kLowEnd : IntervalEnd::kHighEnd;
 }
 
 IntervalStatistic StatisticOf(const ProgramState& state) {
-  return IsBinomial(state) ? IntervalStatistic::kProportion : IntervalStatistic::kMean;
+  return IsBinomial(state.population) ? IntervalStatistic::kProportion : IntervalStatistic::kMean;
 }
 
 }  // namespace
 
 void ComputeCriticalValue(ProgramState& state, int sample_size, int level) {
-  state.confidence_level = level;
+  state.intervals.confidence_level = level;
   const CriticalValueRequest request{
       .sample_size = sample_size,
       .level = level,
       .sidedness = SidednessOf(state),
-      .source = state.use_z ? CriticalSource::kNormal : CriticalSource::kStudentT,
+      .source = state.intervals.use_z ? CriticalSource::kNormal : CriticalSource::kStudentT,
       .statistic = StatisticOf(state),
   };
   const bool student =
       request.source == CriticalSource::kStudentT && request.statistic == IntervalStatistic::kMean;
-  if (student && sample_size > 1) state.t_degrees_of_freedom = sample_size - 1;
-  if (const auto value = CriticalValueFor(request)) state.critical_value = *value;
+  if (student && sample_size > 1) state.intervals.t_degrees_of_freedom = sample_size - 1;
+  if (const auto value = CriticalValueFor(request)) state.intervals.critical_value = *value;
 }
 
 float CriticalValueReadout(const ProgramState& state) {
-  return CriticalValueReadout(state.critical_value, SidednessOf(state), EndOf(state));
+  return CriticalValueReadout(state.intervals.critical_value, SidednessOf(state), EndOf(state));
 }
 
 IntervalSettings IntervalSettingsOf(const ProgramState& state, int sample_size) {
   return IntervalSettings{
-      .critical_value = state.critical_value,
-      .sigma = state.sigma_known ? SigmaSource::kPopulation : SigmaSource::kSample,
+      .critical_value = state.intervals.critical_value,
+      .sigma = state.intervals.sigma_known ? SigmaSource::kPopulation : SigmaSource::kSample,
       .sidedness = SidednessOf(state),
       .end = EndOf(state),
       .statistic = StatisticOf(state),
       .sample_size = sample_size,
-      .population_mean = state.population_mean,
-      .population_sd = state.population_sd,
-      .method = state.interval_method,
-      .tail = TailOfLevel(state.confidence_level, !state.one_sided),
+      .population_mean = state.population_stats.population_mean,
+      .population_sd = state.population_stats.population_sd,
+      .method = state.statistic_choice.interval_method,
+      .tail = TailOfLevel(state.intervals.confidence_level, !state.intervals.one_sided),
   };
 }
 
 RowSample SampleOnRow(const ProgramState& state, int row) {
-  if (row < 1 || row > state.samples_drawn) return {};
-  const int record = state.sort_intervals ? state.sorted_rows[row] : row;
-  const SampleRecord& sample = state.sample_store[record];
-  return RowSample{record, state.sort_intervals ? state.sorted_means[row] : sample.mean, sample.sd};
+  if (row < 1 || row > state.series_totals.samples_drawn) return {};
+  const int record = state.intervals.sort_intervals ? state.series_store.sorted_rows[row] : row;
+  const SampleRecord& sample = state.series_store.sample_store[record];
+  return RowSample{
+      record, state.intervals.sort_intervals ? state.series_store.sorted_means[row] : sample.mean,
+      sample.sd};
 }
 
 std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row, int sample_size) {
@@ -279,16 +288,16 @@ CoverageCounts CountIntervals(ProgramState& state, int sample_size, int count, S
       ++counts.out;
     }
   }
-  state.intervals_in_count = counts.in;
-  state.intervals_out_count = counts.out;
+  state.intervals.intervals_in_count = counts.in;
+  state.intervals.intervals_out_count = counts.out;
   return counts;
 }
 
 }  // namespace
 
 CoverageCounts CountCoverage(ProgramState& state, int sample_size) {
-  return CountIntervals(state, sample_size, state.samples_drawn, [&state](int r) {
-    const SampleRecord& record = state.sample_store[r];
+  return CountIntervals(state, sample_size, state.series_totals.samples_drawn, [&state](int r) {
+    const SampleRecord& record = state.series_store.sample_store[r];
     return std::pair{record.mean, record.sd};
   });
 }
@@ -301,14 +310,14 @@ SeriesCopy::SeriesCopy() {
 void SeriesCopy::Take(const ProgramState& state) {
   means_.clear();
   sds_.clear();
-  for (int r = 1; r <= state.samples_drawn; ++r) {
-    means_.push_back(state.sample_store[r].mean);
-    sds_.push_back(state.sample_store[r].sd);
+  for (int r = 1; r <= state.series_totals.samples_drawn; ++r) {
+    means_.push_back(state.series_store.sample_store[r].mean);
+    sds_.push_back(state.series_store.sample_store[r].sd);
   }
 }
 
 bool SeriesCopy::IsOf(const ProgramState& state) const {
-  return static_cast<int>(means_.size()) == state.samples_drawn;
+  return static_cast<int>(means_.size()) == state.series_totals.samples_drawn;
 }
 
 CoverageCounts CountCoverage(ProgramState& state, int sample_size, const SeriesCopy& series) {
@@ -319,20 +328,20 @@ CoverageCounts CountCoverage(ProgramState& state, int sample_size, const SeriesC
 }
 
 int RowOfRank(const ProgramState& state, int rank) {
-  if (rank < 1 || rank > state.samples_drawn) return 0;
-  return state.sort_intervals ? rank : state.sorted_rows[rank];
+  if (rank < 1 || rank > state.series_totals.samples_drawn) return 0;
+  return state.intervals.sort_intervals ? rank : state.series_store.sorted_rows[rank];
 }
 
 int RankOfRecord(const ProgramState& state, int record) {
-  for (int i = state.samples_drawn; i >= 1; --i) {
-    if (state.sorted_rows[i] == record) return i;
+  for (int i = state.series_totals.samples_drawn; i >= 1; --i) {
+    if (state.series_store.sorted_rows[i] == record) return i;
   }
   return 0;
 }
 
 void ToggleIntervalSorting(ProgramState& state) {
-  state.sort_intervals = 1 - state.sort_intervals;
-  state.intervals_selected_row = RowOfRank(state, state.selected_rank);
+  state.intervals.sort_intervals = 1 - state.intervals.sort_intervals;
+  state.intervals.intervals_selected_row = RowOfRank(state, state.distribution_view.selected_rank);
 }
 
 }  // namespace orvane

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/state/statistic_choice_state.h"
+#include "logic/intervals/proportion_interval_method.h"
 
 namespace orvane {
 

@@ -5,7 +5,7 @@
 // and Clopper-Pearson, the exact interval of beta quantiles, 0 below x = 0 and 1 above x = n.
 #pragma once
 
-#include "logic/state/statistic_choice_state.h"
+#include "logic/intervals/proportion_interval_method.h"
 
 namespace orvane {
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "logic/core/program_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_view_state.h"
 
 namespace orvane {
 
 int AxisX(const ProgramState& state, AxisRange range, double value) {
-  const double sx = state.pop_scale_x;
-  const double left = state.pop_plot_rect.left;
-  const double span = state.pop_plot_rect.right - left - 20 * sx;
+  const double sx = state.population_view.pop_scale_x;
+  const double left = state.population_view.pop_plot_rect.left;
+  const double span = state.population_view.pop_plot_rect.right - left - 20 * sx;
   const double fraction = range == AxisRange::kZeroToTen ? value / 10 : value;
   return static_cast<int>(left + 10 * sx + span * fraction);
 }
@@ -19,41 +21,44 @@ int ContinuousPointX(const ProgramState& state, int k) {
   // that control point 5j - 4 stays under handle j at any display scale (at one pixel per unit
   // it is 6 pixels). Point 1 sits on the start itself; the others follow 4 design units apart
   // from there, so the first step is one unit wider than the rest.
-  const int start = state.pop_plot_left + Scaled(6, state.pop_scale_x);
-  return k <= 1 ? start : start + Scaled(4.0 * k, state.pop_scale_x);
+  const int start =
+      state.population_view.pop_plot_left + Scaled(6, state.population_view.pop_scale_x);
+  return k <= 1 ? start : start + Scaled(4.0 * k, state.population_view.pop_scale_x);
 }
 
 int DiscreteBarLeft(const ProgramState& state, int k) {
-  return state.pop_plot_left + 1 + (k - 1) * Scaled(20, state.pop_scale_x);
+  return state.population_view.pop_plot_left + 1 +
+         (k - 1) * Scaled(20, state.population_view.pop_scale_x);
 }
 
 int ClampToPlot(const ProgramState& state, int y) {
-  return std::clamp(y, Scaled(10, state.pop_scale_y), state.pop_axis_y);
+  return std::clamp(y, Scaled(10, state.population_view.pop_scale_y),
+                    state.population_view.pop_axis_y);
 }
 
 void ComputeHandleRects(ProgramState& state) {
-  const float sx = state.pop_scale_x;
-  const float sy = state.pop_scale_y;
-  Rect* rects = state.handle_rects;
+  const float sx = state.population_view.pop_scale_x;
+  const float sy = state.population_view.pop_scale_y;
+  Rect* rects = state.population_view.handle_rects;
   std::fill(rects, rects + 12, Rect{});
-  if (IsBinomial(state)) {
-    const int left = state.pop_plot_rect.left;
-    const int top1 = state.population_top_y[1];
-    const int top2 = state.population_top_y[2];
+  if (IsBinomial(state.population)) {
+    const int left = state.population_view.pop_plot_rect.left;
+    const int top1 = state.population_view.population_top_y[1];
+    const int top2 = state.population_view.population_top_y[2];
     const int half = Scaled(9, sy);
     rects[1] = {left + Scaled(10, sx), top1 - half, left + Scaled(109, sx), top1 + half};
     rects[2] = {left + Scaled(110, sx), top2 - half, left + Scaled(209, sx), top2 + half};
     return;
   }
   const int step = Scaled(20, sx);
-  const int first = state.pop_plot_left - Scaled(10, sx) + step;
+  const int first = state.population_view.pop_plot_left - Scaled(10, sx) + step;
   for (int j = 1; j <= 11; ++j) {
     const int x = first + (j - 1) * step;
-    if (IsContinuous(state)) {
-      const int top = state.population_top_y[5 * j - 4];
+    if (IsContinuous(state.population)) {
+      const int top = state.population_view.population_top_y[5 * j - 4];
       rects[j] = {x - Scaled(3, sx), top - Scaled(4, sy), x + Scaled(3, sx), top + Scaled(3, sy)};
     } else {
-      const int top = state.population_top_y[j];
+      const int top = state.population_view.population_top_y[j];
       rects[j] = {x - Scaled(9, sx), top - Scaled(3, sy), x + Scaled(9, sx), top + Scaled(3, sy)};
     }
   }
@@ -61,7 +66,7 @@ void ComputeHandleRects(ProgramState& state) {
 
 int HandleAt(const ProgramState& state, Point p, int count) {
   for (int j = count; j >= 1; --j) {
-    if (state.handle_rects[j].Contains(p)) return j;
+    if (state.population_view.handle_rects[j].Contains(p)) return j;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/population_state.h"
 
 namespace orvane {
 namespace {
@@ -290,16 +291,17 @@ void ApplyDiscrete(DesignCanvas& state, PresetShape shape) {
 void ApplyPresetShape(ProgramState& state, PresetShape shape) {
   DesignCanvas canvas;
   int points = 0;
-  if (IsContinuous(state)) {
+  if (IsContinuous(state.population)) {
     ApplyContinuous(canvas, shape);
     points = kContinuousPoints;
-  } else if (IsDiscrete(state)) {
+  } else if (IsDiscrete(state.population)) {
     ClearPopulation(state);
     ApplyDiscrete(canvas, shape);
     points = kDiscretePoints;
   }
   for (int k = 1; k <= points; ++k) {
-    state.population_height[k] = canvas.population_baseline_y - canvas.population_top_y[k];
+    state.population.population_height[k] =
+        canvas.population_baseline_y - canvas.population_top_y[k];
   }
   if (points > 0) PlacePopulationTops(state);
 }

@@ -2,6 +2,7 @@
 
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/population_state.h"
 
 namespace orvane {
 namespace {
@@ -92,7 +93,8 @@ int SmoothedTop(const Segment& s, int t) {
 void SmoothCurve(ProgramState& state) {
   // The curve is smoothed in design units, as it is stored, so that it is the same at every scale.
   int top[kPopulationSlots] = {};
-  for (int k = 1; k <= kContinuousPoints; ++k) top[k] = kDesignAxisY - state.population_height[k];
+  for (int k = 1; k <= kContinuousPoints; ++k)
+    top[k] = kDesignAxisY - state.population.population_height[k];
   for (int j = 1; j <= 10; ++j) {
     const int a = 5 * j - 4;
     Segment s;
@@ -105,7 +107,8 @@ void SmoothCurve(ProgramState& state) {
     s.next = DirectionOf(s.n - s.n2);
     for (int t = 1; t <= 4; ++t) top[a + t] = SmoothedTop(s, t);
   }
-  for (int k = 1; k <= kContinuousPoints; ++k) state.population_height[k] = kDesignAxisY - top[k];
+  for (int k = 1; k <= kContinuousPoints; ++k)
+    state.population.population_height[k] = kDesignAxisY - top[k];
   PlacePopulationTops(state);
 }
 

@@ -12,6 +12,15 @@
 #include "logic/intervals/interval_logic.h"
 #include "logic/population/population_model.h"
 #include "logic/samples/sample_series_math.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -21,7 +30,7 @@ constexpr int kMostItems = 12;
 constexpr int kMostBars = 8;
 
 bool ShowsZOrT(const ProgramState& state) {
-  return state.show_z_values || state.show_t_values;
+  return state.options.show_z_values || state.options.show_t_values;
 }
 
 // A value of the histogram's axis as shown: a mean (or median, SD, variance) through the display
@@ -30,10 +39,10 @@ bool ShowsZOrT(const ProgramState& state) {
 double ShownOnAxis(const ProgramState& state, double x) {
   if (ShowsOtherStatistic(state)) return ShownStatisticValue(state, x);
   if (ShowsZOrT(state)) {
-    const double se = state.standard_error;
-    return se > 0 ? (x - state.population_mean) / se : 0.0;
+    const double se = state.distribution_plot.standard_error;
+    return se > 0 ? (x - state.population_stats.population_mean) / se : 0.0;
   }
-  return IsBinomial(state) ? x : DisplayValue(state, x);
+  return IsBinomial(state.population) ? x : DisplayValue(state, x);
 }
 
 // The fewest decimals (at most four) that write both ends exactly, so that the ends of a bar
@@ -71,22 +80,22 @@ std::string Numbers(const std::vector<int>& numbers) {
 }
 
 std::string MeanAndSd(const ProgramState& state, const SampleRecord& sample) {
-  if (IsBinomial(state)) return Format("proportion %.2f", sample.mean);
+  if (IsBinomial(state.population)) return Format("proportion %.2f", sample.mean);
   std::string text = Format("mean %.2f", DisplayValue(state, sample.mean));
-  if (sample.sd > 0) text += Format(", SD %.2f", sample.sd * state.display_scale);
+  if (sample.sd > 0) text += Format(", SD %.2f", sample.sd * state.display_transform.display_scale);
   return text;
 }
 
 }  // namespace
 
 std::string SelectionReading(const ProgramState& state) {
-  if (!state.sample_selected) return {};
+  if (!state.distribution_view.sample_selected) return {};
   const std::optional<int> record = SelectedRecord(state);
   if (!record) return {};
-  const SampleRecord& sample = state.sample_store[*record];
-  const double mean = IsBinomial(state) ? sample.mean : DisplayValue(state, sample.mean);
-  return Format("selected sample %d, %s %.2f", *record, IsBinomial(state) ? "proportion" : "mean",
-                mean);
+  const SampleRecord& sample = state.series_store.sample_store[*record];
+  const double mean = IsBinomial(state.population) ? sample.mean : DisplayValue(state, sample.mean);
+  return Format("selected sample %d, %s %.2f", *record,
+                IsBinomial(state.population) ? "proportion" : "mean", mean);
 }
 
 std::string BarReading(const ProgramState& state, int bin, int count) {
@@ -100,7 +109,7 @@ std::string HistogramReading(const ProgramState& state) {
   int last = 0;
   int filled = 0;
   for (int b = 1; b <= bins; ++b) {
-    if (state.bin_counts[b] < 1) continue;
+    if (state.series_store.bin_counts[b] < 1) continue;
     if (first == 0) first = b;
     last = b;
     ++filled;
@@ -113,7 +122,7 @@ std::string HistogramReading(const ProgramState& state) {
   for (int start = first; start <= last; start += group) {
     const int end = std::min(start + group - 1, last);
     int count = 0;
-    for (int b = start; b <= end; ++b) count += state.bin_counts[b];
+    for (int b = start; b <= end; ++b) count += state.series_store.bin_counts[b];
     if (count == 0) continue;
     text += Format("%c %s: %d", separator, BinsRange(state, start, end).c_str(), count);
     separator = ',';
@@ -123,17 +132,18 @@ std::string HistogramReading(const ProgramState& state) {
 
 std::string PopulationReading(const ProgramState& state) {
   std::vector<int> heights;
-  if (IsBinomial(state)) {
-    heights = {state.population_height[1], state.population_height[2]};
+  if (IsBinomial(state.population)) {
+    heights = {state.population.population_height[1], state.population.population_height[2]};
   } else {
     // Points count from 1; Continuous ones lie 0.2 apart, so the whole value v is point 5v + 1.
-    const int step = IsContinuous(state) ? 5 : 1;
-    for (int v = 0; v <= 10; ++v) heights.push_back(state.population_height[v * step + 1]);
+    const int step = IsContinuous(state.population) ? 5 : 1;
+    for (int v = 0; v <= 10; ++v)
+      heights.push_back(state.population.population_height[v * step + 1]);
   }
   const int tallest = *std::max_element(heights.begin(), heights.end());
   if (tallest <= 0) return {};
-  std::string text =
-      IsBinomial(state) ? "heights at 0 and 1, tallest 100:" : "heights at 0 to 10, tallest 100:";
+  std::string text = IsBinomial(state.population) ? "heights at 0 and 1, tallest 100:"
+                                                  : "heights at 0 to 10, tallest 100:";
   for (std::size_t i = 0; i < heights.size(); ++i) {
     const int percent = static_cast<int>(std::lround(100.0 * std::max(heights[i], 0) / tallest));
     text += Format("%s %d", i > 0 ? "," : "", percent);
@@ -142,8 +152,8 @@ std::string PopulationReading(const ProgramState& state) {
 }
 
 std::string SampleReading(const ProgramState& state, int record) {
-  if (record < 1 || record > state.samples_drawn) return {};
-  return Format("sample %d: ", record) + MeanAndSd(state, state.sample_store[record]);
+  if (record < 1 || record > state.series_totals.samples_drawn) return {};
+  return Format("sample %d: ", record) + MeanAndSd(state, state.series_store.sample_store[record]);
 }
 
 std::string IntervalReading(const ProgramState& state, int row, int sample_size) {
@@ -155,15 +165,17 @@ std::string IntervalReading(const ProgramState& state, int row, int sample_size)
   const IntervalSettings settings = IntervalSettingsOf(state, sample_size);
   const bool covers = CoversPopulationMean(settings, *interval);
   // The interval axis holds proportions times 10.
-  auto shown = [&state](double v) { return IsBinomial(state) ? v * 0.1 : DisplayValue(state, v); };
-  const char* format = IsBinomial(state) ? ": %.3f to %.3f, %s" : ": %.2f to %.2f, %s";
+  auto shown = [&state](double v) {
+    return IsBinomial(state.population) ? v * 0.1 : DisplayValue(state, v);
+  };
+  const char* format = IsBinomial(state.population) ? ": %.3f to %.3f, %s" : ": %.2f to %.2f, %s";
   return text + Format(format, shown(interval->Low()), shown(interval->High()),
                        covers ? "covers" : "misses");
 }
 
 std::string MissesReading(const ProgramState& state, int sample_size) {
-  if (state.samples_drawn < 1) return {};
-  const int first = std::max(1, state.intervals_first_shown);
+  if (state.series_totals.samples_drawn < 1) return {};
+  const int first = std::max(1, state.intervals.intervals_first_shown);
   const int last = LastRowOnPage(state);
   std::vector<int> misses;
   const IntervalSettings settings = IntervalSettingsOf(state, sample_size);

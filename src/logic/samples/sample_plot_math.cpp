@@ -3,6 +3,9 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/samples_view_state.h"
 
 namespace orvane {
 namespace {
@@ -34,7 +37,7 @@ MarkOffsets OffsetsOf(HistogramSize size) {
 }  // namespace
 
 SamplesScale ScaleOf(const ProgramState& state) {
-  return {state.samples_scale_x, state.samples_scale_y};
+  return {state.samples_view.samples_scale_x, state.samples_view.samples_scale_y};
 }
 
 int Px(double u, float scale) {
@@ -86,7 +89,7 @@ BarLabel BarLabelOf(const ProgramState& state, HistogramSize size, int label_ind
                     int base, SamplesScale scale) {
   const bool large = size == HistogramSize::kLarge;
   const int top = base + Px(1, scale.sy);
-  if (IsBinomial(state)) {
+  if (IsBinomial(state.population)) {
     if (label_index == 0) return {"0", x0 + Px(large ? 3 : 1, scale.sx), top, false};
     const int x = large ? x0 + Px(197, scale.sx) : x0 + Px(50, scale.sx) + Px(48, scale.sx);
     return {"1", x, top, false};
@@ -199,24 +202,28 @@ MeanMark LayoutMeanMark(HistogramSize size, bool binomial, float mean, int x0, i
 }
 
 std::string MeanLabelText(const ProgramState& state, float mean) {
-  if (IsBinomial(state)) return Format("p = %.2f", static_cast<double>(mean));
+  if (IsBinomial(state.population)) return Format("p = %.2f", static_cast<double>(mean));
   return Format("x = %.2f", DisplayValue(state, mean));
 }
 
 std::string SdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd) {
-  const double shown = IsBinomial(state) ? sd : static_cast<double>(sd) * state.display_scale;
+  const double shown = IsBinomial(state.population)
+                           ? sd
+                           : static_cast<double>(sd) * state.display_transform.display_scale;
   return place.prefix + Format("%.2f", shown) + place.suffix;
 }
 
 std::string FittedMeanLabelText(const ProgramState& state, float mean, int room,
                                 const TextWidth& measure) {
-  if (IsBinomial(state)) return FitNumber(mean, 2, room, measure, "p = ");
+  if (IsBinomial(state.population)) return FitNumber(mean, 2, room, measure, "p = ");
   return FitNumber(DisplayValue(state, mean), 2, room, measure, "x = ");
 }
 
 std::string FittedSdLabelText(const ProgramState& state, const SdLabelPlace& place, float sd,
                               int room, const TextWidth& measure) {
-  const double shown = IsBinomial(state) ? sd : static_cast<double>(sd) * state.display_scale;
+  const double shown = IsBinomial(state.population)
+                           ? sd
+                           : static_cast<double>(sd) * state.display_transform.display_scale;
   return FitNumber(shown, 2, room, measure, place.prefix, place.suffix);
 }
 

@@ -6,6 +6,11 @@
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
 #include "logic/population/population_model.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -35,7 +40,7 @@ Rect GripAt(int x, int before, int after, SamplesScale scale) {
 }  // namespace
 
 SamplesView ViewOf(const ProgramState& state) {
-  return state.samples_single_view ? SamplesView::kSingle : SamplesView::kSix;
+  return state.samples_view.samples_single_view ? SamplesView::kSingle : SamplesView::kSix;
 }
 
 int ScrolledPosition(SamplesView view, ScrollStep request, int p, int thumb, int samples_drawn) {
@@ -67,32 +72,32 @@ int ScrolledPosition(SamplesView view, ScrollStep request, int p, int thumb, int
 }
 
 SamplePage PageOf(const ProgramState& state) {
-  const int first = std::max(state.samples_scroll_pos, 1);
-  return {first, std::min(first + 5, state.samples_drawn)};
+  const int first = std::max(state.samples_view.samples_scroll_pos, 1);
+  return {first, std::min(first + 5, state.series_totals.samples_drawn)};
 }
 
 std::optional<int> SortedPositionOf(const ProgramState& state, int record) {
-  for (int i = state.samples_drawn; i >= 1; --i) {
-    if (state.sorted_rows[i] == record) return i;
+  for (int i = state.series_totals.samples_drawn; i >= 1; --i) {
+    if (state.series_store.sorted_rows[i] == record) return i;
   }
   return std::nullopt;
 }
 
 std::optional<int> SelectedRecord(const ProgramState& state) {
-  const int rank = state.selected_rank;
-  if (rank < 1 || rank > state.samples_drawn) return std::nullopt;
-  return state.sorted_rows[rank];
+  const int rank = state.distribution_view.selected_rank;
+  if (rank < 1 || rank > state.series_totals.samples_drawn) return std::nullopt;
+  return state.series_store.sorted_rows[rank];
 }
 
 bool IsSelectedRecord(const ProgramState& state, int record) {
   const std::optional<int> selected = SelectedRecord(state);
-  return state.sample_selected && selected && *selected == record;
+  return state.distribution_view.sample_selected && selected && *selected == record;
 }
 
 int PositionShowingSelection(const ProgramState& state) {
   int p = SelectedRecord(state).value_or(0);
   if (p <= 0) p = 1;
-  if (p > state.samples_drawn) p = state.samples_drawn;
+  if (p > state.series_totals.samples_drawn) p = state.series_totals.samples_drawn;
   return std::max(p, 1);
 }
 
@@ -102,12 +107,13 @@ int FullestCell(const SampleRecord& record, bool binomial) {
 }
 
 std::optional<int> KeepSelectedRowOnIntervalsPage(ProgramState& state) {
-  const int first = state.intervals_first_shown;
-  const int row = state.intervals_selected_row;
+  const int first = state.intervals.intervals_first_shown;
+  const int row = state.intervals.intervals_selected_row;
   if (row >= first && row <= first + kIntervalsPageRows) return std::nullopt;
-  state.intervals_first_shown = std::max(row - kIntervalsLeadRows, 1);
-  state.intervals_scroll_pos = state.samples_drawn - state.intervals_first_shown + 1;
-  return state.intervals_scroll_pos;
+  state.intervals.intervals_first_shown = std::max(row - kIntervalsLeadRows, 1);
+  state.intervals.intervals_scroll_pos =
+      state.series_totals.samples_drawn - state.intervals.intervals_first_shown + 1;
+  return state.intervals.intervals_scroll_pos;
 }
 
 Rect StartLowGrip(SamplesScale scale) {
@@ -120,22 +126,22 @@ Rect StartHighGrip(SamplesScale scale) {
 
 void DragLowLimit(ProgramState& state, int x) {
   const SamplesScale scale = ScaleOf(state);
-  x = std::min(std::max(x, AxisStart(scale.sx)), state.limit_high_rect.left);
-  state.limit_low = LimitAt(x, scale.sx);
-  state.limit_low_rect = GripAt(x, 4, 2, scale);
+  x = std::min(std::max(x, AxisStart(scale.sx)), state.samples_view.limit_high_rect.left);
+  state.samples_view.limit_low = LimitAt(x, scale.sx);
+  state.samples_view.limit_low_rect = GripAt(x, 4, 2, scale);
 }
 
 void DragHighLimit(ProgramState& state, int x) {
   const SamplesScale scale = ScaleOf(state);
-  x = std::max(std::min(x, AxisEnd(scale.sx)), state.limit_low_rect.right);
+  x = std::max(std::min(x, AxisEnd(scale.sx)), state.samples_view.limit_low_rect.right);
   // The axis end is 10 whatever the truncation of its pixel; the student who drags the limit all
   // the way expects every value counted.
-  state.limit_high = x >= AxisEnd(scale.sx) ? 10.0f : LimitAt(x, scale.sx);
-  state.limit_high_rect = GripAt(x, 2, 4, scale);
+  state.samples_view.limit_high = x >= AxisEnd(scale.sx) ? 10.0f : LimitAt(x, scale.sx);
+  state.samples_view.limit_high_rect = GripAt(x, 2, 4, scale);
 }
 
 int LimitPixel(const ProgramState& state, float value) {
-  const float sx = state.samples_scale_x;
+  const float sx = state.samples_view.samples_scale_x;
   // A value far off the axis is as good as one just past its end.
   const double v = std::clamp(static_cast<double>(value), -1.0, 11.0);
   return AxisStart(sx) + static_cast<int>(std::lround(22.0 * v * sx));
@@ -143,34 +149,36 @@ int LimitPixel(const ProgramState& state, float value) {
 
 void SetLowLimit(ProgramState& state, float value) {
   DragLowLimit(state, LimitPixel(state, value));
-  const float most = LimitAt(state.limit_high_rect.left, state.samples_scale_x);
-  state.limit_low = std::clamp(value, 0.0f, most);
+  const float most =
+      LimitAt(state.samples_view.limit_high_rect.left, state.samples_view.samples_scale_x);
+  state.samples_view.limit_low = std::clamp(value, 0.0f, most);
 }
 
 void SetHighLimit(ProgramState& state, float value) {
   DragHighLimit(state, LimitPixel(state, value));
-  const float least = LimitAt(state.limit_low_rect.right, state.samples_scale_x);
-  state.limit_high = std::clamp(value, least, 10.0f);
+  const float least =
+      LimitAt(state.samples_view.limit_low_rect.right, state.samples_view.samples_scale_x);
+  state.samples_view.limit_high = std::clamp(value, least, 10.0f);
 }
 
 std::string LowLimitLabel(const ProgramState& state) {
-  const double shown = DisplayValue(state, state.limit_low);
+  const double shown = DisplayValue(state, state.samples_view.limit_low);
   return shown == 0.0 ? Format("%.0f", shown) : Format("%.2f", shown);
 }
 
 std::string HighLimitLabel(const ProgramState& state) {
-  const double shown = DisplayValue(state, state.limit_high);
+  const double shown = DisplayValue(state, state.samples_view.limit_high);
   return shown == 10.0 ? Format("%.0f", shown) : Format("%.2f", shown);
 }
 
 std::optional<LimitsCount> CountBetweenLimits(const ProgramState& state, int n) {
-  const int record = state.samples_scroll_pos;
-  if (n < 1 || n > kMaxSampleSize || record < 1 || record > state.samples_drawn) {
+  const int record = state.samples_view.samples_scroll_pos;
+  if (n < 1 || n > kMaxSampleSize || record < 1 || record > state.series_totals.samples_drawn) {
     return std::nullopt;
   }
-  const float* values = state.sample_store[record].values;
+  const float* values = state.series_store.sample_store[record].values;
   const int inside = static_cast<int>(std::count_if(values + 1, values + 1 + n, [&](float v) {
-    return state.limit_low <= v && v <= state.limit_high;
+    return state.samples_view.limit_low <= v && v <= state.samples_view.limit_high;
   }));
   return LimitsCount{inside, n};
 }

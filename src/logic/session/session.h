@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "logic/state/distribution_view_state.h"
-#include "logic/state/options_state.h"
-#include "logic/state/population_state.h"
-#include "logic/state/series_state.h"
-#include "logic/state/statistic_choice_state.h"
+#include "logic/app/active_window.h"
+#include "logic/core/draw_speed.h"
+#include "logic/distribution/histogram_width.h"
+#include "logic/intervals/proportion_interval_method.h"
+#include "logic/population/measurement_mode.h"
+#include "logic/population/population_points.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/stats/sample_statistic.h"
 
 namespace orvane {
 

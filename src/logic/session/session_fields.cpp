@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "logic/core/series_limits.h"
+
 namespace orvane::session_fields {
 namespace {
 

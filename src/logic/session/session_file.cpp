@@ -5,6 +5,7 @@
 
 #include "logic/base/format.h"
 #include "logic/core/field_text.h"
+#include "logic/core/series_limits.h"
 #include "logic/population/population_model.h"
 #include "logic/session/session_fields.h"
 

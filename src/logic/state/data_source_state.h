@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "logic/state/population_state.h"
+#include "logic/population/measurement_mode.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
 

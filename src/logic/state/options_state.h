@@ -1,15 +1,9 @@
 // Which windows are open and active, and the choices of the Options menu.
 #pragma once
 
-#include <string_view>
+#include "logic/app/active_window.h"
 
 namespace orvane {
-
-// The window the Window > Close command hides: the one last chosen, clicked or moved.
-enum class ActiveWindow { kPopulation, kDistribution, kSamples, kIntervals, kSettings };
-
-// The tag of each window as the program names it: "POP", "CLT", "SAMPLE", "CI", "CONT_SETTINGS".
-std::string_view ActiveWindowTag(ActiveWindow window);
 
 struct OptionsState {
   // Open flags and the active window.

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "logic/base/rect.h"
+#include "logic/population/population_points.h"
 
 namespace orvane {
 
 struct PopulationViewState {
+  // The tops of the population's points in pixels of the Population window.
+  int population_top_y[kPopulationSlots] = {};
   int pop_client_width = 0;
   float pop_scale_x = 1.0f;
   float pop_scale_y = 1.0f;

@@ -2,16 +2,10 @@
 // method the Intervals window uses for the interval of a proportion.
 #pragma once
 
+#include "logic/intervals/proportion_interval_method.h"
+#include "logic/stats/sample_statistic.h"
+
 namespace orvane {
-
-// The statistic of each sample the histogram counts. SD and variance have divisor n - 1. A
-// Binomial population always shows the proportion, whatever is chosen here.
-enum class SampleStatistic { kMean, kMedian, kSd, kVariance };
-
-// The interval of a sample proportion: Wald (p̂ ± z·√(p̂(1 - p̂)/n)), the Wilson score interval,
-// Agresti-Coull (the Wald interval about (x + z²/2)/(n + z²), "plus four" at 95%) and the exact
-// Clopper-Pearson interval from beta quantiles.
-enum class ProportionIntervalMethod { kWald, kWilson, kAgrestiCoull, kClopperPearson };
 
 struct StatisticChoiceState {
   SampleStatistic sample_statistic = SampleStatistic::kMean;

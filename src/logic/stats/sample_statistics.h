@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "logic/state/series_state.h"
-#include "logic/state/statistic_choice_state.h"
+#include "logic/core/sample_record.h"
+#include "logic/stats/sample_statistic.h"
 
 namespace orvane {
 

@@ -11,6 +11,10 @@
 #include "logic/base/random15.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/recording_windows.h"
 
 namespace orvane {
@@ -28,7 +32,8 @@ void Draw(ProgramState& state, RecordingWindows& windows, int n, int k) {
 std::vector<double> ContinuousCellShares(const ProgramState& state) {
   std::vector<double> shares(22, 0.0);
   for (int k = 1; k <= kContinuousPoints; ++k) {
-    const double p = state.population_cum[k] - (k == 1 ? 0.0 : state.population_cum[k - 1]);
+    const double p = state.population_stats.population_cum[k] -
+                     (k == 1 ? 0.0 : state.population_stats.population_cum[k - 1]);
     if (k == 1) {
       shares[1] += p;
       continue;
@@ -47,7 +52,8 @@ std::vector<double> ContinuousCellShares(const ProgramState& state) {
 std::vector<double> DiscreteCellShares(const ProgramState& state) {
   std::vector<double> shares(22, 0.0);
   for (int k = 1; k <= kDiscretePoints; ++k) {
-    shares[2 * (k - 1) + 1] = state.population_cum[k] - state.population_cum[k - 1];
+    shares[2 * (k - 1) + 1] =
+        state.population_stats.population_cum[k] - state.population_stats.population_cum[k - 1];
   }
   return shares;
 }
@@ -69,20 +75,20 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
   const int n = 25;
   const int k = 2000;
   for (const Case& c : cases) {
-    auto state =
-        MakePopulationState(c.continuous ? MeasurementMode::kContinuous : MeasurementMode::kDiscrete);
+    auto state = MakePopulationState(c.continuous ? MeasurementMode::kContinuous
+                                                  : MeasurementMode::kDiscrete);
     ApplyPresetShape(*state, PresetShape::kNormal);
     ComputePopulationStatistics(*state);
     RecordingWindows windows(*state);
     Draw(*state, windows, n, k);
-    ASSERT_EQ(state->samples_drawn, k);
+    ASSERT_EQ(state->series_totals.samples_drawn, k);
 
     const std::vector<double> shares =
         c.continuous ? ContinuousCellShares(*state) : DiscreteCellShares(*state);
     std::vector<long> observed(22, 0);
     for (int r = 1; r <= k; ++r) {
       for (int cell = 1; cell <= 21; ++cell)
-        observed[cell] += state->sample_store[r].cell_counts[cell];
+        observed[cell] += state->series_store.sample_store[r].cell_counts[cell];
     }
     double chi_square = 0;
     for (int cell = 1; cell <= 21; ++cell) {
@@ -97,16 +103,20 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
 
     // The mean of k means of n values is within 4 standard errors of mu; the SD of the means
     // (itself estimated from k samples, relative error about 1/sqrt(2(k - 1))) near sigma/sqrt(n).
-    const double sigma = std::sqrt(state->population_sd * state->population_sd + c.slot_variance);
+    const double sigma =
+        std::sqrt(state->population_stats.population_sd * state->population_stats.population_sd +
+                  c.slot_variance);
     const double se = sigma / std::sqrt(static_cast<double>(n));
-    EXPECT_NEAR(state->mean_of_means, state->population_mean, 4 * se / std::sqrt(k)) << c.name;
-    EXPECT_NEAR(state->sd_of_means, se, 4 * se / std::sqrt(2.0 * (k - 1))) << c.name;
+    EXPECT_NEAR(state->series_totals.mean_of_means, state->population_stats.population_mean,
+                4 * se / std::sqrt(k))
+        << c.name;
+    EXPECT_NEAR(state->series_totals.sd_of_means, se, 4 * se / std::sqrt(2.0 * (k - 1))) << c.name;
   }
 }
 
 TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
   auto state = MakePopulationState(MeasurementMode::kContinuous);
-  state->population_height[1] = 120;
+  state->population.population_height[1] = 120;
   ComputeContinuousStatistics(*state);
   RecordingWindows windows(*state);
   const int n = 100;
@@ -115,7 +125,7 @@ TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
   int low = 0;
   for (int r = 1; r <= k; ++r) {
     for (int j = 1; j <= n; ++j) {
-      const float x = state->sample_store[r].values[j];
+      const float x = state->series_store.sample_store[r].values[j];
       ASSERT_GE(x, 0.0f);
       ASSERT_LE(x, 0.2f);
       if (x <= 0.1f) ++low;
@@ -129,7 +139,8 @@ TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
 // goes to the last point with positive probability, u = 0 with point 1 empty to the first.
 TEST(CoreEngineDistribution, UniformOutsideEveryPointTakesTheNearestPoint) {
   auto state = MakePopulationState(MeasurementMode::kDiscrete);
-  for (int k = 1; k <= 11; ++k) state->population_cum[k] = k < 3 ? 0.0f : (k == 3 ? 0.25f : 0.5f);
+  for (int k = 1; k <= 11; ++k)
+    state->population_stats.population_cum[k] = k < 3 ? 0.0f : (k == 3 ? 0.25f : 0.5f);
   Random15 random(7);
   const int draws = 8000;
   int twos = 0;
@@ -148,10 +159,10 @@ TEST(CoreEngineDistribution, BinomialWithAllOrNoSuccesses) {
     SetBinomialProportion(*state, p);
     RecordingWindows windows(*state);
     Draw(*state, windows, 30, 50);
-    ASSERT_EQ(state->samples_drawn, 50);
+    ASSERT_EQ(state->series_totals.samples_drawn, 50);
     for (int r = 1; r <= 50; ++r) {
-      ASSERT_EQ(state->sample_store[r].mean, p);
-      ASSERT_EQ(state->sample_store[r].cell_counts[p == 1.0f ? 2 : 1], 30);
+      ASSERT_EQ(state->series_store.sample_store[r].mean, p);
+      ASSERT_EQ(state->series_store.sample_store[r].cell_counts[p == 1.0f ? 2 : 1], 30);
     }
   }
 }

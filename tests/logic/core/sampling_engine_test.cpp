@@ -21,6 +21,17 @@
 #include "logic/core/field_text.h"
 #include "logic/core/series_limits.h"
 #include "logic/population/population_model.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/recording_windows.h"
 
 namespace orvane {
@@ -34,7 +45,7 @@ struct Engine {
 
   void SetHeights(const std::vector<int>& heights) {
     for (std::size_t i = 0; i < heights.size(); ++i) {
-      state->population_height[i + 1] = heights[i];
+      state->population.population_height[i + 1] = heights[i];
     }
     ComputePopulationStatistics(*state);
   }
@@ -43,9 +54,9 @@ struct Engine {
     ComputePopulationStatistics(*state);
   }
   void OpenWindows(int distribution, int samples, int intervals) {
-    state->distribution_window_open = distribution;
-    state->samples_window_open = samples;
-    state->intervals_window_open = intervals;
+    state->options.distribution_window_open = distribution;
+    state->options.samples_window_open = samples;
+    state->options.intervals_window_open = intervals;
   }
   void Draw(int n, int k) { Draw(std::to_string(n), std::to_string(k)); }
   void Draw(const std::string& n, const std::string& k) {
@@ -71,7 +82,7 @@ TEST(CoreEngineOrder, SlowestSpeedAllWindowsOpen) {
   Engine e;
   e.Normal();
   e.OpenWindows(1, 1, 1);
-  e.state->draw_speed = DrawSpeed::kS;
+  e.state->series_mode.draw_speed = DrawSpeed::kS;
   e.Draw(3, 2);
   Calls expected = {"Set 1104=",
                     "Set 1106=",
@@ -115,7 +126,7 @@ TEST(CoreEngineOrder, FastestSpeedOnlySetsScrollBarsPerSample) {
   Engine e;
   e.Normal();
   e.OpenWindows(1, 1, 1);
-  e.state->one_slider = 0;
+  e.state->options.one_slider = 0;
   e.Draw(3, 2);
   const Calls& calls = e.windows.calls;
   const auto first = std::find(calls.begin(), calls.end(), "RedrawIntervals");
@@ -194,8 +205,8 @@ TEST(CoreEngineOrder, SpeedsAndOpenWindows) {
     Engine e;
     e.Normal();
     e.OpenWindows(c.distribution, c.samples, c.intervals);
-    e.state->draw_speed = c.speed;
-    e.state->add_more_mode = c.add_more;
+    e.state->series_mode.draw_speed = c.speed;
+    e.state->series_mode.add_more_mode = c.add_more;
     e.Draw(4, 1);
     Calls expected = kStart;
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
@@ -212,7 +223,7 @@ TEST(CoreEngineOrder, ShadingIsOffWhileTheDrawRuns) {
     Engine e;
     e.Normal();
     e.OpenWindows(open, 0, 0);
-    e.state->draw_speed = DrawSpeed::k4;
+    e.state->series_mode.draw_speed = DrawSpeed::k4;
     e.Draw(4, 3);
     const std::map<std::string, int> expected =
         open ? std::map<std::string, int>{{"PlotHistogram", 0},
@@ -221,7 +232,7 @@ TEST(CoreEngineOrder, ShadingIsOffWhileTheDrawRuns) {
                                           {"Refresh", 1}}
              : std::map<std::string, int>{{"PlotHistogram", 0}};
     EXPECT_EQ(e.windows.shading_seen, expected) << open;
-    EXPECT_EQ(e.state->shading_enabled, 1) << open;
+    EXPECT_EQ(e.state->series_mode.shading_enabled, 1) << open;
   }
 }
 
@@ -229,69 +240,75 @@ TEST(CoreEngineOrder, ResetSamplesRedrawsOpenWindowsOnly) {
   for (int open : {0, 1}) {
     Engine e;
     e.Normal();
-    e.state->add_more_mode = 1;
+    e.state->series_mode.add_more_mode = 1;
     e.Draw(5, 4);
     e.OpenWindows(open, open, open);
-    e.state->sample_selected = 1;
-    e.state->selected_rank = 2;
+    e.state->distribution_view.sample_selected = 1;
+    e.state->distribution_view.selected_rank = 2;
     e.windows.calls.clear();
     ResetSamples(*e.state, e.windows);
     const Calls redraws = {"Refresh", "RedrawIntervals", "RedrawSamples"};
     EXPECT_EQ(e.windows.WindowCalls(), open ? redraws : Calls{});
     const ProgramState& s = *e.state;
-    EXPECT_EQ(s.samples_drawn, 0);
-    EXPECT_EQ(s.series_sample_size, 0);
-    EXPECT_EQ(s.samples_exist, 0);
-    EXPECT_EQ(s.add_more_mode, 0);
-    EXPECT_EQ(s.bar_erase_pending, 1);
-    EXPECT_EQ(s.pixels_per_count, 4.0f);
-    EXPECT_EQ(s.y_tick_count, 3);
-    EXPECT_EQ(s.sum_of_means, 0);
-    EXPECT_EQ(s.selected_rank, 0);
-    EXPECT_EQ(s.sample_selected, 0);
-    EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), 0);
+    EXPECT_EQ(s.series_totals.samples_drawn, 0);
+    EXPECT_EQ(s.series_totals.series_sample_size, 0);
+    EXPECT_EQ(s.series_totals.samples_exist, 0);
+    EXPECT_EQ(s.series_mode.add_more_mode, 0);
+    EXPECT_EQ(s.series_mode.bar_erase_pending, 1);
+    EXPECT_EQ(s.distribution_view.pixels_per_count, 4.0f);
+    EXPECT_EQ(s.distribution_view.y_tick_count, 3);
+    EXPECT_EQ(s.series_totals.sum_of_means, 0);
+    EXPECT_EQ(s.distribution_view.selected_rank, 0);
+    EXPECT_EQ(s.distribution_view.sample_selected, 0);
+    EXPECT_EQ(
+        std::accumulate(s.series_store.bin_counts, s.series_store.bin_counts + kMaxBins + 1, 0), 0);
   }
 }
 
 void ExpectSortedSeries(const ProgramState& s) {
-  std::vector<int> rows(s.sorted_rows + 1, s.sorted_rows + s.samples_drawn + 1);
-  for (int p = 1; p <= s.samples_drawn; ++p) {
-    ASSERT_EQ(s.sorted_means[p], s.sample_store[s.sorted_rows[p]].mean) << p;
+  std::vector<int> rows(s.series_store.sorted_rows + 1,
+                        s.series_store.sorted_rows + s.series_totals.samples_drawn + 1);
+  for (int p = 1; p <= s.series_totals.samples_drawn; ++p) {
+    ASSERT_EQ(s.series_store.sorted_means[p],
+              s.series_store.sample_store[s.series_store.sorted_rows[p]].mean)
+        << p;
     if (p > 1) {
-      ASSERT_LE(s.sorted_means[p - 1], s.sorted_means[p]) << p;
+      ASSERT_LE(s.series_store.sorted_means[p - 1], s.series_store.sorted_means[p]) << p;
     }
   }
   std::sort(rows.begin(), rows.end());
-  std::vector<int> all(s.samples_drawn);
+  std::vector<int> all(s.series_totals.samples_drawn);
   std::iota(all.begin(), all.end(), 1);
   EXPECT_EQ(rows, all);
   double sum = 0;
-  for (int r = 1; r <= s.samples_drawn; ++r) sum += s.sample_store[r].mean;
+  for (int r = 1; r <= s.series_totals.samples_drawn; ++r)
+    sum += s.series_store.sample_store[r].mean;
   // sum_of_means is a running single-precision sum: a few units in its 7th digit.
-  EXPECT_NEAR(s.sum_of_means, sum, 1e-3 + 1e-5 * sum);
-  EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), s.samples_drawn);
+  EXPECT_NEAR(s.series_totals.sum_of_means, sum, 1e-3 + 1e-5 * sum);
+  EXPECT_EQ(std::accumulate(s.series_store.bin_counts, s.series_store.bin_counts + kMaxBins + 1, 0),
+            s.series_totals.samples_drawn);
 }
 
 TEST(CoreEngineSeries, NewSeriesReplacesAndAddMoreContinues) {
   for (int add_more : {0, 1}) {
     Engine e;
     e.Normal();
-    e.state->add_more_mode = add_more;
+    e.state->series_mode.add_more_mode = add_more;
     e.Draw(10, 5);
     e.Draw(10, 7);
-    EXPECT_EQ(e.state->samples_drawn, add_more ? 12 : 7);
-    EXPECT_EQ(e.state->samples_target, add_more ? 12 : 7);
+    EXPECT_EQ(e.state->series_totals.samples_drawn, add_more ? 12 : 7);
+    EXPECT_EQ(e.state->series_totals.samples_target, add_more ? 12 : 7);
     EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), add_more ? "12" : "7");
     ExpectSortedSeries(*e.state);
   }
   // ADD MORE with another sample size starts a new series.
   Engine e;
   e.Normal();
-  e.state->add_more_mode = 1;
+  e.state->series_mode.add_more_mode = 1;
   e.Draw(10, 5);
   e.Draw(11, 7);
-  EXPECT_EQ(e.state->samples_drawn, 7);
-  EXPECT_EQ(e.state->series_sample_size, 11);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 7);
+  EXPECT_EQ(e.state->series_totals.series_sample_size, 11);
 }
 
 // A draw refused for its sample size (below 1, or past 1000 where a field did not correct it)
@@ -303,11 +320,11 @@ TEST(CoreEngineSeries, AnImpossibleSampleSizeLeavesNoSeriesSize) {
     e.Normal();
     e.Draw(10, 5);
     e.Draw(n, "5");
-    EXPECT_EQ(e.state->series_sample_size, 0) << n;
-    EXPECT_EQ(e.state->samples_drawn, 0) << n;
-    e.state->add_more_mode = 1;
+    EXPECT_EQ(e.state->series_totals.series_sample_size, 0) << n;
+    EXPECT_EQ(e.state->series_totals.samples_drawn, 0) << n;
+    e.state->series_mode.add_more_mode = 1;
     e.Draw(n, "5");
-    EXPECT_EQ(e.state->series_sample_size, 0) << n;
+    EXPECT_EQ(e.state->series_totals.series_sample_size, 0) << n;
   }
 }
 
@@ -318,57 +335,59 @@ TEST(CoreEngineSeries, FullestCellOfTheSeriesFollowsItsSamples) {
   e.Normal();
   auto scanned = [&] {
     int fullest = 0;
-    for (int r = 1; r <= e.state->samples_drawn; ++r) {
-      const int* cells = e.state->sample_store[r].cell_counts;
+    for (int r = 1; r <= e.state->series_totals.samples_drawn; ++r) {
+      const int* cells = e.state->series_store.sample_store[r].cell_counts;
       fullest = std::max(fullest, *std::max_element(cells + 1, cells + kSampleCells + 1));
     }
     return fullest;
   };
   e.Draw(400, 6);
-  EXPECT_EQ(e.state->series_fullest_cell, scanned());
+  EXPECT_EQ(e.state->series_store.series_fullest_cell, scanned());
   e.Draw(3, 6);  // a new series of small samples: at most 3 in a cell
-  EXPECT_EQ(e.state->series_fullest_cell, scanned());
-  EXPECT_LE(e.state->series_fullest_cell, 3);
+  EXPECT_EQ(e.state->series_store.series_fullest_cell, scanned());
+  EXPECT_LE(e.state->series_store.series_fullest_cell, 3);
   ResetSamples(*e.state, e.windows);
-  EXPECT_EQ(e.state->series_fullest_cell, 0);
+  EXPECT_EQ(e.state->series_store.series_fullest_cell, 0);
 }
 
 TEST(CoreEngineSeries, EqualMeansGoBeforeStoredOnes) {
   // Every value is 3, so every mean is 3: each new sample goes first.
   Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 4, 100));
-  e.state->add_more_mode = 1;
+  e.state->series_mode.add_more_mode = 1;
   e.Draw(5, 3);
   e.Draw(5, 2);
-  ASSERT_EQ(e.state->samples_drawn, 5);
-  EXPECT_EQ(std::vector<int>(e.state->sorted_rows + 1, e.state->sorted_rows + 6),
+  ASSERT_EQ(e.state->series_totals.samples_drawn, 5);
+  EXPECT_EQ(std::vector<int>(e.state->series_store.sorted_rows + 1,
+                             e.state->series_store.sorted_rows + 6),
             (std::vector<int>{5, 4, 3, 2, 1}));
 
   // Values 0 and 1 with n = 2: only three means, so ties everywhere. Inserting each new mean before
   // the equal ones leaves the means ascending and, among equals, the later sample first.
   Engine ties(MeasurementMode::kDiscrete);
   ties.SetHeights({100, 100});
-  ties.state->add_more_mode = 1;
+  ties.state->series_mode.add_more_mode = 1;
   ties.Draw(2, 40);
   ties.Draw(2, 60);
   const ProgramState& s = *ties.state;
-  ASSERT_EQ(s.samples_drawn, 100);
+  ASSERT_EQ(s.series_totals.samples_drawn, 100);
   std::vector<int> expected(100);
   std::iota(expected.begin(), expected.end(), 1);
   std::sort(expected.begin(), expected.end(), [&](int a, int b) {
-    const float ma = s.sample_store[a].mean;
-    const float mb = s.sample_store[b].mean;
+    const float ma = s.series_store.sample_store[a].mean;
+    const float mb = s.series_store.sample_store[b].mean;
     return ma < mb || (ma == mb && a > b);
   });
-  EXPECT_EQ(std::vector<int>(s.sorted_rows + 1, s.sorted_rows + 101), expected);
+  EXPECT_EQ(std::vector<int>(s.series_store.sorted_rows + 1, s.series_store.sorted_rows + 101),
+            expected);
 }
 
 TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   Engine e;
   e.Normal();
   e.Draw(1, 9990);
-  ASSERT_EQ(e.state->samples_drawn, 9990);
-  e.state->add_more_mode = 1;
+  ASSERT_EQ(e.state->series_totals.samples_drawn, 9990);
+  e.state->series_mode.add_more_mode = 1;
   for (EngineField f : {EngineField::kDistSampleCount, EngineField::kSamplesSampleCount,
                         EngineField::kIntervalsSampleCount}) {
     e.windows.fields[f] = "50";
@@ -381,7 +400,7 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
                    "ToControls Distribution", "Set 1088=10", "ToControls Intervals", "BeginDraw",
                    "Pause 5", "Clock"}));
   EXPECT_EQ(e.windows.calls.back(), "EndDraw");
-  EXPECT_EQ(e.state->samples_drawn, 10000);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 10000);
   ExpectSortedSeries(*e.state);
 
   // A full series: the click leaves 0 samples to draw, and the draw runs with it.
@@ -389,12 +408,12 @@ TEST(CoreEngineSeries, LimitOfTenThousandSamplesInAddMoreMode) {
   DrawSamplesClicked(*e.state, e.windows, SamplingWindow::kDistribution);
   EXPECT_EQ(e.windows.messages.size(), 1u);
   EXPECT_EQ(e.Field(EngineField::kDistSampleCount), "0");
-  EXPECT_EQ(e.state->samples_drawn, 10000);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 10000);
 
   // Called without the front end's check, the draw still stops at the store's last record.
   e.Draw(1, 50);
-  EXPECT_EQ(e.state->samples_drawn, 10000);
-  EXPECT_EQ(e.state->samples_target, 10000);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 10000);
+  EXPECT_EQ(e.state->series_totals.samples_target, 10000);
   ExpectSortedSeries(*e.state);
 }
 
@@ -406,15 +425,16 @@ TEST(CoreEngineSeries, StopRequestedEndsTheDrawAfterTheCurrentSample) {
   e.Normal();
   e.OpenWindows(1, 1, 1);
   e.Draw(4, 10);
-  e.state->add_more_mode = 1;
-  e.state->draw_speed = DrawSpeed::k3;
+  e.state->series_mode.add_more_mode = 1;
+  e.state->series_mode.draw_speed = DrawSpeed::k3;
   e.windows.stop_after = 4;
   e.Draw(4, 50);
   const ProgramState& s = *e.state;
-  EXPECT_EQ(s.samples_drawn, 15);
-  EXPECT_EQ(s.samples_target, 15);
+  EXPECT_EQ(s.series_totals.samples_drawn, 15);
+  EXPECT_EQ(s.series_totals.samples_target, 15);
   ExpectSortedSeries(s);
-  EXPECT_EQ(std::accumulate(s.bin_counts, s.bin_counts + kMaxBins + 1, 0), 15);
+  EXPECT_EQ(std::accumulate(s.series_store.bin_counts, s.series_store.bin_counts + kMaxBins + 1, 0),
+            15);
   EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), "15");
   EXPECT_EQ(e.windows.status_text, "Draw stopped after 5 samples");
   const Calls calls = e.windows.WindowCalls();
@@ -423,10 +443,10 @@ TEST(CoreEngineSeries, StopRequestedEndsTheDrawAfterTheCurrentSample) {
   EXPECT_EQ(e.windows.calls.back(), "Status Draw stopped after 5 samples");
 
   // At "F" nothing is drawn per sample and nothing asks to stop.
-  e.state->draw_speed = DrawSpeed::kF;
+  e.state->series_mode.draw_speed = DrawSpeed::kF;
   e.windows.stop_after = 0;
   e.Draw(4, 50);
-  EXPECT_EQ(e.state->samples_drawn, 65);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 65);
 }
 
 // A selection made before an ADD MORE draw still names the same sample afterwards, however many
@@ -436,37 +456,37 @@ TEST(CoreEngineSeries, AddMoreKeepsTheSelectedSample) {
   e.Normal();
   e.Draw(4, 30);
   ProgramState& s = *e.state;
-  s.sample_selected = 1;
-  s.selected_rank = 15;
-  const int record = s.sorted_rows[15];
-  s.add_more_mode = 1;
+  s.distribution_view.sample_selected = 1;
+  s.distribution_view.selected_rank = 15;
+  const int record = s.series_store.sorted_rows[15];
+  s.series_mode.add_more_mode = 1;
   e.Draw(4, 200);
-  ASSERT_EQ(s.samples_drawn, 230);
-  EXPECT_EQ(s.sorted_rows[s.selected_rank], record);
-  EXPECT_GT(s.selected_rank, 15);
-  EXPECT_EQ(s.highlight_pending, 1);
+  ASSERT_EQ(s.series_totals.samples_drawn, 230);
+  EXPECT_EQ(s.series_store.sorted_rows[s.distribution_view.selected_rank], record);
+  EXPECT_GT(s.distribution_view.selected_rank, 15);
+  EXPECT_EQ(s.distribution_view.highlight_pending, 1);
 }
 
 TEST(CoreEngineSeries, LimitChecksAndModeToggle) {
   ProgramState state;
   EXPECT_EQ(CheckSampleSize(1500), 1000);
   EXPECT_EQ(CheckSampleSize(1000), std::nullopt);
-  state.samples_drawn = 9990;
-  state.add_more_mode = 0;
+  state.series_totals.samples_drawn = 9990;
+  state.series_mode.add_more_mode = 0;
   EXPECT_EQ(CheckSampleCount(state, 50), std::nullopt);
   EXPECT_EQ(CheckSampleCount(state, 10001), 10000);
-  state.add_more_mode = 1;
+  state.series_mode.add_more_mode = 1;
   EXPECT_EQ(CheckSampleCount(state, 50), 10);
   EXPECT_EQ(CheckSampleCount(state, 10), std::nullopt);
   EXPECT_EQ(CheckSampleCount(state, 2147483647), 10);
 
   // ADD MORE -> NEW SERIES checks against 10,000; NEW SERIES -> ADD MORE against what is left.
   EXPECT_EQ(ToggleSeriesMode(state, 50), std::nullopt);
-  EXPECT_EQ(state.add_more_mode, 0);
-  EXPECT_EQ(state.bar_erase_pending, 1);
+  EXPECT_EQ(state.series_mode.add_more_mode, 0);
+  EXPECT_EQ(state.series_mode.bar_erase_pending, 1);
   EXPECT_EQ(ToggleSeriesMode(state, 50), 10);
-  EXPECT_EQ(state.add_more_mode, 1);
-  EXPECT_EQ(state.bar_erase_pending, 0);
+  EXPECT_EQ(state.series_mode.add_more_mode, 1);
+  EXPECT_EQ(state.series_mode.bar_erase_pending, 0);
   EXPECT_EQ(ToggleSeriesMode(state, 20000), 10000);
 }
 
@@ -474,7 +494,7 @@ TEST(CoreEngineReadouts, SampleSizeOneAndSingleSampleSeries) {
   Engine e;
   e.Normal();
   e.Draw(1, 20);
-  for (int r = 1; r <= 20; ++r) EXPECT_EQ(e.state->sample_store[r].sd, -1) << r;
+  for (int r = 1; r <= 20; ++r) EXPECT_EQ(e.state->series_store.sample_store[r].sd, -1) << r;
   EXPECT_NE(e.Field(EngineField::kDistMeanOfMeans), "");
   EXPECT_NE(e.Field(EngineField::kDistSdOfMeans), "");
   EXPECT_EQ(e.Field(EngineField::kDistMeanOfSds), "");
@@ -491,16 +511,16 @@ TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
   // Every value is 10: means 10, SDs 0. Shown through a display scale of 2 around 5 -> 50.
   Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 11, 80));
-  e.state->display_center = 5;
-  e.state->display_mean = 50;
-  e.state->display_scale = 2;
+  e.state->display_transform.display_center = 5;
+  e.state->display_transform.display_mean = 50;
+  e.state->display_transform.display_scale = 2;
   e.Draw(6, 3);
   EXPECT_EQ(e.Field(EngineField::kDistMeanOfMeans), "60.00");
   EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), "0.000");
   EXPECT_EQ(e.Field(EngineField::kDistMeanOfSds), "0.000");
   EXPECT_EQ(e.Field(EngineField::kDistSdOfSds), "0.000");
-  EXPECT_EQ(e.state->sample_store[2].cell_counts[21], 6);
-  EXPECT_EQ(e.state->sample_store[2].values[6], 10.0f);
+  EXPECT_EQ(e.state->series_store.sample_store[2].cell_counts[21], 6);
+  EXPECT_EQ(e.state->series_store.sample_store[2].values[6], 10.0f);
 }
 
 // Values 9 and 10, half each, n = 100: means near 9.5 with an SD of 0.05, so the SD of the means is
@@ -511,31 +531,33 @@ TEST(CoreEngineReadouts, SummaryMatchesTheStoredRecords) {
   std::vector<int> heights(11, 0);
   heights[9] = heights[10] = 100;
   e.SetHeights(heights);
-  e.state->add_more_mode = 1;
+  e.state->series_mode.add_more_mode = 1;
   for (int draw = 0; draw < 100; ++draw) e.Draw(100, 20);
   const ProgramState& s = *e.state;
-  ASSERT_EQ(s.samples_drawn, 2000);
+  ASSERT_EQ(s.series_totals.samples_drawn, 2000);
 
   auto mean_and_sd = [&](float SampleRecord::*field) {
     double sum = 0;
-    for (int r = 1; r <= s.samples_drawn; ++r) sum += s.sample_store[r].*field;
-    const double mean = sum / s.samples_drawn;
+    for (int r = 1; r <= s.series_totals.samples_drawn; ++r)
+      sum += s.series_store.sample_store[r].*field;
+    const double mean = sum / s.series_totals.samples_drawn;
     double squares = 0;
-    for (int r = 1; r <= s.samples_drawn; ++r) {
-      const double d = s.sample_store[r].*field - mean;
+    for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
+      const double d = s.series_store.sample_store[r].*field - mean;
       squares += d * d;
     }
-    return std::pair<double, double>{mean, std::sqrt(squares / (s.samples_drawn - 1))};
+    return std::pair<double, double>{mean,
+                                     std::sqrt(squares / (s.series_totals.samples_drawn - 1))};
   };
   const auto [mean_of_means, sd_of_means] = mean_and_sd(&SampleRecord::mean);
   const auto [mean_of_sds, sd_of_sds] = mean_and_sd(&SampleRecord::sd);
   ASSERT_NEAR(sd_of_means, 0.05, 0.005);
   // Single-precision results: a few parts in 10^7.
-  EXPECT_NEAR(s.mean_of_means, mean_of_means, 1e-6 * mean_of_means);
-  EXPECT_NEAR(s.sd_of_means, sd_of_means, 1e-6 * sd_of_means);
-  EXPECT_NEAR(s.mean_of_sds, mean_of_sds, 1e-6 * mean_of_sds);
-  EXPECT_NEAR(s.sd_of_sds, sd_of_sds, 1e-6 * sd_of_sds);
-  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), Format("%.3f", s.sd_of_means));
+  EXPECT_NEAR(s.series_totals.mean_of_means, mean_of_means, 1e-6 * mean_of_means);
+  EXPECT_NEAR(s.series_totals.sd_of_means, sd_of_means, 1e-6 * sd_of_means);
+  EXPECT_NEAR(s.series_totals.mean_of_sds, mean_of_sds, 1e-6 * mean_of_sds);
+  EXPECT_NEAR(s.series_totals.sd_of_sds, sd_of_sds, 1e-6 * sd_of_sds);
+  EXPECT_EQ(e.Field(EngineField::kDistSdOfMeans), Format("%.3f", s.series_totals.sd_of_means));
 }
 
 TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
@@ -555,15 +577,17 @@ TEST(CoreEngineReadouts, NothingToDrawLeavesReadoutsEmpty) {
     if (!c.empty_population) e.Normal();
     e.Draw(c.n, c.k);
     const ProgramState& s = *e.state;
-    EXPECT_EQ(s.samples_drawn, 0) << c.name;
-    EXPECT_EQ(s.samples_exist, 0) << c.name;
+    EXPECT_EQ(s.series_totals.samples_drawn, 0) << c.name;
+    EXPECT_EQ(s.series_totals.samples_exist, 0) << c.name;
     EXPECT_EQ(e.Field(EngineField::kDistTotalDrawn), "0") << c.name;
     for (EngineField f : {EngineField::kDistMeanOfMeans, EngineField::kDistMeanOfSds,
                           EngineField::kDistSdOfMeans, EngineField::kDistSdOfSds}) {
       EXPECT_EQ(e.Field(f), "") << c.name << " field " << ControlId(f);
     }
-    EXPECT_TRUE(std::isfinite(s.mean_of_means) && std::isfinite(s.sd_of_means)) << c.name;
-    EXPECT_EQ(s.mean_of_means, 0) << c.name;
+    EXPECT_TRUE(std::isfinite(s.series_totals.mean_of_means) &&
+                std::isfinite(s.series_totals.sd_of_means))
+        << c.name;
+    EXPECT_EQ(s.series_totals.mean_of_means, 0) << c.name;
   }
 }
 
@@ -599,15 +623,15 @@ TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
   b.Draw(2, 400);
   int counted[4] = {};
   for (int r = 1; r <= 400; ++r) {
-    const SampleRecord& record = b.state->sample_store[r];
+    const SampleRecord& record = b.state->series_store.sample_store[r];
     const int successes = static_cast<int>(record.mean * 2);
     ASSERT_EQ(record.cell_counts[2], successes);
     ASSERT_EQ(record.cell_counts[1], 2 - successes);
     ++counted[successes];
   }
-  EXPECT_EQ(b.state->bin_counts[1], counted[0]);
-  EXPECT_EQ(b.state->bin_counts[26], counted[1]);
-  EXPECT_EQ(b.state->bin_counts[51], counted[2]);
+  EXPECT_EQ(b.state->series_store.bin_counts[1], counted[0]);
+  EXPECT_EQ(b.state->series_store.bin_counts[26], counted[1]);
+  EXPECT_EQ(b.state->series_store.bin_counts[51], counted[2]);
   EXPECT_GT(counted[1], 0);
 
   // Continuous values go to half-unit cells trunc(2x + 1).
@@ -615,7 +639,7 @@ TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
   c.Normal();
   c.Draw(50, 20);
   for (int r = 1; r <= 20; ++r) {
-    const SampleRecord& record = c.state->sample_store[r];
+    const SampleRecord& record = c.state->series_store.sample_store[r];
     int cells[22] = {};
     for (int j = 1; j <= 50; ++j) ++cells[static_cast<int>(2.0 * record.values[j] + 1)];
     for (int cell = 1; cell <= 21; ++cell) ASSERT_EQ(record.cell_counts[cell], cells[cell]);
@@ -626,16 +650,18 @@ TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
   // Every sample of a one-point population has SD 0 and so no t value.
   Engine e(MeasurementMode::kDiscrete);
   e.SetHeights(Heights(11, 6, 100));
-  e.state->show_t_values = 1;
-  e.state->standard_error = 0.1f;
+  e.state->options.show_t_values = 1;
+  e.state->distribution_plot.standard_error = 0.1f;
   e.Draw(5, 8);
-  EXPECT_EQ(e.state->samples_drawn, 8);
-  EXPECT_EQ(std::accumulate(e.state->bin_counts, e.state->bin_counts + kMaxBins + 1, 0), 0);
-  EXPECT_EQ(e.state->last_bin, 0);
+  EXPECT_EQ(e.state->series_totals.samples_drawn, 8);
+  EXPECT_EQ(std::accumulate(e.state->series_store.bin_counts,
+                            e.state->series_store.bin_counts + kMaxBins + 1, 0),
+            0);
+  EXPECT_EQ(e.state->series_store.last_bin, 0);
   // Observed values count them.
-  e.state->show_t_values = 0;
+  e.state->options.show_t_values = 0;
   e.Draw(5, 8);
-  EXPECT_EQ(e.state->bin_counts[26], 8);  // mean 5 at width 0.2
+  EXPECT_EQ(e.state->series_store.bin_counts[26], 8);  // mean 5 at width 0.2
 }
 
 // T values are binned by the standard error of the draw's own n and population, also when the
@@ -644,17 +670,18 @@ TEST(CoreEngineBins, TValuesWithoutSdAreLeftOut) {
 TEST(CoreEngineBins, TValuesUseTheStandardErrorOfTheDraw) {
   Engine e;
   e.Normal();
-  e.state->show_t_values = 1;
-  e.state->standard_error = 5.0f;
+  e.state->options.show_t_values = 1;
+  e.state->distribution_plot.standard_error = 5.0f;
   e.Draw(25, 200);
   const ProgramState& s = *e.state;
-  EXPECT_FLOAT_EQ(s.standard_error, s.population_sd / 5);
+  EXPECT_FLOAT_EQ(s.distribution_plot.standard_error, s.population_stats.population_sd / 5);
   int expected[kMaxBins + 1] = {};
   for (int r = 1; r <= 200; ++r) {
-    const SampleRecord& record = s.sample_store[r];
+    const SampleRecord& record = s.series_store.sample_store[r];
     ++expected[SampleBin(s, record, 25, SelectedBinWidth(s))];
   }
-  for (int b = 1; b <= kMaxBins; ++b) ASSERT_EQ(s.bin_counts[b], expected[b]) << "bin " << b;
+  for (int b = 1; b <= kMaxBins; ++b)
+    ASSERT_EQ(s.series_store.bin_counts[b], expected[b]) << "bin " << b;
 }
 
 TEST(CoreEngineBins, BinRule) {
@@ -690,10 +717,11 @@ TEST(CoreEngineBins, StatisticOfASample) {
   };
   for (const Case& c : cases) {
     ProgramState state;
-    state.population_mean = 5;
-    state.standard_error = 0.2f;
-    state.measurement_mode = c.binomial ? MeasurementMode::kBinomial : MeasurementMode::kContinuous;
-    state.show_t_values = c.t_values;
+    state.population_stats.population_mean = 5;
+    state.distribution_plot.standard_error = 0.2f;
+    state.population.measurement_mode =
+        c.binomial ? MeasurementMode::kBinomial : MeasurementMode::kContinuous;
+    state.options.show_t_values = c.t_values;
     static SampleRecord record;
     record.mean = c.mean;
     record.sd = c.sd;
@@ -707,11 +735,11 @@ TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
     Engine e;
     e.Normal();
     e.OpenWindows(0, 0, 1);
-    e.state->draw_speed = DrawSpeed::k4;
+    e.state->series_mode.draw_speed = DrawSpeed::k4;
     e.Draw(2, k);
     const bool new_page = k == 211;
-    EXPECT_EQ(e.state->intervals_first_shown, new_page ? 211 : 1) << k;
-    EXPECT_EQ(e.state->intervals_scroll_pos, new_page ? 1 : 210) << k;
+    EXPECT_EQ(e.state->intervals.intervals_first_shown, new_page ? 211 : 1) << k;
+    EXPECT_EQ(e.state->intervals.intervals_scroll_pos, new_page ? 1 : 210) << k;
     EXPECT_EQ(e.windows.page_drawn_with, new_page ? std::vector<int>{211} : std::vector<int>{});
     if (new_page) {
       const auto page =
@@ -719,7 +747,7 @@ TEST(CoreEngineIntervals, TwoHundredEleventhSampleStartsANewPage) {
       EXPECT_EQ(*(page - 1), "ClearIntervalPlot");
       EXPECT_EQ(*(page - 2), "Pos Intervals 1");
     }
-    EXPECT_EQ(e.state->samples_drawn, k);
+    EXPECT_EQ(e.state->series_totals.samples_drawn, k);
   }
 }
 
@@ -730,17 +758,17 @@ TEST(CoreEngineIntervals, UnseenPagesAreLeftToTheEndOfTheDraw) {
     Engine e;
     e.Normal();
     e.OpenWindows(0, 0, 1);
-    e.state->draw_speed = DrawSpeed::kF;
+    e.state->series_mode.draw_speed = DrawSpeed::kF;
     e.Draw(2, 5);
-    e.state->add_more_mode = 1;
-    e.state->sample_selected = selected;
+    e.state->series_mode.add_more_mode = 1;
+    e.state->distribution_view.sample_selected = selected;
     e.Draw(2, 445);
     const Calls& calls = e.windows.calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearIntervalPlot"), selected ? 2 : 0);
     const std::vector<int> pages = selected ? std::vector<int>{211, 421} : std::vector<int>{};
     EXPECT_EQ(e.windows.page_drawn_with, pages);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "RedrawIntervals"), 2);
-    EXPECT_EQ(e.state->intervals_first_shown, 421) << selected;
+    EXPECT_EQ(e.state->intervals.intervals_first_shown, 421) << selected;
   }
 }
 
@@ -752,13 +780,14 @@ TEST(CoreEngineSeeding, SameClockAndOffsetSameSeries) {
   b.Normal();
   a.Draw(5, 3);
   b.Draw(5, 3);
-  EXPECT_EQ(a.state->sample_store[3].values[5], b.state->sample_store[3].values[5]);
+  EXPECT_EQ(a.state->series_store.sample_store[3].values[5],
+            b.state->series_store.sample_store[3].values[5]);
   Random15 expected(static_cast<std::uint32_t>(1'000'000 + 12345));
-  EXPECT_EQ(a.state->seed_offset, expected.Next());
+  EXPECT_EQ(a.state->series_seeds.seed_offset, expected.Next());
   b.windows.clock += 1;
   b.Draw(5, 3);
   a.Draw(5, 3);
-  EXPECT_NE(a.state->sample_store[3].mean, b.state->sample_store[3].mean);
+  EXPECT_NE(a.state->series_store.sample_store[3].mean, b.state->series_store.sample_store[3].mean);
 }
 
 }  // namespace

@@ -16,6 +16,11 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/population/preset_shapes.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/recording_windows.h"
 
 namespace orvane {
@@ -77,17 +82,17 @@ struct Series {
 
 // Every row against the store: sample number, sorted position, shown and internal values.
 void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows) {
-  const int n = s.series_sample_size;
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(s.samples_drawn) + 1);
-  for (int r = 1; r <= s.samples_drawn; ++r) {
+  const int n = s.series_totals.series_sample_size;
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(s.series_totals.samples_drawn) + 1);
+  for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
     const Row& row = rows[static_cast<std::size_t>(r)];
-    const SampleRecord& record = s.sample_store[r];
+    const SampleRecord& record = s.series_store.sample_store[r];
     ASSERT_EQ(row.size(), static_cast<std::size_t>(5 + n + 3 + n)) << r;
     EXPECT_EQ(row[0], std::to_string(r));
     const int position = std::stoi(row[1]);
     ASSERT_GE(position, 1);
-    ASSERT_LE(position, s.samples_drawn);
-    EXPECT_EQ(s.sorted_rows[position], r);
+    ASSERT_LE(position, s.series_totals.samples_drawn);
+    EXPECT_EQ(s.series_store.sorted_rows[position], r);
     EXPECT_EQ(Number(row[2]), static_cast<float>(DisplayValue(s, record.mean))) << r;
     const std::size_t raw = static_cast<std::size_t>(5 + n);
     EXPECT_EQ(Number(row[raw]), record.mean) << r;
@@ -101,7 +106,8 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
     EXPECT_EQ(Number(row[raw + 2]), median) << r;
     EXPECT_EQ(Number(row[4]), static_cast<float>(DisplayValue(s, median))) << r;
     if (n > 1) {
-      EXPECT_EQ(Number(row[3]), static_cast<float>(s.display_scale * record.sd)) << r;
+      EXPECT_EQ(Number(row[3]), static_cast<float>(s.display_transform.display_scale * record.sd))
+          << r;
       EXPECT_EQ(Number(row[raw + 1]), record.sd) << r;
     } else {
       EXPECT_EQ(row[3], "");
@@ -118,15 +124,16 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
 TEST(SeriesCsv, EveryRowReadsBackAsTheStoredSampleWithTheDisplayTransformApplied) {
   Series series(MeasurementMode::kContinuous);
   series.Draw(4, 25);
-  series.state->add_more_mode = 1;
+  series.state->series_mode.add_more_mode = 1;
   series.Draw(4, 15);
   ProgramState& s = *series.state;
-  ASSERT_EQ(s.samples_drawn, 40);
+  ASSERT_EQ(s.series_totals.samples_drawn, 40);
   // As the Settings dialog leaves it for a population shown with mean 100 and SD 15.
-  s.display_center = s.population_mean;
-  s.display_mean = 100;
-  s.display_scale = 15 / s.population_sd;
-  s.display_shift = s.display_mean - s.display_center;
+  s.display_transform.display_center = s.population_stats.population_mean;
+  s.display_transform.display_mean = 100;
+  s.display_transform.display_scale = 15 / s.population_stats.population_sd;
+  s.display_transform.display_shift =
+      s.display_transform.display_mean - s.display_transform.display_center;
 
   const std::vector<Row> rows = Parse(Csv(s));
   EXPECT_EQ(rows[0],

@@ -14,6 +14,10 @@
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/population/preset_shapes.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_seed_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/recording_windows.h"
 
 namespace orvane {
@@ -66,7 +70,8 @@ struct SeededEngine {
   }
   std::vector<float> Means() const {
     std::vector<float> means;
-    for (int r = 1; r <= state->samples_drawn; ++r) means.push_back(state->sample_store[r].mean);
+    for (int r = 1; r <= state->series_totals.samples_drawn; ++r)
+      means.push_back(state->series_store.sample_store[r].mean);
     return means;
   }
   bool AskedTheClock() const {
@@ -81,7 +86,7 @@ TEST(SeriesSeedChoice, AChosenSeedTakesTheClocksPlaceAndStartsTheDrawsAfresh) {
   SeededEngine a;
   a.Draw(5, 10);
   EXPECT_TRUE(a.AskedTheClock());
-  EXPECT_EQ(a.state->draw_seed, 1'012'345u);
+  EXPECT_EQ(a.state->series_seeds.draw_seed, 1'012'345u);
 
   // Another session at another time, with other draws behind it: the same seed, population and
   // settings give the same series, and the draws after it follow from it alike.
@@ -93,19 +98,19 @@ TEST(SeriesSeedChoice, AChosenSeedTakesTheClocksPlaceAndStartsTheDrawsAfresh) {
   a.Draw(5, 10);
   b.Draw(5, 10);
   EXPECT_FALSE(a.AskedTheClock());
-  EXPECT_EQ(a.state->draw_seed, 99u);
+  EXPECT_EQ(a.state->series_seeds.draw_seed, 99u);
   EXPECT_EQ(a.Means(), b.Means());
   a.Draw(5, 10);
   b.Draw(5, 10);
   EXPECT_EQ(a.Means(), b.Means());
-  EXPECT_NE(a.state->draw_seed, 99u);
+  EXPECT_NE(a.state->series_seeds.draw_seed, 99u);
 
   // An empty choice gives the draws back to the clock.
   ChooseSeed(*a.state, std::nullopt);
-  const int offset = a.state->seed_offset;
+  const int offset = a.state->series_seeds.seed_offset;
   a.Draw(5, 10);
   EXPECT_TRUE(a.AskedTheClock());
-  EXPECT_EQ(a.state->draw_seed, static_cast<std::uint32_t>(1'000'000 + offset));
+  EXPECT_EQ(a.state->series_seeds.draw_seed, static_cast<std::uint32_t>(1'000'000 + offset));
 }
 
 // The seed that began the series, and in ADD MORE mode the seed of the samples just added.
@@ -114,17 +119,19 @@ TEST(SeriesSeedChoice, TheStatusBarNamesTheSeedOfTheSeriesAfterEachDraw) {
   ChooseSeed(*e.state, 1234567);
   e.Draw(5, 3);
   EXPECT_EQ(e.windows.status_text, "Series seed 1234567");
-  EXPECT_EQ(e.state->series_seed, 1234567u);
+  EXPECT_EQ(e.state->series_seeds.series_seed, 1234567u);
 
-  e.state->add_more_mode = 1;
-  const std::uint32_t added = static_cast<std::uint32_t>(1234567 + e.state->seed_offset);
+  e.state->series_mode.add_more_mode = 1;
+  const std::uint32_t added =
+      static_cast<std::uint32_t>(1234567 + e.state->series_seeds.seed_offset);
   e.Draw(5, 4);
-  EXPECT_EQ(e.windows.status_text, "Series seed 1234567; samples 4-7 seed " +
-                                       std::to_string(added));
+  EXPECT_EQ(e.windows.status_text,
+            "Series seed 1234567; samples 4-7 seed " + std::to_string(added));
 
   // Another sample size begins a new series, even in ADD MORE mode.
   e.Draw(6, 2);
-  EXPECT_EQ(e.windows.status_text, "Series seed " + std::to_string(e.state->draw_seed));
+  EXPECT_EQ(e.windows.status_text,
+            "Series seed " + std::to_string(e.state->series_seeds.draw_seed));
 
   // A draw that draws nothing says nothing.
   e.windows.status_text.clear();

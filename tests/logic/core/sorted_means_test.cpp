@@ -12,6 +12,13 @@
 
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/series_mode_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/recording_windows.h"
 
 namespace orvane {
@@ -35,7 +42,7 @@ std::unique_ptr<ProgramState> StateOf(const Case& c) {
   switch (c.population) {
     case Population::kTwoPoints:
       // Values 0 and 1 only: with n = 2 three means, so ties everywhere.
-      state->population_height[1] = state->population_height[2] = 100;
+      state->population.population_height[1] = state->population.population_height[2] = 100;
       ComputePopulationStatistics(*state);
       break;
     case Population::kNormal:
@@ -48,8 +55,8 @@ std::unique_ptr<ProgramState> StateOf(const Case& c) {
       break;
   }
   if (c.sorted_intervals_open) {
-    state->intervals_window_open = 1;
-    state->sort_intervals = 1;
+    state->options.intervals_window_open = 1;
+    state->intervals.sort_intervals = 1;
   }
   return state;
 }
@@ -72,25 +79,27 @@ void Draw(ProgramState& state, RecordingWindows& windows, int n, int k) {
 
 Series DrawAt(const Case& c, DrawSpeed speed) {
   auto state = StateOf(c);
-  state->draw_speed = speed;
+  state->series_mode.draw_speed = speed;
   RecordingWindows windows(*state);
   if (c.first_k > 0) Draw(*state, windows, c.n, c.first_k);
   int selected_record = 0;
   if (c.selected_rank > 0) {
-    state->sample_selected = 1;
-    state->selected_rank = c.selected_rank;
-    selected_record = state->sorted_rows[c.selected_rank];
+    state->distribution_view.sample_selected = 1;
+    state->distribution_view.selected_rank = c.selected_rank;
+    selected_record = state->series_store.sorted_rows[c.selected_rank];
   }
-  state->add_more_mode = c.first_k > 0 ? 1 : 0;
+  state->series_mode.add_more_mode = c.first_k > 0 ? 1 : 0;
   Draw(*state, windows, c.n, c.more_k);
   const ProgramState& s = *state;
-  return {std::vector<float>(s.sorted_means, s.sorted_means + kMaxSamples + 1),
-          std::vector<int>(s.sorted_rows, s.sorted_rows + kMaxSamples + 1),
-          std::vector<int>(s.bin_counts, s.bin_counts + kMaxBins + 1),
-          s.samples_drawn,
-          s.selected_rank,
-          selected_record,
-          windows.page_sorted_with};
+  return {
+      std::vector<float>(s.series_store.sorted_means,
+                         s.series_store.sorted_means + kMaxSamples + 1),
+      std::vector<int>(s.series_store.sorted_rows, s.series_store.sorted_rows + kMaxSamples + 1),
+      std::vector<int>(s.series_store.bin_counts, s.series_store.bin_counts + kMaxBins + 1),
+      s.series_totals.samples_drawn,
+      s.distribution_view.selected_rank,
+      selected_record,
+      windows.page_sorted_with};
 }
 
 // The first index at which two arrays differ, or -1: a failure names the place, not ten thousand

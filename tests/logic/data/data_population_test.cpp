@@ -11,6 +11,9 @@
 #include "logic/core/program_state.h"
 #include "logic/data/data_table.h"
 #include "logic/population/population_model.h"
+#include "logic/state/data_source_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 namespace {
@@ -182,12 +185,13 @@ TEST(DataPopulation, TheStateReadsInTheDataUnitsAndDefaultReturnsToThem) {
   EXPECT_NEAR(DisplayValue(state, 10), 6.0, 1e-5);
   EXPECT_TRUE(DataPopulationInForce(state));
   // The population's mean, shown in the data's units, lies near the data's (the curve smooths).
-  EXPECT_NEAR(DisplayValue(state, state.population_mean), state.data_mean, 0.1);
+  EXPECT_NEAR(DisplayValue(state, state.population_stats.population_mean),
+              state.data_source.data_mean, 0.1);
   ResetDisplayTransform(state);
   ResetToDefaultUnits(state);
   EXPECT_NEAR(DisplayValue(state, 10), 6.0, 1e-5);
   // A changed curve is the student's own: DEFAULT then gives the internal scale.
-  state.population_height[20] += 5;
+  state.population.population_height[20] += 5;
   EXPECT_FALSE(DataPopulationInForce(state));
   ResetToDefaultUnits(state);
   EXPECT_DOUBLE_EQ(DisplayValue(state, 10), 10.0);
@@ -207,32 +211,33 @@ TEST(DataPopulation, TheMeanShownInTheDataUnitsIsFaithfulUpToTheLimit) {
     ASSERT_EQ(result.error, "") << base;
     ProgramState state;
     InitialisePopulationGeometry(state, 300, 432);
-    state.measurement_mode = result.plan.mode;
+    state.population.measurement_mode = result.plan.mode;
     SetDataPopulation(state, result.plan, "pasted data", "");
-    EXPECT_NEAR(DisplayValue(state, state.population_mean), base + 5.72, 0.005) << base;
+    EXPECT_NEAR(DisplayValue(state, state.population_stats.population_mean), base + 5.72, 0.005)
+        << base;
   }
 }
 
 TEST(DataPopulation, DiscreteAndBinomialDrawFromTheExactShares) {
   ProgramState state;
   InitialisePopulationGeometry(state, 300, 432);
-  state.measurement_mode = MeasurementMode::kDiscrete;
+  state.population.measurement_mode = MeasurementMode::kDiscrete;
   // 7 of 1000 at 0 would round to a height of 1 of 200 (0.5%) beside 993 at 1.
   std::string text = "0\n0\n0\n0\n0\n0\n0\n";
   for (int i = 0; i < 993; ++i) text += "1\n";
   text += "2\n";  // three values, so not Binomial
   SetDataPopulation(state, Plan(text).plan, "pasted data", "");
-  EXPECT_FLOAT_EQ(state.population_cum[1], 7.0f / 1001);
-  EXPECT_FLOAT_EQ(state.population_mean, 995.0f / 1001);
+  EXPECT_FLOAT_EQ(state.population_stats.population_cum[1], 7.0f / 1001);
+  EXPECT_FLOAT_EQ(state.population_stats.population_mean, 995.0f / 1001);
 
   ProgramState binomial;
   InitialisePopulationGeometry(binomial, 300, 432);
-  binomial.measurement_mode = MeasurementMode::kBinomial;
+  binomial.population.measurement_mode = MeasurementMode::kBinomial;
   SetDataPopulation(binomial, Plan("no\nyes\nno\n").plan, "pasted data", "");
-  EXPECT_FLOAT_EQ(binomial.population_mean, 1.0f / 3);
+  EXPECT_FLOAT_EQ(binomial.population_stats.population_mean, 1.0f / 3);
   SwapSuccessAndFailure(binomial);
-  EXPECT_FLOAT_EQ(binomial.population_mean, 2.0f / 3);
-  EXPECT_EQ(binomial.data_success_label, "no");
+  EXPECT_FLOAT_EQ(binomial.population_stats.population_mean, 2.0f / 3);
+  EXPECT_EQ(binomial.data_source.data_success_label, "no");
 }
 
 }  // namespace

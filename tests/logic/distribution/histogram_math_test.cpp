@@ -7,6 +7,13 @@
 #include <memory>
 
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 #include "support/distribution_state.h"
 
 namespace orvane {
@@ -15,11 +22,11 @@ namespace {
 class DistributionHistogram : public ::testing::Test {
  protected:
   void AddSample(float mean, float sd) {
-    const int r = ++state_->samples_drawn;
-    state_->sample_store[r].mean = mean;
-    state_->sample_store[r].sd = sd;
+    const int r = ++state_->series_totals.samples_drawn;
+    state_->series_store.sample_store[r].mean = mean;
+    state_->series_store.sample_store[r].sd = sd;
   }
-  void SelectWidth(HistogramWidth width) { state_->histogram_width = width; }
+  void SelectWidth(HistogramWidth width) { state_->distribution_view.histogram_width = width; }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
 };
@@ -29,17 +36,17 @@ TEST_F(DistributionHistogram, RebinCountsMeansByTheNearestBinCentre) {
   AddSample(0.0f, 1.0f);
   AddSample(10.0f, 1.0f);
   AddSample(10.0f, 1.0f);
-  state_->bin_counts[7] = 99;  // stale counts go
+  state_->series_store.bin_counts[7] = 99;  // stale counts go
   Rebin(*state_);
-  EXPECT_EQ(state_->bin_counts[1], 1);
-  EXPECT_EQ(state_->bin_counts[2], 1);
-  EXPECT_EQ(state_->bin_counts[51], 2);
-  EXPECT_EQ(state_->bin_counts[7], 0);
+  EXPECT_EQ(state_->series_store.bin_counts[1], 1);
+  EXPECT_EQ(state_->series_store.bin_counts[2], 1);
+  EXPECT_EQ(state_->series_store.bin_counts[51], 2);
+  EXPECT_EQ(state_->series_store.bin_counts[7], 0);
 }
 
 TEST_F(DistributionHistogram, RebinPutsAProportionOfOneInTheLastBinOfEveryWidth) {
-  state_->measurement_mode = MeasurementMode::kBinomial;
-  state_->show_t_values = 1;  // ignored for proportions
+  state_->population.measurement_mode = MeasurementMode::kBinomial;
+  state_->options.show_t_values = 1;  // ignored for proportions
   AddSample(1.0f, 0.0f);
   struct Case {
     HistogramWidth width;
@@ -49,25 +56,25 @@ TEST_F(DistributionHistogram, RebinPutsAProportionOfOneInTheLastBinOfEveryWidth)
                         Case{HistogramWidth::k101, 101}, Case{HistogramWidth::k201, 201}}) {
     SelectWidth(c.width);
     Rebin(*state_);
-    EXPECT_EQ(state_->bin_counts[c.last_bin], 1) << c.last_bin;
+    EXPECT_EQ(state_->series_store.bin_counts[c.last_bin], 1) << c.last_bin;
   }
 }
 
 TEST_F(DistributionHistogram, RebinOfTValuesLeavesOutSamplesWithoutOne) {
   ProgramState& s = *state_;
-  s.show_t_values = 1;
-  s.population_mean = 5.0f;
-  s.standard_error = 0.5f;
-  s.dist_sample_size = 4;
+  s.options.show_t_values = 1;
+  s.population_stats.population_mean = 5.0f;
+  s.distribution_plot.standard_error = 0.5f;
+  s.distribution_plot.dist_sample_size = 4;
   // t = (5.5 - 5) / (2 / √4) = 0.5, drawn at 5 + 0.5 × 0.5 = 5.25: bin 1 + floor(26.25 + 0.5).
   AddSample(5.5f, 2.0f);
   AddSample(5.5f, 0.0f);   // all values equal: no t
   AddSample(5.5f, -1.0f);  // one value: no t
   AddSample(9.9f, 0.01f);  // t = 980, far beyond the last bin
   Rebin(s);
-  EXPECT_EQ(s.bin_counts[27], 1);
+  EXPECT_EQ(s.series_store.bin_counts[27], 1);
   int total = 0;
-  for (int b = 0; b <= kMaxBins; ++b) total += s.bin_counts[b];
+  for (int b = 0; b <= kMaxBins; ++b) total += s.series_store.bin_counts[b];
   EXPECT_EQ(total, 1);
 }
 
@@ -142,16 +149,16 @@ TEST(DistributionVerticalScale, TickStepsDoubleUntilTenTicksSuffice) {
 
 TEST_F(DistributionHistogram, ScaleFollowsTheTallestBarOfAllBinsOfTheWidth) {
   ProgramState& s = *state_;
-  s.plot_height = 373;
-  s.bin_counts[80] = 300;  // beyond the 51 bins of the 51-bin width
-  s.bin_counts[20] = 94;
+  s.distribution_plot.plot_height = 373;
+  s.series_store.bin_counts[80] = 300;  // beyond the 51 bins of the 51-bin width
+  s.series_store.bin_counts[20] = 94;
   ApplyVerticalScale(s);
-  EXPECT_EQ(s.y_tick_step, 25);
+  EXPECT_EQ(s.distribution_view.y_tick_step, 25);
   SelectWidth(HistogramWidth::k101);
   ApplyVerticalScale(s);
-  EXPECT_EQ(s.y_tick_count, 7);
-  EXPECT_EQ(s.y_tick_step, 50);
-  EXPECT_FLOAT_EQ(s.pixels_per_count, 374.0f / 357);
+  EXPECT_EQ(s.distribution_view.y_tick_count, 7);
+  EXPECT_EQ(s.distribution_view.y_tick_step, 50);
+  EXPECT_FLOAT_EQ(s.distribution_view.pixels_per_count, 374.0f / 357);
 }
 
 }  // namespace
@@ -162,22 +169,22 @@ namespace {
 
 TEST(DistributionGeometry, PlotAndAxisAtScaleOneAndTwo) {
   auto state = StateAtScaleOne();
-  EXPECT_EQ(state->plot_frame, (Rect{200, 2, 618, 425}));
-  EXPECT_EQ(state->axis_left, 251);
-  EXPECT_EQ(state->axis_right, 616);
-  EXPECT_EQ(state->axis_top, 20);
-  EXPECT_EQ(state->axis_baseline, 393);
-  EXPECT_EQ(state->plot_height, 373);
-  EXPECT_EQ(state->tick_spacing_px, 35);
-  state->dist_x_scale = state->dist_y_scale = 2.0f;
+  EXPECT_EQ(state->distribution_plot.plot_frame, (Rect{200, 2, 618, 425}));
+  EXPECT_EQ(state->distribution_plot.axis_left, 251);
+  EXPECT_EQ(state->distribution_plot.axis_right, 616);
+  EXPECT_EQ(state->distribution_plot.axis_top, 20);
+  EXPECT_EQ(state->distribution_plot.axis_baseline, 393);
+  EXPECT_EQ(state->distribution_plot.plot_height, 373);
+  EXPECT_EQ(state->distribution_plot.tick_spacing_px, 35);
+  state->distribution_plot.dist_x_scale = state->distribution_plot.dist_y_scale = 2.0f;
   InitialiseDistributionGeometry(*state);
-  EXPECT_EQ(state->plot_frame, (Rect{400, 4, 1236, 850}));
-  EXPECT_EQ(state->plot_height, 746);
+  EXPECT_EQ(state->distribution_plot.plot_frame, (Rect{400, 4, 1236, 850}));
+  EXPECT_EQ(state->distribution_plot.plot_height, 746);
 }
 
 TEST(DistributionGeometry, BarsSlabsAndMarkersShareTheirColumns) {
   auto state = StateAtScaleOne();
-  state->pixels_per_count = 4.0f;
+  state->distribution_view.pixels_per_count = 4.0f;
   const AxisView at51 = AxisViewOf(HistogramWidth::k51, 1);
   // Bin 26 (centre 5.0) is the 26th bar: 252 + 25 × 7; ten counts stand 40 pixels high.
   EXPECT_EQ(BarRect(*state, at51, 26, 10), (Rect{427, 353, 433, 393}));
@@ -194,7 +201,7 @@ TEST(DistributionGeometry, BarsSlabsAndMarkersShareTheirColumns) {
   EXPECT_EQ(BarRect(*state, at101, 51, 1)->left, 574);
   EXPECT_EQ(AxisMarkerX(*state, at101, 5.0f), 576);
 
-  state->measurement_mode = MeasurementMode::kBinomial;
+  state->population.measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(AxisMarkerX(*state, at51, 0.3f), 359);
 }
 

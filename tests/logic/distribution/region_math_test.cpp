@@ -11,6 +11,13 @@
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_fixture.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -22,8 +29,8 @@ using testing::DistributionSliders;
 TEST_F(DistributionSliders, CountsAndPredictionsOfEachRegion) {
   for (const float mean : {4.0f, 4.5f, 5.0f, 5.5f, 6.0f}) AddSample(mean);
   ProgramState& s = *state_;
-  s.slider1_z = 0.0f;
-  s.slider2_z = 1.0f;
+  s.distribution_sliders.slider1_z = 0.0f;
+  s.distribution_sliders.slider2_z = 1.0f;
   struct Case {
     SliderRegion region;
     int observed;
@@ -42,7 +49,7 @@ TEST_F(DistributionSliders, CountsAndPredictionsOfEachRegion) {
     const RegionCounts counts = CountRegion(s);
     EXPECT_EQ(counts.counted, 5);
     EXPECT_EQ(counts.observed, c.observed) << c.share;
-    EXPECT_EQ(s.count_at_or_below_1, 3);
+    EXPECT_EQ(s.distribution_sliders.count_at_or_below_1, 3);
     const RegionReadouts texts = ComputeRegionReadouts(s, counts, 25, 1000);
     EXPECT_EQ(texts.observed_count, std::to_string(c.observed));
     EXPECT_EQ(texts.observed_share, c.share);
@@ -54,7 +61,7 @@ TEST_F(DistributionSliders, CountsAndPredictionsOfEachRegion) {
     const RegionReadouts no_t = ComputeRegionReadouts(s, counts, 1, 1000);
     EXPECT_TRUE(no_t.t_count.empty() && no_t.t_share.empty()) << c.share;
   }
-  EXPECT_EQ(s.count_at_or_below_2, 4);
+  EXPECT_EQ(s.distribution_sliders.count_at_or_below_2, 4);
 }
 
 TEST_F(DistributionSliders, ReadoutEdgeCases) {
@@ -67,7 +74,7 @@ TEST_F(DistributionSliders, ReadoutEdgeCases) {
   // Every sample in the region: the share shows three decimals. z = 4: capped, not 1.0000.
   AddSample(4.0f);
   AddSample(6.0f);
-  s.slider1_z = 4.0f;
+  s.distribution_sliders.slider1_z = 4.0f;
   texts = ComputeRegionReadouts(s, CountRegion(s), 25, 1000);
   EXPECT_EQ(texts.observed_share, "1.000");
   EXPECT_EQ(texts.normal_share, "0.9999");
@@ -78,8 +85,8 @@ TEST_F(DistributionSliders, ReadoutEdgeCases) {
 // without a t value (its SD 0, or n = 1) takes no part.
 TEST_F(DistributionSliders, TValuesCountOnAndOffTheAxisButNotWithoutAnSd) {
   ProgramState& s = *state_;
-  s.show_t_values = 1;
-  s.dist_sample_size = 4;
+  s.options.show_t_values = 1;
+  s.distribution_plot.dist_sample_size = 4;
   AddSample(4.0f, 2.0f);   // t = -1, at 4.5
   AddSample(6.0f, 2.0f);   // t = 1, at 5.5
   AddSample(6.0f, 0.01f);  // t = 200, at 105: far right of the axis
@@ -102,11 +109,11 @@ class DistributionShading : public DistributionSliders {
   void SetUp() override {
     DistributionSliders::SetUp();
     ProgramState& s = *state_;
-    s.bin_counts[25] = 4;
-    s.bin_counts[26] = 10;
-    s.bin_counts[27] = 6;
-    s.slider1_z = 0.0f;
-    s.slider2_z = 0.1f;
+    s.series_store.bin_counts[25] = 4;
+    s.series_store.bin_counts[26] = 10;
+    s.series_store.bin_counts[27] = 6;
+    s.distribution_sliders.slider1_z = 0.0f;
+    s.distribution_sliders.slider2_z = 0.1f;
   }
   // in_bar1 and in_bar2: the samples of each slider's bar at or below it.
   BarShading Shade(SliderRegion region, int in_bar1, int in_bar2, int bin) {
@@ -146,25 +153,26 @@ TEST_F(DistributionShading, TwoSlidersInOneBar) {
 }
 
 TEST_F(DistributionShading, TwoSlidersInDifferentBars) {
-  state_->slider2_z = 0.4f;  // 5.2: bin 27, where 2 of 6 lie at or below it
+  state_->distribution_sliders.slider2_z = 0.4f;  // 5.2: bin 27, where 2 of 6 lie at or below it
   ExpectBand(Shade(SliderRegion::kBetween, 3, 2, 26).first, 0.3, 1.0);
   ExpectBand(Shade(SliderRegion::kBetween, 3, 2, 27).first, 0.0, 2.0 / 6);
   // Outside: the bottom of slider 1's bar and the top of slider 2's.
   ExpectBand(Shade(SliderRegion::kOutside, 3, 2, 26).first, 0.0, 0.3);
   ExpectBand(Shade(SliderRegion::kOutside, 3, 2, 27).second, 2.0 / 6, 1.0);
   EXPECT_TRUE(Shade(SliderRegion::kOutside, 3, 2, 27).first.IsEmpty());
-  state_->slider2_z = 1.0f;  // 5.5: bin 29, empty: no partial paint there, bins 27 and 28 whole
+  state_->distribution_sliders.slider2_z =
+      1.0f;  // 5.5: bin 29, empty: no partial paint there, bins 27 and 28 whole
   EXPECT_TRUE(Shade(SliderRegion::kBetween, 3, 0, 29).first.IsEmpty());
   ExpectBand(Shade(SliderRegion::kBetween, 3, 0, 27).first, 0.0, 1.0);
 }
 
 TEST_F(DistributionShading, SlidersBeyondTheHistogramPaintEveryBarOfTheRegion) {
-  state_->slider1_z = -30.0f;  // value -10: left of bin 1
+  state_->distribution_sliders.slider1_z = -30.0f;  // value -10: left of bin 1
   for (const int bin : {1, 26, 51}) {
     ExpectBand(Shade(SliderRegion::kAbove, 0, 0, bin).first, 0.0, 1.0);
     EXPECT_TRUE(Shade(SliderRegion::kBelow, 0, 0, bin).first.IsEmpty());
   }
-  state_->slider1_z = 30.0f;  // value 20: right of bin 51
+  state_->distribution_sliders.slider1_z = 30.0f;  // value 20: right of bin 51
   ExpectBand(Shade(SliderRegion::kBelow, 0, 0, 51).first, 0.0, 1.0);
 }
 
@@ -190,36 +198,39 @@ TEST_F(DistributionSliders, RegionCountsAndShadingOverRandomSeries) {
                                    HistogramWidth::k201};
   const SliderRegion regions[] = {SliderRegion::kAbove, SliderRegion::kBelow,
                                   SliderRegion::kBetween, SliderRegion::kOutside};
-  s.dist_sample_size = 9;
-  s.pixels_per_count = 1.7f;
+  s.distribution_plot.dist_sample_size = 9;
+  s.distribution_view.pixels_per_count = 1.7f;
   for (int trial = 0; trial < 200; ++trial) {
-    s.samples_drawn = 0;
+    s.series_totals.samples_drawn = 0;
     std::normal_distribution<float> mean(5.0f, 0.5f);
     std::uniform_real_distribution<float> sd(0.5f, 2.5f);
     const int n = 1 + static_cast<int>(random() % 400);
     for (int i = 0; i < n; ++i) AddSample(mean(random), sd(random));
-    s.show_t_values = trial % 3 == 0 ? 1 : 0;
-    s.histogram_width = widths[trial % 4];
+    s.options.show_t_values = trial % 3 == 0 ? 1 : 0;
+    s.distribution_view.histogram_width = widths[trial % 4];
     SetRegion(regions[(trial / 4) % 4]);
     std::uniform_real_distribution<float> z(-4.0f, 4.0f);
-    s.slider1_z = z(random);
-    s.slider2_z = s.slider1_z + std::fabs(z(random)) * 0.3f;
+    s.distribution_sliders.slider1_z = z(random);
+    s.distribution_sliders.slider2_z =
+        s.distribution_sliders.slider1_z + std::fabs(z(random)) * 0.3f;
     Rebin(s);
-    const AxisView view = AxisViewOf(s.histogram_width, 1 + static_cast<int>(random() % 151));
+    const AxisView view =
+        AxisViewOf(s.distribution_view.histogram_width, 1 + static_cast<int>(random() % 151));
 
-    const double value1 = SliderAxisValue(s, s.slider1_z);
-    const double value2 = SliderAxisValue(s, s.slider2_z);
+    const double value1 = SliderAxisValue(s, s.distribution_sliders.slider1_z);
+    const double value2 = SliderAxisValue(s, s.distribution_sliders.slider2_z);
     const BinWidth w = SelectedBinWidth(s);
     const RegionCounts counts = CountRegion(s);
     const SliderRegion region = RegionOf(s);
     int expected = 0;
     std::vector<int> in_region(kMaxBins + 1, 0);
-    for (int r = 1; r <= s.samples_drawn; ++r) {
-      const SampleRecord& sample = s.sample_store[r];
+    for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {
+      const SampleRecord& sample = s.series_store.sample_store[r];
       double v = sample.mean;
-      if (s.show_t_values) {
-        const double t = (sample.mean - s.population_mean) / (sample.sd / 3.0);
-        v = static_cast<float>(s.population_mean + t * s.standard_error);
+      if (s.options.show_t_values) {
+        const double t = (sample.mean - s.population_stats.population_mean) / (sample.sd / 3.0);
+        v = static_cast<float>(s.population_stats.population_mean +
+                               t * s.distribution_plot.standard_error);
       }
       const bool below1 = v <= value1;
       const bool below2 = v <= value2;
@@ -233,22 +244,24 @@ TEST_F(DistributionSliders, RegionCountsAndShadingOverRandomSeries) {
       if (bin >= 1 && bin <= w.bins) ++in_region[bin];
     }
     ASSERT_EQ(counts.observed, expected) << "trial " << trial;
-    ASSERT_EQ(counts.counted, s.samples_drawn);
+    ASSERT_EQ(counts.counted, s.series_totals.samples_drawn);
 
     const ShadingPlan plan = PlanShading(s, counts);
     for (int bin = view.first_bin; bin <= view.last_bin; ++bin) {
-      const int count = s.bin_counts[bin];
-      const int height = BarHeight(count, s.pixels_per_count);
+      const int count = s.series_store.bin_counts[bin];
+      const int height = BarHeight(count, s.distribution_view.pixels_per_count);
       const BarShading shading = ShadingOfBin(plan, bin);
       int red = 0;
       for (const ShareBand& band : {shading.first, shading.second}) {
-        const ShadeRows rows = BandRows(band, count, s.pixels_per_count, s.axis_baseline);
+        const ShadeRows rows = BandRows(band, count, s.distribution_view.pixels_per_count,
+                                        s.distribution_plot.axis_baseline);
         if (rows.top >= rows.bottom) continue;
-        ASSERT_GE(rows.top, s.axis_baseline - height) << "trial " << trial << " bin " << bin;
-        ASSERT_LE(rows.bottom, s.axis_baseline);
+        ASSERT_GE(rows.top, s.distribution_plot.axis_baseline - height)
+            << "trial " << trial << " bin " << bin;
+        ASSERT_LE(rows.bottom, s.distribution_plot.axis_baseline);
         red += rows.bottom - rows.top;
       }
-      const double expected_red = in_region[bin] * s.pixels_per_count;
+      const double expected_red = in_region[bin] * s.distribution_view.pixels_per_count;
       EXPECT_NEAR(red, expected_red, 2.0) << "trial " << trial << " bin " << bin;
     }
   }

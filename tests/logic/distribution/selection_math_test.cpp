@@ -9,6 +9,13 @@
 
 #include "logic/core/program_state.h"
 #include "logic/distribution/histogram_math.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -17,11 +24,11 @@ class DistributionSelection : public ::testing::Test {
  protected:
   // Sorted position p holds record `row` with the given mean and SD.
   void Place(int p, int row, float mean, float sd) {
-    state_->sorted_rows[p] = row;
-    state_->sorted_means[p] = mean;
-    state_->sample_store[row].mean = mean;
-    state_->sample_store[row].sd = sd;
-    state_->samples_drawn = std::max(state_->samples_drawn, p);
+    state_->series_store.sorted_rows[p] = row;
+    state_->series_store.sorted_means[p] = mean;
+    state_->series_store.sample_store[row].mean = mean;
+    state_->series_store.sample_store[row].sd = sd;
+    state_->series_totals.samples_drawn = std::max(state_->series_totals.samples_drawn, p);
   }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -52,10 +59,10 @@ TEST_F(DistributionSelection, ObservedBarsStackTheirSamplesInSortedOrder) {
 // 3rd and 1st smallest means. The sample with SD 0 has no t value and no cell.
 TEST_F(DistributionSelection, TBarsStackTheirSamplesInOrderOfT) {
   ProgramState& s = *state_;
-  s.show_t_values = 1;
-  s.population_mean = 5.0f;
-  s.standard_error = 1.0f;
-  s.dist_sample_size = 4;
+  s.options.show_t_values = 1;
+  s.population_stats.population_mean = 5.0f;
+  s.distribution_plot.standard_error = 1.0f;
+  s.distribution_plot.dist_sample_size = 4;
   Place(1, 3, 5.12f, 1.0f);  // t = 0.24
   Place(2, 1, 5.15f, 2.0f);  // t = 0.15
   Place(3, 2, 5.36f, 4.0f);  // t = 0.18
@@ -74,7 +81,7 @@ TEST_F(DistributionSelection, TBarsStackTheirSamplesInOrderOfT) {
 TEST(DistributionSelectionCells, ClickedAndRelocatedCells) {
   auto state = std::make_unique<ProgramState>();
   InitialiseDistributionGeometry(*state);  // baseline 393 at scale 1
-  state->pixels_per_count = 4.0f;
+  state->distribution_view.pixels_per_count = 4.0f;
   // A bar of 3 counts: 12 pixels from y = 381; its stored rectangle reaches 394.
   const Rect bar{300, 381, 306, 394};
   EXPECT_EQ(CellAtClick(*state, bar, 3, 392).q, 0);
@@ -84,7 +91,7 @@ TEST(DistributionSelectionCells, ClickedAndRelocatedCells) {
   EXPECT_EQ(CellOfIndex(*state, bar, 0), (Rect{300, 389, 306, 393}));
   EXPECT_EQ(CellOfIndex(*state, bar, 2), (Rect{300, 381, 306, 385}));
   // Below a pixel per sample a cell is drawn two pixels high so that it shows.
-  state->pixels_per_count = 0.5f;
+  state->distribution_view.pixels_per_count = 0.5f;
   const Rect tall{300, 343, 306, 394};
   EXPECT_EQ(CellAtClick(*state, tall, 100, 392).rect, (Rect{300, 390, 306, 392}));
   EXPECT_EQ(CellOfIndex(*state, tall, 2).Height(), 2);
@@ -93,21 +100,22 @@ TEST(DistributionSelectionCells, ClickedAndRelocatedCells) {
 TEST_F(DistributionSelection, IntervalsRowAndPageFollowTheSelection) {
   ProgramState& s = *state_;
   for (int p = 1; p <= 400; ++p) Place(p, 401 - p, 1.0f + p * 0.01f, 1.0f);
-  s.intervals_first_shown = 1;
-  s.selected_rank = 251;  // record 150: on the first page
+  s.intervals.intervals_first_shown = 1;
+  s.distribution_view.selected_rank = 251;  // record 150: on the first page
   EXPECT_FALSE(PointIntervalsAtSelection(s));
-  EXPECT_EQ(s.intervals_selected_row, 150);
-  s.selected_rank = 101;  // record 300: the page moves to start 100 rows before it
+  EXPECT_EQ(s.intervals.intervals_selected_row, 150);
+  s.distribution_view.selected_rank =
+      101;  // record 300: the page moves to start 100 rows before it
   EXPECT_TRUE(PointIntervalsAtSelection(s));
-  EXPECT_EQ(s.intervals_selected_row, 300);
-  EXPECT_EQ(s.intervals_first_shown, 200);
-  EXPECT_EQ(s.intervals_scroll_pos, 201);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 300);
+  EXPECT_EQ(s.intervals.intervals_first_shown, 200);
+  EXPECT_EQ(s.intervals.intervals_scroll_pos, 201);
   // Sorted by sample averages the Intervals window addresses the rank itself.
-  s.sort_intervals = 1;
-  s.selected_rank = 20;
+  s.intervals.sort_intervals = 1;
+  s.distribution_view.selected_rank = 20;
   EXPECT_TRUE(PointIntervalsAtSelection(s));
-  EXPECT_EQ(s.intervals_selected_row, 20);
-  EXPECT_EQ(s.intervals_first_shown, 1);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 20);
+  EXPECT_EQ(s.intervals.intervals_first_shown, 1);
 }
 
 }  // namespace

@@ -19,26 +19,10 @@ namespace orvane::testing {
 // of 0.5, so z = 2 lies 35 pixels right of it; the mean's pixel is 251 + 35 × 5 + 3.
 class DistributionSliders : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ProgramState& s = *state_;
-    s.population_mean = 5.0f;
-    s.standard_error = 0.5f;
-    s.mean_axis_x = 429;
-  }
+  void SetUp() override;
   // A sample of the series, its mean also in sorted_means as the engine keeps them.
-  void AddSample(float mean, float sd = 1.0f) {
-    ProgramState& s = *state_;
-    const int r = ++s.samples_drawn;
-    s.sample_store[r].mean = mean;
-    s.sample_store[r].sd = sd;
-    int i = r;
-    for (; i > 1 && s.sorted_means[i - 1] > mean; --i) s.sorted_means[i] = s.sorted_means[i - 1];
-    s.sorted_means[i] = mean;
-  }
-  void SetRegion(SliderRegion region) {
-    state_->one_slider = region == SliderRegion::kAbove || region == SliderRegion::kBelow;
-    state_->proportion_above = region == SliderRegion::kAbove || region == SliderRegion::kOutside;
-  }
+  void AddSample(float mean, float sd = 1.0f);
+  void SetRegion(SliderRegion region);
   // The x of internal value u (a multiple of 1/35) on the unscrolled 51-bin axis.
   static int XOf(double u) { return static_cast<int>(std::lround(251 + 35 * u)); }
 

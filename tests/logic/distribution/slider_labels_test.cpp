@@ -9,6 +9,12 @@
 
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_fixture.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 namespace {
@@ -22,10 +28,11 @@ int FiveEach(std::string_view text) {
 
 TEST_F(DistributionSliders, ALabelTooWideForThePlotLosesDecimalsThenShowsItsLetter) {
   ProgramState& s = *state_;
-  s.slider1_z = 0.6f;  // 5.3, shown as 53000 after a SET of 50000 around the mean 5
-  s.display_scale = 10000.0f;
-  s.display_center = 5.0f;
-  s.display_mean = 50000.0f;
+  s.distribution_sliders.slider1_z =
+      0.6f;  // 5.3, shown as 53000 after a SET of 50000 around the mean 5
+  s.display_transform.display_scale = 10000.0f;
+  s.display_transform.display_center = 5.0f;
+  s.display_transform.display_mean = 50000.0f;
   struct Case {
     int chars;
     const char* shown;
@@ -35,38 +42,38 @@ TEST_F(DistributionSliders, ALabelTooWideForThePlotLosesDecimalsThenShowsItsLett
     EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * c.chars, FiveEach), c.shown) << c.chars;
   }
   EXPECT_EQ(FittedSliderLabel(s, 1, true, 100, FiveEach), "x");
-  s.show_z_values = 1;
+  s.options.show_z_values = 1;
   EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 7, FiveEach), "z = 0.6");
   EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 6, FiveEach), "z = 1");  // rounded, not cut
-  s.slider1_z = -0.4f;
+  s.distribution_sliders.slider1_z = -0.4f;
   EXPECT_EQ(FittedSliderLabel(s, 1, false, 5 * 6, FiveEach), "z = 0") << "no minus on a zero";
 }
 
 TEST_F(DistributionSliders, LabelTextsOfEachDisplay) {
   ProgramState& s = *state_;
-  s.slider1_z = 0.6f;  // 5.3
-  s.slider2_z = -0.004f;
+  s.distribution_sliders.slider1_z = 0.6f;  // 5.3
+  s.distribution_sliders.slider2_z = -0.004f;
   EXPECT_EQ(SliderLabelText(s, 1, false), "x = 5.30");
   EXPECT_EQ(SliderLabelText(s, 1, true), "x");
-  s.display_scale = 10.0f;
-  s.display_center = 5.0f;
-  s.display_mean = 100.0f;
+  s.display_transform.display_scale = 10.0f;
+  s.display_transform.display_center = 5.0f;
+  s.display_transform.display_mean = 100.0f;
   EXPECT_EQ(SliderLabelText(s, 1, false), "x = 103.00");
-  s.show_z_values = 1;
+  s.options.show_z_values = 1;
   EXPECT_EQ(SliderLabelText(s, 1, false), "z = 0.60");
   EXPECT_EQ(SliderLabelText(s, 2, false), "z = 0.00") << "no minus on a rounded zero";
   EXPECT_EQ(SliderLabelText(s, 2, true), "z");
-  s.show_z_values = 0;
-  s.show_t_values = 1;
+  s.options.show_z_values = 0;
+  s.options.show_t_values = 1;
   EXPECT_EQ(SliderLabelText(s, 1, false), "t = 0.60");
   EXPECT_EQ(SliderLabelText(s, 1, true), "t");
-  s.show_t_values = 0;
-  s.display_scale = 1.0f;
-  s.display_center = 0.0f;
-  s.display_mean = 0.0f;
-  s.measurement_mode = MeasurementMode::kBinomial;
-  s.population_mean = 0.5f;
-  s.standard_error = 1.0f;  // the proportion's standard error is 0.1
+  s.options.show_t_values = 0;
+  s.display_transform.display_scale = 1.0f;
+  s.display_transform.display_center = 0.0f;
+  s.display_transform.display_mean = 0.0f;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
+  s.population_stats.population_mean = 0.5f;
+  s.distribution_plot.standard_error = 1.0f;  // the proportion's standard error is 0.1
   EXPECT_EQ(SliderLabelText(s, 1, false), "p = 0.560");
   EXPECT_EQ(SliderLabelText(s, 1, true), "p");
 }
@@ -75,7 +82,7 @@ TEST_F(DistributionSliders, LabelTextsOfEachDisplay) {
 // is parked left of the axis; one beyond the visible axis at the end it lies beyond.
 TEST_F(DistributionSliders, SlidersOffTheAxisAreParkedAtItsEnds) {
   ProgramState& s = *state_;
-  s.one_slider = 0;
+  s.options.one_slider = 0;
   struct Case {
     float z1;
     float z2;
@@ -95,8 +102,8 @@ TEST_F(DistributionSliders, SlidersOffTheAxisAreParkedAtItsEnds) {
       {11.0f, 12.0f, {592, 394, 598, 412}, {598, 394, 604, 412}, true, true},
   };
   for (const Case& c : cases) {
-    s.slider1_z = c.z1;
-    s.slider2_z = c.z2;
+    s.distribution_sliders.slider1_z = c.z1;
+    s.distribution_sliders.slider2_z = c.z2;
     const SliderMark one = MarkSlider(s, view_, 1);
     const SliderMark two = MarkSlider(s, view_, 2);
     EXPECT_EQ(one.grip, c.grip1) << c.z1;
@@ -106,7 +113,7 @@ TEST_F(DistributionSliders, SlidersOffTheAxisAreParkedAtItsEnds) {
     EXPECT_EQ(two.parked, two.short_label) << c.z2;
   }
   // Scrolled to bin 180 of 201 (the axis starts at 8.95), the mean is off to the left.
-  s.slider1_z = 0.0f;
+  s.distribution_sliders.slider1_z = 0.0f;
   EXPECT_TRUE(MarkSlider(s, AxisViewOf(HistogramWidth::k201, 180), 1).parked);
 }
 
@@ -125,10 +132,10 @@ TEST_F(DistributionSliders, LabelLayoutLeftOfSlider1AndRightOfSlider2) {
   EXPECT_EQ(two.line, (std::vector<Point>{{429, 394}, {429, 410}, {431, 410}}));
   EXPECT_EQ(two.letter_mark, (std::vector<Point>{{433, 411}, {439, 411}}));
 
-  s.measurement_mode = MeasurementMode::kBinomial;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(LayOutSliderLabel(s, 2, mark, 40).letter_mark,
             (std::vector<Point>{{433, 412}, {436, 409}, {440, 413}}));
-  s.show_z_values = 1;
+  s.options.show_z_values = 1;
   EXPECT_TRUE(LayOutSliderLabel(s, 2, mark, 40).letter_mark.empty());
   EXPECT_TRUE(LayOutSliderLabel(s, 1, {mark.grip, true, true}, 8).line.empty());
 }

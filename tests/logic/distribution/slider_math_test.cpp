@@ -8,6 +8,12 @@
 
 #include "logic/core/program_state.h"
 #include "logic/distribution/slider_fixture.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/distribution_plot_state.h"
+#include "logic/state/distribution_sliders_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 namespace {
@@ -23,15 +29,16 @@ TEST_F(DistributionSliders, GripSitsUnderItsValueOrIsOffScale) {
   EXPECT_FALSE(SliderGrip(s, view_, 10.5f));
   EXPECT_FALSE(SliderGrip(s, view_, -12.5f));
 
-  s.slider1_rect = {1, 2, 3, 4};
-  s.slider1_z = 11.0f;
+  s.distribution_sliders.slider1_rect = {1, 2, 3, 4};
+  s.distribution_sliders.slider1_z = 11.0f;
   PlaceSlider(s, view_, 1);
-  EXPECT_EQ(s.slider1_off_scale, 1);
-  EXPECT_EQ(s.slider1_rect, (Rect{1, 2, 3, 4})) << "an off-scale grip keeps its rectangle";
-  s.slider1_z = 0.0f;
+  EXPECT_EQ(s.distribution_sliders.slider1_off_scale, 1);
+  EXPECT_EQ(s.distribution_sliders.slider1_rect, (Rect{1, 2, 3, 4}))
+      << "an off-scale grip keeps its rectangle";
+  s.distribution_sliders.slider1_z = 0.0f;
   PlaceSlider(s, view_, 1);
-  EXPECT_EQ(s.slider1_off_scale, 0);
-  EXPECT_EQ(s.slider1_rect.left, 425);
+  EXPECT_EQ(s.distribution_sliders.slider1_off_scale, 0);
+  EXPECT_EQ(s.distribution_sliders.slider1_rect.left, 425);
 
   // Scrolled to bin 180 of 201 the axis starts at 8.95: the mean is out of view.
   EXPECT_FALSE(SliderGrip(s, AxisViewOf(HistogramWidth::k201, 180), 0.0f));
@@ -39,33 +46,33 @@ TEST_F(DistributionSliders, GripSitsUnderItsValueOrIsOffScale) {
 
 TEST_F(DistributionSliders, DragSetsZFromTheMouseAndTheDisplayedValue) {
   ProgramState& s = *state_;
-  s.display_scale = 10.0f;
-  s.display_center = 5.0f;
-  s.display_mean = 100.0f;
+  s.display_transform.display_scale = 10.0f;
+  s.display_transform.display_center = 5.0f;
+  s.display_transform.display_mean = 100.0f;
   MoveSlider(s, view_, XOf(6.0), 1);
-  EXPECT_FLOAT_EQ(s.slider1_z, 2.0f);
-  EXPECT_FLOAT_EQ(s.slider1_value, 110.0f);
-  EXPECT_EQ(s.slider1_rect.left, XOf(6.0) + 1 - 2);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, 2.0f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_value, 110.0f);
+  EXPECT_EQ(s.distribution_sliders.slider1_rect.left, XOf(6.0) + 1 - 2);
 
   MoveSlider(s, view_, 2000, 1);  // held at the right end of the axis
-  EXPECT_FLOAT_EQ(s.slider1_z, ((616 - 251) / 35.0f - 5.0f) / 0.5f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, ((616 - 251) / 35.0f - 5.0f) / 0.5f);
 
-  s.standard_error = 0.0f;
+  s.distribution_plot.standard_error = 0.0f;
   MoveSlider(s, view_, XOf(6.0), 1);
-  EXPECT_EQ(s.slider1_z, 0.0f);
+  EXPECT_EQ(s.distribution_sliders.slider1_z, 0.0f);
 }
 
 // Proportions: p = 0.5 with a (tenfold) standard error of 2, so z = 0.5 is the proportion 0.6,
 // 350 pixels per unit of p right of the axis: x = 251 + 210 + 1.
 TEST_F(DistributionSliders, ProportionsUseTheTenfoldStandardError) {
   ProgramState& s = *state_;
-  s.measurement_mode = MeasurementMode::kBinomial;
-  s.population_mean = 0.5f;
-  s.standard_error = 2.0f;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
+  s.population_stats.population_mean = 0.5f;
+  s.distribution_plot.standard_error = 2.0f;
   MoveSlider(s, view_, XOf(6.0), 1);
-  EXPECT_FLOAT_EQ(s.slider1_z, 0.5f);
-  EXPECT_FLOAT_EQ(SliderAxisValue(s, s.slider1_z), 0.6f);
-  EXPECT_EQ(s.slider1_rect.left, XOf(6.0) + 1 - 2);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, 0.5f);
+  EXPECT_FLOAT_EQ(SliderAxisValue(s, s.distribution_sliders.slider1_z), 0.6f);
+  EXPECT_EQ(s.distribution_sliders.slider1_rect.left, XOf(6.0) + 1 - 2);
   // The visible axis ends at 51 × 0.02 = 1.02: z = (1.02 - 0.5) / 2 × 10 = 2.6.
   EXPECT_TRUE(SliderGrip(s, view_, 2.59f));
   EXPECT_FALSE(SliderGrip(s, view_, 2.61f));
@@ -73,54 +80,54 @@ TEST_F(DistributionSliders, ProportionsUseTheTenfoldStandardError) {
 
 TEST_F(DistributionSliders, SeparateSlidersStopJustShortOfEachOther) {
   ProgramState& s = *state_;
-  s.one_slider = 0;
-  s.slider1_z = -1.0f;
-  s.slider2_z = 1.0f;
+  s.options.one_slider = 0;
+  s.distribution_sliders.slider1_z = -1.0f;
+  s.distribution_sliders.slider2_z = 1.0f;
   MoveSlider(s, view_, XOf(6.0), 1);  // z = 2, past slider 2
-  EXPECT_FLOAT_EQ(s.slider1_z, 0.99f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, 0.99f);
   MoveSlider(s, view_, XOf(4.0), 2);  // z = -2, past slider 1
-  EXPECT_FLOAT_EQ(s.slider2_z, 1.0f);
-  s.slider1_z = -1.0f;
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_z, 1.0f);
+  s.distribution_sliders.slider1_z = -1.0f;
   MoveSlider(s, view_, XOf(4.0), 2);
-  EXPECT_FLOAT_EQ(s.slider2_z, -0.99f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_z, -0.99f);
 }
 
 TEST_F(DistributionSliders, TandemSlidersMirrorEachOtherAndMeetAtTheMean) {
   ProgramState& s = *state_;
-  s.standard_error = 2.0f / 3.0f;
+  s.distribution_plot.standard_error = 2.0f / 3.0f;
   SetSliderMode(s, SliderMode::kTwoTandem);
   MoveSlider(s, view_, XOf(4.0), 1);  // one unit below the mean: z = -1.5
-  EXPECT_NEAR(s.slider1_z, -1.5f, 1e-5f);
-  EXPECT_NEAR(s.slider2_z, 1.5f, 1e-5f);
+  EXPECT_NEAR(s.distribution_sliders.slider1_z, -1.5f, 1e-5f);
+  EXPECT_NEAR(s.distribution_sliders.slider2_z, 1.5f, 1e-5f);
   // Dragged across the mean, slider 1 stops where the two would meet.
   MoveSlider(s, view_, XOf(6.0), 1);
-  EXPECT_FLOAT_EQ(s.slider1_z, -0.005f);
-  EXPECT_FLOAT_EQ(s.slider2_z, 0.005f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, -0.005f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_z, 0.005f);
   MoveSlider(s, view_, XOf(5.6), 2);
-  EXPECT_NEAR(s.slider2_z, 0.9f, 1e-5f);
-  EXPECT_NEAR(s.slider1_z, -0.9f, 1e-5f);
+  EXPECT_NEAR(s.distribution_sliders.slider2_z, 0.9f, 1e-5f);
+  EXPECT_NEAR(s.distribution_sliders.slider1_z, -0.9f, 1e-5f);
 }
 
 TEST_F(DistributionSliders, SliderModes) {
   ProgramState& s = *state_;
-  s.slider1_z = 1.0f;
-  s.slider2_z = 0.5f;
+  s.distribution_sliders.slider1_z = 1.0f;
+  s.distribution_sliders.slider2_z = 0.5f;
   SetSliderMode(s, SliderMode::kTwoSeparate);
-  EXPECT_EQ(s.one_slider, 0);
-  EXPECT_EQ(s.sliders_tandem, 0);
-  EXPECT_FLOAT_EQ(s.slider1_z, 0.4f);
-  EXPECT_FLOAT_EQ(s.slider1_value, 5.2f);
-  EXPECT_FLOAT_EQ(s.slider2_value, 5.25f);
+  EXPECT_EQ(s.options.one_slider, 0);
+  EXPECT_EQ(s.options.sliders_tandem, 0);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, 0.4f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_value, 5.2f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_value, 5.25f);
 
-  s.slider1_z = 1.2f;
+  s.distribution_sliders.slider1_z = 1.2f;
   SetSliderMode(s, SliderMode::kTwoTandem);
-  EXPECT_EQ(s.sliders_tandem, 1);
-  EXPECT_FLOAT_EQ(s.slider1_z, -1.2f);
-  EXPECT_FLOAT_EQ(s.slider2_z, 1.2f);
+  EXPECT_EQ(s.options.sliders_tandem, 1);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider1_z, -1.2f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_z, 1.2f);
 
   SetSliderMode(s, SliderMode::kOne);
-  EXPECT_EQ(s.one_slider, 1);
-  EXPECT_EQ(s.sliders_tandem, 0);
+  EXPECT_EQ(s.options.one_slider, 1);
+  EXPECT_EQ(s.options.sliders_tandem, 0);
 }
 
 // Five means 4, 4.5, 5, 5.5, 6; slider 1 at z = 0 (value 5), slider 2 at z = 1 (value 5.5).
@@ -129,7 +136,7 @@ TEST_F(DistributionSliders, SliderModes) {
 // The visible 51-bin axis runs from x = 0 to 365/35 = 10.43: z from -10 to 10.86.
 TEST_F(DistributionSliders, TypedValuesInZDisplay) {
   ProgramState& s = *state_;
-  s.show_z_values = 1;
+  s.options.show_z_values = 1;
   struct Case {
     const char* typed;
     float z;  // NAN: refused
@@ -157,10 +164,10 @@ TEST_F(DistributionSliders, TypedValuesInZDisplay) {
 
 TEST_F(DistributionSliders, TypedValuesInDisplayedUnitsAndProportions) {
   ProgramState& s = *state_;
-  s.display_scale = 10.0f;
-  s.display_center = 5.0f;
-  s.display_mean = 100.0f;
-  s.slider1_z = 1.0f;
+  s.display_transform.display_scale = 10.0f;
+  s.display_transform.display_center = 5.0f;
+  s.display_transform.display_mean = 100.0f;
+  s.distribution_sliders.slider1_z = 1.0f;
   EXPECT_EQ(SliderEntryText(s, 1), "105.00");
   EXPECT_EQ(SliderEntryLetter(s), "x");
   const SliderEntry entry = ReadSliderEntry(s, view_, 1, "x = 110");
@@ -171,19 +178,19 @@ TEST_F(DistributionSliders, TypedValuesInDisplayedUnitsAndProportions) {
   EXPECT_EQ(ReadSliderEntry(s, view_, 1, "49").refusal,
             "The axis shown runs from x = 50.00 to x = 154.28");
 
-  s.display_scale = 1.0f;
-  s.display_center = 0.0f;
-  s.display_mean = 0.0f;
-  s.measurement_mode = MeasurementMode::kBinomial;
-  s.population_mean = 0.5f;
-  s.standard_error = 2.0f;  // ten times the standard error of the proportion
-  s.slider1_z = 0.5f;
+  s.display_transform.display_scale = 1.0f;
+  s.display_transform.display_center = 0.0f;
+  s.display_transform.display_mean = 0.0f;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
+  s.population_stats.population_mean = 0.5f;
+  s.distribution_plot.standard_error = 2.0f;  // ten times the standard error of the proportion
+  s.distribution_sliders.slider1_z = 0.5f;
   EXPECT_EQ(SliderEntryText(s, 1), "0.600");
   const SliderEntry p = ReadSliderEntry(s, view_, 1, "0.55");
   ASSERT_TRUE(p.z);
   EXPECT_EQ(SliderAxisValue(s, *p.z), 0.55f);
 
-  s.standard_error = 0.0f;
+  s.distribution_plot.standard_error = 0.0f;
   EXPECT_EQ(ReadSliderEntry(s, view_, 1, "0.55").refusal,
             "The sliders cannot move yet: the population has no spread");
 }
@@ -194,7 +201,7 @@ TEST_F(DistributionSliders, TypedValuesInDisplayedUnitsAndProportions) {
 TEST_F(DistributionSliders, ATypedValueIsExactlyTheSlidersValue) {
   ProgramState& s = *state_;
   for (const float se : {0.3f, 0.7f, 1.9f, 2.9f}) {
-    s.standard_error = se;
+    s.distribution_plot.standard_error = se;
     for (int tenth = 1; tenth <= 100; ++tenth) {
       const float value = tenth / 10.0f;
       const SliderEntry entry = ReadSliderEntry(s, view_, 1, std::to_string(tenth / 10.0));
@@ -207,16 +214,16 @@ TEST_F(DistributionSliders, ATypedValueIsExactlyTheSlidersValue) {
 
 TEST_F(DistributionSliders, ATypedValueFollowsTheRulesOfTwoSliders) {
   ProgramState& s = *state_;
-  s.show_z_values = 1;
+  s.options.show_z_values = 1;
   SetSliderMode(s, SliderMode::kTwoTandem);
   EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 1, -1.96f), -1.96f);
-  EXPECT_FLOAT_EQ(s.slider2_z, 1.96f);
+  EXPECT_FLOAT_EQ(s.distribution_sliders.slider2_z, 1.96f);
   EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 1, 1.0f), -0.005f);
   SetSliderMode(s, SliderMode::kTwoSeparate);
-  s.slider1_z = -1.0f;
-  s.slider2_z = 1.0f;
+  s.distribution_sliders.slider1_z = -1.0f;
+  s.distribution_sliders.slider2_z = 1.0f;
   EXPECT_FLOAT_EQ(SetSliderPosition(s, view_, 2, -2.0f), -0.99f);
-  EXPECT_EQ(s.slider1_rect.left, SliderGrip(s, view_, -1.0f)->left);
+  EXPECT_EQ(s.distribution_sliders.slider1_rect.left, SliderGrip(s, view_, -1.0f)->left);
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 #include "logic/core/program_state.h"
 #include "logic/intervals/enlarged_interval.h"
 #include "logic/intervals/interval_logic.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/options_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -23,15 +29,15 @@ class IntervalsGeometry : public ::testing::Test {
 
   // μ 5, σ 2, n 25 (standard error 0.4) and z = 1.96: a half-width of 0.784.
   void SetSeries(const std::vector<float>& means, const std::vector<float>& sds) {
-    s.population_mean = 5.0f;
-    s.population_sd = 2.0f;
-    s.critical_value = 1.96f;
+    s.population_stats.population_mean = 5.0f;
+    s.population_stats.population_sd = 2.0f;
+    s.intervals.critical_value = 1.96f;
     for (std::size_t i = 0; i < means.size(); ++i) {
-      s.sample_store[i + 1].mean = means[i];
-      s.sample_store[i + 1].sd = sds[i];
-      s.sorted_rows[i + 1] = static_cast<int>(i + 1);
+      s.series_store.sample_store[i + 1].mean = means[i];
+      s.series_store.sample_store[i + 1].sd = sds[i];
+      s.series_store.sorted_rows[i + 1] = static_cast<int>(i + 1);
     }
-    s.samples_drawn = static_cast<int>(means.size());
+    s.series_totals.samples_drawn = static_cast<int>(means.size());
   }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -39,30 +45,30 @@ class IntervalsGeometry : public ::testing::Test {
 };
 
 TEST_F(IntervalsGeometry, LayoutAtTheDesignSizeAndTwiceIt) {
-  EXPECT_EQ(s.intervals_plot_rect, (Rect{180, 0, 489, 456}));
-  EXPECT_EQ(s.intervals_strip_rect, (Rect{0, 456, 509, 540}));
-  EXPECT_EQ(s.ci_axis_left, 190);
-  EXPECT_EQ(s.ci_axis_right, 479);
-  EXPECT_NEAR(s.ci_px_per_unit, 28.9f, 1e-5);
-  EXPECT_EQ(s.mu_px_per_unit, 40);  // trunc(289 x 0.14)
+  EXPECT_EQ(s.intervals.intervals_plot_rect, (Rect{180, 0, 489, 456}));
+  EXPECT_EQ(s.intervals.intervals_strip_rect, (Rect{0, 456, 509, 540}));
+  EXPECT_EQ(s.intervals.ci_axis_left, 190);
+  EXPECT_EQ(s.intervals.ci_axis_right, 479);
+  EXPECT_NEAR(s.intervals.ci_px_per_unit, 28.9f, 1e-5);
+  EXPECT_EQ(s.intervals.mu_px_per_unit, 40);  // trunc(289 x 0.14)
   EXPECT_EQ(AxisLabelSpacing(s), 28);
   // 28.9 in single precision is a hair under it, so 10 lands a pixel short of the axis end.
   EXPECT_EQ(PlotX(s, 10.0), 478);
 
   SetIntervalsGeometry(s, {0, 0, 1018, 1080});
-  EXPECT_EQ(s.intervals_plot_rect, (Rect{360, 0, 978, 912}));
-  EXPECT_EQ(s.ci_axis_left, 380);
-  EXPECT_NEAR(s.ci_px_per_unit, 57.8f, 1e-5);
-  EXPECT_EQ(s.mu_px_per_unit, 80);  // trunc(578 x 0.14)
+  EXPECT_EQ(s.intervals.intervals_plot_rect, (Rect{360, 0, 978, 912}));
+  EXPECT_EQ(s.intervals.ci_axis_left, 380);
+  EXPECT_NEAR(s.intervals.ci_px_per_unit, 57.8f, 1e-5);
+  EXPECT_EQ(s.intervals.mu_px_per_unit, 80);  // trunc(578 x 0.14)
 }
 
 TEST_F(IntervalsGeometry, RowsStackUpwardFromTheAxis) {
-  s.samples_drawn = 300;
-  s.intervals_first_shown = 211;
+  s.series_totals.samples_drawn = 300;
+  s.intervals.intervals_first_shown = 211;
   EXPECT_EQ(RowY(s, 211), 430);
   EXPECT_EQ(RowY(s, 216), 420);
   EXPECT_EQ(LastRowOnPage(s), 300);
-  s.intervals_first_shown = 1;
+  s.intervals.intervals_first_shown = 1;
   EXPECT_EQ(LastRowOnPage(s), 211);
   EXPECT_EQ(RowY(s, 211), 10);
 }
@@ -87,8 +93,8 @@ TEST_F(IntervalsGeometry, RowLinesAreCutAtTheAxisAndOneSidedOnesRunToTheirOpenEn
       {1, 1, 2, 190, 479, 198, true},
   };
   for (const Case& c : cases) {
-    s.one_sided = c.one_sided;
-    s.low_end = c.low_end;
+    s.intervals.one_sided = c.one_sided;
+    s.intervals.low_end = c.low_end;
     const auto line = RowLineOf(s, c.row, 25);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->left, c.left) << c.one_sided << c.low_end << c.row;
@@ -96,15 +102,15 @@ TEST_F(IntervalsGeometry, RowLinesAreCutAtTheAxisAndOneSidedOnesRunToTheirOpenEn
     EXPECT_EQ(line->mean_x, c.mean_x) << c.row;
     EXPECT_EQ(line->y, 432 - 2 * c.row);
   }
-  s.one_sided = 0;
+  s.intervals.one_sided = 0;
   EXPECT_FALSE(RowLineOf(s, 4, 25)) << "beyond the series";
-  s.sigma_known = 0;
-  s.sample_store[1].sd = -1.0f;
+  s.intervals.sigma_known = 0;
+  s.series_store.sample_store[1].sd = -1.0f;
   EXPECT_FALSE(RowLineOf(s, 1, 1)) << "a sample of one has no SD to estimate σ from";
 }
 
 TEST_F(IntervalsGeometry, AClickPicksTheRowBelowItOrDropsTheSelection) {
-  s.samples_drawn = 300;
+  s.series_totals.samples_drawn = 300;
   using Kind = RowPick::Kind;
   struct Case {
     int first;
@@ -125,13 +131,13 @@ TEST_F(IntervalsGeometry, AClickPicksTheRowBelowItOrDropsTheSelection) {
       {211, {300, 470}, Kind::kOutsidePlot, 0},  // in the strip under the plot
   };
   for (const Case& c : cases) {
-    s.intervals_first_shown = c.first;
+    s.intervals.intervals_first_shown = c.first;
     const RowPick pick = PickRow(s, c.at);
     EXPECT_EQ(pick.kind, c.kind) << c.first << " " << c.at.y;
     EXPECT_EQ(pick.row, c.row) << c.first << " " << c.at.y;
   }
-  s.samples_drawn = 0;
-  s.intervals_first_shown = 1;
+  s.series_totals.samples_drawn = 0;
+  s.intervals.intervals_first_shown = 1;
   EXPECT_EQ(PickRow(s, {300, 431}).kind, Kind::kDeselect) << "an empty series has no row 1";
 }
 
@@ -159,7 +165,7 @@ TEST(IntervalsScroll, StepsClampAndTheBoxAtTheTopShowsTheNewest) {
 
 TEST_F(IntervalsGeometry, TheEnlargedIntervalOfTheSelectedRow) {
   SetSeries({5.4f}, {1.5f});
-  s.intervals_selected_row = 1;
+  s.intervals.intervals_selected_row = 1;
   auto e = EnlargedIntervalOf(s, 25, kClient);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->low_text, "low = 4.62");
@@ -180,15 +186,15 @@ TEST_F(IntervalsGeometry, TheEnlargedIntervalOfTheSelectedRow) {
   EXPECT_EQ(MeanLabelLeft(*e, s, 31), 286 - 3 - 15);
 
   // Possible Mu on: the labels move down with the taller window.
-  s.possible_mu = 1;
-  s.possible_mu_extra_height = 100;
+  s.options.possible_mu = 1;
+  s.intervals.possible_mu_extra_height = 100;
   e = EnlargedIntervalOf(s, 25, {0, 0, 509, 640});
   EXPECT_EQ(e->end_label_top, 561);
   EXPECT_EQ(e->line_y, 600);
 
   // One-sided High End: only the upper end, and the line from the scale's start.
-  s.one_sided = 1;
-  s.critical_value = 1.645f;
+  s.intervals.one_sided = 1;
+  s.intervals.critical_value = 1.645f;
   e = EnlargedIntervalOf(s, 25, kClient);
   EXPECT_FALSE(e->has_low);
   EXPECT_TRUE(e->has_high);
@@ -196,19 +202,19 @@ TEST_F(IntervalsGeometry, TheEnlargedIntervalOfTheSelectedRow) {
   EXPECT_EQ(e->high_text, "high = 6.06");
 
   // A sample of one value: no SD to show.
-  s.sample_store[1].sd = -1.0f;
+  s.series_store.sample_store[1].sd = -1.0f;
   EXPECT_EQ(EnlargedIntervalOf(s, 1, kClient)->sd_text, "");
 }
 
 TEST_F(IntervalsGeometry, BinomialEndsAndMeanShowThreeDecimalsOfTheProportion) {
-  s.measurement_mode = MeasurementMode::kBinomial;
-  s.population_mean = 0.5f;
-  s.critical_value = 1.96f;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
+  s.population_stats.population_mean = 0.5f;
+  s.intervals.critical_value = 1.96f;
   // p̂ = 0.4 of n = 100: √(0.24 / 100) = 0.049, so 0.4 ± 0.096.
-  s.sample_store[1].mean = 0.4f;
-  s.sample_store[1].sd = 0.49f;
-  s.samples_drawn = 1;
-  s.intervals_selected_row = 1;
+  s.series_store.sample_store[1].mean = 0.4f;
+  s.series_store.sample_store[1].sd = 0.49f;
+  s.series_totals.samples_drawn = 1;
+  s.intervals.intervals_selected_row = 1;
   const auto e = EnlargedIntervalOf(s, 100, kClient);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->low_text, "low = 0.304");

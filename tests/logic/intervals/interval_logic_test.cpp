@@ -8,6 +8,12 @@
 #include <optional>
 
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -87,44 +93,44 @@ class IntervalsState : public ::testing::Test {
 
 TEST_F(IntervalsState, ComputeCriticalValueKeepsTheOldValueWhereThereIsNone) {
   ProgramState& s = *state_;
-  s.use_z = 0;
+  s.intervals.use_z = 0;
   ComputeCriticalValue(s, 25, 95);
-  EXPECT_NEAR(s.critical_value, 2.064f, 2e-4);
-  EXPECT_EQ(s.t_degrees_of_freedom, 24);
-  EXPECT_EQ(s.confidence_level, 95);
+  EXPECT_NEAR(s.intervals.critical_value, 2.064f, 2e-4);
+  EXPECT_EQ(s.intervals.t_degrees_of_freedom, 24);
+  EXPECT_EQ(s.intervals.confidence_level, 95);
 
   for (const auto& [n, level] : {std::pair{1, 90}, std::pair{0, 90}, std::pair{25, 100}}) {
     ComputeCriticalValue(s, n, level);
-    EXPECT_NEAR(s.critical_value, 2.064f, 2e-4) << n << " " << level;
-    EXPECT_EQ(s.confidence_level, level);
+    EXPECT_NEAR(s.intervals.critical_value, 2.064f, 2e-4) << n << " " << level;
+    EXPECT_EQ(s.intervals.confidence_level, level);
   }
-  EXPECT_EQ(s.t_degrees_of_freedom, 24) << "n = 1 leaves the degrees of freedom too";
+  EXPECT_EQ(s.intervals.t_degrees_of_freedom, 24) << "n = 1 leaves the degrees of freedom too";
 
-  s.use_z = 1;
+  s.intervals.use_z = 1;
   for (const int level : {250, -50}) {
     ComputeCriticalValue(s, 25, level);
-    EXPECT_NEAR(s.critical_value, 2.064f, 2e-4) << level;
+    EXPECT_NEAR(s.intervals.critical_value, 2.064f, 2e-4) << level;
   }
 }
 
 TEST_F(IntervalsState, BinomialModeUsesZEvenWhenTIsChosen) {
-  state_->measurement_mode = MeasurementMode::kBinomial;
-  state_->use_z = 0;
+  state_->population.measurement_mode = MeasurementMode::kBinomial;
+  state_->intervals.use_z = 0;
   ComputeCriticalValue(*state_, 25, 95);
-  EXPECT_EQ(state_->critical_value, 1.96f);
+  EXPECT_EQ(state_->intervals.critical_value, 1.96f);
 }
 
 TEST_F(IntervalsState, ReadoutIsNegativeOnlyForALowEndBound) {
   ProgramState& s = *state_;
-  s.critical_value = 1.645f;
+  s.intervals.critical_value = 1.645f;
   struct Case {
     int one_sided;
     int low_end;
     float shown;
   };
   for (const Case& c : {Case{1, 0, 1.645f}, Case{1, 1, -1.645f}, Case{0, 1, 1.645f}}) {
-    s.one_sided = c.one_sided;
-    s.low_end = c.low_end;
+    s.intervals.one_sided = c.one_sided;
+    s.intervals.low_end = c.low_end;
     EXPECT_EQ(CriticalValueReadout(s), c.shown) << c.one_sided << c.low_end;
   }
 }
@@ -207,19 +213,19 @@ TEST(IntervalsCoverage, ProportionsCompareOnTheTenfoldAxis) {
 
 TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
   ProgramState& s = *state_;
-  s.population_mean = 5.0f;
-  s.population_sd = 1.0f;
-  s.critical_value = 1.96f;
+  s.population_stats.population_mean = 5.0f;
+  s.population_stats.population_sd = 1.0f;
+  s.intervals.critical_value = 1.96f;
   // n = 1 and σ = 1: covering means lie within 5 ± 1.96.
   for (int r = 1; r <= 100; ++r) {
-    s.sample_store[r].mean = r <= 94 ? 5.5f : 8.0f;
-    s.sample_store[r].sd = -1.0f;
+    s.series_store.sample_store[r].mean = r <= 94 ? 5.5f : 8.0f;
+    s.series_store.sample_store[r].sd = -1.0f;
   }
-  s.samples_drawn = 100;
+  s.series_totals.samples_drawn = 100;
   const CoverageCounts counts = CountCoverage(s, 1);
-  EXPECT_EQ(s.intervals_in_count, 94);
-  EXPECT_EQ(s.intervals_out_count, 6);
-  const CoverageTexts texts = FormatCoverage(counts, s.samples_drawn);
+  EXPECT_EQ(s.intervals.intervals_in_count, 94);
+  EXPECT_EQ(s.intervals.intervals_out_count, 6);
+  const CoverageTexts texts = FormatCoverage(counts, s.series_totals.samples_drawn);
   EXPECT_EQ(texts.in, "94");
   EXPECT_EQ(texts.out, "6");
   EXPECT_EQ(texts.in_percent, "94%");
@@ -227,19 +233,19 @@ TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
 
   // σ unknown: samples of one value have no interval, so nothing is counted and the four
   // texts stay empty; an empty series reads zeros, as before the first draw.
-  s.sigma_known = 0;
+  s.intervals.sigma_known = 0;
   const CoverageCounts none = CountCoverage(s, 1);
   EXPECT_EQ(none.Counted(), 0);
-  EXPECT_EQ(s.intervals_in_count, 0);
-  EXPECT_EQ(s.intervals_out_count, 0);
-  const CoverageTexts blank = FormatCoverage(none, s.samples_drawn);
+  EXPECT_EQ(s.intervals.intervals_in_count, 0);
+  EXPECT_EQ(s.intervals.intervals_out_count, 0);
+  const CoverageTexts blank = FormatCoverage(none, s.series_totals.samples_drawn);
   EXPECT_EQ(blank.in, "");
   EXPECT_EQ(blank.out, "");
   EXPECT_EQ(blank.in_percent, "");
   EXPECT_EQ(blank.out_percent, "");
-  s.samples_drawn = 0;
+  s.series_totals.samples_drawn = 0;
   for (const CoverageCounts& nothing : {none, CountCoverage(s, 25)}) {
-    const CoverageTexts zeros = FormatCoverage(nothing, s.samples_drawn);
+    const CoverageTexts zeros = FormatCoverage(nothing, s.series_totals.samples_drawn);
     EXPECT_EQ(zeros.in, "0");
     EXPECT_EQ(zeros.out, "0");
     EXPECT_EQ(zeros.in_percent, "0%");
@@ -249,31 +255,31 @@ TEST_F(IntervalsState, CountCoverageCountsAndFormatsTheSeries) {
 
 TEST_F(IntervalsState, ACopyOfTheSeriesCountsAsTheStoreDoes) {
   ProgramState& s = *state_;
-  s.population_mean = 5.0f;
-  s.population_sd = 2.0f;
-  s.critical_value = 1.96f;
+  s.population_stats.population_mean = 5.0f;
+  s.population_stats.population_sd = 2.0f;
+  s.intervals.critical_value = 1.96f;
   // n = 4: half-widths of 1.96 with σ known, 1.96 x sd / 2 with σ estimated.
   const float means[] = {5.5f, 7.5f, 3.5f, 6.0f};
   const float sds[] = {0.5f, 3.0f, 1.0f, -1.0f};
   for (int r = 1; r <= 4; ++r) {
-    s.sample_store[r].mean = means[r - 1];
-    s.sample_store[r].sd = sds[r - 1];
+    s.series_store.sample_store[r].mean = means[r - 1];
+    s.series_store.sample_store[r].sd = sds[r - 1];
   }
-  s.samples_drawn = 4;
+  s.series_totals.samples_drawn = 4;
   SeriesCopy copy;
   EXPECT_FALSE(copy.IsOf(s));
   copy.Take(s);
   ASSERT_TRUE(copy.IsOf(s));
   for (const int known : {1, 0}) {
-    s.sigma_known = known;
+    s.intervals.sigma_known = known;
     const CoverageCounts from_store = CountCoverage(s, 4);
     const CoverageCounts from_copy = CountCoverage(s, 4, copy);
     EXPECT_EQ(from_copy.in, from_store.in) << known;
     EXPECT_EQ(from_copy.out, from_store.out) << known;
-    EXPECT_EQ(s.intervals_in_count, from_store.in);
+    EXPECT_EQ(s.intervals.intervals_in_count, from_store.in);
   }
   EXPECT_EQ(CountCoverage(s, 4, copy).in, 1) << "only 7.5 ± 2.94 reaches 5; 6.0 has no SD";
-  s.samples_drawn = 0;
+  s.series_totals.samples_drawn = 0;
   EXPECT_FALSE(copy.IsOf(s)) << "an emptied series needs a new copy";
 }
 
@@ -282,42 +288,42 @@ TEST_F(IntervalsState, RowsFollowTheSortAndTheSelectionStaysOnItsSample) {
   ProgramState& s = *state_;
   const float means[] = {5.2f, 4.1f, 6.3f};
   for (int r = 1; r <= 3; ++r) {
-    s.sample_store[r].mean = means[r - 1];
-    s.sample_store[r].sd = static_cast<float>(r);
+    s.series_store.sample_store[r].mean = means[r - 1];
+    s.series_store.sample_store[r].sd = static_cast<float>(r);
   }
   const int order[] = {2, 1, 3};
   for (int p = 1; p <= 3; ++p) {
-    s.sorted_rows[p] = order[p - 1];
-    s.sorted_means[p] = means[order[p - 1] - 1];
+    s.series_store.sorted_rows[p] = order[p - 1];
+    s.series_store.sorted_means[p] = means[order[p - 1] - 1];
   }
-  s.samples_drawn = 3;
-  s.sort_intervals = 1;
+  s.series_totals.samples_drawn = 3;
+  s.intervals.sort_intervals = 1;
   const RowSample first = SampleOnRow(s, 1);
   EXPECT_EQ(first.record, 2);
   EXPECT_EQ(first.mean, 4.1f);
   EXPECT_EQ(first.sd, 2.0f);
-  s.sort_intervals = 0;
+  s.intervals.sort_intervals = 0;
   EXPECT_EQ(SampleOnRow(s, 1).record, 1);
   EXPECT_EQ(SampleOnRow(s, 4).record, 0) << "row beyond the series";
   EXPECT_FALSE(RowInterval(s, 0, 25));
 
   // Record 2 is selected: sorted position 1, shown on row 2 while unsorted.
-  s.selected_rank = 1;
-  s.intervals_selected_row = RowOfRank(s, s.selected_rank);
-  EXPECT_EQ(s.intervals_selected_row, 2);
+  s.distribution_view.selected_rank = 1;
+  s.intervals.intervals_selected_row = RowOfRank(s, s.distribution_view.selected_rank);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 2);
   ToggleIntervalSorting(s);
-  EXPECT_EQ(s.sort_intervals, 1);
-  EXPECT_EQ(s.intervals_selected_row, 1);
+  EXPECT_EQ(s.intervals.sort_intervals, 1);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 1);
   ToggleIntervalSorting(s);
-  EXPECT_EQ(s.sort_intervals, 0);
-  EXPECT_EQ(s.intervals_selected_row, 2);
+  EXPECT_EQ(s.intervals.sort_intervals, 0);
+  EXPECT_EQ(s.intervals.intervals_selected_row, 2);
 }
 
 TEST_F(IntervalsState, RankOfARecordIsItsSortedPosition) {
   ProgramState& s = *state_;
   const int order[] = {3, 1, 2};
-  for (int p = 1; p <= 3; ++p) s.sorted_rows[p] = order[p - 1];
-  s.samples_drawn = 3;
+  for (int p = 1; p <= 3; ++p) s.series_store.sorted_rows[p] = order[p - 1];
+  s.series_totals.samples_drawn = 3;
   EXPECT_EQ(RankOfRecord(s, 1), 2);
   EXPECT_EQ(RankOfRecord(s, 3), 1);
   EXPECT_EQ(RankOfRecord(s, 4), 0);

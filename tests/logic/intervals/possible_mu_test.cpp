@@ -11,6 +11,9 @@
 
 #include "logic/core/program_state.h"
 #include "logic/intervals/interval_geometry.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 
 namespace orvane {
 namespace {
@@ -19,9 +22,9 @@ class PossibleMu : public ::testing::Test {
  protected:
   PossibleMu() {
     SetIntervalsGeometry(s, {0, 0, 509, 540});
-    s.population_mean = 5.0f;
-    s.population_sd = 2.0f;
-    s.critical_value = 1.96f;
+    s.population_stats.population_mean = 5.0f;
+    s.population_stats.population_sd = 2.0f;
+    s.intervals.critical_value = 1.96f;
   }
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
   ProgramState& s = *state_;
@@ -40,7 +43,7 @@ TEST_F(PossibleMu, TheCurveAroundMAndItsCentralRegion) {
   EXPECT_EQ(CurveHeight(curve, -16), 45);
 
   // Across the strip 4 pixels a step, from x = 1 to the first step past 508.
-  const std::vector<Point> points = CurvePoints(curve, s.intervals_strip_rect);
+  const std::vector<Point> points = CurvePoints(curve, s.intervals.intervals_strip_rect);
   ASSERT_EQ(points.size(), 128u);
   EXPECT_EQ(points.front(), (Point{1, 536}));
   EXPECT_EQ(points.back().x, 509);
@@ -57,11 +60,11 @@ TEST_F(PossibleMu, TheCurveAroundMAndItsCentralRegion) {
 
 TEST_F(PossibleMu, NoCurveWithoutAStandardError) {
   for (const auto& [n, sd] : {std::pair{0, 2.0f}, std::pair{-5, 2.0f}, std::pair{25, 0.0f}}) {
-    s.population_sd = sd;
+    s.population_stats.population_sd = sd;
     const MuCurve curve = MuCurveOf(s, n, 5.0);
     EXPECT_FALSE(curve.has_curve) << n << " " << sd;
     EXPECT_EQ(curve.xc, 270) << "m is still placed";
-    EXPECT_TRUE(CurvePoints(curve, s.intervals_strip_rect).empty());
+    EXPECT_TRUE(CurvePoints(curve, s.intervals.intervals_strip_rect).empty());
     EXPECT_TRUE(CentralRegionOutline(curve).empty());
   }
 }
@@ -69,14 +72,14 @@ TEST_F(PossibleMu, NoCurveWithoutAStandardError) {
 TEST_F(PossibleMu, AMeanDraggedFarOffStaysWithinReach) {
   const MuCurve curve = MuCurveOf(s, 25, 1e12);
   EXPECT_EQ(curve.xc, kFarOffWindow);
-  EXPECT_EQ(CurvePoints(curve, s.intervals_strip_rect).size(), 128u);
+  EXPECT_EQ(CurvePoints(curve, s.intervals.intervals_strip_rect).size(), 128u);
   EXPECT_EQ(CurveHeight(curve, 1 - curve.xc), 0);
   EXPECT_EQ(CentralRegionOutline(curve).size(), 35u);
 }
 
 TEST_F(PossibleMu, MIsPlausibleWithinTheSelectedIntervalEndsIncluded) {
-  s.selected_low = 4.62f;
-  s.selected_high = 6.18f;
+  s.intervals.selected_low = 4.62f;
+  s.intervals.selected_high = 6.18f;
   struct Case {
     int one_sided, low_end;
     double m;
@@ -88,8 +91,8 @@ TEST_F(PossibleMu, MIsPlausibleWithinTheSelectedIntervalEndsIncluded) {
       {1, 1, 100.0, true}, {1, 1, 4.62f, true},  {1, 1, 4.61, false},
   };
   for (const Case& c : cases) {
-    s.one_sided = c.one_sided;
-    s.low_end = c.low_end;
+    s.intervals.one_sided = c.one_sided;
+    s.intervals.low_end = c.low_end;
     EXPECT_EQ(MuPlausible(s, c.m), c.plausible) << c.one_sided << c.low_end << " m = " << c.m;
   }
 }
@@ -117,9 +120,9 @@ TEST_F(PossibleMu, DraggingMovesMByPixelsOfTheScaleAndProportionsShareTheTenfold
   EXPECT_FLOAT_EQ(DraggedMean(s, 5.0f, -200), 0.0f);
   EXPECT_EQ(MuLabel(s, 5.0), "m = 5.00");
 
-  s.measurement_mode = MeasurementMode::kBinomial;
-  s.population_mean = 0.5f;
-  s.population_sd = 0.5f;
+  s.population.measurement_mode = MeasurementMode::kBinomial;
+  s.population_stats.population_mean = 0.5f;
+  s.population_stats.population_sd = 0.5f;
   // √(0.25 / 25) = 0.1 as a proportion, one unit of the tenfold axis.
   const MuCurve curve = MuCurveOf(s, 25, 0.5);
   EXPECT_EQ(curve.xc, 270);

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "logic/core/program_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
+#include "logic/state/population_view_state.h"
 
 namespace orvane {
 namespace {
@@ -20,12 +24,12 @@ std::unique_ptr<ProgramState> StateAt(int width, int height) {
 }
 
 void SetMode(ProgramState& state, MeasurementMode mode) {
-  state.measurement_mode = mode;
+  state.population.measurement_mode = mode;
 }
 
 void SetHeights(ProgramState& state, const std::vector<int>& heights) {
   for (std::size_t i = 0; i < heights.size(); ++i) {
-    state.population_height[i + 1] = heights[i];
+    state.population.population_height[i + 1] = heights[i];
   }
   PlacePopulationTops(state);
 }
@@ -33,7 +37,7 @@ void SetHeights(ProgramState& state, const std::vector<int>& heights) {
 std::vector<int> Heights(const ProgramState& state, int points) {
   std::vector<int> heights;
   for (int k = 1; k <= points; ++k) {
-    heights.push_back(state.population_height[k]);
+    heights.push_back(state.population.population_height[k]);
   }
   return heights;
 }
@@ -57,18 +61,19 @@ std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
 
 TEST(PopulationGeometry, UsualWindowSize) {
   auto state = StateAt(300, 432);
-  EXPECT_FLOAT_EQ(state->pop_scale_x, 1.0f);
-  EXPECT_FLOAT_EQ(state->pop_scale_y, 1.0f);
-  EXPECT_EQ(state->pop_axis_y, 270);
-  EXPECT_EQ(state->population_baseline_y, 270);
-  EXPECT_EQ(state->pop_plot_left, 40);
-  EXPECT_EQ(state->pop_plot_right, 260);
-  EXPECT_EQ(state->pop_name_box, (Rect{85, 345, 215, 370}));
-  EXPECT_EQ(state->pop_plot_area, (Rect{0, 10, 300, 345}));
-  EXPECT_EQ(state->pop_plot_rect, (Rect{40, 10, 260, 270}));
-  for (int k = 0; k < kPopulationSlots; ++k) ASSERT_EQ(state->population_top_y[k], 270);
+  EXPECT_FLOAT_EQ(state->population_view.pop_scale_x, 1.0f);
+  EXPECT_FLOAT_EQ(state->population_view.pop_scale_y, 1.0f);
+  EXPECT_EQ(state->population_view.pop_axis_y, 270);
+  EXPECT_EQ(state->population_view.population_baseline_y, 270);
+  EXPECT_EQ(state->population_view.pop_plot_left, 40);
+  EXPECT_EQ(state->population_view.pop_plot_right, 260);
+  EXPECT_EQ(state->population_view.pop_name_box, (Rect{85, 345, 215, 370}));
+  EXPECT_EQ(state->population_view.pop_plot_area, (Rect{0, 10, 300, 345}));
+  EXPECT_EQ(state->population_view.pop_plot_rect, (Rect{40, 10, 260, 270}));
+  for (int k = 0; k < kPopulationSlots; ++k)
+    ASSERT_EQ(state->population_view.population_top_y[k], 270);
   ComputeContinuousStatistics(*state);
-  EXPECT_EQ(state->population_total, 0);
+  EXPECT_EQ(state->population_stats.population_total, 0);
 }
 
 // Hand-checked statistics: value k - 1 for Discrete point k, 0.2 (k - 1) for Continuous.
@@ -97,39 +102,43 @@ TEST(PopulationStatistics, DiscreteAndContinuousCases) {
       ComputeDiscreteStatistics(*state);
     }
     const int points = c.continuous ? kContinuousPoints : kDiscretePoints;
-    EXPECT_NEAR(state->population_mean, c.mean, 1e-4) << c.name;
-    EXPECT_NEAR(state->population_median, c.median, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_q1, c.q1, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_q3, c.q3, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_sd, c.sd, 1e-4) << c.name;
-    EXPECT_NEAR(state->population_cum[points], 1.0f, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_mean, c.mean, 1e-4) << c.name;
+    EXPECT_NEAR(state->population_stats.population_median, c.median, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_q1, c.q1, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_q3, c.q3, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_sd, c.sd, 1e-4) << c.name;
+    EXPECT_NEAR(state->population_stats.population_cum[points], 1.0f, 1e-6) << c.name;
     for (int k = 2; k <= points; ++k) {
-      EXPECT_GE(state->population_cum[k], state->population_cum[k - 1]) << c.name;
+      EXPECT_GE(state->population_stats.population_cum[k],
+                state->population_stats.population_cum[k - 1])
+          << c.name;
     }
   }
 }
 
 TEST(PopulationStatistics, EmptyAfterNonEmptyKeepsStaleQuantilesAndSd) {
   auto state = StateAt(300, 432);
-  state->measurement_mode = MeasurementMode::kDiscrete;
+  state->population.measurement_mode = MeasurementMode::kDiscrete;
   SetHeights(*state, Repeat(150, 11));
   ComputeDiscreteStatistics(*state);
   SetHeights(*state, Repeat(0, 11));
   ComputeDiscreteStatistics(*state);
-  EXPECT_EQ(state->population_total, 0);
-  EXPECT_EQ(state->population_mean, 0);
-  for (int k = 0; k <= kContinuousPoints; ++k) EXPECT_EQ(state->population_cum[k], 0);
-  EXPECT_FLOAT_EQ(state->population_median, 5);
-  EXPECT_FLOAT_EQ(state->population_q1, 2);
-  EXPECT_FLOAT_EQ(state->population_q3, 8);
-  EXPECT_NEAR(state->population_sd, 3.1623, 1e-4);
+  EXPECT_EQ(state->population_stats.population_total, 0);
+  EXPECT_EQ(state->population_stats.population_mean, 0);
+  for (int k = 0; k <= kContinuousPoints; ++k)
+    EXPECT_EQ(state->population_stats.population_cum[k], 0);
+  EXPECT_FLOAT_EQ(state->population_stats.population_median, 5);
+  EXPECT_FLOAT_EQ(state->population_stats.population_q1, 2);
+  EXPECT_FLOAT_EQ(state->population_stats.population_q3, 8);
+  EXPECT_NEAR(state->population_stats.population_sd, 3.1623, 1e-4);
 
   ClearPopulation(*state);
-  EXPECT_EQ(state->population_median, 0);
-  EXPECT_EQ(state->population_q1, 0);
-  EXPECT_EQ(state->population_q3, 0);
-  EXPECT_EQ(state->population_sd, 0);
-  for (int k = 0; k <= kContinuousPoints; ++k) EXPECT_EQ(state->population_top_y[k], 270);
+  EXPECT_EQ(state->population_stats.population_median, 0);
+  EXPECT_EQ(state->population_stats.population_q1, 0);
+  EXPECT_EQ(state->population_stats.population_q3, 0);
+  EXPECT_EQ(state->population_stats.population_sd, 0);
+  for (int k = 0; k <= kContinuousPoints; ++k)
+    EXPECT_EQ(state->population_view.population_top_y[k], 270);
 }
 
 TEST(PopulationBinomial, StatisticsAndProportionBars) {
@@ -137,9 +146,9 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
   SetMode(*state, MeasurementMode::kBinomial);
   SetHeights(*state, {13, 247});
   ComputeBinomialStatistics(*state);
-  EXPECT_NEAR(state->population_mean, 0.95, 1e-6);
-  EXPECT_NEAR(state->population_sd, 0.2179, 1e-4);
-  EXPECT_FLOAT_EQ(state->population_cum[2], 1.0f);
+  EXPECT_NEAR(state->population_stats.population_mean, 0.95, 1e-6);
+  EXPECT_NEAR(state->population_stats.population_sd, 0.2179, 1e-4);
+  EXPECT_FLOAT_EQ(state->population_stats.population_cum[2], 1.0f);
 
   // Heights in design units: the full height is 260 at every window size, so a proportion gives
   // the same bars and the same mean at client height 351 as at 432.
@@ -169,7 +178,7 @@ TEST(PopulationBinomial, StatisticsAndProportionBars) {
     const std::vector<int> heights = Heights(*s, 2);
     EXPECT_EQ(heights[1], c.value_one_height) << c.client_height << " " << c.p;
     EXPECT_EQ(heights[0], c.value_zero_height) << c.client_height << " " << c.p;
-    EXPECT_NEAR(s->population_mean, c.mean, 1e-6) << c.client_height << " " << c.p;
+    EXPECT_NEAR(s->population_stats.population_mean, c.mean, 1e-6) << c.client_height << " " << c.p;
   }
 }
 
@@ -177,16 +186,16 @@ TEST(PopulationDisplay, TransformMapsValuesAndResets) {
   ProgramState state;
   EXPECT_EQ(DisplayValue(state, 7.3), 7.3);
   // A population of internal mean 5 and SD 2 shown with mean 100 and SD 15.
-  state.display_center = 5;
-  state.display_mean = 100;
-  state.display_scale = 7.5f;
+  state.display_transform.display_center = 5;
+  state.display_transform.display_mean = 100;
+  state.display_transform.display_scale = 7.5f;
   EXPECT_DOUBLE_EQ(DisplayValue(state, 7), 115);
-  state.population_mean = 4.2f;
+  state.population_stats.population_mean = 4.2f;
   ResetDisplayTransform(state);
-  EXPECT_EQ(state.display_scale, 1);
-  EXPECT_EQ(state.display_shift, 0);
-  EXPECT_EQ(state.display_center, 4.2f);
-  EXPECT_EQ(state.display_mean, 4.2f);
+  EXPECT_EQ(state.display_transform.display_scale, 1);
+  EXPECT_EQ(state.display_transform.display_shift, 0);
+  EXPECT_EQ(state.display_transform.display_center, 4.2f);
+  EXPECT_EQ(state.display_transform.display_mean, 4.2f);
   EXPECT_DOUBLE_EQ(DisplayValue(state, 6.5), 6.5);
 }
 
@@ -231,11 +240,11 @@ TEST(PopulationPresets, ContinuousFormulaShapesAtUsualSize) {
     ApplyPresetShape(*state, c.shape);
     EXPECT_EQ(Heights(*state, kContinuousPoints), c.heights) << c.name;
     ComputeContinuousStatistics(*state);
-    EXPECT_NEAR(state->population_mean, c.mean, 1e-4) << c.name;
-    EXPECT_NEAR(state->population_median, c.median, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_q1, c.q1, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_q3, c.q3, 1e-6) << c.name;
-    EXPECT_NEAR(state->population_sd, c.sd, 1e-4) << c.name;
+    EXPECT_NEAR(state->population_stats.population_mean, c.mean, 1e-4) << c.name;
+    EXPECT_NEAR(state->population_stats.population_median, c.median, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_q1, c.q1, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_q3, c.q3, 1e-6) << c.name;
+    EXPECT_NEAR(state->population_stats.population_sd, c.sd, 1e-4) << c.name;
   }
 }
 
@@ -258,10 +267,10 @@ TEST(PopulationPresets, DiscreteShapesAtUsualSize) {
     auto state = StateAt(300, 432);
     SetMode(*state, MeasurementMode::kDiscrete);
     // Leftovers beyond point 11 are cleared by the preset.
-    state->population_top_y[30] = 5;
+    state->population_view.population_top_y[30] = 5;
     ApplyPresetShape(*state, c.shape);
     EXPECT_EQ(Heights(*state, kDiscretePoints), c.heights) << static_cast<int>(c.shape);
-    EXPECT_EQ(state->population_top_y[30], 270);
+    EXPECT_EQ(state->population_view.population_top_y[30], 270);
   }
 }
 
@@ -283,19 +292,21 @@ TEST(PopulationPresets, EveryPresetHasItsScaleOneStatisticsAtEveryScale) {
     ComputePopulationStatistics(*state);
     const int points = mode == MeasurementMode::kDiscrete ? kDiscretePoints : kContinuousPoints;
     for (int k = 1; k <= points; ++k) {
-      EXPECT_EQ(state->population_top_y[k],
-                state->pop_axis_y - std::lround(state->population_height[k] * state->pop_scale_y))
+      EXPECT_EQ(
+          state->population_view.population_top_y[k],
+          state->population_view.pop_axis_y - std::lround(state->population.population_height[k] *
+                                                          state->population_view.pop_scale_y))
           << scale << " point " << k;
     }
-    return Statistics{
-        Heights(*state, points),
-        state->population_total,
-        state->population_mean,
-        state->population_median,
-        state->population_q1,
-        state->population_q3,
-        state->population_sd,
-        std::vector<float>(state->population_cum + 1, state->population_cum + points + 1)};
+    return Statistics{Heights(*state, points),
+                      state->population_stats.population_total,
+                      state->population_stats.population_mean,
+                      state->population_stats.population_median,
+                      state->population_stats.population_q1,
+                      state->population_stats.population_q3,
+                      state->population_stats.population_sd,
+                      std::vector<float>(state->population_stats.population_cum + 1,
+                                         state->population_stats.population_cum + points + 1)};
   };
   for (MeasurementMode mode : {MeasurementMode::kContinuous, MeasurementMode::kDiscrete}) {
     for (int shape = 0; shape <= static_cast<int>(PresetShape::kExample4); ++shape) {
@@ -311,7 +322,7 @@ TEST(PopulationPresets, EveryPresetHasItsScaleOneStatisticsAtEveryScale) {
   auto state = StateAt(450, 648);
   ApplyPresetShape(*state, PresetShape::kNormal);
   ComputeContinuousStatistics(*state);
-  EXPECT_NEAR(state->population_sd, 1.8048, 5e-5);
+  EXPECT_NEAR(state->population_stats.population_sd, 1.8048, 5e-5);
 }
 
 // A Binomial proportion is the same share of the full height at every scale.
@@ -321,7 +332,7 @@ TEST(PopulationBinomial, AProportionHasTheSameBarsAtEveryScale) {
     SetMode(*state, MeasurementMode::kBinomial);
     SetBinomialProportion(*state, 0.05f);
     EXPECT_EQ(Heights(*state, 2), (std::vector<int>{247, 13})) << scale;
-    EXPECT_NEAR(state->population_mean, 0.05, 1e-6) << scale;
+    EXPECT_NEAR(state->population_stats.population_mean, 0.05, 1e-6) << scale;
   }
 }
 
@@ -335,11 +346,11 @@ TEST(PopulationPresets, EveryPresetStaysInsideThePlot) {
         auto state = StateAt(300 * height / 432, height);
         SetMode(*state, discrete ? MeasurementMode::kDiscrete : MeasurementMode::kContinuous);
         ApplyPresetShape(*state, static_cast<PresetShape>(shape));
-        const int plot_top = static_cast<int>(10 * state->pop_scale_y);
+        const int plot_top = static_cast<int>(10 * state->population_view.pop_scale_y);
         for (int k = 1; k <= (discrete ? kDiscretePoints : kContinuousPoints); ++k) {
-          ASSERT_GE(state->population_top_y[k], plot_top)
+          ASSERT_GE(state->population_view.population_top_y[k], plot_top)
               << height << " discrete " << discrete << " shape " << shape << " point " << k;
-          ASSERT_LE(state->population_top_y[k], state->pop_axis_y)
+          ASSERT_LE(state->population_view.population_top_y[k], state->population_view.pop_axis_y)
               << height << " discrete " << discrete << " shape " << shape << " point " << k;
         }
       }
@@ -350,9 +361,9 @@ TEST(PopulationPresets, EveryPresetStaysInsideThePlot) {
 TEST(PopulationPresets, BinomialModeHasNoPresets) {
   auto state = StateAt(300, 432);
   SetMode(*state, MeasurementMode::kBinomial);
-  state->population_top_y[1] = 100;
+  state->population_view.population_top_y[1] = 100;
   ApplyPresetShape(*state, PresetShape::kNormal);
-  EXPECT_EQ(state->population_top_y[1], 100);
+  EXPECT_EQ(state->population_view.population_top_y[1], 100);
 }
 
 }  // namespace

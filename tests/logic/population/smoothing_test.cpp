@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "logic/core/program_state.h"
+#include "logic/state/population_state.h"
 
 namespace orvane {
 namespace {
@@ -17,16 +18,17 @@ namespace {
 // Heights (design units) of control points 1..11 (points 1, 6, ..., 51); the points between
 // start at -1 so that a point the smoothing forgets shows up.
 void SetControlHeights(ProgramState& state, const std::vector<int>& heights) {
-  for (int k = 1; k <= kContinuousPoints; ++k) state.population_height[k] = -1;
-  for (int j = 1; j <= 11; ++j) state.population_height[5 * j - 4] = heights[j - 1];
+  for (int k = 1; k <= kContinuousPoints; ++k) state.population.population_height[k] = -1;
+  for (int j = 1; j <= 11; ++j) state.population.population_height[5 * j - 4] = heights[j - 1];
 }
 
 // Heights of the four inner points of segment j, as offsets above the segment's lower end.
 std::vector<int> InnerRise(const ProgramState& state, int j) {
   const int a = 5 * j - 4;
-  const int low = std::min(state.population_height[a], state.population_height[a + 5]);
+  const int low =
+      std::min(state.population.population_height[a], state.population.population_height[a + 5]);
   std::vector<int> offsets;
-  for (int t = 1; t <= 4; ++t) offsets.push_back(state.population_height[a + t] - low);
+  for (int t = 1; t <= 4; ++t) offsets.push_back(state.population.population_height[a + t] - low);
   return offsets;
 }
 
@@ -36,7 +38,7 @@ TEST(PopulationSmoothing, FlatLineAtAnyHeight) {
     SetControlHeights(state, std::vector<int>(11, height));
     SmoothCurve(state);
     for (int k = 1; k <= kContinuousPoints; ++k) {
-      ASSERT_EQ(state.population_height[k], height) << "height " << height << " k " << k;
+      ASSERT_EQ(state.population.population_height[k], height) << "height " << height << " k " << k;
     }
   }
 }
@@ -62,9 +64,9 @@ TEST(PopulationSmoothing, SingleRaisedPoint) {
   EXPECT_EQ(InnerRise(state, 6), (std::vector<int>{95, 84, 17, 6}));
   for (int k = 1; k <= kContinuousPoints; ++k) {
     if (k > 21 && k < 31) continue;
-    EXPECT_EQ(state.population_height[k], 0) << k;
+    EXPECT_EQ(state.population.population_height[k], 0) << k;
   }
-  EXPECT_EQ(state.population_height[26], 100);
+  EXPECT_EQ(state.population.population_height[26], 100);
 }
 
 enum Dir { kUp = 1, kFlat = 0, kDown = -1 };
@@ -118,7 +120,7 @@ TEST(PopulationSmoothing, EveryDirectionCombination) {
                                     " next " + std::to_string(next) + " ratio " +
                                     std::to_string(ratio);
           for (int t = 1; t <= 4; ++t) {
-            const int height = state.population_height[21 + t];
+            const int height = state.population.population_height[21 + t];
             if (expected.empty()) {
               EXPECT_EQ(height, n) << label << " t " << t;
             } else {
@@ -126,8 +128,8 @@ TEST(PopulationSmoothing, EveryDirectionCombination) {
                   << label << " t " << t;
             }
           }
-          EXPECT_EQ(state.population_height[21], c) << label;
-          EXPECT_EQ(state.population_height[26], n) << label;
+          EXPECT_EQ(state.population.population_height[21], c) << label;
+          EXPECT_EQ(state.population.population_height[26], n) << label;
         }
       }
     }

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "logic/core/program_state.h"
+#include "logic/state/display_transform_state.h"
+#include "logic/state/population_state.h"
 
 namespace orvane {
 namespace {
@@ -69,12 +71,12 @@ TEST(SamplesPlot, BarLabelsShowDisplayedValues) {
   EXPECT_EQ(small_second.x, 35 + 4 * 5 - 3);
 
   // A display transform of mean 100 at internal 5, 15 a unit: internal 0 shows as 25.
-  state->display_center = 5;
-  state->display_mean = 100;
-  state->display_scale = 15;
+  state->display_transform.display_center = 5;
+  state->display_transform.display_mean = 100;
+  state->display_transform.display_scale = 15;
   EXPECT_EQ(BarLabelOf(*state, HistogramSize::kLarge, 0, 35, 230, kUnit).text, "25.0");
 
-  state->measurement_mode = MeasurementMode::kBinomial;
+  state->population.measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(BarLabelCount(true), 2);
   const BarLabel one = BarLabelOf(*state, HistogramSize::kLarge, 1, 35, 230, kUnit);
   EXPECT_EQ(one.text, "1");
@@ -173,14 +175,14 @@ TEST(SamplesPlot, ProportionGetsAHatOverThePAndItsMarksSitNineUnitsUpInTheSmallV
 
 TEST(SamplesPlot, LabelTextsShowDisplayedMeansAndScaledSds) {
   auto state = std::make_unique<ProgramState>();
-  state->display_center = 5;
-  state->display_mean = 100;
-  state->display_scale = 15;
+  state->display_transform.display_center = 5;
+  state->display_transform.display_mean = 100;
+  state->display_transform.display_scale = 15;
   EXPECT_EQ(MeanLabelText(*state, 6.0f), "x = 115.00");
   const SdLabelPlace place{"  s = ", "", false, 0, 0};
   EXPECT_EQ(SdLabelText(*state, place, 1.0f), "  s = 15.00");
 
-  state->measurement_mode = MeasurementMode::kBinomial;
+  state->population.measurement_mode = MeasurementMode::kBinomial;
   EXPECT_EQ(MeanLabelText(*state, 0.4f), "p = 0.40");
   EXPECT_EQ(SdLabelText(*state, place, 0.5f), "  s = 0.50");
 }

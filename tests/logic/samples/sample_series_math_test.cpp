@@ -7,6 +7,11 @@
 #include <memory>
 
 #include "logic/core/program_state.h"
+#include "logic/state/distribution_view_state.h"
+#include "logic/state/intervals_state.h"
+#include "logic/state/samples_view_state.h"
+#include "logic/state/series_store_state.h"
+#include "logic/state/series_totals_state.h"
 
 namespace orvane {
 namespace {
@@ -41,15 +46,15 @@ TEST(SamplesSeries, ScrollingStaysInsideTheSeries) {
 class SamplesSeriesState : public ::testing::Test {
  protected:
   SamplesSeriesState() {
-    s.samples_scale_x = 1.0f;
-    s.samples_scale_y = 1.0f;
-    s.limit_low_rect = StartLowGrip({1.0f, 1.0f});
-    s.limit_high_rect = StartHighGrip({1.0f, 1.0f});
+    s.samples_view.samples_scale_x = 1.0f;
+    s.samples_view.samples_scale_y = 1.0f;
+    s.samples_view.limit_low_rect = StartLowGrip({1.0f, 1.0f});
+    s.samples_view.limit_high_rect = StartHighGrip({1.0f, 1.0f});
   }
   // Sample r with the given values (n = count).
   void SetValues(int r, std::initializer_list<float> values) {
     int j = 1;
-    for (float v : values) s.sample_store[r].values[j++] = v;
+    for (float v : values) s.series_store.sample_store[r].values[j++] = v;
   }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -57,79 +62,80 @@ class SamplesSeriesState : public ::testing::Test {
 };
 
 TEST_F(SamplesSeriesState, SelectionFindsTheLastSortedPositionAndNeedsASelectedSample) {
-  s.samples_drawn = 3;
-  s.sorted_rows[1] = 2;
-  s.sorted_rows[2] = 3;
-  s.sorted_rows[3] = 1;
-  s.sorted_rows[4] = 3;  // stale, above the series
+  s.series_totals.samples_drawn = 3;
+  s.series_store.sorted_rows[1] = 2;
+  s.series_store.sorted_rows[2] = 3;
+  s.series_store.sorted_rows[3] = 1;
+  s.series_store.sorted_rows[4] = 3;  // stale, above the series
   EXPECT_EQ(SortedPositionOf(s, 3), 2);
   EXPECT_EQ(SortedPositionOf(s, 4), std::nullopt);
 
-  s.selected_rank = 3;
+  s.distribution_view.selected_rank = 3;
   EXPECT_EQ(PositionShowingSelection(s), 1);
   EXPECT_FALSE(IsSelectedRecord(s, 1));  // no sample selected yet
-  s.sample_selected = 1;
+  s.distribution_view.sample_selected = 1;
   EXPECT_TRUE(IsSelectedRecord(s, 1));
-  s.selected_rank = 4;  // beyond the series: nothing is selected there
+  s.distribution_view.selected_rank = 4;  // beyond the series: nothing is selected there
   EXPECT_FALSE(IsSelectedRecord(s, 3));
   EXPECT_EQ(PositionShowingSelection(s), 1);
-  s.selected_rank = 0;
+  s.distribution_view.selected_rank = 0;
   EXPECT_FALSE(IsSelectedRecord(s, 0));
 }
 
 TEST_F(SamplesSeriesState, TheIntervalsPageMovesToAHundredRowsBeforeARowOutOfView) {
-  s.samples_drawn = 1000;
-  s.intervals_first_shown = 1;
-  s.intervals_selected_row = 211;  // the page's last row: stays
+  s.series_totals.samples_drawn = 1000;
+  s.intervals.intervals_first_shown = 1;
+  s.intervals.intervals_selected_row = 211;  // the page's last row: stays
   EXPECT_EQ(KeepSelectedRowOnIntervalsPage(s), std::nullopt);
-  s.intervals_selected_row = 301;
+  s.intervals.intervals_selected_row = 301;
   EXPECT_EQ(KeepSelectedRowOnIntervalsPage(s), 1000 - 201 + 1);
-  EXPECT_EQ(s.intervals_first_shown, 201);
-  EXPECT_EQ(s.intervals_scroll_pos, 800);
-  s.intervals_selected_row = 50;  // before the page, and fewer than 100 rows in
+  EXPECT_EQ(s.intervals.intervals_first_shown, 201);
+  EXPECT_EQ(s.intervals.intervals_scroll_pos, 800);
+  s.intervals.intervals_selected_row = 50;  // before the page, and fewer than 100 rows in
   EXPECT_EQ(KeepSelectedRowOnIntervalsPage(s), 1000);
-  EXPECT_EQ(s.intervals_first_shown, 1);
+  EXPECT_EQ(s.intervals.intervals_first_shown, 1);
 }
 
 TEST_F(SamplesSeriesState, FullestCellCountsOnlyTheCellsOfTheMode) {
-  s.sample_store[1].cell_counts[4] = 3;
-  s.sample_store[1].cell_counts[21] = 9;
-  EXPECT_EQ(FullestCell(s.sample_store[1], false), 9);
-  s.sample_store[1].cell_counts[2] = 4;
-  EXPECT_EQ(FullestCell(s.sample_store[1], true), 4);  // Binomial: cells 1 and 2
+  s.series_store.sample_store[1].cell_counts[4] = 3;
+  s.series_store.sample_store[1].cell_counts[21] = 9;
+  EXPECT_EQ(FullestCell(s.series_store.sample_store[1], false), 9);
+  s.series_store.sample_store[1].cell_counts[2] = 4;
+  EXPECT_EQ(FullestCell(s.series_store.sample_store[1], true), 4);  // Binomial: cells 1 and 2
 }
 
 TEST_F(SamplesSeriesState, LowGripStopsAtTheAxisStartAndAtTheHighGrip) {
   DragLowLimit(s, -50);
-  EXPECT_EQ(s.limit_low, 0.0f);
+  EXPECT_EQ(s.samples_view.limit_low, 0.0f);
   EXPECT_EQ(LowLimitLabel(s), "0");
-  EXPECT_EQ(s.limit_low_rect, (Rect{31, 260, 37, 278}));
+  EXPECT_EQ(s.samples_view.limit_low_rect, (Rect{31, 260, 37, 278}));
   DragLowLimit(s, 145);
-  EXPECT_FLOAT_EQ(s.limit_low, 5.0f);
+  EXPECT_FLOAT_EQ(s.samples_view.limit_low, 5.0f);
   EXPECT_EQ(LowLimitLabel(s), "5.00");
   DragLowLimit(s, 400);
-  EXPECT_EQ(s.limit_low_rect.left, 255 - 4);  // its bracket on the high grip's left edge
+  EXPECT_EQ(s.samples_view.limit_low_rect.left,
+            255 - 4);  // its bracket on the high grip's left edge
 }
 
 TEST_F(SamplesSeriesState, HighGripStopsAtTheAxisEndWithTenAndAtTheLowGrip) {
   // An enlargement whose axis end does not fall on a whole pixel.
-  s.samples_scale_x = 1.234f;
-  s.limit_low_rect = StartLowGrip({1.234f, 1.0f});
+  s.samples_view.samples_scale_x = 1.234f;
+  s.samples_view.limit_low_rect = StartLowGrip({1.234f, 1.0f});
   DragHighLimit(s, 2000);
-  EXPECT_EQ(s.limit_high, 10.0f);
+  EXPECT_EQ(s.samples_view.limit_high, 10.0f);
   EXPECT_EQ(HighLimitLabel(s), "10");
   DragHighLimit(s, 0);
-  EXPECT_EQ(s.limit_high_rect.left, s.limit_low_rect.right - 2);
-  EXPECT_GT(s.limit_high, 0.0f);
+  EXPECT_EQ(s.samples_view.limit_high_rect.left, s.samples_view.limit_low_rect.right - 2);
+  EXPECT_GT(s.samples_view.limit_high, 0.0f);
 }
 
 TEST_F(SamplesSeriesState, ReadoutCountsTheValuesBetweenTheLimitsEndsIncluded) {
-  s.samples_drawn = 1;
-  s.samples_scroll_pos = 1;
+  s.series_totals.samples_drawn = 1;
+  s.samples_view.samples_scroll_pos = 1;
   SetValues(1, {0.0f, 2.5f, 5.0f, 10.0f});
   auto percent = [&](float low, float high, int n) {
-    s.limit_low = low;
-    s.limit_high = high;
+    s.samples_view.limit_low = low;
+    s.samples_view.limit_high = high;
     const std::optional<LimitsCount> c = CountBetweenLimits(s, n);
     return c ? c->Percent() : -1.0;
   };
@@ -137,7 +143,7 @@ TEST_F(SamplesSeriesState, ReadoutCountsTheValuesBetweenTheLimitsEndsIncluded) {
   EXPECT_EQ(percent(2.5f, 5.0f, 4), 50.0);  // both values on a limit count
   EXPECT_EQ(percent(2.6f, 4.9f, 4), 0.0);
   EXPECT_EQ(percent(0.0f, 10.0f, 0), -1.0);  // no sample size: no read-out
-  s.samples_scroll_pos = 2;                  // beyond the series
+  s.samples_view.samples_scroll_pos = 2;     // beyond the series
   EXPECT_EQ(percent(0.0f, 10.0f, 4), -1.0);
 
   EXPECT_EQ(ReadoutFirstLine(40.0), "40% of observed values fall");

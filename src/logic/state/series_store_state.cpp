@@ -1,4 +1,4 @@
-#include "logic/state/series_state.h"
+#include "logic/state/series_store_state.h"
 
 #include <cstdint>
 #include <new>
@@ -30,14 +30,13 @@ void PreferLargePages(void* start, std::size_t bytes) {
 
 }  // namespace
 
-SeriesState::SeriesState() {
+SeriesStoreState::SeriesStoreState() {
   // calloc hands back zeroed pages without touching them, so a fresh state costs no start-up time
   // for the 41 MB store; records are plain data, so zero bytes are valid records.
   void* store = std::calloc(kMaxSamples + 1, sizeof(SampleRecord));
   if (store == nullptr) throw std::bad_alloc();
   PreferLargePages(store, (kMaxSamples + 1) * sizeof(SampleRecord));
   sample_store.reset(static_cast<SampleRecord*>(store));
-  series_draws.reserve(kMaxSamples);
 }
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-#include "logic/state/options_state.h"
+#include "logic/app/active_window.h"
 
 namespace orvane {
 

@@ -1,0 +1,11 @@
+#include "logic/state/series_seed_state.h"
+
+#include "logic/core/series_limits.h"
+
+namespace orvane {
+
+SeriesSeedState::SeriesSeedState() {
+  series_draws.reserve(kMaxSamples);
+}
+
+}  // namespace orvane
