@@ -65,7 +65,8 @@ void ZoomedRefresh(benchmark::State& state) {
     dist.Refresh();
     fwt::ProcessEvents();
   }
-  state.SetLabel("goal: real_time < 16 ms");
+  // Two frames of a 60 Hz screen: what a click's repaint may take and still feel immediate.
+  state.SetLabel("goal: real_time < 33 ms");
 }
 BENCHMARK(ZoomedRefresh)->Arg(20)->Arg(10)->Unit(benchmark::kMillisecond);
 
