@@ -3,7 +3,9 @@
 // from the population's name box, the Distribution window, 25 and 1000, DRAW SAMPLES at F, Save
 // Picture, an animated draw stopped with Escape, a number of samples over the limit and its message
 // answered with Enter, Export Samples; then the Samples and Confidence Intervals windows for the
-// pictures, and the speed runs.
+// pictures, and the speed runs; then a box opened as Tab leaves a field, answered with Enter, and
+// files from the computer through the browser's file picker (a lesson, a broken one, data files,
+// one over the limit, a picker cancelled) and Save Session's download, opened again.
 // Checks: no page error, the status bar's seed line, the downloaded CSV byte for byte against the
 // desktop program's export of the same session, the downloaded Distribution picture against the
 // desktop's (tests/app/web_lesson_reference_test.cpp writes both). Writes into OUT the downloads,
@@ -181,8 +183,7 @@ try {
   check(stopped, 'Escape stops the animated draw');
   const stoppedAfter = stopped ? stopped.match(/after (\d+)/)[1] : '0';
 
-  // Typed without leaving the field: the box opens at the fifth digit. FIXME: a box opened as
-  // Tab leaves a field does not get the keyboard in the page (a click on OK answers it).
+  // Typed without leaving the field: the box opens at the fifth digit.
   await click(at.numberOfSamples);
   await page.keyboard.press('Control+A');
   await page.keyboard.type('20000');
@@ -329,6 +330,86 @@ try {
   };
   fs.writeFileSync(path.join(out, 'measurements.json'), JSON.stringify(measurements, null, 2) + '\n');
   console.log(JSON.stringify(measurements));
+
+  // A box that opens as Tab leaves the field: 20000 typed and Tab pressed at once. Enter answers
+  // it; once it is gone the field takes a click and keys again, so 20000 typed once more brings
+  // the box back (while the box is open, the click and the keys go to the box instead).
+  await click(at.numberOfSamples);
+  await page.keyboard.press('Control+A');
+  const limitBoxes = () => lines.filter((l) => l === 'box: The total number of samples cannot exceed 10,000').length;
+  const limitBoxesBefore = limitBoxes();
+  await page.keyboard.type('20000');
+  await page.keyboard.press('Tab');
+  await page.waitForTimeout(400);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await click(at.numberOfSamples);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('20000');
+  await page.waitForTimeout(400);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  check(limitBoxes() === limitBoxesBefore + 2,
+        'a box opened as Tab leaves a field is answered with Enter');
+
+  // Files from the computer through the browser's file picker: a lesson file, a file that is no
+  // lesson (refused by its name, the box answered with Enter), a data file, a picker cancelled;
+  // then Save Session, a download.
+  const pick = async (letter, file) => {
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }),
+                                         click(at.fileMenu).then(() => menuKey(letter))]);
+    const accept = await chooser.element().getAttribute('accept');
+    if (file) await chooser.setFiles(file);
+    return accept;
+  };
+  const lesson = 'central-limit-skew-plus-n25.orvane';
+  check(await pick('o', path.join(root, 'examples', lesson)) === '.orvane',
+        'Open Session asks the picker for lesson files');
+  check(await waitForLine(new RegExp(`^status: Session opened from ${lesson.replace(/\./g, '\\.')}$`)),
+        'a lesson file chosen in the picker opens');
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(out, 'page-lesson-opened.png') });
+  const broken = path.join(out, 'broken.orvane');
+  fs.writeFileSync(broken, '{"format": ');
+  await pick('o', broken);
+  check(await waitForLine(/^box: broken\.orvane cannot be opened: /), 'a broken lesson file is refused by its name');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  check(await pick('d') === '', 'Open Data lets the picker offer every file');
+  await page.waitForTimeout(500);
+  await pick('d', path.join(root, 'examples/data/horse_kick_deaths.txt'));
+  check(await waitForLine(/^status: horse_kick_deaths\.txt: /), 'a data file chosen in the picker opens');
+  await page.waitForTimeout(300);
+  // Two columns of numbers: the column dialog opens once the picker has answered, with the first
+  // column's choice focused; Tab twice reaches OK (Enter clicks what has the focus).
+  await pick('d', path.join(root, 'examples/data/engel_food_expenditure.csv'));
+  await page.waitForTimeout(800);
+  for (const key of ['Tab', 'Tab', 'Enter']) {
+    await page.keyboard.press(key);
+    await page.waitForTimeout(150);
+  }
+  check(await waitForLine(/^status: engel_food_expenditure\.csv: /),
+        'the column of a picked data file is chosen in its dialog');
+  await page.waitForTimeout(300);
+  const huge = path.join(out, 'huge.csv');
+  fs.writeFileSync(huge, '1\n'.repeat(6 * 1000 * 1000));
+  await pick('d', huge);
+  check(await waitForLine(/^box: The data in huge\.csv cannot be used: it is larger than 10 MB\.$/),
+        'a picked data file over the limit is refused');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await click(at.fileMenu);
+  await menuKey('s');  // _Save Session
+  const saved = await download(lesson);
+  check(saved && JSON.parse(fs.readFileSync(saved, 'utf8')),
+        'Save Session hands the lesson file to the browser');
+  const openedBefore = lines.filter((l) => l.startsWith('status: Session opened from ')).length;
+  if (saved) await pick('o', saved);
+  await page.waitForTimeout(1500);
+  check(lines.filter((l) => l.startsWith('status: Session opened from ')).length === openedBefore + 1,
+        'the saved lesson file opens again');
   check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
 } finally {
   fs.writeFileSync(path.join(out, 'console.txt'), lines.join('\n') + '\n');

@@ -54,9 +54,9 @@ bool HoldsValues(const DataColumn& column) {
 }  // namespace
 
 void CMainFrame::OpenData() {
-  const std::optional<std::string> path =
-      fw::GetOpenFileName({"Open Data", "Data files (*.csv *.tsv *.txt);;All files (*)"});
-  if (path) OpenDataFile(*path);
+  fw::ChooseFileToOpen(
+      {"Open Data", "Data files (*.csv *.tsv *.txt);;All files (*)", kLargestDataFile},
+      [this](const std::string& path) { OpenDataFile(path); });
 }
 
 std::string CMainFrame::OpenDataFile(const std::string& path, const std::string& column_name,

@@ -8,6 +8,7 @@
 #include "app/session_frame.h"
 #include "app/session_places.h"
 #include "framework/application.h"
+#include "framework/browser.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "logic/base/file_replace.h"
@@ -59,8 +60,8 @@ std::string CMainFrame::RestoreSessionFile(const std::string& path) {
 }
 
 void CMainFrame::AskForSessionToOpen() {
-  const std::optional<std::string> path = fw::GetOpenFileName({"Open Session", kSessionFilter});
-  if (path) OpenSessionFile(*path);
+  fw::ChooseFileToOpen({"Open Session", kSessionFilter, kMaxSessionFileBytes},
+                       [this](const std::string& path) { OpenSessionFile(path); });
 }
 
 void CMainFrame::OpenRecentSession(int index) {
@@ -75,12 +76,18 @@ std::string CMainFrame::RecentItemText(int index) const {
 }
 
 void CMainFrame::SaveSession() {
-  if (session_path_.empty()) return SaveSessionAs();
+  // A page cannot write to the disk: every save there is a download (SaveSessionAs).
+  if (session_path_.empty() || fw::InBrowser()) return SaveSessionAs();
   WriteSessionFile(session_path_);
 }
 
 void CMainFrame::SaveSessionAs() {
   const std::string suggested = session_path_.empty() ? "lesson.orvane" : FileName(session_path_);
+  if (fw::InBrowser()) {
+    fw::OfferDownload(suggested, WriteSessionText(SessionOfFrame(*this, state_)));
+    SetStatusText(Format("Session saved as %s in the browser's downloads", suggested.c_str()));
+    return;
+  }
   const std::optional<std::string> path =
       fw::GetSaveFileName({"Save Session", suggested, kSessionFilter, "orvane"});
   if (path) WriteSessionFile(*path);

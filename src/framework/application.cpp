@@ -126,6 +126,7 @@ Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(
   QApplication::setApplicationName(ToQString(kApplicationTitle));
   QApplication::setWindowIcon(AppIcon());
   LoadBrowserFonts();
+  KeepKeyboardInPage();
   impl_->base_font = ChooseUiFont();
   QApplication::setFont(impl_->base_font);
   InstallAccessibility();

@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QString>
+#include <QWindow>
 #include <cstdio>
 #endif
 
@@ -32,6 +34,26 @@ void LoadBrowserFonts() {
   // The desktop's own face and size for menus, captions and dialogs.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 }
+
+// clang-format off
+void KeepKeyboardInPage() {
+  EM_ASM({
+    const canvases = Module.qtContainerElements || document.querySelectorAll("canvas");
+    Array.prototype.forEach.call(canvases, function(canvas) {
+      canvas.addEventListener("keydown", function(event) {
+        if (event.key === "Tab") event.preventDefault();
+      }, true);
+    });
+  });
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+    if (window == nullptr) return;
+    EM_ASM({
+      const canvas = (Module.qtContainerElements || document.querySelectorAll("canvas"))[0];
+      if (canvas && document.activeElement !== canvas) canvas.focus({preventScroll: true});
+    });
+  });
+}
+// clang-format on
 
 void OfferDownload(std::string_view file_name, std::string_view bytes) {
   QFileDialog::saveFileContent(
@@ -66,6 +88,8 @@ bool InBrowser() {
 }
 
 void LoadBrowserFonts() {}
+
+void KeepKeyboardInPage() {}
 
 void OfferDownload(std::string_view, std::string_view) {}
 

@@ -15,6 +15,12 @@ bool InBrowser();
 // mapped to them as on the Linux desktop. Called once the application object exists.
 void LoadBrowserFonts();
 
+// Keeps the keyboard on the page's canvas, which takes every key the program gets: Tab never
+// moves the browser's focus off it (a Tab the program does not take, as one pressed while a box
+// opens, would otherwise do so, and no key after it would reach the box), and a window of the
+// program that becomes active takes it back. Called once the application object exists.
+void KeepKeyboardInPage();
+
 // Hands `bytes` to the browser, which saves them as a download named `file_name`.
 void OfferDownload(std::string_view file_name, std::string_view bytes);
 
