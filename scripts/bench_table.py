@@ -51,6 +51,8 @@ INTERACTIVE = {
     "program_bench/SampleSizeChange", "program_bench/SettingsSet",
     "samples_window_bench/SixViewPageRedraw", "samples_window_bench/SingleViewScrollStep",
     "samples_window_bench/LimitDragMove",
+    "window_resize_bench/ResizeStep", "window_resize_bench/SettledRepaint",
+    "window_resize_bench/ZoomedRefresh",
 }
 
 

@@ -4,7 +4,9 @@
 # windows have been shown, dragged, stacked and hidden), then a short session driven with xdotool
 # as a user would: show the Distribution window from the keyboard, drag the Population window by
 # its title bar, open a menu over the place it left, click elsewhere; the place it left must show
-# nothing of it; then a student's session of junk, limits, draws, Escape and Exit (below).
+# nothing of it; then a student's session of junk, limits, draws, Escape and Exit, and at 1366 x
+# 768 and 1920 x 1080 the windows arranged, enlarged by a corner, moved, hidden and shown full
+# screen (below).
 # Screenshots go to the folder $ORVANE_SHOTS (default: BUILD/xvfb-shots).
 # Usage: scripts/xvfb_check.sh [build-dir]   (build it first with scripts/setup.sh)
 set -euo pipefail
@@ -32,10 +34,18 @@ cleanup() {
   rm -rf "$config_home"
 }
 trap cleanup EXIT
+# ORVANE_XVFB_DISPLAY=N takes display :N instead of a free one (where several checks share a
+# machine, each on a number of its own). The screen is $xvfb_size, 1280 x 1024 unless set.
 start_xvfb() {
   : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" \
-    2>>"$xvfb_log" &
+  local size="${xvfb_size:-1280x1024}"
+  if [ -n "${ORVANE_XVFB_DISPLAY:-}" ]; then
+    echo "$ORVANE_XVFB_DISPLAY" >"$display_file"
+    Xvfb ":$ORVANE_XVFB_DISPLAY" -screen 0 "${size}x24" -nolisten tcp -noreset 2>>"$xvfb_log" &
+  else
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$display_file" \
+      2>>"$xvfb_log" &
+  fi
   xvfb=$!
   for _ in $(seq 50); do
     [ -s "$display_file" ] && break
@@ -302,5 +312,127 @@ past_the_limit 5001 click
 limit_box "DRAW SAMPLES" space space
 sleep 1 # the draw the box let through
 exit_by_menu "limit session"
+
+# In front of a class, on the classroom laptop's screen and on a full HD one: the four windows
+# shown and Window > Arrange; then the Distribution window's corner dragged to enlarge it over its
+# neighbours and Arrange once more, its close box clicked and Ctrl+3 showing it again, its title
+# bar dragged away and back, F11 and Escape. Each step that comes back to the arranged windows must
+# show the very pixels the first Arrange showed (nothing left of the enlarged, moved, hidden or
+# full-screen window), and no screenshot may hold a black block where the frame did not paint.
+arranged_session() { # screen corner_x corner_y title_x title_y close_x close_y
+  local screen="$1" corner=("$2" "$3") title=("$4" "$5") close=("$6" "$7")
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null || true
+  xvfb_size="$screen"
+  start_xvfb
+  start_program --seed 1 --shape normal
+  xdotool windowfocus --sync "$frame"
+  sleep 0.3
+  for key in ctrl+2 ctrl+4 ctrl+3; do
+    xdotool key "$key"
+    sleep 0.5
+  done
+  arrange_windows
+  local arranged="$shots/arranged_$screen.png"
+  import -window root "$arranged"
+  painted_everywhere "$arranged"
+  xdotool mousemove "${corner[@]}" mousedown 1
+  sleep 0.2
+  for i in $(seq 1 12); do
+    xdotool mousemove $((corner[0] + i * 25)) $((corner[1] + i * 15))
+    sleep 0.03
+  done
+  xdotool mouseup 1
+  sleep 1
+  import -window root "$shots/enlarged_$screen.png"
+  painted_everywhere "$shots/enlarged_$screen.png"
+  arrange_windows
+  same_as_arranged "the enlarged window made small again by Arrange" enlarged_back
+  # The pointer comes to the close box along the title bar, as a hand moves it: the toolkit's
+  # title bar takes a press after a single move onto a button for the start of a move.
+  for dx in 40 30 20 10 4 2 0; do
+    xdotool mousemove $((close[0] - dx)) "${close[1]}"
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool click 1
+  sleep 0.5
+  import -window root "$shots/hidden_$screen.png"
+  painted_everywhere "$shots/hidden_$screen.png"
+  if [ "$(compare -metric AE "$arranged" "$shots/hidden_$screen.png" null: 2>&1 || true)" = 0 ]; then
+    echo "FAILED: arranged session $screen: the close box did not hide the window"
+    failures=$((failures + 1))
+  fi
+  # The pointer rests on the empty area below the windows.
+  xdotool mousemove $((${screen%x*} - 60)) $((${screen#*x} - 100)) key ctrl+3
+  sleep 0.8
+  same_as_arranged "the window hidden and shown again" shown_again "focus moved"
+  xdotool mousemove "${title[@]}" mousedown 1
+  sleep 0.2
+  xdotool mousemove $((title[0] + 150)) $((title[1] + 200))
+  sleep 0.3
+  xdotool mousemove "${title[@]}"
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.8
+  same_as_arranged "the window dragged away and back" moved_back
+  xdotool key F11
+  sleep 1
+  import -window root "$shots/full_screen_$screen.png"
+  painted_everywhere "$shots/full_screen_$screen.png"
+  xdotool key Escape
+  sleep 1
+  same_as_arranged "F11 and Escape" full_screen_back
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=""
+}
+arrange_windows() {
+  xdotool key alt+w
+  sleep 0.4
+  xdotool key a # Window > Arrange
+  sleep 1
+}
+# The screenshot after a step, against the one the first Arrange gave. A text field's blinking
+# caret may differ; with "focus moved", so may one control's focus mark (a window shown again
+# gives the keyboard to its first control), and the shot is the one later steps are held to.
+same_as_arranged() { # what shot [focus moved]
+  local shot="$shots/$2_$screen.png" difference changed
+  import -window root "$shot"
+  difference="$(compare -metric AE "$arranged" "$shot" null: 2>&1 || true)"
+  changed="$(convert "$arranged" "$shot" -compose difference -composite -threshold 0 \
+    -format '%@' info: 2>/dev/null)"
+  if [ -n "${3:-}" ] && [[ "$changed" =~ ^([0-9]+)x([0-9]+) ]] &&
+    [ "${BASH_REMATCH[1]}" -le 160 ] && [ "${BASH_REMATCH[2]}" -le 60 ]; then
+    difference=0
+    arranged="$shot"
+  fi
+  if [[ "$difference" =~ ^[0-9]+$ ]] && [ "$difference" -le 60 ]; then
+    echo "arranged session $screen: $1 leaves the arranged windows as they were"
+  else
+    echo "FAILED: arranged session $screen: $1 leaves $difference pixels changed in $changed ($shot)"
+    failures=$((failures + 1))
+  fi
+}
+# No 9 x 9 block of the frame is black: the program paints every part of it, and nothing of the
+# program is black over so large a place.
+painted_everywhere() {
+  local geometry black
+  eval "$(xdotool getwindowgeometry --shell "$frame")"
+  geometry="${WIDTH}x${HEIGHT}+${X}+${Y}"
+  # Black made the foreground; what is left after eroding by a 9 x 9 square was a block.
+  black="$(convert "$1" -crop "$geometry" +repage -fill white +opaque black -negate \
+    -morphology Erode Square:4 -format '%[fx:maxima]' info:)"
+  if [ "$black" = 0 ]; then
+    echo "arranged session $screen: $(basename "$1" .png) is painted everywhere"
+  else
+    echo "FAILED: arranged session $screen: $1 has a black block the frame did not paint"
+    failures=$((failures + 1))
+  fi
+}
+# Where the Distribution window's corner, title bar and close box stand after Arrange (measured
+# on the screenshots).
+arranged_session 1366x768 717 383 477 31 703 31
+arranged_session 1920x1080 1009 524 670 30 995 30
 
 [ $failures -eq 0 ]

@@ -175,7 +175,11 @@ void OwnerDrawButton::paintEvent(QPaintEvent*) {
   if (!c->face_valid) impl.PaintFace(*c);
   --impl.paint_depth;
   QPainter painter(this);
-  painter.drawImage(QRectF(rect()), c->face.Qt());
+  if (impl.zoom != 1.0 && impl.TextsSharpNow()) {
+    c->face_texts.Paint(painter, c->face, dialog_.DisplayScale(), QRectF(rect()));
+  } else {
+    painter.drawImage(QRectF(rect()), c->face.Qt());
+  }
   if (hasFocus()) PaintFocusFrame(painter, rect());
 }
 

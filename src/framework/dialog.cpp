@@ -134,7 +134,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   impl.ShowInvalid();
   --impl.paint_depth;
   QPainter painter(this);
-  if (impl.zoom != 1.0) return PaintZoomed(painter, dialog_.Surface().Qt(), impl.zoom);
+  if (impl.zoom != 1.0) return impl.PaintAtZoom(painter);
   const double dpr = CurrentDevicePixelRatio();
   const QRectF target = event->rect();
   const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "framework/application.h"
 #include "framework/dialog.h"
 #include "framework/window_glue.h"
 
@@ -30,7 +32,8 @@ QRect ZoomedToToolkit(const Rect& r, double zoom) {
   return ToToolkit(Rect{at(r.left), at(r.top), at(r.right), at(r.bottom)});
 }
 
-void PaintZoomed(QPainter& painter, const QImage& picture, double zoom) {
+void Dialog::Impl::PaintAtZoom(QPainter& painter) {
+  const QImage& picture = self.surface_.Qt();
   const double dpr = CurrentDevicePixelRatio();
   const QRectF target(0, 0, picture.width() * zoom / dpr, picture.height() * zoom / dpr);
   const QRect all = painter.viewport();
@@ -41,9 +44,24 @@ void PaintZoomed(QPainter& painter, const QImage& picture, double zoom) {
   if (all.height() > target.height()) {
     painter.fillRect(QRectF(0, target.bottom(), all.width(), all.height() - target.height()), face);
   }
+  if (TextsSharpNow()) return crisp_texts.Paint(painter, self.surface_, self.scale_, target);
   // Smooth scaling keeps the thin lines and the texts of a shrunk window readable.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   painter.drawImage(target, picture);
+}
+
+bool Dialog::Impl::TextsSharpNow() {
+  if (!resizing && !UserInputHold::Held()) return true;
+  if (!sharpen_posted && client) {
+    sharpen_posted = true;
+    // Often enough to look sharp at once after a draw, seldom enough to cost nothing during one.
+    constexpr int kMilliseconds = 200;
+    QTimer::singleShot(kMilliseconds, client, [this] {
+      sharpen_posted = false;
+      if (client) client->update();
+    });
+  }
+  return false;
 }
 
 void AllowResizing(QMdiSubWindow& sub, QWidget& client) {
@@ -157,11 +175,22 @@ void ClientWidget::resizeEvent(QResizeEvent* event) {
   impl.PlaceControlsAtZoom();
 }
 
+// While a drag of an edge or a corner runs, each step shows the picture scaled, which costs one
+// scaled copy; the texts are drawn sharp again when it ends.
+void DialogSubWindow::mousePressEvent(QMouseEvent* event) {
+  QMdiSubWindow::mousePressEvent(event);
+  DialogAccess::Of(dialog_).resizing = event->button() == Qt::LeftButton;
+}
+
 // A drag of an edge or a corner ends with the window at its picture's size: the aspect kept.
 void DialogSubWindow::mouseReleaseEvent(QMouseEvent* event) {
   QMdiSubWindow::mouseReleaseEvent(event);
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
-  if (impl.zoom != 1.0) impl.FitWindowToZoom();
+  impl.resizing = false;
+  if (impl.zoom != 1.0) {
+    impl.FitWindowToZoom();
+    if (impl.client) impl.client->update();
+  }
 }
 
 }  // namespace orvane::fw

@@ -32,6 +32,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/crisp_texts.h"
 #include "framework/dialog.h"
 #include "framework/image.h"
 #include "framework/main_frame.h"
@@ -136,9 +137,6 @@ QFont ControlFont(const res::DialogTemplate& t, double display_scale);
 void FitStaticText(Control& c, double zoom);
 // A rectangle of client pixels on its widget at the zoom, in toolkit pixels (dialog_zoom.cpp).
 QRect ZoomedToToolkit(const Rect& r, double zoom);
-// Draws a client picture scaled by the zoom from the widget's top-left corner, the face colour
-// beyond it (dialog_zoom.cpp).
-void PaintZoomed(QPainter& painter, const QImage& picture, double zoom);
 // Lets the user resize a floating window built at a fixed size (dialog_zoom.cpp).
 void AllowResizing(QMdiSubWindow& sub, QWidget& client);
 
@@ -341,6 +339,7 @@ class DialogSubWindow : public QMdiSubWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -372,6 +371,7 @@ struct Control {
   DialogScrollBar* scroll_bar = nullptr;  // set for scroll bars
   Image face;                             // owner-drawn buttons: what the face shows
   bool face_valid = false;
+  CrispTexts face_texts;         // the face's texts at the zoom
   std::string accessible_name;   // as screen readers were last told it
   std::string accessible_value;  // value and cell areas: the text screen readers were last told
   // The client pixels under the control when the screen last showed it over them.
@@ -459,6 +459,15 @@ struct Dialog::Impl {
   // Size on screen (dialog_zoom.cpp).
   double zoom = 1.0;
   bool fitting_to_zoom = false;  // FitWindowToZoom is sizing the window
+  // The user drags an edge or a corner: the picture is shown scaled until the drag settles.
+  bool resizing = false;
+  CrispTexts crisp_texts;  // the picture's texts at the zoom
+  bool sharpen_posted = false;
+  // Whether a zoomed paint draws the texts sharp now: not while a drag of the corner or a draw
+  // runs (each of their steps shows the picture scaled only); a repaint is posted for after.
+  bool TextsSharpNow();
+  // The client area's picture at the zoom.
+  void PaintAtZoom(QPainter& painter);
   // What the sub-window's title bar and borders add to the client widget (toolkit pixels), fixed
   // when it is built: a hidden window lays out its client only when it is shown.
   QSize frame_extent;

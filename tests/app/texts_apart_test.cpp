@@ -12,8 +12,10 @@
 #include "app/start_population.h"
 #include "distribution/distribution_dlg.h"
 #include "logic/core/program_state.h"
+#include "logic/distribution/distribution_texts.h"
 #include "logic/state/distribution_plot_state.h"
 #include "logic/state/distribution_view_state.h"
+#include "logic/state/series_totals_state.h"
 #include "population/population_dlg.h"
 #include "resources/command_ids.h"
 #include "resources/control_ids.h"
@@ -127,6 +129,63 @@ TEST_F(TextsApartTest, NoListedPairTouches) {
   };
   for (const Pair& pair : pairs) EXPECT_GE(pair.gap(), pair.at_least) << pair.what;
 }
+
+// Where the tallest bar fills the plot (one value per sample, a series added to in an animated
+// draw, which lets the bars grow to the plot's top before scaling it again, then 21 bins), here and
+// at a scale where the title's cell reaches the plot's top: background stays between the title's
+// lowest ink and the bar (2 rows in the first case, the tightest of some thousand draws tried).
+struct FullPlot {
+  const char* what;
+  int shape_command;
+  int binomial_button;  // 2: p = 0.05
+  double scale;
+};
+
+class TallestBarTest : public ::testing::TestWithParam<FullPlot> {};
+
+TEST_P(TallestBarTest, StaysBelowThePlotsTitle) {
+  CommandLine options = test::SeededSession(1, GetParam().scale);
+  options.shape_command = GetParam().shape_command;
+  options.binomial_button = GetParam().binomial_button;
+  COrvaneApp app(options);
+  app.InitInstance();
+  SetUpStartPopulation(app, options);
+  fwt::ChooseMenuCommand(app.Frame(), res::kCmdWindowDistribution);
+  CDistributionDlg& dist = *app.Frame().DistributionWindow();
+  dist.SetControlText(res::dist::kSampleSize, "1");
+  dist.SetControlText(res::dist::kNumberOfSamples, "1000");
+  dist.ClickButton(res::dist::kSpeedF);
+  dist.ClickButton(res::dist::kDrawSamples);
+  // 200 more, animated: the bars grow up to the plot's top before the plot is scaled again.
+  dist.ClickButton(res::dist::kSeriesMode);  // ADD MORE
+  dist.SetControlText(res::dist::kNumberOfSamples, "200");
+  dist.ClickButton(res::dist::kSpeed4);
+  dist.ClickButton(res::dist::kDrawSamples);
+  dist.ClickButton(res::dist::kWidth21);
+  dist.ClickButton(res::dist::kSpeedF);
+  dist.ClickButton(res::dist::kDrawSamples);
+  app.Frame().PaintNow();
+  const ProgramState& state = app.State();
+  ASSERT_EQ(state.series_totals.samples_drawn, 1400);
+  int bar_top = state.distribution_plot.plot_frame.bottom;
+  for (const Rect& bar : state.distribution_view.bar_rects) {
+    if (!bar.IsEmpty()) bar_top = std::min(bar_top, bar.top);
+  }
+  const Rect title = CellOf(dist, HistogramTitle(state));
+  ASSERT_FALSE(title.IsEmpty());
+  int ink_bottom = title.top;  // below the title's lowest black pixel
+  for (int y = title.top; y < title.bottom; ++y) {
+    if (CountColour(dist, {title.left, y, title.right, y + 1}, fw::kBlack) > 0) ink_bottom = y + 1;
+  }
+  EXPECT_GE(bar_top - ink_bottom, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TallestBarTest,
+                         ::testing::Values(FullPlot{"SkewPlus", res::kCmdShapeSkewPlus, 0, 1.0},
+                                           FullPlot{"SkewPlusAt06", res::kCmdShapeSkewPlus, 0, 0.6},
+                                           FullPlot{"BinomialP005", 0, 2, 1.0},
+                                           FullPlot{"NormalAt15", res::kCmdShapeNormal, 0, 1.5}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(EmptyPopulation, ShowsWhereTheCurveComesFromAndNoSdBracket) {
   COrvaneApp app(test::SeededSession(1));

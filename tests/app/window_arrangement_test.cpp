@@ -20,6 +20,7 @@
 #include "resources/control_ids.h"
 #include "resources/resource_types.h"
 #include "samples/samples_dlg.h"
+#include "support/rects.h"
 #include "support/session_options.h"
 #include "support/test_driver.h"
 
@@ -27,6 +28,7 @@ namespace orvane {
 namespace {
 
 namespace fwt = fw::testing;
+using testing::Overlap;
 
 std::vector<fw::Dialog*> PlotWindows(CMainFrame& frame) {
   return {frame.PopulationWindow(), frame.DistributionWindow(), frame.SamplesWindow(),
@@ -38,10 +40,6 @@ void ShowPlotWindows(CMainFrame& frame) {
        {res::kCmdWindowSamples, res::kCmdWindowIntervals, res::kCmdWindowDistribution}) {
     ASSERT_TRUE(fwt::ChooseMenuCommand(frame, command));
   }
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 struct Screen {

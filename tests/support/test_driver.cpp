@@ -330,6 +330,41 @@ void DragTitleBar(Dialog& dialog, int dx, int dy) {
   SendMouse(sub, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
 }
 
+namespace {
+
+QPointF CornerOf(const QWidget& window) {
+  return QPointF(window.width() - 2, window.height() - 2);
+}
+
+}  // namespace
+
+CornerDrag::CornerDrag(Dialog& dialog) : dialog_(dialog) {
+  QWidget* sub = DialogAccess::Of(dialog).sub_window;
+  if (sub == nullptr) return;
+  // The grip shows where the pointer rests before the press.
+  SendMouse(sub, QEvent::MouseMove, CornerOf(*sub), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  SendMouse(sub, QEvent::MouseButtonPress, CornerOf(*sub), Qt::LeftButton, Qt::LeftButton,
+            Qt::NoModifier);
+}
+
+void CornerDrag::MoveBy(int dx, int dy) {
+  QWidget* sub = DialogAccess::Of(dialog_).sub_window;
+  if (sub == nullptr) return;
+  // The corner follows the mouse, so the corner it had when pressed is where the size moved from.
+  const QPointF to = CornerOf(*sub) + ToToolkitF(Point{dx - moved_.x, dy - moved_.y});
+  moved_ = {dx, dy};
+  SendMouse(sub, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  sub->repaint();
+}
+
+CornerDrag::~CornerDrag() {
+  QWidget* sub = DialogAccess::Of(dialog_).sub_window;
+  if (sub == nullptr) return;
+  SendMouse(sub, QEvent::MouseButtonRelease, CornerOf(*sub), Qt::LeftButton, Qt::NoButton,
+            Qt::NoModifier);
+  ProcessEvents();
+}
+
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos) {
   Control* c = DialogAccess::Of(dialog).Find(id);
   if (c != nullptr && c->scroll_bar != nullptr) c->scroll_bar->Request(code, pos);

@@ -46,6 +46,21 @@ void DoubleClickMouse(Dialog& dialog, Point client);
 void CloseWindow(Dialog& dialog);
 // Drags a floating window by its title bar by (dx, dy) window pixels, as the user moves it.
 void DragTitleBar(Dialog& dialog, int dx, int dy);
+// A drag of a floating window's bottom-right corner, as the user resizes it: made, it presses
+// the corner; each MoveBy moves the mouse (dx, dy) window pixels from where it pressed and runs
+// the repaints that causes; destroyed, it lets go there.
+class CornerDrag {
+ public:
+  explicit CornerDrag(Dialog& dialog);
+  ~CornerDrag();
+  CornerDrag(const CornerDrag&) = delete;
+  CornerDrag& operator=(const CornerDrag&) = delete;
+  void MoveBy(int dx, int dy);
+
+ private:
+  Dialog& dialog_;
+  Point moved_;
+};
 // A scroll-bar notification from bar `id`, as the bar sends it: line and page requests go
 // through the bar itself (which does not move), the others are reported with pos.
 void Scroll(Dialog& dialog, int id, ScrollCode code, int pos = 0);

@@ -4,16 +4,16 @@
 
 #include <vector>
 
+#include "support/rects.h"
+
 namespace orvane {
 namespace {
+
+using testing::Overlap;
 
 // Population, Distribution, Samples, Intervals at their built size, with a title bar and borders.
 const std::vector<WindowToArrange> kPlotWindows{
     {300, 432, 8, 30}, {624, 446, 8, 30}, {320, 402, 8, 30}, {509, 540, 8, 30}};
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 struct AreaCase {
   int width;
