@@ -117,6 +117,14 @@ void EnterPickedFolder() {
   (void)entered;
 }
 
+// The name the picked file is kept under in the picked folder: the browser's name without any
+// folder part, so that no name can reach a file outside that folder.
+std::string PickedFileName(const std::string& browser_name) {
+  const std::string name = std::filesystem::path(browser_name).filename().string();
+  if (name.empty() || name == "." || name == "..") return "picked file";
+  return name;
+}
+
 }  // namespace
 
 extern "C" {
@@ -136,7 +144,7 @@ EMSCRIPTEN_KEEPALIVE void orvane_picked_file(int number, int name_bytes, int rea
   std::string arriving = std::move(pick.arriving);
   pick.arriving.clear();
   if (number != pick.number || !pick.chosen) return;
-  const std::string name = arriving.substr(0, static_cast<std::size_t>(name_bytes));
+  const std::string name = PickedFileName(arriving.substr(0, static_cast<std::size_t>(name_bytes)));
   EnterPickedFolder();
   std::error_code error;
   std::filesystem::remove(name, error);
