@@ -15,9 +15,9 @@
 #include <new>
 #include <string>
 
+#include "engine_fixture.h"
 #include "logic/base/random15.h"
 #include "logic/core/program_state.h"
-#include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/state/population_stats_state.h"
@@ -54,63 +54,6 @@ namespace {
 
 constexpr int kSampleSize = 1000;
 constexpr int kSamples = 10000;
-
-class NoWindows : public ProgramWindows {
- public:
-  std::string FieldText(EngineField field) override {
-    if (field == EngineField::kDistSampleSize) return "1000";
-    if (field == EngineField::kDistSampleCount) return "10000";
-    return "";
-  }
-  void SetFieldText(EngineField, std::string_view) override {}
-  void UpdateData(SamplingWindow, DataDirection) override {}
-  void SetScrollRange(EngineScrollBar, int, int) override {}
-  void SetScrollPos(EngineScrollBar, int) override {}
-  void RepaintPopulation() override {}
-  void SetSettingsFields(std::string_view, std::string_view) override {}
-  void PlotHistogram() override {}
-  void UpdatePlotFrame() override {}
-  void UpdateLatestBar() override {}
-  void PlaceSlider(int) override {}
-  void Redraw() override {}
-  void Refresh() override {}
-  void Rebin() override {}
-  void RepaintDistribution() override {}
-  void SyncDistributionSpeedButtons() override {}
-  void RefreshFaces() override {}
-  void RelocateHighlight() override {}
-  void DrawSampleLarge(int) override {}
-  void RedrawSamples() override {}
-  void RepaintSamples() override {}
-  void SyncSamplesSpeedButtons() override {}
-  void ShowSelectedSample() override {}
-  void ComputeCriticalValue() override {}
-  void DrawIntervalPage() override {}
-  void ClearIntervalPlot() override {}
-  void DrawIntervalRow(int, int) override {}
-  void UpdateIntervalPlot() override {}
-  void CountCoverage() override {}
-  void RedrawIntervals() override {}
-  void RepaintIntervals() override {}
-  void SyncIntervalsSpeedButtons() override {}
-  void SetStatusText(std::string_view) override {}
-  void ShowMessage(std::string_view) override {}
-  void BeginDraw() override {}
-  void EndDraw() override {}
-  bool StopRequested() override { return false; }
-  void Pause(int) override {}
-  std::int64_t CalendarTime() override { return 1'700'000'000; }
-};
-
-std::unique_ptr<ProgramState> NormalPopulation() {
-  auto state = std::make_unique<ProgramState>();
-  InitialisePopulationGeometry(*state, res::kPopulationDesign.width, res::kPopulationDesign.height);
-  ApplyPresetShape(*state, PresetShape::kNormal);
-  ComputeContinuousStatistics(*state);
-  state->series_mode.add_more_mode = 0;
-  state->series_mode.draw_speed = DrawSpeed::kF;
-  return state;
-}
 
 void BM_EngineDraw(benchmark::State& bench) {
   auto state = NormalPopulation();
@@ -155,7 +98,7 @@ class HandLoop {
     std::fill(std::begin(bins_), std::end(bins_), 0);
     for (int i = 1; i <= kSamples; ++i) {
       SampleRecord& record = state.series_store.sample_store[i];
-      float* values = record.values;
+      float* values = values_;
       double sum = 0, sum_of_squares = 0;
       for (int j = 1; j <= kSampleSize; ++j) {
         const Random15::Three r = random.NextThree();  // discarded, u, u2 (or u3)
@@ -210,6 +153,7 @@ class HandLoop {
     return u > 1.0f ? 1.0f : u;
   }
 
+  float values_[kSampleSize + 1];
   std::uint8_t point_[32768];
   double offset_[32768];
   double top_[kContinuousPoints + 1] = {};

@@ -27,6 +27,11 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows);
 // units now in force (after the Settings change them). Nothing without a series.
 void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows);
 
+// The values of sample `record` of the series into values[1..n], n = series_sample_size: the same
+// floats, in the same order, as the draw of that sample made. values holds n + 1 floats. Nothing
+// for a record outside 1..samples_drawn. Costs about as much as drawing the sample did.
+void DrawRecordValues(const ProgramState& state, int record, float* values);
+
 // One value drawn from the population of the current mode, taking its uniform numbers from
 // `random` (one discarded output, then u, and more only where the mode needs them). An empty
 // population gives 0.

@@ -123,9 +123,11 @@ TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
   const int k = 100;
   Draw(*state, windows, n, k);
   int low = 0;
+  float values[kMaxSampleSize + 1];
   for (int r = 1; r <= k; ++r) {
+    DrawRecordValues(*state, r, values);
     for (int j = 1; j <= n; ++j) {
-      const float x = state->series_store.sample_store[r].values[j];
+      const float x = values[j];
       ASSERT_GE(x, 0.0f);
       ASSERT_LE(x, 0.2f);
       if (x <= 0.1f) ++low;
