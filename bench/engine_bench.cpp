@@ -19,11 +19,13 @@
 #include "logic/base/random15.h"
 #include "logic/core/program_state.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 #include "logic/state/population_stats_state.h"
 #include "logic/state/series_mode_state.h"
 #include "logic/state/series_store_state.h"
 #include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "resources/design_sizes.h"
 
 namespace {
@@ -71,6 +73,21 @@ void BM_EngineDraw(benchmark::State& bench) {
       benchmark::Counter(static_cast<double>(allocations) / bench.iterations());
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The medians of a full series drawn with the mean shown, as choosing the median finds them: each
+// from its sample's values, drawn again from the store.
+void BM_AllMedians(benchmark::State& bench) {
+  auto state = NormalPopulation();
+  NoWindows windows;
+  DrawSamples(*state, windows);
+  for (auto _ : bench) {
+    state->statistic_summary.medians_through = 0;
+    EnsureMedians(*state);
+    benchmark::DoNotOptimize(state->series_store.sample_store[kSamples].median);
+  }
+  bench.SetItemsProcessed(bench.iterations() * kSamples);
+}
+BENCHMARK(BM_AllMedians)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // A tight loop written by hand for the same job as the engine's Continuous draw: the same
 // generator outputs and values, with every per-value constant looked up in tables built once (the
