@@ -497,8 +497,8 @@ int StartOrContinueSeries(ProgramState& state, const DrawRequest& request, DrawR
 
   // A series of an impossible sample size is no series: its size reads 0, "none".
   const int series_n = sample_size_valid ? n : 0;
-  // The store's records are drawn again from the series' one source, so a draw can continue a
-  // series only from the same population: one that every change of the population has emptied.
+  // The store's records are drawn again from the series' one source, so a draw continues a series
+  // only from the same population; other changes of the population empty the series anyway.
   const bool other_source =
       k_drawn >= 1 && TakeDrawSource(state, rule, chooser, state.series_store.series_source);
   if (!state.series_mode.add_more_mode || series_n != state.series_totals.series_sample_size ||

@@ -1,7 +1,9 @@
 // The sampling engine: draws k samples of size n from the population's cumulative proportions into
-// the sample store, keeps the series totals, the sorted means and the histogram counts, and drives
-// the open windows while it runs; and ResetSamples, which empties the series. Windows are reached
-// only through ProgramWindows, in a fixed order that the windows rely on.
+// the sample store (each sample's statistics and the generator state its values came from), keeps
+// the series totals, the sorted means and the histogram counts, and drives the open windows while
+// it runs; ResetSamples, which empties the series; and DrawRecordValues, which gives a stored
+// sample's values again. Windows are reached only through ProgramWindows, in a fixed order that
+// the windows rely on.
 #pragma once
 
 namespace orvane {

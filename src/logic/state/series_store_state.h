@@ -22,9 +22,10 @@ struct SeriesStoreState {
     void operator()(SampleRecord* p) const { std::free(p); }
   };
   std::unique_ptr<SampleRecord[], FreeStore> sample_store;
-  // What every sample of the series was drawn from, kept when a draw starts. A population cannot
-  // change under a series (every change empties it), and a draw that would continue a series
-  // from another source starts a new one, so this holds for records 1..samples_drawn.
+  // What every sample of the series was drawn from, kept when a draw starts, so that the values
+  // stay those drawn where the population changes under the series (swapping success and failure
+  // keeps it). A draw that would continue the series from another source starts a new one, so
+  // this holds for records 1..samples_drawn.
   DrawSource series_source;
 
   // sorted_means/sorted_rows keep stale entries above samples_drawn.

@@ -19,6 +19,7 @@
 #include "logic/population/population_model.h"
 #include "logic/population/preset_shapes.h"
 #include "logic/state/population_state.h"
+#include "logic/state/population_stats_state.h"
 #include "logic/state/series_mode_state.h"
 #include "logic/state/series_seed_state.h"
 #include "logic/state/series_store_state.h"
@@ -28,12 +29,6 @@
 
 namespace orvane {
 namespace {
-
-void Draw(ProgramState& state, RecordingWindows& windows, int n, int k) {
-  windows.fields[EngineField::kDistSampleSize] = std::to_string(n);
-  windows.fields[EngineField::kDistSampleCount] = std::to_string(k);
-  DrawSamples(state, windows);
-}
 
 // values[r][1..n] of every sample of the series, drawn again from the seeds of its draws: each
 // draw's generator is seeded, gives one output to the next draw's seed offset, then the values.
@@ -119,9 +114,9 @@ TEST(RecordValues, EveryModeDrawsTheSameFloatsAgain) {
     auto state = MakePopulationState(c.mode);
     c.make(*state);
     RecordingWindows windows(*state);
-    Draw(*state, windows, 37, 6);
+    DrawSamplesOf(*state, windows, 37, 6);
     state->series_mode.add_more_mode = 1;
-    Draw(*state, windows, 37, 5);
+    DrawSamplesOf(*state, windows, 37, 5);
     ASSERT_EQ(state->series_seeds.series_draws.size(), 2u) << c.what;
     ExpectValuesOfTheDraw(*state, c.what);
   }
@@ -134,7 +129,7 @@ TEST(RecordValues, MediansOfTheDrawAndOfTheStoreAgree) {
   kPopulations[1].make(*state);
   state->statistic_choice.sample_statistic = SampleStatistic::kMedian;
   RecordingWindows windows(*state);
-  Draw(*state, windows, 50, 40);
+  DrawSamplesOf(*state, windows, 50, 40);
   ASSERT_EQ(state->statistic_summary.medians_through, 40);
   std::vector<float> drawn;
   for (int r = 1; r <= 40; ++r) drawn.push_back(state->series_store.sample_store[r].median);
@@ -153,14 +148,38 @@ TEST(RecordValues, AnotherPopulationBeginsANewSeries) {
   auto state = MakePopulationState(MeasurementMode::kContinuous);
   kPopulations[0].make(*state);
   RecordingWindows windows(*state);
-  Draw(*state, windows, 20, 4);
+  DrawSamplesOf(*state, windows, 20, 4);
   state->series_mode.add_more_mode = 1;
   ApplyPresetShape(*state, PresetShape::kSkewPlus);
   ComputeContinuousStatistics(*state);
-  Draw(*state, windows, 20, 3);
+  DrawSamplesOf(*state, windows, 20, 3);
   EXPECT_EQ(state->series_totals.samples_drawn, 3);
   ASSERT_EQ(state->series_seeds.series_draws.size(), 1u);
   ExpectValuesOfTheDraw(*state, "after the change");
+}
+
+// Success and failure swapped over a Binomial data population: the population changes under the
+// series, which stays. Its samples were drawn from the old proportion, and the store draws them
+// again from the source it kept, not from the population now in force.
+TEST(RecordValues, TheSeriesKeepsItsValuesWhenSuccessIsSwapped) {
+  auto state = MakePopulationState(MeasurementMode::kBinomial);
+  const DataTableResult read = ReadDataTable("3\n5\n5\n5\n5\n3\n5\n5\n");
+  const DataPlanResult result = PlanDataPopulation(ReadColumnValues(read.table.columns[0]));
+  ASSERT_EQ(result.plan.mode, MeasurementMode::kBinomial);
+  SetDataPopulation(*state, result.plan, "pasted data", "");
+  RecordingWindows windows(*state);
+  DrawSamplesOf(*state, windows, 30, 8);
+  std::vector<std::vector<float>> before(9, std::vector<float>(kMaxSampleSize + 1));
+  for (int r = 1; r <= 8; ++r) DrawRecordValues(*state, r, before[r].data());
+  const float mean_before = state->population_stats.population_mean;
+  SwapSuccessAndFailure(*state);
+  ASSERT_NE(state->population_stats.population_mean, mean_before);
+  ASSERT_EQ(state->series_totals.samples_drawn, 8);
+  std::vector<float> values(kMaxSampleSize + 1);
+  for (int r = 1; r <= 8; ++r) {
+    DrawRecordValues(*state, r, values.data());
+    EXPECT_EQ(values, before[r]) << r;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The series as CSV, parsed back and held against the stored series: one row per sample in the
 // order drawn, its place among the sorted means, the shown values with the display transform and
-// the internal values, each reading back as the very float the store holds.
+// the internal values, each reading back as the very float the draw made (drawn again from the
+// store).
 #include "logic/core/series_csv.h"
 
 #include <gtest/gtest.h>
