@@ -191,9 +191,11 @@ void CountCells(const float* values, int n, int* cell_counts) {
 // Draws values[1..n] from `source` and answers their sums; with `cell_counts`, counts their cells
 // into it. Each value costs one discarded generator output, then u, then whatever its mode's rule
 // takes. The one loop both the draw and every later reader of a sample's values run, so that they
-// see the same floats.
-SampleSums DrawValues(const DrawSource& source, int n, Random15& random, float* values,
-                      int* cell_counts) {
+// see the same floats; inlined in both, so that the compiler drops the sums where they are not
+// wanted.
+[[gnu::always_inline]] inline SampleSums DrawValues(const DrawSource& source, int n,
+                                                    Random15& random, float* values,
+                                                    int* cell_counts) {
   SampleSums sums;
   switch (source.rule) {
     case DrawRule::kContinuous: {

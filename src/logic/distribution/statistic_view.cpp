@@ -33,11 +33,13 @@ bool ShowsOtherStatistic(const ProgramState& state) {
 void EnsureMedians(ProgramState& state) {
   const int n = state.series_totals.series_sample_size;
   const int last = std::min(state.series_totals.samples_drawn, kMaxSamples);
+  const bool binomial = IsBinomial(state.population);
   float values[kMaxSampleSize + 1];
   for (int r = std::max(state.statistic_summary.medians_through, 0) + 1; r <= last; ++r) {
     SampleRecord& record = state.series_store.sample_store[r];
-    DrawRecordValues(state, r, values);
-    record.median = SampleMedian(values, n, record.cell_counts, IsBinomial(state.population));
+    // A Binomial median is read from the counts alone.
+    if (!binomial) DrawRecordValues(state, r, values);
+    record.median = SampleMedian(values, n, record.cell_counts, binomial);
   }
   state.statistic_summary.medians_through = std::max(state.statistic_summary.medians_through, last);
 }
