@@ -1,5 +1,5 @@
-// Passes over the sample store that read only each record's mean and SD. The records are about
-// 120 bytes long and adjacent, which the processor's own prefetching mostly follows; asking for the
+// Passes over the sample store that read only each record's mean and SD. The records are 112
+// bytes long and adjacent, which the processor's own prefetching mostly follows; asking for the
 // record a few steps ahead as well costs next to nothing.
 #pragma once
 

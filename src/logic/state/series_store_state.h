@@ -15,7 +15,7 @@ struct SeriesStoreState {
   // Allocates the zero-filled sample store.
   SeriesStoreState();
 
-  // Sample store: records 1..kMaxSamples (about 120 bytes each: the statistics and the generator
+  // Sample store: records 1..kMaxSamples (112 bytes each: the statistics and the generator
   // state a sample's values are drawn again from), allocated once, zero-filled; 1..samples_drawn
   // are valid.
   struct FreeStore {
