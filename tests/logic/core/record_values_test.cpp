@@ -122,22 +122,29 @@ TEST(RecordValues, EveryModeDrawsTheSameFloatsAgain) {
   }
 }
 
-// The medians a draw finds while the median is shown equal those found later from the values
-// drawn again.
+// The medians a draw finds while the median is shown equal, bit for bit, those found later from
+// the store (which draws again only the values the median needs), for odd and even sample sizes.
+// (A Binomial population shows its proportion, and its median is read from the counts.)
 TEST(RecordValues, MediansOfTheDrawAndOfTheStoreAgree) {
-  auto state = MakePopulationState(MeasurementMode::kContinuous);
-  kPopulations[1].make(*state);
-  state->statistic_choice.sample_statistic = SampleStatistic::kMedian;
-  RecordingWindows windows(*state);
-  DrawSamplesOf(*state, windows, 50, 40);
-  ASSERT_EQ(state->statistic_summary.medians_through, 40);
-  std::vector<float> drawn;
-  for (int r = 1; r <= 40; ++r) drawn.push_back(state->series_store.sample_store[r].median);
-  state->statistic_summary.medians_through = 0;
-  for (int r = 1; r <= 40; ++r) state->series_store.sample_store[r].median = -1;
-  EnsureMedians(*state);
-  for (int r = 1; r <= 40; ++r) {
-    EXPECT_TRUE(SameBits(state->series_store.sample_store[r].median, drawn[r - 1])) << r;
+  for (const PopulationCase& c : kPopulations) {
+    if (c.mode == MeasurementMode::kBinomial) continue;
+    for (int n : {1, 2, 25, 50, 1000}) {
+      auto state = MakePopulationState(c.mode);
+      c.make(*state);
+      state->statistic_choice.sample_statistic = SampleStatistic::kMedian;
+      RecordingWindows windows(*state);
+      DrawSamplesOf(*state, windows, n, 30);
+      ASSERT_EQ(state->statistic_summary.medians_through, 30) << c.what;
+      std::vector<float> drawn;
+      for (int r = 1; r <= 30; ++r) drawn.push_back(state->series_store.sample_store[r].median);
+      state->statistic_summary.medians_through = 0;
+      for (int r = 1; r <= 30; ++r) state->series_store.sample_store[r].median = -1;
+      EnsureMedians(*state);
+      for (int r = 1; r <= 30; ++r) {
+        ASSERT_TRUE(SameBits(state->series_store.sample_store[r].median, drawn[r - 1]))
+            << c.what << " n = " << n << " sample " << r;
+      }
+    }
   }
 }
 
