@@ -307,16 +307,25 @@ class DialogScrollBar : public QScrollBar {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void sliderChange(SliderChange change) override;
 
  private:
   void OnAction(int action);
   void ReturnToProgramPos();
+  void PaintPartByPart(QPaintEvent* event);
+  // The thumb's place on the bar as the style puts it now.
+  QRect ThumbRect() const;
 
   Notify notify_;
   int program_min_ = 0;
   int program_max_ = 0;
   int program_pos_ = 0;
   bool held_ = false;
+  // The thumb's place, the bar's size and the position when the bar was last asked to show a
+  // change (an empty place before the first).
+  QRect shown_thumb_;
+  QSize shown_size_;
+  int shown_pos_ = 0;
 };
 
 // The floating window around a modeless dialog in the window area.

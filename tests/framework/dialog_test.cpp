@@ -166,12 +166,18 @@ class PaintCounter : public QObject {
   explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
   int paints = 0;
   std::vector<QRect> painted;
+  // The pixels each paint painted.
+  std::vector<int> areas;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
     ++paints;
-    painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+    const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+    painted.push_back(region.boundingRect());
+    int area = 0;
+    for (const QRect& r : region) area += r.width() * r.height();
+    areas.push_back(area);
     return false;
   }
 };
@@ -409,6 +415,40 @@ TEST_F(WinDialogTest, ClickingTheBarsArrowReportsLineDownThenEndScroll) {
                                                    {kScrollBar, ScrollCode::kEndScroll, 5}}));
   EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 5);
   EXPECT_EQ(static_cast<QScrollBar*>(bar)->value(), 5);
+}
+
+// A moved thumb is shown again only where it was and where it is (a selection in a long series
+// moves it on every click); the screen then shows the bar exactly as a whole new paint of it
+// would, with the keyboard focus on it too, and at and away from either end.
+TEST_F(WinDialogTest, AMovedThumbIsRepaintedWhereItWasAndIsAndLooksAsAWholeBarWould) {
+  TestDlg dlg(area);
+  dlg.SetScrollRange(kScrollBar, 0, 1000);
+  dlg.SetScrollPos(kScrollBar, 500);
+  QWidget* bar = WidgetOf(dlg, kScrollBar);
+  PaintCounter bar_paints(bar);
+  const QPoint at = bar->mapTo(bar->window(), QPoint(0, 0));
+  struct Step {
+    int pos;
+    bool focused;
+  };
+  const Step steps[] = {{20, false},  {980, false}, {981, true}, {0, false},
+                        {300, false}, {1000, true}, {700, true}};
+  for (const Step& step : steps) {
+    if (step.focused) bar->setFocus();
+    dlg.SetScrollPos(kScrollBar, step.pos);
+    const Image screen = testing::GrabScreen(area);
+    const Image whole = GrabWidget(bar);
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        if (screen.PixelAt(at.x() + x, at.y() + y) != whole.PixelAt(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "thumb at " << step.pos;
+  }
+  const int bar_area = bar->width() * bar->height();
+  EXPECT_TRUE(std::any_of(bar_paints.areas.begin(), bar_paints.areas.end(),
+                          [&](int area) { return area < bar_area / 2; }));
 }
 
 TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
