@@ -154,13 +154,16 @@ void CDistributionDlg::DragSlider(Point client) {
 // copied to the screen: the panel of the image is left as it is, so that a drag keeps up with the
 // mouse.
 void CDistributionDlg::RedrawPlotOfSliders() {
-  ProgramState& state = context_.state;
+  DrawPlotAndSliders();
+  InvalidateRect(context_.state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+void CDistributionDlg::DrawPlotAndSliders() {
   PlotHistogram();
   PlaceSlider(1);
-  if (!state.options.one_slider) PlaceSlider(2);
+  if (!context_.state.options.one_slider) PlaceSlider(2);
   UpdateSliderReadouts();
-  InvalidateRect(state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
-  UpdateWindow();
 }
 
 int CDistributionDlg::SliderAt(Point client) const {

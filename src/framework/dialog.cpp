@@ -227,7 +227,7 @@ void ModalWindow::closeEvent(QCloseEvent* event) {
 
 // --- Painting.
 
-std::optional<Rect> Dialog::Impl::PaintInvalid() {
+std::optional<std::vector<Rect>> Dialog::Impl::PaintInvalid() {
   if (invalid.IsEmpty()) return std::nullopt;
   const Rect r = invalid;
   const bool erase = erase_pending;
@@ -255,8 +255,13 @@ std::optional<Rect> Dialog::Impl::PaintInvalid() {
         Qt::QueuedConnection);
   }
   // A paint that only copied a picture changed just the rows where the picture differs.
-  if (self.surface_.DrawnOnSinceTracking()) return r;
-  return Intersection(self.surface_.CopiedSinceTracking(), r);
+  if (self.surface_.DrawnOnSinceTracking()) return std::vector<Rect>{r};
+  std::vector<Rect> changed;
+  for (const Rect& band : self.surface_.CopiedBands()) {
+    const Rect in = Intersection(band, r);
+    if (!in.IsEmpty()) changed.push_back(in);
+  }
+  return changed;
 }
 
 bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
@@ -276,35 +281,39 @@ bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
   return !same;
 }
 
-QRegion Dialog::Impl::WithoutControls(const Rect& r) const {
-  QRegion region(ToToolkit(r));
+QRegion Dialog::Impl::WithoutControls(const std::vector<Rect>& bands) const {
+  QRegion region;
+  for (const Rect& band : bands) region += ToToolkit(band);
   for (const auto& c : controls) {
     if (CoversItsPlace(*c)) region -= c->widget->geometry();
   }
   return region;
 }
 
-QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
+QRegion Dialog::Impl::ChangedBackdrops(const std::vector<Rect>& painted) {
   QRegion changed;
   const Rect client_rect = self.GetClientRect();
   for (auto& c : controls) {
     if (!CoversItsPlace(*c)) continue;
     const QRect place = c->widget->geometry();
     const Rect under = Intersection(PixelsUnder(place), client_rect);
-    if (Intersection(under, painted).IsEmpty()) continue;
+    if (std::all_of(painted.begin(), painted.end(),
+                    [&](const Rect& band) { return Intersection(under, band).IsEmpty(); })) {
+      continue;
+    }
     if (c->KeepBackdrop(std::as_const(self.surface_).Qt(), under)) changed += place;
   }
   return changed;
 }
 
-QRegion Dialog::Impl::ToShow(const Rect& changed) {
+QRegion Dialog::Impl::ToShow(const std::vector<Rect>& changed) {
   // A zoomed picture is shown whole: its changed part covers other screen pixels than its own.
   if (zoom != 1.0) return QRegion(client->rect());
   return WithoutControls(changed) + ChangedBackdrops(changed);
 }
 
 void Dialog::Impl::ShowInvalid() {
-  const std::optional<Rect> changed = PaintInvalid();
+  const std::optional<std::vector<Rect>> changed = PaintInvalid();
   // A stale face is painted when the toolkit paints its button, which it does not for a button
   // that other windows cover.
   for (auto& c : controls) {
@@ -610,7 +619,7 @@ void Dialog::Invalidate(EraseBackground erase) {
 
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
-  const std::optional<Rect> changed = impl_->PaintInvalid();
+  const std::optional<std::vector<Rect>> changed = impl_->PaintInvalid();
   const QRegion region = changed ? impl_->ToShow(*changed) : QRegion();
   RepaintTogether(impl_->client, region, impl_->PaintStaleFaces(), *impl_);
 }
@@ -623,7 +632,7 @@ Image& Dialog::OwnerDrawSurface(int id) {
 
 void Dialog::ShowOnScreen(int control_id) {
   if (control_id == kClientArea) {
-    RepaintNow(impl_->client, *impl_, impl_->ToShow(GetClientRect()));
+    RepaintNow(impl_->client, *impl_, impl_->ToShow({GetClientRect()}));
     return;
   }
   Control* c = impl_->Find(control_id);

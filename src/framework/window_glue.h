@@ -423,9 +423,9 @@ struct Dialog::Impl {
   void PlaceCellAreas();
 
   // Painting (dialog.cpp).
-  // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
-  // was invalid).
-  std::optional<Rect> PaintInvalid();
+  // Runs OnPaint for the invalid part; gives what the paint changed in it, in bands top to bottom
+  // (nothing when no part was invalid).
+  std::optional<std::vector<Rect>> PaintInvalid();
   // Runs OnDrawItem into the face; true when its pixels changed.
   bool PaintFace(Control& c);
   void MarkFacesStale(const Rect& r);
@@ -433,16 +433,16 @@ struct Dialog::Impl {
   std::vector<QWidget*> PaintStaleFaces();
   QWidget* Window() const;  // the sub-window or the modal window
 
-  // What the screen shows again after the picture changed in r (client pixels). Controls that
-  // cover their place are repainted only where the picture under them changed: a repaint of the
-  // client area repaints every control in it, and redrawing an unchanged read-out or field costs
-  // more than the picture around it. WithoutControls is r less every such control's place;
-  // ChangedBackdrops gives the places of those whose pixels under them changed since the screen
-  // last showed them.
-  QRegion WithoutControls(const Rect& r) const;
-  QRegion ChangedBackdrops(const Rect& painted);
-  // What the screen must show again after a paint changed `changed`.
-  QRegion ToShow(const Rect& changed);
+  // What the screen shows again after the picture changed in some bands (client pixels).
+  // Controls that cover their place are repainted only where the picture under them changed: a
+  // repaint of the client area repaints every control in it, and redrawing an unchanged read-out
+  // or field costs more than the picture around it. WithoutControls is the bands less every such
+  // control's place; ChangedBackdrops gives the places of those whose pixels under them changed
+  // since the screen last showed them.
+  QRegion WithoutControls(const std::vector<Rect>& bands) const;
+  QRegion ChangedBackdrops(const std::vector<Rect>& painted);
+  // What the screen must show again after a paint changed the bands.
+  QRegion ToShow(const std::vector<Rect>& changed);
   // Paints the invalid part and asks the screen to show what changed. From the event loop
   // (posted by InvalidateRect) or from the toolkit's own paint.
   void ShowInvalid();

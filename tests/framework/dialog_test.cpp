@@ -165,19 +165,13 @@ class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
   int paints = 0;
-  std::vector<QRect> painted;
-  // The pixels each paint painted.
-  std::vector<int> areas;
+  std::vector<QRegion> painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
     ++paints;
-    const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-    painted.push_back(region.boundingRect());
-    int area = 0;
-    for (const QRect& r : region) area += r.width() * r.height();
-    areas.push_back(area);
+    painted.push_back(static_cast<QPaintEvent*>(event)->region());
     return false;
   }
 };
@@ -239,7 +233,8 @@ class PictureDlg : public Dialog {
   void OnPaint(DeviceContext& dc) override { dc.BitBlt(0, 0, 250, 160, picture, 0, 0); }
 };
 
-// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it.
+// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it,
+// and two bands far apart are shown apart.
 // (The owner-drawn face, redrawn on every invalidation, is shown with what lies under it.)
 TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
   PictureDlg dlg(area);
@@ -272,6 +267,16 @@ TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
   EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2));
   EXPECT_EQ(on_screen(5, 21), kGreen);
   EXPECT_EQ(on_screen(5, 5), kPaintColour);
+
+  // Two bands far apart (an old and a new selection) are shown without the rows between them.
+  first = client_paints.painted.size();
+  dlg.picture.FillRect({0, 20, 250, 22}, Brush(kPaintColour));
+  dlg.picture.FillRect({10, 157, 20, 159}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2) + QRegion(0, 157, 250, 2));
+  EXPECT_EQ(on_screen(5, 21), kPaintColour);
+  EXPECT_EQ(on_screen(15, 158), kGreen);
 
   // The same from the event loop.
   dlg.picture.FillRect({0, 150, 250, 152}, Brush(kGreen));
@@ -446,9 +451,13 @@ TEST_F(WinDialogTest, AMovedThumbIsRepaintedWhereItWasAndIsAndLooksAsAWholeBarWo
     }
     EXPECT_EQ(differing, 0) << "thumb at " << step.pos;
   }
-  const int bar_area = bar->width() * bar->height();
-  EXPECT_TRUE(std::any_of(bar_paints.areas.begin(), bar_paints.areas.end(),
-                          [&](int area) { return area < bar_area / 2; }));
+  const auto area = [](const QRegion& region) {
+    int pixels = 0;
+    for (const QRect& r : region) pixels += r.width() * r.height();
+    return pixels;
+  };
+  EXPECT_TRUE(std::any_of(bar_paints.painted.begin(), bar_paints.painted.end(),
+                          [&](const QRegion& r) { return area(r) < area(bar->rect()) / 2; }));
 }
 
 TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
