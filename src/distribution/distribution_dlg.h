@@ -182,8 +182,12 @@ class CDistributionDlg : public CSamplingDlg {
   void DrawSliderLabel(int slider);
   // The slider labels and the region's read-outs 1027 to 1032, after the plot.
   void UpdateSliderReadouts();
-  // The plot with the sliders and their read-outs, as the end of Redraw draws them.
-  void DrawPlotAndSliders();
+  // The plot with the sliders and their read-outs, as the end of Redraw draws them; kAsBefore
+  // leaves the read-outs as the last drawing set them (the same plot drawn again in parts).
+  enum class SliderReadouts { kUpdated, kAsBefore };
+  void DrawPlotAndSliders(SliderReadouts readouts = SliderReadouts::kUpdated);
+  // Slider 2's label (unless there is one slider only), then slider 1's.
+  void DrawSliderLabels();
   // The plot with the sliders and their read-outs, repainted on screen: what a drag changes.
   void RedrawPlotOfSliders();
   // The red shading of the region's bars, as far as the samples in the region reach.

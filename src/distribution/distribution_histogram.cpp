@@ -423,7 +423,7 @@ void CDistributionDlg::RepaintSelection(const Rect& shown_cell) {
   std::optional<fw::TextRecord> texts;
   for (const Rect& part : parts) {
     image.SetPixelLimit(Within(part, frame));
-    DrawPlotAndSliders();
+    DrawPlotAndSliders(texts ? SliderReadouts::kAsBefore : SliderReadouts::kUpdated);
     if (!texts) texts = image.GetImage().Texts();
   }
   image.ClearPixelLimit();

@@ -83,8 +83,7 @@ void CDistributionDlg::UpdateSliderReadouts() {
   UpdateData(fw::DataExchange::kFromFields);
   state.distribution_plot.dist_sample_size = ReadFieldInteger(sample_size_text);
   const int sample_count = ReadFieldInteger(sample_count_text);
-  if (!state.options.one_slider) DrawSliderLabel(2);
-  DrawSliderLabel(1);
+  DrawSliderLabels();
   // With shading on, the plot drawn just before has counted the region for the same sliders.
   const RegionCounts counts =
       state.series_mode.shading_enabled ? shaded_counts_ : CountRegion(state);
@@ -159,11 +158,20 @@ void CDistributionDlg::RedrawPlotOfSliders() {
   UpdateWindow();
 }
 
-void CDistributionDlg::DrawPlotAndSliders() {
+void CDistributionDlg::DrawPlotAndSliders(SliderReadouts readouts) {
   PlotHistogram();
   PlaceSlider(1);
   if (!context_.state.options.one_slider) PlaceSlider(2);
-  UpdateSliderReadouts();
+  if (readouts == SliderReadouts::kUpdated) {
+    UpdateSliderReadouts();
+  } else {
+    DrawSliderLabels();
+  }
+}
+
+void CDistributionDlg::DrawSliderLabels() {
+  if (!context_.state.options.one_slider) DrawSliderLabel(2);
+  DrawSliderLabel(1);
 }
 
 int CDistributionDlg::SliderAt(Point client) const {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -394,25 +393,9 @@ void DialogScrollBar::paintEvent(QPaintEvent* event) {
 }
 
 // The places of a moved thumb are painted one at a time: the style's fills of both together
-// would again be tall enough to be spread over other threads. Each is painted as the toolkit
-// paints any part of a widget, clipped by the paint engine's own clip (a painter's clip gives
-// other edge pixels).
+// would again be tall enough to be spread over other threads.
 void DialogScrollBar::PaintPartByPart(QPaintEvent* event) {
-  const QRegion parts = event->region();
-  QPaintEngine* engine = nullptr;
-  QTransform to_device;
-  if (parts.rectCount() > 1) {
-    QPainter probe(this);
-    engine = probe.paintEngine();
-    to_device = probe.deviceTransform();
-  }
-  if (engine == nullptr) return QScrollBar::paintEvent(event);
-  const QRegion whole = engine->systemClip();
-  for (const QRect& part : parts) {
-    engine->setSystemClip(to_device.map(QRegion(part)) & whole);
-    QScrollBar::paintEvent(event);
-  }
-  engine->setSystemClip(whole);
+  PaintEachPart(*this, *event, [&](const QRect&) { QScrollBar::paintEvent(event); });
 }
 
 // The keys ask as the bar's arrows and track do: left and up a line back, right and down a line

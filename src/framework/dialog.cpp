@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -128,18 +129,42 @@ ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), d
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PaintEachPart(QWidget& widget, const QPaintEvent& event,
+                   const std::function<void(const QRect&)>& paint) {
+  const QRegion& parts = event.region();
+  QPaintEngine* engine = nullptr;
+  QTransform to_device;
+  if (parts.rectCount() > 1) {
+    const QPainter probe(&widget);
+    engine = probe.paintEngine();
+    to_device = probe.deviceTransform();
+  }
+  if (engine == nullptr) return paint(event.rect());
+  const QRegion whole = engine->systemClip();
+  for (const QRect& part : parts) {
+    engine->setSystemClip(to_device.map(QRegion(part)) & whole);
+    paint(part);
+  }
+  engine->setSystemClip(whole);
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   ++impl.paint_depth;
   impl.ShowInvalid();
   --impl.paint_depth;
-  QPainter painter(this);
-  if (impl.zoom != 1.0) return impl.PaintAtZoom(painter);
+  if (impl.zoom != 1.0) {
+    QPainter painter(this);
+    return impl.PaintAtZoom(painter);
+  }
   const double dpr = CurrentDevicePixelRatio();
-  const QRectF target = event->rect();
-  const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
-                      target.height() * dpr);
-  painter.drawImage(target, dialog_.Surface().Qt(), source);
+  PaintEachPart(*this, *event, [&](const QRect& part) {
+    QPainter painter(this);
+    const QRectF target = part;
+    const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
+                        target.height() * dpr);
+    painter.drawImage(target, dialog_.Surface().Qt(), source);
+  });
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
