@@ -129,12 +129,25 @@ ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), d
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Parts far apart: the region's rectangle around them is more than twice their area.
+bool FarApart(const QRegion& parts) {
+  if (parts.rectCount() < 2) return false;
+  qint64 area = 0;
+  for (const QRect& part : parts) area += qint64{part.width()} * part.height();
+  const QRect around = parts.boundingRect();
+  return qint64{around.width()} * around.height() > 2 * area;
+}
+
+}  // namespace
+
 void PaintEachPart(QWidget& widget, const QPaintEvent& event,
                    const std::function<void(const QRect&)>& paint) {
   const QRegion& parts = event.region();
   QPaintEngine* engine = nullptr;
   QTransform to_device;
-  if (parts.rectCount() > 1) {
+  if (FarApart(parts)) {
     const QPainter probe(&widget);
     engine = probe.paintEngine();
     to_device = probe.deviceTransform();

@@ -140,10 +140,11 @@ QRect ZoomedToToolkit(const Rect& r, double zoom);
 // Lets the user resize a floating window built at a fixed size (dialog_zoom.cpp).
 void AllowResizing(QMdiSubWindow& sub, QWidget& client);
 
-// Paints each rectangle of a paint event's region on its own (paint is given it), clipped by
-// the paint engine's clip as the toolkit clips any paint: a painter's clip gives other edge
-// pixels. A paint of several parts far apart is cheaper so: the toolkit draws through a region of
-// several rectangles span by span, and spreads the spans of a tall one over other threads.
+// Paints the rectangles of a paint event's region each on its own (paint is given it) when they
+// lie far apart, clipped by the paint engine's clip as the toolkit clips any paint (a painter's
+// clip gives other edge pixels); else the whole region at once (paint is given its bounds). Parts
+// far apart are cheaper so: the toolkit draws through a region of several rectangles span by
+// span, and spreads the spans of a tall one over other threads.
 void PaintEachPart(QWidget& widget, const QPaintEvent& event,
                    const std::function<void(const QRect&)>& paint);
 
