@@ -277,11 +277,18 @@ TEST(DistributionSelection, AClickLeavesThePictureAWholeRedrawWouldDraw) {
     const ProgramState& state = s.State();
     const int tallest = s.TallestVisibleBin();
     const int cell = std::max(1, static_cast<int>(state.distribution_view.pixels_per_count));
+    // A bar `offset` bins beside the tallest, on the side where the view has one.
+    const AxisView view = s.View();
+    const auto beside = [&](int offset) {
+      return tallest + offset >= view.first_bin && tallest + offset <= view.last_bin
+                 ? tallest + offset
+                 : tallest - offset;
+    };
     const Point clicks[] = {
         s.BarPoint(tallest),
         s.BarPoint(tallest, 3 * cell + 1),
-        s.BarPoint(tallest + 1),
-        s.BarPoint(tallest - 2, cell + 1),
+        s.BarPoint(beside(1)),
+        s.BarPoint(beside(-2), cell + 1),
         {state.distribution_plot.axis_left + 1, state.distribution_plot.plot_frame.top + 2},
         s.BarPoint(tallest, 2 * cell + 1)};
     for (const Point& click : clicks) {

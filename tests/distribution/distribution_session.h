@@ -79,9 +79,15 @@ class DistributionSession : public AppSession {
   AxisView View() { return SelectedAxisView(State(), Dist().GetScrollPos(dist_id::kScrollBar)); }
   // The samples counted into the histogram's bins.
   int Binned();
-  // The middle of the bar of `bin` as the last plot stored it.
+  // The middle of the bar of `bin` as the last plot stored it; a bin out of view is the test's
+  // own mistake.
   Point BarPoint(int bin, int from_bottom = 1) {
     const AxisView view = View();
+    if (bin < view.first_bin || bin > view.last_bin) {
+      ADD_FAILURE() << "bin " << bin << " is not in view (" << view.first_bin << ".."
+                    << view.last_bin << ")";
+      return {};
+    }
     const Rect& bar = State().distribution_view.bar_rects[bin - view.first_bin];
     return {(bar.left + bar.right) / 2, State().distribution_plot.axis_baseline - from_bottom};
   }
