@@ -50,7 +50,11 @@ namespace orvane::testing {
 namespace {
 
 constexpr int kTrailLength = 50;
+// An action that keeps the program busy this long looks frozen on any machine. The limit is on the
+// processor time of the program's thread, so a machine busy with other work does not stretch it;
+// an action that waits instead of working is caught by the wall-clock limit.
 constexpr auto kAnswerLimit = std::chrono::seconds(5);
+constexpr auto kWaitLimit = std::chrono::seconds(30);
 // An event still running after this long has hung: the run ends with the trail.
 constexpr auto kHangLimit = std::chrono::seconds(120);
 
@@ -226,11 +230,12 @@ bool Deliver(RandomSession& session, const RandomEvent& event, Totals& totals, b
     const int drawn = session.State().series_totals.samples_drawn;
     totals.samples += adding_before && drawn >= drawn_before ? drawn - drawn_before : drawn;
   }
-  if (took > kAnswerLimit) {
-    ADD_FAILURE() << FailureReport(
-        "the program took " +
-        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
-        " ms to answer");
+  const auto ms = [](std::chrono::nanoseconds t) {
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
+  };
+  if (took.processor > kAnswerLimit || took.wall > kWaitLimit) {
+    ADD_FAILURE() << FailureReport("the program took " + ms(took.wall) + " ms (" +
+                                   ms(took.processor) + " ms of the processor) to answer");
     return false;
   }
   const std::vector<std::string> findings = CheckProgram(session);

@@ -1,5 +1,7 @@
 #include "app/random_session.h"
 
+#include <time.h>
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
@@ -26,6 +28,29 @@ namespace {
 
 namespace fwt = fw::testing;
 using Kind = RandomEvent::Kind;
+
+// The wall clock and this thread's processor time, read together.
+struct Moment {
+  std::chrono::steady_clock::time_point wall;
+  std::chrono::nanoseconds processor;
+};
+
+Moment Now() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return {std::chrono::steady_clock::now(),
+          std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)};
+}
+
+RandomSession::ActionTime Since(const Moment& start) {
+  const Moment now = Now();
+  return {now.wall - start.wall, now.processor - start.processor};
+}
+
+RandomSession::ActionTime Longer(const RandomSession::ActionTime& a,
+                                 const RandomSession::ActionTime& b) {
+  return {std::max(a.wall, b.wall), std::max(a.processor, b.processor)};
+}
 
 CommandLine Options(double scale) {
   CommandLine options;
@@ -110,9 +135,11 @@ void RandomSession::Answer(fwt::WaitingWindow& window) {
         if (const std::size_t at = path.find("<scratch>"); at != std::string::npos) {
           path.replace(at, 9, scratch_);
         }
-        const auto typing = std::chrono::steady_clock::now();
+        const Moment typing = Now();
         window.TypeIntoField(path);
-        typed_in_dialogs_ += std::chrono::steady_clock::now() - typing;
+        const ActionTime typed = Since(typing);
+        typed_in_dialogs_.wall += typed.wall;
+        typed_in_dialogs_.processor += typed.processor;
       }
       window.PressKey("Return");
       return;
@@ -181,23 +208,22 @@ bool RandomSession::AskReader(fw::Dialog& dialog, int id, const std::string& req
 
 // Typing as TypeText types, each key timed on its own.
 bool RandomSession::TypeKeyByKey(fw::Dialog& dialog, int id, const std::string& text) {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const Moment start = Now();
   if (!fwt::TypeText(dialog, id, text.substr(0, 1))) return false;
-  std::chrono::nanoseconds longest = Clock::now() - start;
+  ActionTime longest = Since(start);
   for (std::size_t i = 1; i < text.size(); ++i) {
-    const auto key = Clock::now();
+    const Moment key = Now();
     fwt::AppendText(dialog, id, text.substr(i, 1));
-    longest = std::max<std::chrono::nanoseconds>(longest, Clock::now() - key);
+    longest = Longer(longest, Since(key));
   }
   typing_longest_ = longest;
   return true;
 }
 
 bool RandomSession::Apply(const RandomEvent& e) {
-  const auto start = std::chrono::steady_clock::now();
+  const Moment start = Now();
   typing_longest_.reset();
-  typed_in_dialogs_ = std::chrono::nanoseconds(0);
+  typed_in_dialogs_ = {};
   current_ = &e;
   bool delivered = false;
   if (e.kind == Kind::kMenu) {
@@ -280,8 +306,13 @@ bool RandomSession::Apply(const RandomEvent& e) {
   }
   fwt::ProcessEvents();
   current_ = nullptr;
-  longest_action_ = typing_longest_ ? *typing_longest_
-                                    : std::chrono::steady_clock::now() - start - typed_in_dialogs_;
+  if (typing_longest_) {
+    longest_action_ = *typing_longest_;
+  } else {
+    const ActionTime whole = Since(start);
+    longest_action_ = {whole.wall - typed_in_dialogs_.wall,
+                       whole.processor - typed_in_dialogs_.processor};
+  }
   return delivered;
 }
 

@@ -46,8 +46,13 @@ class RandomSession {
   // window, a control it does not have).
   bool Apply(const RandomEvent& event);
   // How long the longest user action of the last event took to be answered: the whole event
-  // less the path typed into a file dialog, or for typing the slowest key.
-  std::chrono::nanoseconds LongestAction() const { return longest_action_; }
+  // less the path typed into a file dialog, or for typing the slowest key. The processor time is
+  // the program's own thread's, which other work on a busy machine does not stretch.
+  struct ActionTime {
+    std::chrono::nanoseconds wall{0};
+    std::chrono::nanoseconds processor{0};
+  };
+  ActionTime LongestAction() const { return longest_action_; }
 
   ProgramState& State() { return app_.State(); }
   CMainFrame& Frame() { return app_.Frame(); }
@@ -88,11 +93,11 @@ class RandomSession {
   std::size_t windows_checked_ = 0;  // of answers_.Windows()
   std::string scratch_;
   const RandomEvent* current_ = nullptr;
-  std::chrono::nanoseconds longest_action_{0};
-  std::optional<std::chrono::nanoseconds> typing_longest_;
+  ActionTime longest_action_;
+  std::optional<ActionTime> typing_longest_;
   // The time spent typing a path into a file dialog during the event: the student's typing, key
   // by key through the window system, not the program's answer.
-  std::chrono::nanoseconds typed_in_dialogs_{0};
+  ActionTime typed_in_dialogs_;
   std::set<std::string> typed_texts_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "logic/base/format.h"
 #include "logic/base/text.h"
+#include "logic/session/session_fields.h"
 
 namespace orvane::session_data {
 namespace {
@@ -21,8 +22,8 @@ constexpr long long kMostValues = 10'000'000;
 // Data values lie within 100,000 of zero, and so do their mean and SD.
 constexpr double kLargestValue = 1e5;
 // The display transform's limits, as the Settings part of the file has them.
-constexpr double kLargestShown = 1.0e6;
-constexpr double kLargestScale = 1.0e12;
+using session_fields::kLargestScale;
+using session_fields::kLargestShown;
 // The shares of the values add up to 1, and each is a whole number of values, but for rounding.
 constexpr double kShareSlack = 1e-9;
 constexpr double kCountSlack = 1e-6;

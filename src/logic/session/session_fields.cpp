@@ -7,10 +7,6 @@
 namespace orvane::session_fields {
 namespace {
 
-// Internal values lie on 0..10; the display transform may stretch them far, as the Settings
-// dialog allows (a mean within 1,000,000 of zero, over a population SD as small as it gets).
-constexpr double kLargestShown = 1.0e6;
-constexpr double kLargestScale = 1.0e12;
 // Slider positions in standard errors from the mean: far beyond any axis, but finite.
 constexpr double kLargestZ = 1.0e9;
 // A window's corner may lie off the area, but not absurdly far.

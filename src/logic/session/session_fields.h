@@ -11,6 +11,11 @@
 
 namespace orvane::session_fields {
 
+// Internal values lie on 0..10; the display transform may stretch them far, as the Settings
+// dialog allows (a mean within 1,000,000 of zero, over a population SD as small as it gets).
+inline constexpr double kLargestShown = 1.0e6;
+inline constexpr double kLargestScale = 1.0e12;
+
 // true or false, held as 0 or 1.
 struct Flag {
   std::string_view section;
