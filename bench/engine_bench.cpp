@@ -15,15 +15,17 @@
 #include <new>
 #include <string>
 
+#include "engine_fixture.h"
 #include "logic/base/random15.h"
 #include "logic/core/program_state.h"
-#include "logic/core/program_windows.h"
 #include "logic/core/sampling_engine.h"
+#include "logic/distribution/statistic_view.h"
 #include "logic/population/population_model.h"
 #include "logic/state/population_stats_state.h"
 #include "logic/state/series_mode_state.h"
 #include "logic/state/series_store_state.h"
 #include "logic/state/series_totals_state.h"
+#include "logic/state/statistic_choice_state.h"
 #include "resources/design_sizes.h"
 
 namespace {
@@ -55,63 +57,6 @@ namespace {
 constexpr int kSampleSize = 1000;
 constexpr int kSamples = 10000;
 
-class NoWindows : public ProgramWindows {
- public:
-  std::string FieldText(EngineField field) override {
-    if (field == EngineField::kDistSampleSize) return "1000";
-    if (field == EngineField::kDistSampleCount) return "10000";
-    return "";
-  }
-  void SetFieldText(EngineField, std::string_view) override {}
-  void UpdateData(SamplingWindow, DataDirection) override {}
-  void SetScrollRange(EngineScrollBar, int, int) override {}
-  void SetScrollPos(EngineScrollBar, int) override {}
-  void RepaintPopulation() override {}
-  void SetSettingsFields(std::string_view, std::string_view) override {}
-  void PlotHistogram() override {}
-  void UpdatePlotFrame() override {}
-  void UpdateLatestBar() override {}
-  void PlaceSlider(int) override {}
-  void Redraw() override {}
-  void Refresh() override {}
-  void Rebin() override {}
-  void RepaintDistribution() override {}
-  void SyncDistributionSpeedButtons() override {}
-  void RefreshFaces() override {}
-  void RelocateHighlight() override {}
-  void DrawSampleLarge(int) override {}
-  void RedrawSamples() override {}
-  void RepaintSamples() override {}
-  void SyncSamplesSpeedButtons() override {}
-  void ShowSelectedSample() override {}
-  void ComputeCriticalValue() override {}
-  void DrawIntervalPage() override {}
-  void ClearIntervalPlot() override {}
-  void DrawIntervalRow(int, int) override {}
-  void UpdateIntervalPlot() override {}
-  void CountCoverage() override {}
-  void RedrawIntervals() override {}
-  void RepaintIntervals() override {}
-  void SyncIntervalsSpeedButtons() override {}
-  void SetStatusText(std::string_view) override {}
-  void ShowMessage(std::string_view) override {}
-  void BeginDraw() override {}
-  void EndDraw() override {}
-  bool StopRequested() override { return false; }
-  void Pause(int) override {}
-  std::int64_t CalendarTime() override { return 1'700'000'000; }
-};
-
-std::unique_ptr<ProgramState> NormalPopulation() {
-  auto state = std::make_unique<ProgramState>();
-  InitialisePopulationGeometry(*state, res::kPopulationDesign.width, res::kPopulationDesign.height);
-  ApplyPresetShape(*state, PresetShape::kNormal);
-  ComputeContinuousStatistics(*state);
-  state->series_mode.add_more_mode = 0;
-  state->series_mode.draw_speed = DrawSpeed::kF;
-  return state;
-}
-
 void BM_EngineDraw(benchmark::State& bench) {
   auto state = NormalPopulation();
   NoWindows windows;
@@ -128,6 +73,21 @@ void BM_EngineDraw(benchmark::State& bench) {
       benchmark::Counter(static_cast<double>(allocations) / bench.iterations());
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The medians of a full series drawn with the mean shown, as choosing the median finds them: each
+// from its sample's values, drawn again from the store.
+void BM_AllMedians(benchmark::State& bench) {
+  auto state = NormalPopulation();
+  NoWindows windows;
+  DrawSamples(*state, windows);
+  for (auto _ : bench) {
+    state->statistic_summary.medians_through = 0;
+    EnsureMedians(*state);
+    benchmark::DoNotOptimize(state->series_store.sample_store[kSamples].median);
+  }
+  bench.SetItemsProcessed(bench.iterations() * kSamples);
+}
+BENCHMARK(BM_AllMedians)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // A tight loop written by hand for the same job as the engine's Continuous draw: the same
 // generator outputs and values, with every per-value constant looked up in tables built once (the
@@ -155,7 +115,7 @@ class HandLoop {
     std::fill(std::begin(bins_), std::end(bins_), 0);
     for (int i = 1; i <= kSamples; ++i) {
       SampleRecord& record = state.series_store.sample_store[i];
-      float* values = record.values;
+      float* values = values_;
       double sum = 0, sum_of_squares = 0;
       for (int j = 1; j <= kSampleSize; ++j) {
         const Random15::Three r = random.NextThree();  // discarded, u, u2 (or u3)
@@ -210,6 +170,7 @@ class HandLoop {
     return u > 1.0f ? 1.0f : u;
   }
 
+  float values_[kSampleSize + 1];
   std::uint8_t point_[32768];
   double offset_[32768];
   double top_[kContinuousPoints + 1] = {};

@@ -1,34 +1,26 @@
 // File > Export Samples on the largest series the store holds, 10,000 samples of 1,000 values:
-// the CSV text alone, and written through a replaced file in /tmp (synced to disk). Reports bytes
-// per second.
+// the CSV text alone (the values drawn again from the store and written out), and written through
+// a replaced file in /tmp (synced to disk). Reports bytes per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
 
+#include "engine_fixture.h"
 #include "logic/base/file_replace.h"
 #include "logic/core/program_state.h"
+#include "logic/core/sampling_engine.h"
 #include "logic/core/series_csv.h"
-#include "logic/state/series_store_state.h"
-#include "logic/state/series_totals_state.h"
 
 namespace {
 
-// Values of the Continuous kind (0..10, not round), so that the numbers take their usual width.
+// A series drawn by the engine from the Continuous Normal population, so that the numbers take
+// their usual width and every row's values are drawn again from the store as an export does.
 std::unique_ptr<orvane::ProgramState> LargestSeries() {
-  auto state = std::make_unique<orvane::ProgramState>();
-  state->series_totals.samples_drawn = orvane::kMaxSamples;
-  state->series_totals.series_sample_size = orvane::kMaxSampleSize;
-  for (int r = 1; r <= orvane::kMaxSamples; ++r) {
-    state->series_store.sorted_rows[r] = r;
-    orvane::SampleRecord& record = state->series_store.sample_store[r];
-    record.mean = 5.0f + 0.0001f * r;
-    record.sd = 1.8f;
-    for (int j = 1; j <= orvane::kMaxSampleSize; ++j) {
-      record.values[j] = 0.2f * static_cast<float>(j % 51) + 0.0137f * static_cast<float>(r % 7);
-    }
-  }
+  auto state = orvane::NormalPopulation();
+  orvane::NoWindows windows;
+  orvane::DrawSamples(*state, windows);
   return state;
 }
 

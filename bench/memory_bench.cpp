@@ -1,10 +1,12 @@
 // Peak resident memory of the program, as the process reports it (getrusage), after a full series
 // of 10,000 samples of 1,000 values has been drawn with every window shown: Population,
 // Distribution, Samples, Confidence Intervals and Settings. A program of its own, so that nothing
-// measured before it counts. On a 3840 x 2160 screen at ratio 2 (heaptrack) the heap's peak is
-// the sample store (41 MB), the toolkit's backing store of the screen-sized frame (32 MB), the
-// four pictures and the windows' own images (about 13 MB each), the rest under 5 MB; code, fonts
-// and the libraries' data add about 22 MB that is not heap.
+// measured before it counts. On a 3840 x 2160 screen at ratio 2 it peaks at about 92 MB, of which
+// heaptrack finds 68 MB on the heap: the toolkit's backing store of the screen-sized frame
+// (32 MB), the four pictures (14 MB), the windows' own images (about 14 MB) and the controls'
+// backdrops (2 MB), the sample store 1.1 MB (it keeps each sample's statistics and generator
+// state, not its values), the rest under 4 MB; code, fonts and the libraries' data add about
+// 24 MB that is not heap. At ratio 1 on 1920 x 1080 it peaks at about 46 MB.
 #include <benchmark/benchmark.h>
 
 #include "program_session.h"

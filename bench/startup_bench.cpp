@@ -3,7 +3,7 @@
 //   first paint (`orvane_tool --benchmark-startup`, offscreen platform), and measures from just
 //   before the spawn to the moment the child has painted the main frame with the Population window
 //   (the child reports that steady-clock time); process creation, loading, toolkit and font set-up,
-//   the 41 MB sample store and the start-up sequence are all inside; the child's exit is not.
+//   the sample store and the start-up sequence are all inside; the child's exit is not.
 // - InProcessStartUp builds the application object and its frame in an already running toolkit,
 //   lets the first paint happen and tears everything down again: the program's own share.
 #include <benchmark/benchmark.h>

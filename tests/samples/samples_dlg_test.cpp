@@ -89,11 +89,12 @@ TEST(SamplesControls, DrawSamplesInAddMoreModeHoldsTheSeriesAtTenThousand) {
   SamplesSession session;
   session.ChooseShape(res::kCmdShapeNormal);
   session.Type(sid::kSampleSize, "2");
-  session.Type(sid::kNumberOfSamples, "10");
+  session.Type(sid::kNumberOfSamples, "9995");
   session.Click(sid::kSpeedF);
+  session.Click(sid::kDrawSamples);
+  session.Type(sid::kNumberOfSamples, "10");
   ProgramState& s = session.State();
-  s.series_totals.samples_drawn = 9995;
-  s.series_totals.series_sample_size = 2;
+  ASSERT_EQ(s.series_totals.samples_drawn, 9995);
   s.series_mode.add_more_mode = 1;
   fwt::MessageBoxCapture messages;
   session.Click(sid::kDrawSamples);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/core/sampling_engine.h"
 #include "logic/samples/sample_plot_math.h"
 #include "logic/samples/sample_series_math.h"
 #include "logic/state/samples_view_state.h"
@@ -232,7 +233,9 @@ TEST(SamplesViews, TheMedianChosenIsMarkedOnTheSample) {
   session.Choose(res::kCmdStatisticMedian);
   session.Draw(25, 5);
   const SampleRecord& sample = session.State().series_store.sample_store[5];
-  std::vector<float> sorted(sample.values + 1, sample.values + 26);
+  float values[kMaxSampleSize + 1];
+  DrawRecordValues(session.State(), 5, values);
+  std::vector<float> sorted(values + 1, values + 26);
   std::sort(sorted.begin(), sorted.end());
   ASSERT_EQ(sample.median, sorted[12]);
   const int mx = session.X(35) + static_cast<int>(session.Sx() * sample.median * 22);

@@ -10,6 +10,7 @@
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_store_state.h"
 #include "logic/state/series_totals_state.h"
+#include "support/planted_values.h"
 
 namespace orvane::testing {
 
@@ -20,7 +21,6 @@ void FillSample(ProgramState& s, int r, const std::vector<float>& values) {
   double squares = 0;
   for (std::size_t j = 0; j < values.size(); ++j) {
     const float x = values[j];
-    record.values[j + 1] = x;
     ++record.cell_counts[IsBinomial(s.population) ? static_cast<int>(x) + 1
                                                   : static_cast<int>(2 * x + 1)];
     sum += x;
@@ -34,8 +34,7 @@ void FillSample(ProgramState& s, int r, const std::vector<float>& values) {
 }
 
 void FillSeries(ProgramState& s, const std::vector<std::vector<float>>& samples) {
-  s.series_totals.samples_drawn = static_cast<int>(samples.size());
-  s.series_totals.series_sample_size = static_cast<int>(samples.front().size());
+  PlantSeries(s, samples);
   s.series_totals.samples_exist = 1;
   s.series_store.series_fullest_cell = 0;
   for (int r = 1; r <= s.series_totals.samples_drawn; ++r) {

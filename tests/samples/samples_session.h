@@ -40,12 +40,13 @@ inline constexpr fw::Color kBlack{0, 0, 0};
 inline constexpr fw::Color kMarkerBlue{0, 0, 255};
 inline constexpr fw::Color kGripPurple{160, 2, 190};
 
-// Sample r holding these values as the engine stores them: cells, mean, SD with divisor n - 1
-// (-1 for one value).
+// Sample r's statistics as the engine stores them for these values: cells, mean, SD with divisor
+// n - 1 (-1 for one value). Its values come from FillSeries.
 void FillSample(ProgramState& s, int r, const std::vector<float>& values);
 
-// A hand-made series of equal-sized samples: the store, its fullest cell, the sorted order of the
-// means (earlier samples first among equal means), and the last sample shown.
+// A hand-made series of equal-sized samples: the store (values planted, see PlantSeries), its
+// fullest cell, the sorted order of the means (earlier samples first among equal means), and the
+// last sample shown.
 void FillSeries(ProgramState& s, const std::vector<std::vector<float>>& samples);
 
 // count samples of n values, sample r holding only the value (r % 20) / 2.

@@ -1,5 +1,6 @@
 #include "support/recording_windows.h"
 
+#include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/state/intervals_state.h"
 #include "logic/state/population_state.h"
@@ -23,6 +24,12 @@ std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode) {
   state->series_mode.draw_speed = DrawSpeed::kF;
   state->series_seeds.seed_offset = 12345;
   return state;
+}
+
+void DrawSamplesOf(ProgramState& state, RecordingWindows& windows, int n, int k) {
+  windows.fields[EngineField::kDistSampleSize] = std::to_string(n);
+  windows.fields[EngineField::kDistSampleCount] = std::to_string(k);
+  DrawSamples(state, windows);
 }
 
 }  // namespace orvane

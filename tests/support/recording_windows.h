@@ -205,4 +205,7 @@ class RecordingWindows : public ProgramWindows {
 // with its statistics; the three windows closed and speed "F" unless a test opens them.
 std::unique_ptr<ProgramState> MakePopulationState(MeasurementMode mode);
 
+// n and k in the Distribution window's fields, then DRAW SAMPLES.
+void DrawSamplesOf(ProgramState& state, RecordingWindows& windows, int n, int k);
+
 }  // namespace orvane

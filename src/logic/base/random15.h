@@ -22,6 +22,11 @@ class Random15 {
     Step();
   }
 
+  // The whole generator state: a generator set to a state it once had goes on from there with the
+  // same outputs. The sample store keeps each sample's starting state instead of its values.
+  std::uint64_t State() const { return state_; }
+  void SetState(std::uint64_t state) { state_ = state; }
+
   int Next() {
     const std::uint64_t old = state_;
     Step();

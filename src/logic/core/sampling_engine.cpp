@@ -9,6 +9,7 @@
 #include "logic/base/format.h"
 #include "logic/base/random15.h"
 #include "logic/core/bin_rule.h"
+#include "logic/core/draw_source.h"
 #include "logic/core/draw_speed.h"
 #include "logic/core/field_text.h"
 #include "logic/core/program_state.h"
@@ -37,6 +38,7 @@ namespace orvane {
 namespace {
 
 constexpr int kRandomValues = Random15::kMax + 1;
+static_assert(DrawSource::kRandomValues == kRandomValues);
 // The float nearest 1/32767: u = r * kUniformStep in single precision, held at 1.
 constexpr float kUniformStep = 1.0f / 32767;
 // An Intervals page holds 210 samples after its first one.
@@ -46,8 +48,6 @@ float Uniform(int r) {
   const float u = static_cast<float>(r) * kUniformStep;
   return u > 1.0f ? 1.0f : u;
 }
-
-enum class DrawRule { kContinuous, kDiscrete, kBinomial };
 
 DrawRule RuleOf(const ProgramState& state) {
   if (IsBinomial(state.population)) return DrawRule::kBinomial;
@@ -101,16 +101,33 @@ class PointChooser {
   int last_ = 0;
 };
 
-// Every generator output maps to one uniform number and so to one point: the draw looks the point
-// up instead of searching the cumulative proportions for each value.
-struct PointTable {
-  std::uint8_t point[kRandomValues];
-};
+inline float DiscreteValue(const ProgramState& state, int k) {
+  int x = state.population.point_values[k - 1];
+  if (x < 0) x = state.population.point_values[0];
+  if (x > 10) x = state.population.point_values[10];
+  return static_cast<float>(x);
+}
 
-void BuildPointTable(const PointChooser& choose, PointTable& table) {
+// Every generator output maps to one uniform number and so to one point: the draw looks the point
+// up instead of searching the cumulative proportions for each value. Writes the source of the
+// population in force into `source` and answers whether it differs from what `source` held.
+bool TakeDrawSource(const ProgramState& state, DrawRule rule, const PointChooser& choose,
+                    DrawSource& source) {
+  bool changed = source.rule != rule;
+  source.rule = rule;
   for (int r = 0; r < kRandomValues; ++r) {
-    table.point[r] = static_cast<std::uint8_t>(choose(Uniform(r)));
+    const auto k = static_cast<std::uint8_t>(choose(Uniform(r)));
+    changed |= source.point[r] != k;
+    source.point[r] = k;
   }
+  if (rule == DrawRule::kDiscrete) {
+    for (int k = 1; k <= kDiscretePoints; ++k) {
+      const float x = DiscreteValue(state, k);
+      changed |= source.point_value[k] != x;
+      source.point_value[k] = x;
+    }
+  }
+  return changed;
 }
 
 // 0.2 x u for each generator output u2: how far below the top of its point's slot a Continuous
@@ -149,13 +166,6 @@ inline float ContinuousValue(int k, int next_output, Random15& random) {
   return static_cast<float>(std::clamp(x, 0.0, 10.0));
 }
 
-inline float DiscreteValue(const ProgramState& state, int k) {
-  int x = state.population.point_values[k - 1];
-  if (x < 0) x = state.population.point_values[0];
-  if (x > 10) x = state.population.point_values[10];
-  return static_cast<float>(x);
-}
-
 struct SampleSums {
   double sum = 0;
   double sum_of_squares = 0;
@@ -178,49 +188,54 @@ void CountCells(const float* values, int n, int* cell_counts) {
   }
 }
 
-// Fills values[1..n] and cell_counts of `record`. Each value costs one discarded generator output,
-// then u, then whatever its mode's rule takes.
-SampleSums DrawInto(const ProgramState& state, DrawRule rule, const PointTable& table, int n,
-                    Random15& random, SampleRecord& record) {
-  float* values = record.values;
+// Draws values[1..n] from `source` and answers their sums; with `cell_counts`, counts their cells
+// into it. Each value costs one discarded generator output, then u, then whatever its mode's rule
+// takes. The one loop both the draw and every later reader of a sample's values run, so that they
+// see the same floats; inlined in both, so that the compiler drops the sums where they are not
+// wanted.
+[[gnu::always_inline]] inline SampleSums DrawValues(const DrawSource& source, int n,
+                                                    Random15& random, float* values,
+                                                    int* cell_counts) {
   SampleSums sums;
-  switch (rule) {
+  switch (source.rule) {
     case DrawRule::kContinuous: {
       const double* const offset = ContinuousSlotOffsets().offset;
       for (int j = 1; j <= n; ++j) {
         // The discarded output, u, and the output after it (u2, or u3 for point 1).
         const Random15::Three r = random.NextThree();
-        const int k = table.point[r.second];
+        const int k = source.point[r.second];
         const float x = k >= 2 ? static_cast<float>(std::min(kSlotTop[k] - offset[r.third], 10.0))
                                : ContinuousValue(k, r.third, random);
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
       }
-      CountCells(values, n, record.cell_counts);
+      if (cell_counts) CountCells(values, n, cell_counts);
       break;
     }
     case DrawRule::kDiscrete:
       for (int j = 1; j <= n; ++j) {
         random.Next();
-        const float x = DiscreteValue(state, table.point[random.Next()]);
+        const float x = source.point_value[source.point[random.Next()]];
         sums.sum += x;
         sums.sum_of_squares += static_cast<double>(x) * x;
         values[j] = x;
       }
-      CountCells(values, n, record.cell_counts);
+      if (cell_counts) CountCells(values, n, cell_counts);
       break;
     case DrawRule::kBinomial: {
       int successes = 0;
       for (int j = 1; j <= n; ++j) {
         random.Next();
-        const int success = table.point[random.Next()] == 1 ? 0 : 1;
+        const int success = source.point[random.Next()] == 1 ? 0 : 1;
         successes += success;
         values[j] = static_cast<float>(success);
       }
-      std::fill(record.cell_counts, record.cell_counts + kSampleCells + 1, 0);
-      record.cell_counts[1] = n - successes;
-      record.cell_counts[2] = successes;
+      if (cell_counts) {
+        std::fill(cell_counts, cell_counts + kSampleCells + 1, 0);
+        cell_counts[1] = n - successes;
+        cell_counts[2] = successes;
+      }
       sums.sum = sums.sum_of_squares = successes;
       break;
     }
@@ -398,6 +413,15 @@ void WriteSeriesSummary(ProgramState& state, ProgramWindows& windows, int n, int
 
 }  // namespace
 
+void DrawRecordValues(const ProgramState& state, int record, float* values) {
+  const int n = state.series_totals.series_sample_size;
+  if (record < 1 || record > state.series_totals.samples_drawn || n < 1 || n > kMaxSampleSize)
+    return;
+  Random15 random;
+  random.SetState(state.series_store.sample_store[record].start_state);
+  DrawValues(state.series_store.series_source, n, random, values, nullptr);
+}
+
 float DrawValue(const ProgramState& state, Random15& random) {
   const DrawRule rule = RuleOf(state);
   random.Next();
@@ -459,7 +483,7 @@ DrawRequest ReadDrawRequest(ProgramWindows& windows) {
 
 // Starts a new series or continues the current one (ADD MORE with the same sample size) and
 // returns how many samples this draw adds.
-int StartOrContinueSeries(ProgramState& state, const DrawRequest& request,
+int StartOrContinueSeries(ProgramState& state, const DrawRequest& request, DrawRule rule,
                           const PointChooser& chooser) {
   const int n = request.n;
   // A sample size outside 1..1000 or an empty population draws nothing; the rest of the draw runs.
@@ -475,7 +499,12 @@ int StartOrContinueSeries(ProgramState& state, const DrawRequest& request,
 
   // A series of an impossible sample size is no series: its size reads 0, "none".
   const int series_n = sample_size_valid ? n : 0;
-  if (!state.series_mode.add_more_mode || series_n != state.series_totals.series_sample_size)
+  // The store's records are drawn again from the series' one source, so a draw continues a series
+  // only from the same population; other changes of the population empty the series anyway.
+  const bool other_source =
+      k_drawn >= 1 && TakeDrawSource(state, rule, chooser, state.series_store.series_source);
+  if (!state.series_mode.add_more_mode || series_n != state.series_totals.series_sample_size ||
+      other_source)
     StartNewSeries(state, series_n);
   // The store ends at record 10,000 whatever the field says.
   return std::min(k_drawn, kMaxSamples - state.series_totals.samples_drawn);
@@ -520,11 +549,12 @@ struct DrawnSamples {
 
 // Draws `count` samples after the series' last one, each put in order, binned and shown as it
 // comes.
-DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRule rule,
-                            const PointChooser& chooser, int n, int count, Random15& random) {
+DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, int n, int count,
+                            Random15& random) {
   DrawnSamples drawn{count, false};
-  PointTable table;
-  BuildPointTable(chooser, table);
+  const DrawSource& source = state.series_store.series_source;
+  // The values of the sample in hand; the store keeps where they came from.
+  float values[kMaxSampleSize + 1];
   const BinWidth width = SelectedBinWidth(state);
   // Only what is drawn for each sample as it arrives reads the sorted order during the draw (the
   // selected sample's cell in its bar, its marks in the Samples window). At "F" nothing is: an
@@ -537,10 +567,11 @@ DrawnSamples DrawTheSamples(ProgramState& state, ProgramWindows& windows, DrawRu
   for (int i = 1; i <= drawn.count; ++i) {
     const int r = state.series_totals.samples_drawn + i;
     SampleRecord& record = state.series_store.sample_store[r];
-    CompleteRecord(state, record, DrawInto(state, rule, table, n, random, record), n);
+    record.start_state = random.State();
+    CompleteRecord(state, record, DrawValues(source, n, random, values, record.cell_counts), n);
     // The median costs half as much again as drawing the values: found only while it is shown.
     if (medians_shown) {
-      record.median = SampleMedian(record.values, n, record.cell_counts, false);
+      record.median = SampleMedian(values, n, record.cell_counts, false);
       if (state.statistic_summary.medians_through == r - 1)
         state.statistic_summary.medians_through = r;
     }
@@ -629,12 +660,11 @@ void DrawSamples(ProgramState& state, ProgramWindows& windows) {
   const DrawRequest request = ReadDrawRequest(windows);
   const DrawRule rule = RuleOf(state);
   const PointChooser chooser(state.population_stats.population_cum, PointsOf(rule));
-  const int count = StartOrContinueSeries(state, request, chooser);
+  const int count = StartOrContinueSeries(state, request, rule, chooser);
   const int sort_intervals = PrepareWindows(state, windows, count);
 
   const DrawnSamples drawn =
-      count > 0 ? DrawTheSamples(state, windows, rule, chooser, request.n, count, random)
-                : DrawnSamples{};
+      count > 0 ? DrawTheSamples(state, windows, request.n, count, random) : DrawnSamples{};
   const int total = state.series_totals.samples_drawn + drawn.count;
   if (drawn.count > 0)
     state.series_seeds.series_draws.push_back({state.series_seeds.draw_seed, drawn.count});

@@ -1,7 +1,9 @@
 // The sampling engine: draws k samples of size n from the population's cumulative proportions into
-// the sample store, keeps the series totals, the sorted means and the histogram counts, and drives
-// the open windows while it runs; and ResetSamples, which empties the series. Windows are reached
-// only through ProgramWindows, in a fixed order that the windows rely on.
+// the sample store (each sample's statistics and the generator state its values came from), keeps
+// the series totals, the sorted means and the histogram counts, and drives the open windows while
+// it runs; ResetSamples, which empties the series; and DrawRecordValues, which gives a stored
+// sample's values again. Windows are reached only through ProgramWindows, in a fixed order that
+// the windows rely on.
 #pragma once
 
 namespace orvane {
@@ -26,6 +28,11 @@ void ResetSamples(ProgramState& state, ProgramWindows& windows);
 // Writes the Distribution window's summary read-outs of the series drawn again, in the displayed
 // units now in force (after the Settings change them). Nothing without a series.
 void ShowSeriesSummary(const ProgramState& state, ProgramWindows& windows);
+
+// The values of sample `record` of the series into values[1..n], n = series_sample_size: the same
+// floats, in the same order, as the draw of that sample made. values holds n + 1 floats. Nothing
+// for a record outside 1..samples_drawn. Costs about as much as drawing the sample did.
+void DrawRecordValues(const ProgramState& state, int record, float* values);
 
 // One value drawn from the population of the current mode, taking its uniform numbers from
 // `random` (one discarded output, then u, and more only where the mode needs them). An empty

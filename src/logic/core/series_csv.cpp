@@ -7,6 +7,7 @@
 
 #include "logic/base/number_text.h"
 #include "logic/core/program_state.h"
+#include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/state/display_transform_state.h"
 #include "logic/state/population_state.h"
@@ -59,11 +60,13 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     position[static_cast<std::size_t>(state.series_store.sorted_rows[p])] = p;
 
   std::string row;
+  std::vector<float> values(kMaxSampleSize + 1);
   for (int r = 1; r <= total; ++r) {
     const SampleRecord& record = state.series_store.sample_store[r];
+    DrawRecordValues(state, r, values.data());
     // Worked out here: the store holds medians only while the median is shown.
     const float median =
-        SampleMedian(record.values, n, record.cell_counts, IsBinomial(state.population));
+        SampleMedian(values.data(), n, record.cell_counts, IsBinomial(state.population));
     row.clear();
     AppendInt(row, r);
     row += ',';
@@ -77,7 +80,7 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendFloat(row, Shown(state, median));
     for (int j = 1; j <= n; ++j) {
       row += ',';
-      AppendFloat(row, Shown(state, record.values[j]));
+      AppendFloat(row, Shown(state, values[static_cast<std::size_t>(j)]));
     }
     row += ',';
     AppendFloat(row, record.mean);
@@ -86,7 +89,7 @@ void WriteSeriesCsv(const ProgramState& state, const std::function<void(std::str
     AppendFloat(row, median);
     for (int j = 1; j <= n; ++j) {
       row += ',';
-      AppendFloat(row, record.values[j]);
+      AppendFloat(row, values[static_cast<std::size_t>(j)]);
     }
     row += '\n';
     out(row);

@@ -1,7 +1,6 @@
-// Passes over the sample store that read only each record's mean and SD. They touch one cache
-// line in every 4 KB record, a stride the processor's own prefetching (which follows neighbouring
-// lines) does not foresee, so each record would wait for memory in turn. Asking for the record a
-// few steps ahead lets those waits overlap with the work on the records before it.
+// Passes over the sample store that read only each record's mean and SD. The records are 112
+// bytes long and adjacent, which the processor's own prefetching mostly follows; asking for the
+// record a few steps ahead as well costs next to nothing.
 #pragma once
 
 #include "logic/state/series_store_state.h"

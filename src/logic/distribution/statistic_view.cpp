@@ -6,6 +6,7 @@
 #include "logic/base/format.h"
 #include "logic/core/bin_rule.h"
 #include "logic/core/program_state.h"
+#include "logic/core/sampling_engine.h"
 #include "logic/core/store_prefetch.h"
 #include "logic/state/display_transform_state.h"
 #include "logic/state/population_state.h"
@@ -32,10 +33,13 @@ bool ShowsOtherStatistic(const ProgramState& state) {
 void EnsureMedians(ProgramState& state) {
   const int n = state.series_totals.series_sample_size;
   const int last = std::min(state.series_totals.samples_drawn, kMaxSamples);
+  const bool binomial = IsBinomial(state.population);
+  float values[kMaxSampleSize + 1];
   for (int r = std::max(state.statistic_summary.medians_through, 0) + 1; r <= last; ++r) {
     SampleRecord& record = state.series_store.sample_store[r];
-    record.median =
-        SampleMedian(record.values, n, record.cell_counts, IsBinomial(state.population));
+    // A Binomial median is read from the counts alone.
+    if (!binomial) DrawRecordValues(state, r, values);
+    record.median = SampleMedian(values, n, record.cell_counts, binomial);
   }
   state.statistic_summary.medians_through = std::max(state.statistic_summary.medians_through, last);
 }

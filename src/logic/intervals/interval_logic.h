@@ -133,9 +133,8 @@ std::optional<ConfidenceInterval> RowInterval(const ProgramState& state, int row
 // without an interval are in neither.
 CoverageCounts CountCoverage(ProgramState& state, int sample_size);
 
-// The means and SDs of the series' records side by side. Records lie 4 KB apart, so a recount
-// from the store waits on memory for each of them; from a copy it reads 80 KB in order. Room for
-// a full series is reserved once.
+// The means and SDs of the series' records side by side: a recount from the copy reads 80 KB in
+// order rather than every record of the store. Room for a full series is reserved once.
 class SeriesCopy {
  public:
   SeriesCopy();

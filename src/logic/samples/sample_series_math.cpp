@@ -5,6 +5,7 @@
 
 #include "logic/base/format.h"
 #include "logic/core/program_state.h"
+#include "logic/core/sampling_engine.h"
 #include "logic/population/population_model.h"
 #include "logic/state/distribution_view_state.h"
 #include "logic/state/intervals_state.h"
@@ -176,7 +177,10 @@ std::optional<LimitsCount> CountBetweenLimits(const ProgramState& state, int n) 
   if (n < 1 || n > kMaxSampleSize || record < 1 || record > state.series_totals.samples_drawn) {
     return std::nullopt;
   }
-  const float* values = state.series_store.sample_store[record].values;
+  // A sample size typed since the draw may be larger than the series': the values past the
+  // series' own read 0, as in a fresh store.
+  float values[kMaxSampleSize + 1] = {};
+  DrawRecordValues(state, record, values);
   const int inside = static_cast<int>(std::count_if(values + 1, values + 1 + n, [&](float v) {
     return state.samples_view.limit_low <= v && v <= state.samples_view.limit_high;
   }));

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "logic/core/draw_source.h"
 #include "logic/core/sample_record.h"
 #include "logic/core/series_limits.h"
 
@@ -14,11 +15,18 @@ struct SeriesStoreState {
   // Allocates the zero-filled sample store.
   SeriesStoreState();
 
-  // Sample store: records 1..kMaxSamples, allocated once, zero-filled; 1..samples_drawn are valid.
+  // Sample store: records 1..kMaxSamples (112 bytes each: the statistics and the generator
+  // state a sample's values are drawn again from), allocated once, zero-filled; 1..samples_drawn
+  // are valid.
   struct FreeStore {
     void operator()(SampleRecord* p) const { std::free(p); }
   };
   std::unique_ptr<SampleRecord[], FreeStore> sample_store;
+  // What every sample of the series was drawn from, kept when a draw starts, so that the values
+  // stay those drawn where the population changes under the series (swapping success and failure
+  // keeps it). A draw that would continue the series from another source starts a new one, so
+  // this holds for records 1..samples_drawn.
+  DrawSource series_source;
 
   // sorted_means/sorted_rows keep stale entries above samples_drawn.
   float sorted_means[kMaxSamples + 1] = {};

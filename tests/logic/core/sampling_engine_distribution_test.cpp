@@ -20,12 +20,6 @@
 namespace orvane {
 namespace {
 
-void Draw(ProgramState& state, RecordingWindows& windows, int n, int k) {
-  windows.fields[EngineField::kDistSampleSize] = std::to_string(n);
-  windows.fields[EngineField::kDistSampleCount] = std::to_string(k);
-  DrawSamples(state, windows);
-}
-
 // Share of half-unit cell c (1..21) that a Continuous population puts there: point k >= 2 spreads
 // its share evenly over [0.2k - 0.3, 0.2k - 0.1], values above 10 counting as 10 (cell 21);
 // point 1 keeps all of its values in [0, 0.2], inside cell 1.
@@ -80,7 +74,7 @@ TEST(CoreEngineDistribution, ValuesAndMeansFollowThePopulation) {
     ApplyPresetShape(*state, PresetShape::kNormal);
     ComputePopulationStatistics(*state);
     RecordingWindows windows(*state);
-    Draw(*state, windows, n, k);
+    DrawSamplesOf(*state, windows, n, k);
     ASSERT_EQ(state->series_totals.samples_drawn, k);
 
     const std::vector<double> shares =
@@ -121,11 +115,13 @@ TEST(CoreEngineDistribution, PointOneSpreadsOverItsFirstTwoTenths) {
   RecordingWindows windows(*state);
   const int n = 100;
   const int k = 100;
-  Draw(*state, windows, n, k);
+  DrawSamplesOf(*state, windows, n, k);
   int low = 0;
+  float values[kMaxSampleSize + 1];
   for (int r = 1; r <= k; ++r) {
+    DrawRecordValues(*state, r, values);
     for (int j = 1; j <= n; ++j) {
-      const float x = state->series_store.sample_store[r].values[j];
+      const float x = values[j];
       ASSERT_GE(x, 0.0f);
       ASSERT_LE(x, 0.2f);
       if (x <= 0.1f) ++low;
@@ -158,7 +154,7 @@ TEST(CoreEngineDistribution, BinomialWithAllOrNoSuccesses) {
     InitialiseBinomialGeometry(*state, 300);
     SetBinomialProportion(*state, p);
     RecordingWindows windows(*state);
-    Draw(*state, windows, 30, 50);
+    DrawSamplesOf(*state, windows, 30, 50);
     ASSERT_EQ(state->series_totals.samples_drawn, 50);
     for (int r = 1; r <= 50; ++r) {
       ASSERT_EQ(state->series_store.sample_store[r].mean, p);

@@ -520,7 +520,9 @@ TEST(CoreEngineReadouts, SummaryOfAKnownSeries) {
   EXPECT_EQ(e.Field(EngineField::kDistMeanOfSds), "0.000");
   EXPECT_EQ(e.Field(EngineField::kDistSdOfSds), "0.000");
   EXPECT_EQ(e.state->series_store.sample_store[2].cell_counts[21], 6);
-  EXPECT_EQ(e.state->series_store.sample_store[2].values[6], 10.0f);
+  float values[kMaxSampleSize + 1];
+  DrawRecordValues(*e.state, 2, values);
+  EXPECT_EQ(values[6], 10.0f);
 }
 
 // Values 9 and 10, half each, n = 100: means near 9.5 with an SD of 0.05, so the SD of the means is
@@ -640,8 +642,10 @@ TEST(CoreEngineBins, CellsAndBinsOfEachMode) {
   c.Draw(50, 20);
   for (int r = 1; r <= 20; ++r) {
     const SampleRecord& record = c.state->series_store.sample_store[r];
+    float values[kMaxSampleSize + 1];
+    DrawRecordValues(*c.state, r, values);
     int cells[22] = {};
-    for (int j = 1; j <= 50; ++j) ++cells[static_cast<int>(2.0 * record.values[j] + 1)];
+    for (int j = 1; j <= 50; ++j) ++cells[static_cast<int>(2.0 * values[j] + 1)];
     for (int cell = 1; cell <= 21; ++cell) ASSERT_EQ(record.cell_counts[cell], cells[cell]);
   }
 }
@@ -780,8 +784,11 @@ TEST(CoreEngineSeeding, SameClockAndOffsetSameSeries) {
   b.Normal();
   a.Draw(5, 3);
   b.Draw(5, 3);
-  EXPECT_EQ(a.state->series_store.sample_store[3].values[5],
-            b.state->series_store.sample_store[3].values[5]);
+  float a_values[kMaxSampleSize + 1];
+  float b_values[kMaxSampleSize + 1];
+  DrawRecordValues(*a.state, 3, a_values);
+  DrawRecordValues(*b.state, 3, b_values);
+  EXPECT_EQ(a_values[5], b_values[5]);
   Random15 expected(static_cast<std::uint32_t>(1'000'000 + 12345));
   EXPECT_EQ(a.state->series_seeds.seed_offset, expected.Next());
   b.windows.clock += 1;

@@ -1,6 +1,7 @@
 // The series as CSV, parsed back and held against the stored series: one row per sample in the
 // order drawn, its place among the sorted means, the shown values with the display transform and
-// the internal values, each reading back as the very float the store holds.
+// the internal values, each reading back as the very float the draw made (drawn again from the
+// store).
 #include "logic/core/series_csv.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +98,9 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
     const std::size_t raw = static_cast<std::size_t>(5 + n);
     EXPECT_EQ(Number(row[raw]), record.mean) << r;
     // The median, checked against the middle of the sorted values.
-    std::vector<float> sorted(record.values + 1, record.values + n + 1);
+    std::vector<float> values(kMaxSampleSize + 1);
+    DrawRecordValues(s, r, values.data());
+    std::vector<float> sorted(values.begin() + 1, values.begin() + n + 1);
     std::sort(sorted.begin(), sorted.end());
     const float median =
         n % 2 == 1
@@ -115,8 +118,9 @@ void ExpectRowsMatchTheStore(const ProgramState& s, const std::vector<Row>& rows
     }
     for (int j = 1; j <= n; ++j) {
       const std::size_t shown = static_cast<std::size_t>(4 + j);
-      EXPECT_EQ(Number(row[shown]), static_cast<float>(DisplayValue(s, record.values[j])));
-      EXPECT_EQ(Number(row[raw + 2 + static_cast<std::size_t>(j)]), record.values[j]);
+      const float x = values[static_cast<std::size_t>(j)];
+      EXPECT_EQ(Number(row[shown]), static_cast<float>(DisplayValue(s, x)));
+      EXPECT_EQ(Number(row[raw + 2 + static_cast<std::size_t>(j)]), x);
     }
   }
 }

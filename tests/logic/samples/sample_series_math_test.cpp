@@ -12,6 +12,7 @@
 #include "logic/state/samples_view_state.h"
 #include "logic/state/series_store_state.h"
 #include "logic/state/series_totals_state.h"
+#include "support/planted_values.h"
 
 namespace orvane {
 namespace {
@@ -50,11 +51,6 @@ class SamplesSeriesState : public ::testing::Test {
     s.samples_view.samples_scale_y = 1.0f;
     s.samples_view.limit_low_rect = StartLowGrip({1.0f, 1.0f});
     s.samples_view.limit_high_rect = StartHighGrip({1.0f, 1.0f});
-  }
-  // Sample r with the given values (n = count).
-  void SetValues(int r, std::initializer_list<float> values) {
-    int j = 1;
-    for (float v : values) s.series_store.sample_store[r].values[j++] = v;
   }
 
   std::unique_ptr<ProgramState> state_ = std::make_unique<ProgramState>();
@@ -130,9 +126,8 @@ TEST_F(SamplesSeriesState, HighGripStopsAtTheAxisEndWithTenAndAtTheLowGrip) {
 }
 
 TEST_F(SamplesSeriesState, ReadoutCountsTheValuesBetweenTheLimitsEndsIncluded) {
-  s.series_totals.samples_drawn = 1;
+  testing::PlantSeries(s, {{0.0f, 2.5f, 5.0f, 10.0f}});
   s.samples_view.samples_scroll_pos = 1;
-  SetValues(1, {0.0f, 2.5f, 5.0f, 10.0f});
   auto percent = [&](float low, float high, int n) {
     s.samples_view.limit_low = low;
     s.samples_view.limit_high = high;
