@@ -63,7 +63,7 @@ void TimeSelectionClicks(benchmark::State& state, Window& window, Point first, P
   s.State().distribution_view.sample_selected =
       0;  // so that the check below sees what the clicks did
   for (auto _ : state) {
-    ProgramSession::ClickAt(window, at_first ? first : second);
+    MeasuredStep([&] { ProgramSession::ClickAt(window, at_first ? first : second); });
     at_first = !at_first;
   }
   if (!s.State().distribution_view.sample_selected)

@@ -163,6 +163,11 @@ class CDistributionDlg : public CSamplingDlg {
   void SelectSampleAt(Point click);
   // Repaints the plot frame from a fresh Redraw.
   void RepaintPlot();
+  // Repaints what a new selection changes: the cell shown before, the new one, the label.
+  void RepaintSelection(const Rect& shown_cell);
+  Rect LabelBand();
+  // Where the selected sample's label ends (0 for none).
+  int SelectedLabelRight();
 
   // distribution_animation.cpp
   void DrawBarIncrement();
@@ -177,6 +182,12 @@ class CDistributionDlg : public CSamplingDlg {
   void DrawSliderLabel(int slider);
   // The slider labels and the region's read-outs 1027 to 1032, after the plot.
   void UpdateSliderReadouts();
+  // The plot with the sliders and their read-outs, as the end of Redraw draws them; kAsBefore
+  // leaves the read-outs as the last drawing set them (the same plot drawn again in parts).
+  enum class SliderReadouts { kUpdated, kAsBefore };
+  void DrawPlotAndSliders(SliderReadouts readouts = SliderReadouts::kUpdated);
+  // Slider 2's label (unless there is one slider only), then slider 1's.
+  void DrawSliderLabels();
   // The plot with the sliders and their read-outs, repainted on screen: what a drag changes.
   void RedrawPlotOfSliders();
   // The red shading of the region's bars, as far as the samples in the region reach.
@@ -205,6 +216,8 @@ class CDistributionDlg : public CSamplingDlg {
   RegionCounts shaded_counts_;
   // What each slider covers in the picture, grip and label, as last drawn.
   Rect slider_areas_[2];
+  // Where the label of the selected sample ended as last drawn (0 for none).
+  int selected_label_right_ = 0;
 };
 
 }  // namespace orvane

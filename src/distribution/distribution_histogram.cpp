@@ -3,6 +3,7 @@
 // selected sample's cell and label, and the selection by a click on a cell.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ namespace orvane {
 namespace {
 
 constexpr int kBarSlots = static_cast<int>(sizeof(DistributionViewState::bar_rects) / sizeof(Rect));
+
+Rect Within(const Rect& r, const Rect& bounds) {
+  return {std::max(r.left, bounds.left), std::max(r.top, bounds.top),
+          std::min(r.right, bounds.right), std::min(r.bottom, bounds.bottom)};
+}
 
 bool Meets(const Rect& cell, const std::vector<Rect>& covers) {
   return std::any_of(covers.begin(), covers.end(), [&](const Rect& c) {
@@ -102,6 +108,7 @@ void CDistributionDlg::PlotHistogram() {
   if (state.distribution_view.highlight_rect.left > state.distribution_plot.axis_left) {
     image.FillRect(state.distribution_view.highlight_rect, gfx.brush_black);
   }
+  selected_label_right_ = 0;
   if (state.distribution_view.sample_selected) DrawSelectedSampleLabel();
   DrawAxes();
 }
@@ -156,6 +163,16 @@ void CDistributionDlg::DrawYTickLabels() {
   }
 }
 
+int CDistributionDlg::SelectedLabelRight() {
+  const ProgramState& state = context_.state;
+  if (!state.distribution_view.sample_selected) return 0;
+  fw::MemoryDC& image = Image();
+  const fw::Font font = image.SelectFont(context_.gfx.font_arial_7_5);
+  const int width = image.GetTextExtent(SelectedSampleLabel(state)).width;
+  image.SelectFont(font);
+  return state.distribution_plot.plot_frame.left + DistributionScale(state).X(5) + width;
+}
+
 void CDistributionDlg::DrawSelectedSampleLabel() {
   const ProgramState& state = context_.state;
   const DrawingResources& gfx = context_.gfx;
@@ -163,6 +180,7 @@ void CDistributionDlg::DrawSelectedSampleLabel() {
   fw::MemoryDC& image = Image();
   const int left = state.distribution_plot.plot_frame.left;
   const int top = state.distribution_plot.plot_frame.top;
+  selected_label_right_ = SelectedLabelRight();
   image.SelectFont(gfx.font_arial_7_5);
   image.TextOut(left + d.X(5), top + d.Y(2), SelectedSampleLabel(state));
   // The bar of x̄ or the hat of p̂ over the first letter.
@@ -338,6 +356,7 @@ void CDistributionDlg::RelocateHighlight() {
 void CDistributionDlg::SelectSampleAt(Point click) {
   ProgramState& state = context_.state;
   ProgramWindows& windows = context_.windows;
+  const Rect shown_cell = state.distribution_view.highlight_rect;
   std::optional<int> rank;
   for (int j = 0; j < kBarSlots && !rank; ++j) {
     const Rect& bar = state.distribution_view.bar_rects[j];
@@ -351,13 +370,13 @@ void CDistributionDlg::SelectSampleAt(Point click) {
   if (rank) {
     state.distribution_view.sample_selected = 1;
     state.distribution_view.selected_rank = *rank;
-    RepaintPlot();
+    RepaintSelection(shown_cell);
     windows.ShowSelectedSample();
   } else {
     state.distribution_view.sample_selected = 0;
     state.distribution_view.highlight_rect = Rect{};
     state.distribution_view.selected_rank = 0;
-    RepaintPlot();
+    RepaintSelection(shown_cell);
   }
   const bool page_moved = PointIntervalsAtSelection(state);
   windows.RedrawSamples();
@@ -370,6 +389,62 @@ void CDistributionDlg::RepaintPlot() {
   Redraw();
   InvalidateRect(context_.state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
   UpdateWindow();
+}
+
+// A new selection changes two things in the picture: the black cell (from the one shown to the
+// new one) and the label of the selected sample with the title beside it, at the top of the plot.
+// The plot is drawn again only there, each part on its own under a clip, as a whole plot would
+// draw it; at pixel ratio 2 the whole plot and its copy to the screen were most of the click.
+// A cell still to be found again after a new binning may lie anywhere, and a label that reaches
+// the plot's right edge runs on into the panel's grey: the whole plot is drawn then.
+void CDistributionDlg::RepaintSelection(const Rect& shown_cell) {
+  ProgramState& state = context_.state;
+  const Rect& frame = state.distribution_plot.plot_frame;
+  const int shown_label_right = selected_label_right_;
+  if (state.distribution_view.highlight_pending || shown_label_right >= frame.right ||
+      SelectedLabelRight() >= frame.right) {
+    return RepaintPlot();
+  }
+  std::vector<Rect> parts{LabelBand()};
+  const auto add_cell = [&](const Rect& cell) {
+    if (cell.IsEmpty() || cell.left <= state.distribution_plot.axis_left) return;
+    const Rect around = cell.Inflated(1);
+    // Two cells of one bar are redrawn together, with what lies between them.
+    if (parts.size() > 1 && parts.back().left < around.right && around.left < parts.back().right) {
+      parts.back() = parts.back().United(around);
+    } else {
+      parts.push_back(around);
+    }
+  };
+  add_cell(shown_cell);
+  add_cell(state.distribution_view.highlight_rect);
+  fw::MemoryDC& image = Image();
+  // Each part's drawing records the texts of the whole plot again; the first one's record is it.
+  std::optional<fw::TextRecord> texts;
+  for (const Rect& part : parts) {
+    image.SetPixelLimit(Within(part, frame));
+    DrawPlotAndSliders(texts ? SliderReadouts::kAsBefore : SliderReadouts::kUpdated);
+    if (!texts) texts = image.GetImage().Texts();
+  }
+  image.ClearPixelLimit();
+  image.GetImage().Texts() = *texts;
+  InvalidateRect(frame, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+// The rows of the plot that the selected sample's label and the title use, at any selection.
+Rect CDistributionDlg::LabelBand() {
+  const ProgramState& state = context_.state;
+  const DesignScale d = DistributionScale(state);
+  fw::MemoryDC& image = Image();
+  const Rect& frame = state.distribution_plot.plot_frame;
+  const fw::Font font = image.SelectFont(context_.gfx.font_arial_7_5);
+  const int label_bottom = frame.top + d.Y(2) + image.GetTextExtent("0").height;
+  image.SelectFont(font);
+  // The title's box ends there whether a label pushes it along or not; the bar or hat over the
+  // label's first letter lies within the label's cell.
+  const int title_bottom = d.Y(22);
+  return {frame.left, frame.top, frame.right, std::max(label_bottom, title_bottom) + 1};
 }
 
 }  // namespace orvane

@@ -59,10 +59,7 @@ void CDistributionDlg::Redraw() {
   RefreshFaces();
   FrameReadouts();
   state.distribution_plot.mean_axis_x = MeanAxisX(state);
-  PlotHistogram();
-  PlaceSlider(1);
-  if (!state.options.one_slider) PlaceSlider(2);
-  UpdateSliderReadouts();
+  DrawPlotAndSliders();
 }
 
 // An empty series (after a new sample size, population or mode) has no total and no means to

@@ -83,8 +83,7 @@ void CDistributionDlg::UpdateSliderReadouts() {
   UpdateData(fw::DataExchange::kFromFields);
   state.distribution_plot.dist_sample_size = ReadFieldInteger(sample_size_text);
   const int sample_count = ReadFieldInteger(sample_count_text);
-  if (!state.options.one_slider) DrawSliderLabel(2);
-  DrawSliderLabel(1);
+  DrawSliderLabels();
   // With shading on, the plot drawn just before has counted the region for the same sliders.
   const RegionCounts counts =
       state.series_mode.shading_enabled ? shaded_counts_ : CountRegion(state);
@@ -154,13 +153,25 @@ void CDistributionDlg::DragSlider(Point client) {
 // copied to the screen: the panel of the image is left as it is, so that a drag keeps up with the
 // mouse.
 void CDistributionDlg::RedrawPlotOfSliders() {
-  ProgramState& state = context_.state;
+  DrawPlotAndSliders();
+  InvalidateRect(context_.state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
+  UpdateWindow();
+}
+
+void CDistributionDlg::DrawPlotAndSliders(SliderReadouts readouts) {
   PlotHistogram();
   PlaceSlider(1);
-  if (!state.options.one_slider) PlaceSlider(2);
-  UpdateSliderReadouts();
-  InvalidateRect(state.distribution_plot.plot_frame, fw::EraseBackground::kNo);
-  UpdateWindow();
+  if (!context_.state.options.one_slider) PlaceSlider(2);
+  if (readouts == SliderReadouts::kUpdated) {
+    UpdateSliderReadouts();
+  } else {
+    DrawSliderLabels();
+  }
+}
+
+void CDistributionDlg::DrawSliderLabels() {
+  if (!context_.state.options.one_slider) DrawSliderLabel(2);
+  DrawSliderLabel(1);
 }
 
 int CDistributionDlg::SliderAt(Point client) const {

@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOptionSlider>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -356,11 +357,45 @@ void DialogScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   ReturnToProgramPos();
 }
 
+QRect DialogScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+// A moved thumb is shown again where it was and where it is, not the whole bar: the style fills
+// a tall bar in bands on other threads, and waking them for every selection in a long series
+// cost more than all the rest of a click. The track between is drawn the same wherever the
+// thumb stands; the arrows may look otherwise at either end, so a move to or from an end shows
+// the whole bar. The margin covers edges that fall between device pixels.
+void DialogScrollBar::sliderChange(SliderChange change) {
+  const QRect before = shown_thumb_;
+  const bool same_size = shown_size_ == size();
+  const bool at_an_end = shown_pos_ == minimum() || shown_pos_ == maximum() ||
+                         sliderPosition() == minimum() || sliderPosition() == maximum();
+  shown_thumb_ = ThumbRect();
+  shown_size_ = size();
+  shown_pos_ = sliderPosition();
+  if (change != SliderValueChange || before.isEmpty() || !same_size || at_an_end) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  constexpr int kMargin = 2;
+  update(QRegion(before.adjusted(-kMargin, -kMargin, kMargin, kMargin)) +
+         shown_thumb_.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+}
+
 void DialogScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
+  PaintPartByPart(event);
   if (!hasFocus()) return;
   QPainter painter(this);
   PaintFocusFrame(painter, rect());
+}
+
+// The places of a moved thumb are painted one at a time: the style's fills of both together
+// would again be tall enough to be spread over other threads.
+void DialogScrollBar::PaintPartByPart(QPaintEvent* event) {
+  PaintEachPart(*this, *event, [&](const QRect&) { QScrollBar::paintEvent(event); });
 }
 
 // The keys ask as the bar's arrows and track do: left and up a line back, right and down a line

@@ -77,6 +77,11 @@ BackgroundMode DeviceContext::SetBkMode(BackgroundMode m) {
 }
 
 Rect DeviceContext::ClipBounds() const {
+  const Rect bounds = RecordBounds();
+  return limit_ ? Intersect(bounds, *limit_) : bounds;
+}
+
+Rect DeviceContext::RecordBounds() const {
   const Rect image{0, 0, target_->Width(), target_->Height()};
   return clip_ ? Intersect(image, *clip_) : image;
 }
@@ -284,9 +289,8 @@ void DeviceContext::Polyline(std::span<const Point> points) {
 // ---- Fills and frames ----
 
 void DeviceContext::FillRect(const Rect& r, const Brush& brush) {
-  const Rect clip = ClipBounds();
-  FillClipped(r, brush.color, clip);
-  DropTexts(Intersect(r, clip));
+  FillClipped(r, brush.color, ClipBounds());
+  DropTexts(Intersect(r, RecordBounds()));
 }
 
 void DeviceContext::FrameRect(const Rect& r, const Brush& brush) {
@@ -370,7 +374,7 @@ void DeviceContext::RoundRect(const Rect& r, int corner_width, int corner_height
     const Run inner = interior_of(y, run_of(y));
     if (inner.left < inner.right) PutSpan(y, inner.left, inner.right, brush_.color, clip);
   }
-  DropTexts(Intersect(r, clip));
+  DropTexts(Intersect(r, RecordBounds()));
   for (int y = visit.top; y < visit.bottom; ++y) {
     const Run run = run_of(y);
     const Run inner = interior_of(y, run);
@@ -388,11 +392,13 @@ void DeviceContext::FillRgn(const Region& region, const Brush& brush) {
   const Rect bounds = region.Bounds();
   const StampedRows rows(*this, bounds.top, bounds.bottom);
   for (const Region::Span& s : region.Spans()) PutSpan(s.y, s.x_begin, s.x_end, brush.color, clip);
-  if (target_->TextRecordEnabled())
+  if (target_->TextRecordEnabled()) {
+    const Rect record_clip = RecordBounds();
     target_->Texts().DropCovered([&](Point p) {
       const Point on_image = AnchorOnImage(p);
-      return clip.Contains(on_image) && region.Contains(on_image);
+      return record_clip.Contains(on_image) && region.Contains(on_image);
     });
+  }
 }
 
 // ---- Text ----
@@ -412,12 +418,12 @@ void DeviceContext::PaintText(const Font::Data& font, const std::string& shown, 
 // A text that comes back is copied from the block kept for it when the visible part of its ink
 // box shows one colour, the block's background: what the painter would give there.
 Rect DeviceContext::DrawLine(const std::string& shown, int x, int y, const Font& font,
-                             const Rect& clip) {
+                             const Rect& clip, const Rect& record_clip) {
   const Font::Data& data = *font.GetData();
   const Rect cell = Saturated(x, y, 0LL + x + data.Advance(shown), 0LL + y + data.metrics.height());
   if (bk_mode_ == BackgroundMode::kOpaque) {
     FillClipped(cell, bk_color_, clip);
-    DropTexts(Intersect(cell, clip));
+    DropTexts(Intersect(cell, record_clip));
   }
   if (shown.empty() || Intersect(cell, clip).IsEmpty()) return cell;
   if (!TextBlocksInUse()) {
@@ -465,7 +471,7 @@ void DeviceContext::Record(std::string_view text, Point anchor, const Rect& cell
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
   const Font font = CurrentFont();
-  const Rect cell = DrawLine(font.ShownText(text), x, y, font, ClipBounds());
+  const Rect cell = DrawLine(font.ShownText(text), x, y, font, ClipBounds(), RecordBounds());
   Record(text, {x, y}, cell, font);
 }
 
@@ -478,6 +484,7 @@ TextSize DeviceContext::GetTextExtent(std::string_view text) const {
 void DeviceContext::DrawText(std::string_view text, const Rect& r) {
   const Font font = CurrentFont();
   const Rect clip = Intersect(ClipBounds(), r);
+  const Rect record_clip = Intersect(RecordBounds(), r);
   Rect cells{r.left, r.top, r.left, r.top};
   Point anchor{r.left, r.top};
   int y = r.top;
@@ -485,7 +492,7 @@ void DeviceContext::DrawText(std::string_view text, const Rect& r) {
   for (std::string_view line : SplitLines(text)) {
     const TextSize size = GetTextExtent(line);
     const int x = Saturated(r.left + (0LL + r.right - r.left - size.width) / 2, 0, 0, 0).left;
-    DrawLine(font.ShownText(line), x, y, font, clip);
+    DrawLine(font.ShownText(line), x, y, font, clip, record_clip);
     if (first) {
       anchor = {x, y};
       cells = Saturated(x, y, 0LL + x + size.width, 0LL + y + size.height);
@@ -503,16 +510,20 @@ void DeviceContext::DrawText(std::string_view text, const Rect& r) {
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext& source,
                            int source_x, int source_y) {
-  // Clip the source rectangle to the source image and the destination to this context, keeping
-  // the two aligned.
+  // Clip the source rectangle to the source image and the destination to the clip, keeping the
+  // two aligned.
   const Rect source_image{0, 0, source.target_->Width(), source.target_->Height()};
-  Rect from = Intersect(
+  const Rect source_area = Intersect(
       Saturated(source_x, source_y, 0LL + source_x + width, 0LL + source_y + height), source_image);
-  if (from.IsEmpty()) return;
-  const Rect to =
-      Intersect(OffsetSaturated(from, 0LL + x - source_x, 0LL + y - source_y), ClipBounds());
+  const auto clipped = [&](const Rect& clip) {
+    const Rect to =
+        Intersect(OffsetSaturated(source_area, 0LL + x - source_x, 0LL + y - source_y), clip);
+    return std::pair{OffsetSaturated(to, 0LL + source_x - x, 0LL + source_y - y), to};
+  };
+  if (source_area.IsEmpty()) return;
+  const auto [from, to] = clipped(ClipBounds());
+  CopyTexts(source, limit_ ? clipped(RecordBounds()) : std::pair{from, to});
   if (to.IsEmpty()) return;
-  from = OffsetSaturated(to, 0LL + source_x - x, 0LL + source_y - y);
 
   const QImage& source_pixels = std::as_const(*source.target_).Qt();
   const bool same = source.target_ == target_;
@@ -523,8 +534,12 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
   // drew on since this copy last wrote it is not even compared.
   QImage& pixels = same ? target_->Qt() : target_->PixelsForCopy();
   const std::size_t row_bytes = static_cast<std::size_t>(to.Width()) * sizeof(QRgb);
-  int first_changed = to.bottom;
-  int last_changed = to.top - 1;
+  // The changed rows as bands, each noted when the next changed row lies too far below it.
+  Rect band;
+  const auto note_band = [&] {
+    if (!same) target_->NoteCopied(band);
+    band = {};
+  };
   Image::CopiedRow* records = same ? nullptr : target_->CopyRecords();
   // Rows by address from the first: asking the image for each row checks that it is not shared.
   uchar* const out_bits = pixels.bits();
@@ -548,8 +563,9 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     auto* out = reinterpret_cast<QRgb*>(out_bits + y * out_stride) + to.left;
     if (same || std::memcmp(out, in, row_bytes) != 0) {
       std::memcpy(out, in, row_bytes);
-      first_changed = std::min(first_changed, y);
-      last_changed = y;
+      if (!band.IsEmpty() && y > band.bottom + Image::kBandGap) note_band();
+      band = band.IsEmpty() ? Rect{to.left, y, to.right, y + 1}
+                            : Rect{to.left, band.top, to.right, y + 1};
       if (!same) target_->StampCopiedRow(y);
     }
     if (kept != nullptr) {
@@ -562,9 +578,12 @@ void DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
                target_->RowStamp(y)};
     }
   }
-  if (!same) target_->NoteCopied({to.left, first_changed, to.right, last_changed + 1});
+  note_band();
+}
 
-  if (!target_->TextRecordEnabled()) return;
+void DeviceContext::CopyTexts(const DeviceContext& source, const std::pair<Rect, Rect>& from_to) {
+  const auto& [from, to] = from_to;
+  if (!target_->TextRecordEnabled() || to.IsEmpty()) return;
   std::vector<RecordedText> carried;
   if (source.target_->TextRecordEnabled()) carried = source.target_->Texts().InRect(from);
   target_->Texts().DropInside(to);

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/colour.h"
@@ -58,6 +59,11 @@ class DeviceContext {
   // Drawing is limited to the clip rectangle (and always to the image).
   void SetClipRect(const Rect& clip) { clip_ = clip; }
   void ClearClip() { clip_.reset(); }
+  // Limits the pixels of every drawing to `limit` as well, whatever clip the drawing sets itself,
+  // while the record of texts changes as it would without the limit: a picture drawn again only
+  // where it changed keeps the record that drawing it whole gives.
+  void SetPixelLimit(const Rect& limit) { limit_ = limit; }
+  void ClearPixelLimit() { limit_.reset(); }
 
   // Lines with the current pen from the current point. LineTo draws from the current point up to,
   // but not including, (x, y) and makes (x, y) the current point.
@@ -108,6 +114,8 @@ class DeviceContext {
 
  private:
   Rect ClipBounds() const;
+  // Where fills and copies change the text record: the clip without the pixel limit.
+  Rect RecordBounds() const;
   void PutSpan(int y, int x_begin, int x_end, Color c, const Rect& clip);
   void DrawThinLine(Point from, Point to);
   struct LineSteps;
@@ -120,9 +128,12 @@ class DeviceContext {
   Point AnchorOnImage(Point anchor) const;
   void DropTexts(const Rect& filled);
   void PaintText(const Font::Data& font, const std::string& shown, int x, int y, const Rect& clip);
-  // Returns the line's cell.
-  Rect DrawLine(const std::string& shown, int x, int y, const Font& font, const Rect& clip);
+  // Returns the line's cell. An opaque cell drops the texts it covers within record_clip.
+  Rect DrawLine(const std::string& shown, int x, int y, const Font& font, const Rect& clip,
+                const Rect& record_clip);
   void Record(std::string_view text, Point anchor, const Rect& cell, const Font& font);
+  // A copy's change to the text record: the entries in `from` of the source moved to `to`.
+  void CopyTexts(const DeviceContext& source, const std::pair<Rect, Rect>& from_to);
 
   Image* target_;
   double display_scale_;
@@ -133,6 +144,7 @@ class DeviceContext {
   Color bk_color_ = kStockWhite;
   BackgroundMode bk_mode_ = BackgroundMode::kOpaque;
   std::optional<Rect> clip_;
+  std::optional<Rect> limit_;
   Point current_;
   // The rows a drawing of many spans stamped already (see StampedRows).
   class StampedRows;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -128,18 +129,55 @@ ClientWidget::ClientWidget(Dialog& dialog, QWidget* parent) : QWidget(parent), d
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Parts far apart: the region's rectangle around them is more than twice their area.
+bool FarApart(const QRegion& parts) {
+  if (parts.rectCount() < 2) return false;
+  qint64 area = 0;
+  for (const QRect& part : parts) area += qint64{part.width()} * part.height();
+  const QRect around = parts.boundingRect();
+  return qint64{around.width()} * around.height() > 2 * area;
+}
+
+}  // namespace
+
+void PaintEachPart(QWidget& widget, const QPaintEvent& event,
+                   const std::function<void(const QRect&)>& paint) {
+  const QRegion& parts = event.region();
+  QPaintEngine* engine = nullptr;
+  QTransform to_device;
+  if (FarApart(parts)) {
+    const QPainter probe(&widget);
+    engine = probe.paintEngine();
+    to_device = probe.deviceTransform();
+  }
+  if (engine == nullptr) return paint(event.rect());
+  const QRegion whole = engine->systemClip();
+  for (const QRect& part : parts) {
+    engine->setSystemClip(to_device.map(QRegion(part)) & whole);
+    paint(part);
+  }
+  engine->setSystemClip(whole);
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
   Dialog::Impl& impl = DialogAccess::Of(dialog_);
   ++impl.paint_depth;
   impl.ShowInvalid();
   --impl.paint_depth;
-  QPainter painter(this);
-  if (impl.zoom != 1.0) return impl.PaintAtZoom(painter);
+  if (impl.zoom != 1.0) {
+    QPainter painter(this);
+    return impl.PaintAtZoom(painter);
+  }
   const double dpr = CurrentDevicePixelRatio();
-  const QRectF target = event->rect();
-  const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
-                      target.height() * dpr);
-  painter.drawImage(target, dialog_.Surface().Qt(), source);
+  PaintEachPart(*this, *event, [&](const QRect& part) {
+    QPainter painter(this);
+    const QRectF target = part;
+    const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr,
+                        target.height() * dpr);
+    painter.drawImage(target, dialog_.Surface().Qt(), source);
+  });
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
@@ -227,7 +265,7 @@ void ModalWindow::closeEvent(QCloseEvent* event) {
 
 // --- Painting.
 
-std::optional<Rect> Dialog::Impl::PaintInvalid() {
+std::optional<std::vector<Rect>> Dialog::Impl::PaintInvalid() {
   if (invalid.IsEmpty()) return std::nullopt;
   const Rect r = invalid;
   const bool erase = erase_pending;
@@ -255,8 +293,13 @@ std::optional<Rect> Dialog::Impl::PaintInvalid() {
         Qt::QueuedConnection);
   }
   // A paint that only copied a picture changed just the rows where the picture differs.
-  if (self.surface_.DrawnOnSinceTracking()) return r;
-  return Intersection(self.surface_.CopiedSinceTracking(), r);
+  if (self.surface_.DrawnOnSinceTracking()) return std::vector<Rect>{r};
+  std::vector<Rect> changed;
+  for (const Rect& band : self.surface_.CopiedBands()) {
+    const Rect in = Intersection(band, r);
+    if (!in.IsEmpty()) changed.push_back(in);
+  }
+  return changed;
 }
 
 bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
@@ -276,35 +319,39 @@ bool Control::KeepBackdrop(const QImage& surface, const Rect& under) {
   return !same;
 }
 
-QRegion Dialog::Impl::WithoutControls(const Rect& r) const {
-  QRegion region(ToToolkit(r));
+QRegion Dialog::Impl::WithoutControls(const std::vector<Rect>& bands) const {
+  QRegion region;
+  for (const Rect& band : bands) region += ToToolkit(band);
   for (const auto& c : controls) {
     if (CoversItsPlace(*c)) region -= c->widget->geometry();
   }
   return region;
 }
 
-QRegion Dialog::Impl::ChangedBackdrops(const Rect& painted) {
+QRegion Dialog::Impl::ChangedBackdrops(const std::vector<Rect>& painted) {
   QRegion changed;
   const Rect client_rect = self.GetClientRect();
   for (auto& c : controls) {
     if (!CoversItsPlace(*c)) continue;
     const QRect place = c->widget->geometry();
     const Rect under = Intersection(PixelsUnder(place), client_rect);
-    if (Intersection(under, painted).IsEmpty()) continue;
+    if (std::all_of(painted.begin(), painted.end(),
+                    [&](const Rect& band) { return Intersection(under, band).IsEmpty(); })) {
+      continue;
+    }
     if (c->KeepBackdrop(std::as_const(self.surface_).Qt(), under)) changed += place;
   }
   return changed;
 }
 
-QRegion Dialog::Impl::ToShow(const Rect& changed) {
+QRegion Dialog::Impl::ToShow(const std::vector<Rect>& changed) {
   // A zoomed picture is shown whole: its changed part covers other screen pixels than its own.
   if (zoom != 1.0) return QRegion(client->rect());
   return WithoutControls(changed) + ChangedBackdrops(changed);
 }
 
 void Dialog::Impl::ShowInvalid() {
-  const std::optional<Rect> changed = PaintInvalid();
+  const std::optional<std::vector<Rect>> changed = PaintInvalid();
   // A stale face is painted when the toolkit paints its button, which it does not for a button
   // that other windows cover.
   for (auto& c : controls) {
@@ -610,7 +657,7 @@ void Dialog::Invalidate(EraseBackground erase) {
 
 void Dialog::UpdateWindow() {
   if (!impl_->created || !impl_->shown) return;
-  const std::optional<Rect> changed = impl_->PaintInvalid();
+  const std::optional<std::vector<Rect>> changed = impl_->PaintInvalid();
   const QRegion region = changed ? impl_->ToShow(*changed) : QRegion();
   RepaintTogether(impl_->client, region, impl_->PaintStaleFaces(), *impl_);
 }
@@ -623,7 +670,7 @@ Image& Dialog::OwnerDrawSurface(int id) {
 
 void Dialog::ShowOnScreen(int control_id) {
   if (control_id == kClientArea) {
-    RepaintNow(impl_->client, *impl_, impl_->ToShow(GetClientRect()));
+    RepaintNow(impl_->client, *impl_, impl_->ToShow({GetClientRect()}));
     return;
   }
   Control* c = impl_->Find(control_id);

@@ -96,14 +96,48 @@ const QImage& Image::Qt() const {
   return *image_;
 }
 
+namespace {
+
+Rect Bounding(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
+constexpr std::size_t kMostBands = 8;
+
+}  // namespace
+
+Rect Image::CopiedSinceTracking() const {
+  Rect all;
+  for (const Rect& band : copied_bands_) all = all.IsEmpty() ? band : Bounding(all, band);
+  return all;
+}
+
 void Image::NoteCopied(const Rect& changed) {
   if (changed.IsEmpty()) return;
-  const Rect& kept = copied_since_tracking_;
-  copied_since_tracking_ =
-      kept.IsEmpty()
-          ? changed
-          : Rect{std::min(kept.left, changed.left), std::min(kept.top, changed.top),
-                 std::max(kept.right, changed.right), std::max(kept.bottom, changed.bottom)};
+  std::vector<Rect>& bands = copied_bands_;
+  bands.insert(std::upper_bound(bands.begin(), bands.end(), changed,
+                                [](const Rect& a, const Rect& b) { return a.top < b.top; }),
+               changed);
+  // Neighbours that touch or nearly do become one; too many bands, the nearest two.
+  std::vector<Rect> joined;
+  for (const Rect& band : bands) {
+    if (!joined.empty() && band.top <= joined.back().bottom + kBandGap) {
+      joined.back() = Bounding(joined.back(), band);
+    } else {
+      joined.push_back(band);
+    }
+  }
+  while (joined.size() > kMostBands) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i + 1 < joined.size(); ++i) {
+      if (joined[i + 1].top - joined[i].bottom < joined[nearest + 1].top - joined[nearest].bottom)
+        nearest = i;
+    }
+    joined[nearest] = Bounding(joined[nearest], joined[nearest + 1]);
+    joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
+  }
+  bands = std::move(joined);
 }
 
 }  // namespace orvane::fw

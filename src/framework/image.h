@@ -57,15 +57,19 @@ class Image {
   // Change tracking, so that the screen is asked to show only what changed. From StartTracking
   // on, DrawnOnSinceTracking tells whether anything drew on the image other than copies that
   // said which rows they changed (PixelsForCopy and NoteCopied); CopiedSinceTracking is the
-  // rectangle of those rows.
+  // rectangle of those rows, CopiedBands the same rows in a few bands, so that two changes far
+  // apart (the rows of an old and a new selection) are shown without the rows between them.
   void StartTracking() {
     drawn_since_tracking_ = false;
-    copied_since_tracking_ = {};
+    copied_bands_.clear();
   }
   bool DrawnOnSinceTracking() const { return drawn_since_tracking_; }
-  const Rect& CopiedSinceTracking() const { return copied_since_tracking_; }
+  Rect CopiedSinceTracking() const;
+  const std::vector<Rect>& CopiedBands() const { return copied_bands_; }
   QImage& PixelsForCopy() { return *image_; }
   void NoteCopied(const Rect& changed);
+  // Changed rows closer than this make one band: each band is a paint of its own on the screen.
+  static constexpr int kBandGap = 16;
 
   // Row stamps, so that a copy from this image can pass over the rows that nothing drew on since
   // it last copied them, instead of comparing every row of a picture that changed in a band.
@@ -112,7 +116,8 @@ class Image {
   TextRecord record_;
   bool record_enabled_ = false;
   bool drawn_since_tracking_ = true;
-  Rect copied_since_tracking_;
+  // Top to bottom, apart by more than a few rows.
+  std::vector<Rect> copied_bands_;
 };
 
 }  // namespace orvane::fw

@@ -140,6 +140,14 @@ QRect ZoomedToToolkit(const Rect& r, double zoom);
 // Lets the user resize a floating window built at a fixed size (dialog_zoom.cpp).
 void AllowResizing(QMdiSubWindow& sub, QWidget& client);
 
+// Paints the rectangles of a paint event's region each on its own (paint is given it) when they
+// lie far apart, clipped by the paint engine's clip as the toolkit clips any paint (a painter's
+// clip gives other edge pixels); else the whole region at once (paint is given its bounds). Parts
+// far apart are cheaper so: the toolkit draws through a region of several rectangles span by
+// span, and spreads the spans of a tall one over other threads.
+void PaintEachPart(QWidget& widget, const QPaintEvent& event,
+                   const std::function<void(const QRect&)>& paint);
+
 // Draws the keyboard focus mark just inside the rectangle: a dotted black frame on a white one,
 // which shows on any face.
 void PaintFocusFrame(QPainter& painter, const QRect& rect);
@@ -307,16 +315,25 @@ class DialogScrollBar : public QScrollBar {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void sliderChange(SliderChange change) override;
 
  private:
   void OnAction(int action);
   void ReturnToProgramPos();
+  void PaintPartByPart(QPaintEvent* event);
+  // The thumb's place on the bar as the style puts it now.
+  QRect ThumbRect() const;
 
   Notify notify_;
   int program_min_ = 0;
   int program_max_ = 0;
   int program_pos_ = 0;
   bool held_ = false;
+  // The thumb's place, the bar's size and the position when the bar was last asked to show a
+  // change (an empty place before the first).
+  QRect shown_thumb_;
+  QSize shown_size_;
+  int shown_pos_ = 0;
 };
 
 // The floating window around a modeless dialog in the window area.
@@ -414,9 +431,9 @@ struct Dialog::Impl {
   void PlaceCellAreas();
 
   // Painting (dialog.cpp).
-  // Runs OnPaint for the invalid part; gives what the paint changed in it (nothing when no part
-  // was invalid).
-  std::optional<Rect> PaintInvalid();
+  // Runs OnPaint for the invalid part; gives what the paint changed in it, in bands top to bottom
+  // (nothing when no part was invalid).
+  std::optional<std::vector<Rect>> PaintInvalid();
   // Runs OnDrawItem into the face; true when its pixels changed.
   bool PaintFace(Control& c);
   void MarkFacesStale(const Rect& r);
@@ -424,16 +441,16 @@ struct Dialog::Impl {
   std::vector<QWidget*> PaintStaleFaces();
   QWidget* Window() const;  // the sub-window or the modal window
 
-  // What the screen shows again after the picture changed in r (client pixels). Controls that
-  // cover their place are repainted only where the picture under them changed: a repaint of the
-  // client area repaints every control in it, and redrawing an unchanged read-out or field costs
-  // more than the picture around it. WithoutControls is r less every such control's place;
-  // ChangedBackdrops gives the places of those whose pixels under them changed since the screen
-  // last showed them.
-  QRegion WithoutControls(const Rect& r) const;
-  QRegion ChangedBackdrops(const Rect& painted);
-  // What the screen must show again after a paint changed `changed`.
-  QRegion ToShow(const Rect& changed);
+  // What the screen shows again after the picture changed in some bands (client pixels).
+  // Controls that cover their place are repainted only where the picture under them changed: a
+  // repaint of the client area repaints every control in it, and redrawing an unchanged read-out
+  // or field costs more than the picture around it. WithoutControls is the bands less every such
+  // control's place; ChangedBackdrops gives the places of those whose pixels under them changed
+  // since the screen last showed them.
+  QRegion WithoutControls(const std::vector<Rect>& bands) const;
+  QRegion ChangedBackdrops(const std::vector<Rect>& painted);
+  // What the screen must show again after a paint changed the bands.
+  QRegion ToShow(const std::vector<Rect>& changed);
   // Paints the invalid part and asks the screen to show what changed. From the event loop
   // (posted by InvalidateRect) or from the toolkit's own paint.
   void ShowInvalid();

@@ -241,6 +241,65 @@ TEST_F(DistributionPlot, AClickOnACellSelectsItsSample) {
   EXPECT_FALSE(s_.Picture().Texts().Find(label));
 }
 
+// A click draws the plot again only where the selection changed (the cell shown before, the new
+// one, the label over the plot): the picture, its texts and the window then are exactly what a
+// whole redraw gives, with outlines, shading and sliders over the bars, in t values, for another
+// statistic, after a SET to long numbers, in proportions and at display scale 2.
+TEST(DistributionSelection, AClickLeavesThePictureAWholeRedrawWouldDraw) {
+  struct Case {
+    const char* name;
+    double scale;
+    std::vector<int> commands;  // menu commands before the draw
+    std::vector<int> buttons;   // Distribution buttons after it
+  };
+  const Case cases[] = {
+      {"plain", 1.0, {}, {}},
+      {"outlines and sliders", 1.0, {}, {dist_id::kNormalOutline, dist_id::kPopulationOutline}},
+      {"t values", 1.0, {res::kCmdOptionsTValues}, {dist_id::kWidth101}},
+      {"medians", 1.0, {res::kCmdStatisticMedian}, {dist_id::kNormalOutline}},
+      {"long numbers", 1.0, {res::kCmdWindowSettings}, {}},
+      {"proportions", 1.0, {res::kCmdMeasureBinomial}, {}},
+      {"scale 2", 2.0, {}, {dist_id::kNormalOutline}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DistributionSession s(c.scale);
+    s.ChooseShape(res::kCmdShapeSkewPlus);
+    for (int command : c.commands) s.Choose(command);
+    if (s.Frame().SettingsDialog() && s.Frame().SettingsDialog()->IsVisible()) {
+      CSettingsDlg& settings = *s.Frame().SettingsDialog();
+      ASSERT_TRUE(fwt::TypeText(settings, res::settings::kMeanEdit, "-1000000"));
+      ASSERT_TRUE(fwt::TypeText(settings, res::settings::kSdEdit, "250"));
+      ASSERT_TRUE(fwt::Click(settings, res::settings::kSet));
+    }
+    s.Draw("10", "400");
+    for (int button : c.buttons) s.Click(button);
+    const ProgramState& state = s.State();
+    const int tallest = s.TallestVisibleBin();
+    const int cell = std::max(1, static_cast<int>(state.distribution_view.pixels_per_count));
+    const Point clicks[] = {
+        s.BarPoint(tallest),
+        s.BarPoint(tallest, 3 * cell + 1),
+        s.BarPoint(tallest + 1),
+        s.BarPoint(tallest - 2, cell + 1),
+        {state.distribution_plot.axis_left + 1, state.distribution_plot.plot_frame.top + 2},
+        s.BarPoint(tallest, 2 * cell + 1)};
+    for (const Point& click : clicks) {
+      fwt::PressMouse(s.Dist(), click);
+      fwt::ReleaseMouse(s.Dist(), click);
+      const std::string picture = s.Picture().PngBytes();
+      const std::vector<fw::RecordedText> texts = s.Picture().Texts().Entries();
+      const std::string window = s.Dist().Surface().PngBytes();
+      const std::vector<fw::RecordedText> window_texts = s.Dist().Surface().Texts().Entries();
+      s.Dist().Refresh();
+      EXPECT_TRUE(picture == s.Picture().PngBytes()) << "click at " << click.x << ", " << click.y;
+      EXPECT_EQ(texts, s.Picture().Texts().Entries());
+      EXPECT_TRUE(window == s.Dist().Surface().PngBytes());
+      EXPECT_EQ(window_texts, s.Dist().Surface().Texts().Entries());
+    }
+  }
+}
+
 TEST_F(DistributionPlot, AWidthChangeKeepsTheSelectedSample) {
   DrawNormal("25", "1000");
   ProgramState& state = s_.State();

@@ -206,6 +206,44 @@ TEST_F(GfxTextTest, BitBltCarriesTheTextsOfTheCopiedArea) {
   EXPECT_TRUE(quiet.Texts().Entries().empty());
 }
 
+// A picture drawn again under a pixel limit, over the last whole drawing, changes only the pixels
+// inside the limit (those a whole drawing gives there), whatever clip the drawing sets itself,
+// and keeps the record of texts a whole drawing gives.
+TEST_F(GfxTextTest, ADrawingUnderAPixelLimitChangesOnlyItsPixelsAndRecordsAsAWholeOne) {
+  const auto draw = [](DeviceContext& on, const char* label, Color cell) {
+    on.SelectFont(Font("Arial", 95));
+    on.FillRect({0, 0, 200, 80}, Brush(kStockWhite));
+    on.TextOut(5, 5, label);
+    on.FillRect({20, 40, 60, 70}, Brush(cell));
+    on.SetClipRect({0, 0, 150, 80});
+    on.TextOut(120, 40, "clipped at 150");
+    on.DrawText("centred", {100, 60, 200, 80});
+    on.ClearClip();
+    on.SetBkMode(BackgroundMode::kTransparent);
+    on.TextOut(25, 45, "on the cell");
+    on.TextOut(90, 32, "beside");
+    Image copied(30, 20);
+    copied.EnableTextRecord();
+    DeviceContext(copied).TextOut(0, 0, "copy");
+    on.BitBlt(160, 5, 30, 20, DeviceContext(copied), 0, 0);
+    on.SetBkMode(BackgroundMode::kOpaque);
+  };
+  draw(dc, "old label", kRed);
+  Image whole(200, 80);
+  whole.EnableTextRecord();
+  DeviceContext whole_dc(whole);
+  draw(whole_dc, "new label", kGrey);
+
+  // The label's band and the cell: the parts that differ, each drawn on its own.
+  for (const Rect& part : {Rect{0, 0, 200, 30}, Rect{18, 38, 62, 72}}) {
+    dc.SetPixelLimit(part);
+    draw(dc, "new label", kGrey);
+    dc.ClearPixelLimit();
+  }
+  EXPECT_TRUE(testing::SamePixels(image, whole));
+  EXPECT_EQ(image.Texts().Entries(), whole.Texts().Entries());
+}
+
 TEST_F(GfxTextTest, TextAndCopiesFarOutsideTheImageDrawNothing) {
   // Positions computed from absurd values: nothing drawn, nothing overflows, still recorded.
   dc.TextOut(2147483600, 10, "far right");

@@ -165,13 +165,13 @@ class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
   int paints = 0;
-  std::vector<QRect> painted;
+  std::vector<QRegion> painted;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::Paint) return false;
     ++paints;
-    painted.push_back(static_cast<QPaintEvent*>(event)->rect());
+    painted.push_back(static_cast<QPaintEvent*>(event)->region());
     return false;
   }
 };
@@ -233,7 +233,8 @@ class PictureDlg : public Dialog {
   void OnPaint(DeviceContext& dc) override { dc.BitBlt(0, 0, 250, 160, picture, 0, 0); }
 };
 
-// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it.
+// Copying an unchanged picture shows nothing of it again; a changed band is shown, and only it,
+// and two bands far apart are shown apart.
 // (The owner-drawn face, redrawn on every invalidation, is shown with what lies under it.)
 TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
   PictureDlg dlg(area);
@@ -266,6 +267,16 @@ TEST_F(WinDialogTest, ARepaintThatCopiesAPictureShowsOnlyTheRowsThatChanged) {
   EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2));
   EXPECT_EQ(on_screen(5, 21), kGreen);
   EXPECT_EQ(on_screen(5, 5), kPaintColour);
+
+  // Two bands far apart (an old and a new selection) are shown without the rows between them.
+  first = client_paints.painted.size();
+  dlg.picture.FillRect({0, 20, 250, 22}, Brush(kPaintColour));
+  dlg.picture.FillRect({10, 157, 20, 159}, Brush(kGreen));
+  dlg.Invalidate(EraseBackground::kNo);
+  dlg.UpdateWindow();
+  EXPECT_EQ(painted_since(first), QRegion(0, 20, 250, 2) + QRegion(0, 157, 250, 2));
+  EXPECT_EQ(on_screen(5, 21), kPaintColour);
+  EXPECT_EQ(on_screen(15, 158), kGreen);
 
   // The same from the event loop.
   dlg.picture.FillRect({0, 150, 250, 152}, Brush(kGreen));
@@ -409,6 +420,44 @@ TEST_F(WinDialogTest, ClickingTheBarsArrowReportsLineDownThenEndScroll) {
                                                    {kScrollBar, ScrollCode::kEndScroll, 5}}));
   EXPECT_EQ(dlg.GetScrollPos(kScrollBar), 5);
   EXPECT_EQ(static_cast<QScrollBar*>(bar)->value(), 5);
+}
+
+// A moved thumb is shown again only where it was and where it is (a selection in a long series
+// moves it on every click); the screen then shows the bar exactly as a whole new paint of it
+// would, with the keyboard focus on it too, and at and away from either end.
+TEST_F(WinDialogTest, AMovedThumbIsRepaintedWhereItWasAndIsAndLooksAsAWholeBarWould) {
+  TestDlg dlg(area);
+  dlg.SetScrollRange(kScrollBar, 0, 1000);
+  dlg.SetScrollPos(kScrollBar, 500);
+  QWidget* bar = WidgetOf(dlg, kScrollBar);
+  PaintCounter bar_paints(bar);
+  const QPoint at = bar->mapTo(bar->window(), QPoint(0, 0));
+  struct Step {
+    int pos;
+    bool focused;
+  };
+  const Step steps[] = {{20, false},  {980, false}, {981, true}, {0, false},
+                        {300, false}, {1000, true}, {700, true}};
+  for (const Step& step : steps) {
+    if (step.focused) bar->setFocus();
+    dlg.SetScrollPos(kScrollBar, step.pos);
+    const Image screen = testing::GrabScreen(area);
+    const Image whole = GrabWidget(bar);
+    int differing = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) {
+        if (screen.PixelAt(at.x() + x, at.y() + y) != whole.PixelAt(x, y)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "thumb at " << step.pos;
+  }
+  const auto area = [](const QRegion& region) {
+    int pixels = 0;
+    for (const QRect& r : region) pixels += r.width() * r.height();
+    return pixels;
+  };
+  EXPECT_TRUE(std::any_of(bar_paints.painted.begin(), bar_paints.painted.end(),
+                          [&](const QRegion& r) { return area(r) < area(bar->rect()) / 2; }));
 }
 
 TEST_F(WinDialogTest, RadioChecksAreTheProgramsAndAClickOnlyReports) {
