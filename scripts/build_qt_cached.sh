@@ -5,8 +5,29 @@
 # ~/.cache/orvane/qt-source-VERSION and stays there for the other build (about 250 MB); a build
 # with patches works on a hard-linked copy of it, which patch turns into files of its own where it
 # changes them. An interrupted build goes on where it stopped.
-# Usage (sourced): qt_build_cached KIND KEY JOBS PATCH_DIR|"" CONFIGURE_ARGS...
+# Usage (sourced): qt_build_packages CROSS_PACKAGES...; qt_build_cached KIND KEY JOBS PATCH_DIR|""
+#   CONFIGURE_ARGS...
 #   KEY: what the build depends on besides the source version (options, toolchain, patches).
+
+# The widgets, dialogs and text formats of the toolkit that neither the program nor its tests use
+# (it draws its own controls; of Qt's own it shows only the file dialog, the message box and the
+# MDI area), left out of both cross builds so that a first build stays short.
+qt_features_not_used=(
+  -DFEATURE_graphicsview=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_undoview=OFF -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF -DFEATURE_movie=OFF
+)
+
+# Installs what a toolkit build needs besides the cross compiler, which the caller names: the
+# build machine's Qt of the same version (its moc, rcc and uic, and CMake files that look for
+# libgl-dev and libxkbcommon-dev) and dpkg-dev to unpack the source.
+qt_build_packages() {
+  scripts/install_packages.sh g++ cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools \
+    libgl-dev libxkbcommon-dev "$@" >&2
+}
 
 qt_build_cached() {
   local kind="$1" key="$2" jobs="$3" patches="$4"
@@ -20,9 +41,22 @@ qt_build_cached() {
     echo "$prefix"
     return 0
   fi
+  # One build of a toolkit at a time (.ci/run starts them in the background; a second call waits
+  # for the first, then finds the toolkit built), and one unpacking of the source.
+  mkdir -p "$cache"
+  local build_lock source_lock
+  exec {build_lock}>>"$prefix.lock"
+  flock "$build_lock"
+  if [ -f "$prefix/.complete" ]; then
+    exec {build_lock}>&-
+    echo "$prefix"
+    return 0
+  fi
   echo "Building Qt $upstream ($kind) into $prefix (once; later builds reuse it)" >&2
 
   source="$cache/qt-source-$version"
+  exec {source_lock}>>"$source.lock"
+  flock "$source_lock"
   if [ ! -d "$source" ]; then
     rm -rf "$source.part"
     local unpacked
@@ -30,6 +64,7 @@ qt_build_cached() {
     mv "$unpacked" "$source"
     rm -rf "$source.part"
   fi
+  exec {source_lock}>&-
 
   # The build folder stays until the toolkit is installed.
   work="$prefix.build"
@@ -55,5 +90,6 @@ qt_build_cached() {
   cmake --install "$work/build" >/dev/null
   touch "$prefix/.complete"
   rm -rf "$work"
+  exec {build_lock}>&-
   echo "$prefix"
 }

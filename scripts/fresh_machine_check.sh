@@ -11,7 +11,10 @@
 # plain message), and photographs its main frame on a headless X server of this machine (Xvfb).
 # Needs root (debootstrap, chroot, mounts) and Debian's archive (ORVANE_DEBIAN_MIRROR, default:
 # debootstrap's own). The packages downloaded are kept for the next run in
-# ~/.cache/orvane/fresh-machine ($XDG_CACHE_HOME honoured); ORVANE_FRESH_COLD=1 uses none.
+# ~/.cache/orvane/fresh-machine ($XDG_CACHE_HOME honoured); the first system's builds share this
+# machine's compiler cache (ccache's, when it is installed; CMakeLists.txt says what its hits
+# need), so sources this machine has compiled already are not compiled again.
+# ORVANE_FRESH_COLD=1 uses neither cache.
 # Usage: scripts/fresh_machine_check.sh [OUT]   (default: build/fresh-machine): the pictures,
 #   the package and each step's log.
 set -euo pipefail
@@ -25,6 +28,11 @@ work="$(mktemp -d /tmp/orvane-fresh.XXXXXX)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/orvane/fresh-machine"
 [ "${ORVANE_FRESH_COLD:-0}" = 1 ] && cache="$work/cache"
 mkdir -p "$cache/debootstrap" "$cache/apt/partial"
+compiler_cache=""
+if [ "${ORVANE_FRESH_COLD:-0}" != 1 ] && command -v ccache >/dev/null; then
+  compiler_cache="$(ccache -k cache_dir)"
+  mkdir -p "$compiler_cache"
+fi
 xvfb=""
 program=""
 unmount_under() {
@@ -72,6 +80,11 @@ mount_system() {
   mount --rbind /dev "$root/dev"
   mount --make-rslave "$root/dev"
   mount --bind "$cache/apt" "$root/var/cache/apt/archives"
+  # Where root's ccache looks in the system (HOME=/root).
+  if [ -n "$compiler_cache" ]; then
+    mkdir -p "$root/root/.cache/ccache"
+    mount --bind "$compiler_cache" "$root/root/.cache/ccache"
+  fi
 }
 
 step "a minimal Debian 12 system (debootstrap --variant=minbase bookworm)"

@@ -4,10 +4,14 @@
 # installation fails.
 # Usage: scripts/install_packages.sh PACKAGE...
 set -euo pipefail
-missing=()
-for p in "$@"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# Prints those of the named packages that are not installed, one a line.
+not_installed() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+  done
+}
+mapfile -t missing < <(not_installed "$@")
 [ ${#missing[@]} -gt 0 ] || exit 0
 
 sudo=()
@@ -26,6 +30,15 @@ EOF
   sudo=(sudo)
   # Asked here, so that a password prompt is not lost in the log below.
   sudo -v
+fi
+
+# One installation at a time among this project's scripts (.ci/run builds the toolkits beside the
+# other steps): a second one waits here, then installs only what the first did not.
+lock="${TMPDIR:-/tmp}/orvane-install-packages.lock"
+if exec 9>>"$lock" 2>/dev/null; then
+  flock 9
+  mapfile -t missing < <(not_installed "${missing[@]}")
+  [ ${#missing[@]} -gt 0 ] || exit 0
 fi
 
 echo "Installing: ${missing[*]}"

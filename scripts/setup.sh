@@ -9,10 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # libxkbcommon-dev is only there for the toolkit's CMake files, which look for it; xdg-utils is
-# the desktop's own answer to which program opens a lesson file, which a test asks.
+# the desktop's own answer to which program opens a lesson file, which a test asks; ccache keeps
+# what was compiled for the next build (CMakeLists.txt).
 scripts/install_packages.sh g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev \
   libxkbcommon-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2 \
-  nlohmann-json3-dev xdg-utils
+  nlohmann-json3-dev xdg-utils ccache
 
 build_dir="${1:-build}"
 shift || true

@@ -10,12 +10,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${ORVANE_JOBS:-6}"
 
+. scripts/build_qt_cached.sh
+qt_build_packages emscripten patch python3
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 emscripten_version="$(dpkg-query -W -f='${Version}' emscripten)"
 
 # Only what the program uses, so that a first build stays short: no threads (a page without
 # cross-origin isolation has none), no network, SQL, XML, D-Bus, printing or test library; PNG only
-# among the image formats; none of the widgets, dialogs and text formats the program does not show.
+# among the image formats; none of the widgets, dialogs and text formats the program does not show
+# (scripts/build_qt_cached.sh), nor session management (a page has no desktop session).
 # OpenGL stays: the page's window compositor draws the windows with WebGL. Asyncify lets a modal
 # dialog wait for its answer.
 options=(
@@ -30,12 +33,7 @@ options=(
   -DFEATURE_harfbuzz=ON -DFEATURE_system_harfbuzz=OFF -DFEATURE_freetype=ON
   -DFEATURE_system_freetype=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_calendarwidget=OFF
-  -DFEATURE_undoview=OFF -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF
-  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
-  -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_wizard=OFF -DFEATURE_movie=OFF
+  "${qt_features_not_used[@]}"
   -DFEATURE_sessionmanager=OFF
 )
 key="$( {
@@ -56,5 +54,4 @@ ln -sfn /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 ln -sfn /usr/share/emscripten/cmake "$emsdk/upstream/emscripten/cmake"
 export EMSDK="$emsdk" EMSCRIPTEN=/usr/share/emscripten
 
-. scripts/build_qt_cached.sh
 qt_build_cached wasm "$key" "$jobs" web/qt-patches "${options[@]}"

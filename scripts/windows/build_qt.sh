@@ -12,6 +12,8 @@ root="$PWD"
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 jobs="${ORVANE_JOBS:-$(nproc)}"
 
+. scripts/build_qt_cached.sh
+qt_build_packages g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 
 # Only what the program and its tests use: no OpenGL (the program paints with the raster engine),
@@ -19,7 +21,8 @@ version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 # system's road into a window, for the tests; no Direct2D platform nor the DirectWrite 3 font
 # database (the desktop uses the default one). Tablet events need a header Debian's source leaves
 # out, and the program reads no tablets. The image, font and text libraries are Qt's bundled ones;
-# FreeType is what the offscreen platform draws text with on Windows.
+# FreeType is what the offscreen platform draws text with on Windows. None of the widgets, dialogs
+# and text formats the program does not show (scripts/build_qt_cached.sh).
 options=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
@@ -34,6 +37,7 @@ options=(
   -DFEATURE_freetype=ON -DFEATURE_system_freetype=OFF -DFEATURE_harfbuzz=ON
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  "${qt_features_not_used[@]}"
 )
 key="$( {
   echo "$version"
@@ -41,5 +45,4 @@ key="$( {
   cat "$toolchain"
   x86_64-w64-mingw32-g++-posix --version | head -n 1
 } | sha256sum | cut -c1-12)"
-. scripts/build_qt_cached.sh
 qt_build_cached mingw "$key" "$jobs" "" -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${options[@]}"
