@@ -435,4 +435,15 @@ painted_everywhere() {
 arranged_session 1366x768 717 383 477 31 703 31
 arranged_session 1920x1080 1009 524 670 30 995 30
 
+# A lesson file given on the command line, as a double-click on one starts the program: the frame
+# comes up painted with the lesson's windows, not black until something covers and uncovers it.
+start_program --seed 1 examples/horse-kicks-means-n10.orvane
+sleep 1
+import -window root "$shots/lesson_at_start.png"
+screen="with a lesson file at start"
+painted_everywhere "$shots/lesson_at_start.png"
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=""
+
 [ $failures -eq 0 ]

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "framework/application.h"
 #include "framework/browser.h"
@@ -306,13 +307,19 @@ void MainFrame::PaintNow() {
 }
 
 // Qt leaves a widget with updates disabled, and every widget in it, unpainted, and paints all
-// of them when they are enabled again.
+// of them when they are enabled again. A frame the window system has not shown yet (a lesson file
+// opened at start-up) has nothing on screen to hold, and is not held: Qt would drop its first
+// expose under the hold and leave it black until something covered and uncovered it.
 void MainFrame::HoldScreen() {
-  if (impl_->screen_holds++ == 0) impl_->window->setUpdatesEnabled(false);
+  if (impl_->screen_holds++ > 0) return;
+  const QWindow* shown = impl_->window->windowHandle();
+  impl_->screen_held = shown != nullptr && shown->isExposed();
+  if (impl_->screen_held) impl_->window->setUpdatesEnabled(false);
 }
 
 void MainFrame::ReleaseScreen() {
-  if (impl_->screen_holds > 0 && --impl_->screen_holds == 0) {
+  if (impl_->screen_holds > 0 && --impl_->screen_holds == 0 && impl_->screen_held) {
+    impl_->screen_held = false;
     impl_->window->setUpdatesEnabled(true);
   }
 }

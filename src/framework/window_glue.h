@@ -543,7 +543,8 @@ struct MainFrame::Impl {
   std::vector<QPointer<QLabel>> indicators;
   std::vector<MenuCommand> commands;
   std::vector<QPointer<QShortcut>> accelerators;
-  int screen_holds = 0;  // HoldScreen calls not yet released
+  int screen_holds = 0;      // HoldScreen calls not yet released
+  bool screen_held = false;  // the first of them disabled the frame's updates
 
   // F11's full screen and what it puts back (main_frame_full_screen.cpp).
   struct FullScreen {
